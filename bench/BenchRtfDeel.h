@@ -1,6 +1,11 @@
 #pragma once
 // The engine part that the RTF benchmarks print: 100 pages of wage lines with a sub-total after every
 // Blok lines, under a header of the client's name with the page label and a rule.
+#include <QPrinter>
+#include <QString>
+
+#include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/RtfPrinter.h"
 #include "print/AfdrukEngine.h"
 #include "print/Paginakop.h"
 #include "print/Regelbouwers.h"
@@ -47,4 +52,14 @@ inline const rt::StringList& RtfBenchDocument() {
     regels = WinRtf().HuidigDocument().Regels;
     NieuweAfdrukEngine();
     return regels;
+}
+
+// The document printed to a PDF file as the program prints one; the pages it makes.
+inline int RtfBenchNaarPdf(const rtf::RtfDocument& Document, const QString& Pad) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Pad);
+    rtf::RtfPrinter p(Document);
+    p.print(printer);
+    return p.pageCount();
 }

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -59,14 +60,7 @@ void BM_RtfNaarPdf(benchmark::State& state) {
     d.load(RtfBenchDocument());
     QTemporaryDir map;
     int paginas = 0;
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(map.path() + "/bench.pdf");
-        rtf::RtfPrinter p(d);
-        p.print(printer);
-        paginas = p.pageCount();
-    }
+    for (auto _ : state) paginas = RtfBenchNaarPdf(d, map.path() + "/bench.pdf");
     state.counters["paginas"] = paginas;
 }
 BENCHMARK(BM_RtfNaarPdf)->Unit(benchmark::kMillisecond);
@@ -75,6 +69,8 @@ void BM_RtfHerpaginerenNaWijziging(benchmark::State& state) {
     ZorgVoorApplicatie();
     rtf::RtfDocument d;
     d.load(RtfBenchDocument());
+    // As an editor shows it: with a layout of its own, whose edits the printer's copy follows.
+    d.body().documentLayout();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     rtf::RtfPrinter p(d);

@@ -16,15 +16,35 @@
 
 namespace {
 
+// The notes on a loan row, each with its English for the English return form.
+struct TLeningHint {
+    const char* Nl;
+    const char* En;
+};
+constexpr TLeningHint HintStartdatum{"Startdatum", "Start date"};
+constexpr TLeningHint HintNa2012{"Na 2012", "After 2012"};
+constexpr TLeningHint HintEinddatum{"Einddatum?", "End date?"};
+constexpr TLeningHint HintDatums{"Datums??", "Dates??"};
+constexpr TLeningHint HintVorm{"Kies de vorm (annuitair enz.)", "Choose the repayment (annuity etc.)"};
+constexpr TLeningHint HintVulIn{"Vul in: Omschrijving, naam adres woonplaats", "Fill in: description, name, address, place"};
+constexpr TLeningHint HintVulTin{"Vul TIN in", "Fill in the TIN"};
+constexpr TLeningHint HintTinLengte{"TIN maximaal 20 cijfers", "TIN at most 20 digits"};
+constexpr TLeningHint HintBsn{"Incorrect BSN/RSIN", "Incorrect BSN/RSIN"};
+constexpr TLeningHint HintPostcode{"Postcode fout", "Incorrect postcode"};
+constexpr TLeningHint HintLandcode{"Foutieve landcode", "Incorrect country code"};
+constexpr TLeningHint HintValuta{"Onbekende valutacode", "Unknown currency code"};
+constexpr TLeningHint LeningHints[] = {HintStartdatum, HintNa2012, HintEinddatum, HintDatums, HintVorm, HintVulIn,
+                                       HintVulTin, HintTinLengte, HintBsn, HintPostcode, HintLandcode, HintValuta};
+
 AnsiString Periodehint(std::string_view begin, std::string_view einde) {
-    if (begin.empty()) return "Startdatum";
+    if (begin.empty()) return HintStartdatum.Nl;
     AnsiString hint;
-    if (DatumEerder(begin, "01012013")) hint = "Na 2012";
-    if (einde.empty()) hint = "Einddatum?";
+    if (DatumEerder(begin, "01012013")) hint = HintNa2012.Nl;
+    if (einde.empty()) hint = HintEinddatum.Nl;
     else if (DatumEerder(einde, begin) || DatumEerder(einde, "01012020") || DatumEerder("01012021", begin))
-        hint = "Datums??";
+        hint = HintDatums.Nl;
     // A date that cannot exist would compare as if it did: it gets the date hint as well.
-    if (!IsGeldigeDatum(begin) || (!einde.empty() && !IsGeldigeDatum(einde))) hint = "Datums??";
+    if (!IsGeldigeDatum(begin) || (!einde.empty() && !IsGeldigeDatum(einde))) hint = HintDatums.Nl;
     return hint;
 }
 
@@ -36,6 +56,12 @@ std::size_t Cijfers(std::string_view s) {
 }
 
 }  // namespace
+
+AnsiString LeningHintEngels(std::string_view Hint) {
+    for (const TLeningHint& h : LeningHints)
+        if (Hint == h.Nl) return h.En;
+    return {};
+}
 
 AnsiString PostcodeGenormaliseerd(std::string_view Tekst) {
     const AnsiString hoofd = Hoofdletters(Tekst);
@@ -91,22 +117,22 @@ void VerwerkLeningRegels(int p) {
         AnsiString hint = periode;
         if (plus(r.Bedrag(7), r.Bedrag(6)) > 0) {
             slot.Bytes[L::HeeftBedragen] = 1;
-            if (slot.Bytes[L::Vorm] == 0) hint = "Kies de vorm (annuitair enz.)";
+            if (slot.Bytes[L::Vorm] == 0) hint = HintVorm.Nl;
             if (omschrijving.empty() || naam.empty() || adres.empty() || plaats.empty())
-                hint = "Vul in: Omschrijving, naam adres woonplaats";
+                hint = HintVulIn.Nl;
             if (!land.empty() && land != "NLD") {
-                if (tin.empty()) hint = "Vul TIN in";
-                else if (Cijfers(tin) > 20) hint = "TIN maximaal 20 cijfers";
+                if (tin.empty()) hint = HintVulTin.Nl;
+                else if (Cijfers(tin) > 20) hint = HintTinLengte.Nl;
             } else {
                 const AnsiString bsn = BsnNegenCijfers(r.Tekst(L::Bsn, L::BsnLengte));
                 r.ZetTekst(L::Bsn, L::BsnLengte, bsn);
-                if (bsn.empty() || !IsElfProefNummer(bsn)) hint = "Incorrect BSN/RSIN";
-                if (PostcodeGenormaliseerd(r.Zicht(L::Postcode, L::PostcodeLengte)).empty()) hint = "Postcode fout";
+                if (bsn.empty() || !IsElfProefNummer(bsn)) hint = HintBsn.Nl;
+                if (PostcodeGenormaliseerd(r.Zicht(L::Postcode, L::PostcodeLengte)).empty()) hint = HintPostcode.Nl;
             }
             AnsiString code = land;
             if (LandcodeGoed(code, true, true, true)) r.ZetTekst(L::MuntVanLand, L::CodeLengte, MuntcodeVanLand(land));
-            else hint = "Foutieve landcode";
-            if (!MuntcodeBekend(munt)) hint = "Onbekende valutacode";
+            else hint = HintLandcode.Nl;
+            if (!MuntcodeBekend(munt)) hint = HintValuta.Nl;
         }
         r.ZetTekst(L::Hint, L::HintLengte, hint);
         Int32 status = 0;

@@ -37,9 +37,10 @@ TOndernemingCijfers OndernemingCijfersVan(const TWbStream& w) {
         for (int f = 1; f <= 20; ++f) o.Rij[q][static_cast<std::size_t>(f - 1)] = rec.Resultaatcijfer(p, f);
         o.DerdeRij[q] = rec.DerdeRij(p);
         o.Partnertabel[q] = {rec.Partnertabel(p, 0), rec.Partnertabel(p, 1)};
-        o.Cijfer6366[q] = rec.Eindvermogen(p);
-        o.Cijfer6367[q] = rec.Beginvermogen(p);
-        o.Cijfer6374[q] = rec.Winstaandeel(p);
+        const TOndernemingsrecord::TPersoonsdeel deel = rec.Persoonsdeel(p);
+        o.Cijfer6366[q] = deel.Eindvermogen;
+        o.Cijfer6367[q] = deel.Beginvermogen;
+        o.Cijfer6374[q] = deel.Winst;
     }
     return o;
 }
@@ -318,6 +319,27 @@ bool ControleerOndernemingen(int p) {
         if (r.ActivaBegin() != r.PassivaBegin()) zet(10);
     }
     return std::none_of(vlaggen.begin(), vlaggen.end(), [](bool b) { return b; });
+}
+
+bool WinstZonderBalans(const TWbStream& Onderneming, int p) {
+    const int q = Pers(p);
+    const TOndernemingsrecord& r = Onderneming.Ondernemingsrecord;
+    if (!Onderneming.HeeftJaarstukken() || (r.Eigenaar() != q && r.Eigenaar() != 2) || !r.EigenJaarstuk()) return false;
+    return r.ActivaEind() == 0 && r.PassivaEind() == 0 && r.Winstsaldo() != 0;
+}
+
+AnsiString BalansOntbreektTekst(int p) {
+    AnsiString namen;
+    for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
+        const TWbStream& o = Ondernemingen.GetOnderneming(i);
+        if (!WinstZonderBalans(o, p)) continue;
+        namen += (namen.empty() ? "" : ", ") + o.OndernemingNaam();
+    }
+    if (namen.empty()) return {};
+    return "De jaarstukken van " + namen +
+           " hebben geen balans. De winst in de aangifte volgt uit de kapitaalsvergelijking (vermogen eind "
+           "jaar min begin jaar, plus onttrekkingen, min stortingen), niet uit de resultatenrekening: vul de "
+           "balans in (Jaarstukken, 200.00 Balans).";
 }
 
 void KopieerAangifteNaarIndicatie(bool overnemen) {

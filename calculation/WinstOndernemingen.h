@@ -54,6 +54,14 @@ void BerekenKapitaalvergelijking(int p);
 void VulVermogensvergelijking();
 // Fills the person's check flags; true when none is set.
 bool ControleerOndernemingen(int p);
+// The person's profit in the return follows the capital comparison (the profit is the capital at the end
+// less the capital at the start plus the withdrawals less the deposits) made with the enterprise's own
+// annual accounts, and those hold a profit but no balance sheet at the end of the year: the comparison
+// then sees no capital, and the return's profit is not the profit of the accounts.
+bool WinstZonderBalans(const TWbStream& Onderneming, int p);
+// What the person's enterprises of that kind miss, in words for the user who entered them; empty when none.
+AnsiString BalansOntbreektTekst(int p);
+
 // The next-year screen's copy of this year's return into the indication's input: the year figures with
 // the box-3 start figures (false), or with the year-end figures and what is carried forward (true).
 void KopieerAangifteNaarIndicatie(bool overnemen);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculation/LeningRegel.h"
+#include "calculation/Leningen.h"
 #include "calculation/Namenkaart.h"
 #include "foundation/Controles.h"
 #include "foundation/Datums.h"
@@ -135,7 +136,10 @@ void DrukLeningEigenWoning(int Persoon, int Nummer) {
     if (Rapportsoort != 4 && L.Verzendstatus() == -1) {
         rt::AnsiString hint = LeningTekst(L, R::Hint, R::HintLengte);
         if (hint.empty()) hint = LeningTekst(L, R::Periodehint, R::PeriodehintLengte);
-        SchrijfRegel(TaalTekst("Onjuiste of incomplete gegevens: ", "Incorrect or incomplete data: ") + hint);
+        // The calculation's note is Dutch: the English form gives its English, or none.
+        const rt::AnsiString engels = LeningHintEngels(hint);
+        SchrijfRegel(TaalTekst("Onjuiste of incomplete gegevens: " + hint,
+                               "Incorrect or incomplete data" + (engels.empty() ? rt::AnsiString() : ": " + engels)));
     }
     // 7.
     if (Rapportsoort == 4) {

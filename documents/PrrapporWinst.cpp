@@ -184,7 +184,8 @@ void DrukAandeelOndernemingen(int Persoon) {
         // The owner-mode byte of the record: an enterprise of both with mode 1 is not shared out.
         const bool vanPersoon = r.Eigenaar() == p || (r.Eigenaar() == 2 && r.DocumentIdVlag() != 1);
         if (!vanPersoon) continue;
-        SchrijfLabel3Bedragen(RapportDrukTekst(r.Naam(), K2() - 1), K2(), r.Eindvermogen(p), r.Beginvermogen(p), r.Winstaandeel(p));
+        const TOndernemingsrecord::TPersoonsdeel deel = r.Persoonsdeel(p);
+        SchrijfLabel3Bedragen(RapportDrukTekst(r.Naam(), K2() - 1), K2(), deel.Eindvermogen, deel.Beginvermogen, deel.Winst);
     }
     SchrijfPlusStrepen3(K2(), K3(), K4());
     SchrijfLabel3Bedragen("", K2(), WinstPI(p, 6366), WinstPI(p, 6367), WinstPI(p, 6374));

@@ -192,23 +192,28 @@ bool WbCodeZonderOmschrijving(std::string_view Code) {
 
 bool WbCodeZonderOmschrijvingAls(bool Vlag, std::string_view Code) { return Vlag && WbCodeZonderOmschrijving(Code); }
 
+namespace {
+
+// Type 35 leaves out the cards without a book value.
+bool WbKaartTelt(const TKaart& K, int Soort) { return Soort != 35 || rt::checked::add(K.Bedrag[2], K.Bedrag[3]) != 0; }
+
+// Step 1 of DrukJaarstukPosten: the code is found (and made the current one) and has a card to print.
+bool WbCodeHeeftKaart(std::string_view Code, int Selectie, int Soort) {
+    if (!ZoekWbCode(Code)) return false;
+    for (Int32 p = VolgendeWbKaart(0, Selectie); p != 0; p = VolgendeWbKaart(p, Selectie))
+        if (WbKaartTelt(Jaarstukkaarten[static_cast<size_t>(p - 1)].Kaart, Soort)) return true;
+    return false;
+}
+
+}  // namespace
+
 int DrukJaarstukPosten(bool Kop, std::string_view Code, bool Totaal, int Selectie, int Soort, int C) {
     namespace ck = rt::checked;
     // 1.
-    if (!ZoekWbCode(Code)) return 0;
+    if (!WbCodeHeeftKaart(Code, Selectie, Soort)) return 0;
     TWbAfdrukStatus& s = WbAfdrukStatus();
     const TCode code = s.Code;
-    // Type 35 leaves out the cards without a book value.
-    const auto telt = [Soort](const TKaart& K) {
-        return Soort != 35 || ck::add(K.Bedrag[2], K.Bedrag[3]) != 0;
-    };
-    bool iets = false;
-    for (Int32 p = VolgendeWbKaart(0, Selectie); p != 0; p = VolgendeWbKaart(p, Selectie))
-        if (telt(Jaarstukkaarten[static_cast<size_t>(p - 1)].Kaart)) {
-            iets = true;
-            break;
-        }
-    if (!iets) return 0;
+    const auto telt = [Soort](const TKaart& K) { return WbKaartTelt(K, Soort); };
     // 2.
     if (Kop) {
         SchrijfKop1(code.Titel);
@@ -292,13 +297,25 @@ int DrukJaarstukPosten(bool Kop, std::string_view Code, bool Totaal, int Selecti
 
 namespace {
 
-void WbCodeKaartenAfdruk(Int32 Index, bool Totaal, int Selectie, int Soort) {
-    if (Index <= 0 || Index > AantalJaarstukCodes) return;
+// A code of the table whose cards print: on a page of its own kind and with a card that has a description.
+const TCode* WbKaartenCode(Int32 Index) {
+    if (Index <= 0 || Index > AantalJaarstukCodes) return nullptr;
     const TCode& code = JaarstukCodeOp(Index);
-    if (code.Paginasoort != 100 || WbCodeZonderOmschrijving(code.Code)) return;
-    const AnsiString c = code.Code;
+    if (code.Paginasoort != 100 || WbCodeZonderOmschrijving(code.Code)) return nullptr;
+    return &code;
+}
+
+void WbCodeKaartenAfdruk(Int32 Index, bool Totaal, int Selectie, int Soort) {
+    const TCode* code = WbKaartenCode(Index);
+    if (!code) return;
+    const AnsiString c = code->Code;
     if (DrukJaarstukPosten(true, c, Totaal, Selectie, Soort, WbKolom(3)) > 0) EindeBlok();
     WisHeap();
+}
+
+bool WbCodeKaartenGevuld(Int32 Index, int Selectie, int Soort) {
+    const TCode* code = WbKaartenCode(Index);
+    return code && WbCodeHeeftKaart(AnsiString(code->Code), Selectie, Soort);
 }
 
 }  // namespace
@@ -307,6 +324,8 @@ void DrukWbCodeKaarten(Int32 Index, int Soort) { WbCodeKaartenAfdruk(Index, fals
 void DrukWbCodeKaarten(std::string_view Code, int Soort) { DrukWbCodeKaarten(WbCodeIndex(Code), Soort); }
 void DrukToelichtingCode(Int32 Index) { WbCodeKaartenAfdruk(Index, true, 6, 12); }
 void DrukToelichtingCodeSoort(Int32 Index, int Soort) { WbCodeKaartenAfdruk(Index, true, Soort, Soort); }
+bool ToelichtingCodeGevuld(Int32 Index) { return WbCodeKaartenGevuld(Index, 6, 12); }
+bool ToelichtingCodeSoortGevuld(Int32 Index, int Soort) { return WbCodeKaartenGevuld(Index, Soort, Soort); }
 
 // ---- section lines
 

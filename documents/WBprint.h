@@ -81,6 +81,9 @@ void DrukWbCodeKaarten(Int32 Index, int Soort);
 void DrukWbCodeKaarten(std::string_view Code, int Soort);
 void DrukToelichtingCode(Int32 Index);
 void DrukToelichtingCodeSoort(Int32 Index, int Soort);
+// Whether those two print anything for the code.
+bool ToelichtingCodeGevuld(Int32 Index);
+bool ToelichtingCodeSoortGevuld(Int32 Index, int Soort);
 
 // ---- section lines of the commercial and fiscal printouts
 

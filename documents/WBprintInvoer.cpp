@@ -145,6 +145,10 @@ void DrukControleBalans() {
         int Eind, Begin;
     };
     for (const Controle& c : {Controle{"Controle Commercieel", 1, 4}, Controle{"Controle fiscaal", 3, 6}}) {
+        // An empty balance sheet has nothing to check: a block of zeros would stand on a page of its own.
+        if (WbAlleNul({WbP(21020, c.Eind), WbP(21020, c.Begin), WbP(21021, c.Eind), WbP(21021, c.Begin),
+                       WbP(21041, c.Eind), WbP(21041, c.Begin)}))
+            continue;
         SchrijfKop1(c.Kop);
         SchrijfLabelMet2Teksten("", "eind boekjr", e.Kolom3, "beg.boekjr");
         SchrijfLabel2Bedragen("Totaal activa", e.Kolom3, WbP(21020, c.Eind), WbP(21020, c.Begin));

@@ -320,47 +320,75 @@ void DrukResultatenModelF() {
 
 namespace {
 
-// The codes of the table from one code to another (both included), in table order.
-void RapportCodeReeks(const char* Van, const char* Tot, const std::function<void(Int32)>& Druk) {
-    const Int32 van = WbCodeIndex(Van), tot = WbCodeIndex(Tot);
-    if (van <= 0 || tot <= 0) return;
-    for (Int32 i = van; i <= tot; ++i) Druk(i);
+// A series of the notes: the codes of the table from one code to another (both included), in table order,
+// with DrukToelichtingCode, or (Soort not 0) with DrukToelichtingCodeSoort of that kind.
+struct TToelichtingReeks {
+    const char* Van;
+    const char* Tot;
+    int Soort;
+};
+constexpr TToelichtingReeks ToelichtingActiva[] = {{"301.00", "306.00", 0}, {"401.10", "401.25", 40}, {"401.40", "902.00", 0}};
+constexpr TToelichtingReeks ToelichtingPassiva[] = {{"1101.00", "1101.00", 0}, {"1301.00", "1413.00", 0}};
+constexpr TToelichtingReeks ToelichtingResultaten[] = {
+    {"1601.00", "1901.10", 0}, {"401.10", "401.25", 30}, {"1902.50", "2101.00", 0}, {"2102.20", "2102.20", 0}, {"2102.30", "2102.30", 0}};
+
+template <size_t N>
+bool ToelichtingGevuld(const TToelichtingReeks (&Reeksen)[N]) {
+    for (const TToelichtingReeks& R : Reeksen) {
+        const Int32 van = WbCodeIndex(R.Van), tot = WbCodeIndex(R.Tot);
+        if (van <= 0 || tot <= 0) continue;
+        for (Int32 i = van; i <= tot; ++i)
+            if (R.Soort ? ToelichtingCodeSoortGevuld(i, R.Soort) : ToelichtingCodeGevuld(i)) return true;
+    }
+    return false;
+}
+
+template <size_t N>
+void DrukToelichtingReeksen(const TToelichtingReeks (&Reeksen)[N]) {
+    for (const TToelichtingReeks& R : Reeksen) {
+        const Int32 van = WbCodeIndex(R.Van), tot = WbCodeIndex(R.Tot);
+        if (van <= 0 || tot <= 0) continue;
+        for (Int32 i = van; i <= tot; ++i) R.Soort ? DrukToelichtingCodeSoort(i, R.Soort) : DrukToelichtingCode(i);
+    }
+}
+
+// The notes on the balance sheet's two sides and on the profit and loss account print only what they
+// have: a page of headings alone is not printed.
+bool ToelichtingActivaGevuld() { return !WbPostLeeg(21020) && ToelichtingGevuld(ToelichtingActiva); }
+bool ToelichtingPassivaGevuld() {
+    return (!WbPostLeeg(21021) || !WbPostLeeg(21035)) && ToelichtingGevuld(ToelichtingPassiva);
 }
 
 }  // namespace
 
 void DrukToelichtingBalans() {
     const int k3 = RapportE().Kolom3;
+    const bool activa = ToelichtingActivaGevuld(), passiva = ToelichtingPassivaGevuld();
+    if (!activa && !passiva) return;
     SchrijfSubKop("Toelichting op de balans");
     EindeBlok();
-    if (!WbPostLeeg(21020)) {
+    if (activa) {
         SchrijfLegeRegel();
         SchrijfLabelMet2Teksten(VetteTekst("ACTIVA"), RapportKoppen().Dit, k3, RapportKoppen().Vorig);
         EindeBlok();
-        RapportCodeReeks("301.00", "306.00", DrukToelichtingCode);
-        RapportCodeReeks("401.10", "401.25", [](Int32 i) { DrukToelichtingCodeSoort(i, 40); });
-        RapportCodeReeks("401.40", "902.00", DrukToelichtingCode);
+        DrukToelichtingReeksen(ToelichtingActiva);
     }
-    if (!WbPostLeeg(21021) || !WbPostLeeg(21035)) {
-        EindePagina();
+    if (passiva) {
+        if (activa) EindePagina();
         SchrijfLegeRegel();
         SchrijfLabelMet2Teksten(VetteTekst("PASSIVA"), RapportKoppen().Dit, k3, RapportKoppen().Vorig);
         EindeBlok();
-        DrukToelichtingCode(WbCodeIndex("1101.00"));
-        RapportCodeReeks("1301.00", "1413.00", DrukToelichtingCode);
+        DrukToelichtingReeksen(ToelichtingPassiva);
     }
 }
 
 void DrukToelichtingResultaten() {
+    if (!ToelichtingGevuld(ToelichtingResultaten)) return;
     SchrijfSubKop("Toelichting op de resultatenrekening");
     SchrijfLegeRegel();
     SchrijfLabelMet2Teksten("", "2020", RapportE().Kolom3, "2019");
     EindeBlok();
-    RapportCodeReeks("1601.00", "1901.10", DrukToelichtingCode);
-    RapportCodeReeks("401.10", "401.25", [](Int32 i) { DrukToelichtingCodeSoort(i, 30); });
-    RapportCodeReeks("1902.50", "2101.00", DrukToelichtingCode);
-    DrukToelichtingCode(WbCodeIndex("2102.20"));
-    DrukToelichtingCode(WbCodeIndex("2102.30"));
+    DrukToelichtingReeksen(ToelichtingResultaten);
 }
 
 void JaarrapportInhoud() {
@@ -419,12 +447,16 @@ void JaarrapportInhoud() {
     }
     // 5.
     if (opties.MetSpecs == 1) {
-        EindePagina();
         RapportDatumKoppen();
-        DrukToelichtingBalans();
-        EindePagina();
+        if (ToelichtingActivaGevuld() || ToelichtingPassivaGevuld()) {
+            EindePagina();
+            DrukToelichtingBalans();
+        }
         RapportJaarKoppen();
-        DrukToelichtingResultaten();
+        if (ToelichtingGevuld(ToelichtingResultaten)) {
+            EindePagina();
+            DrukToelichtingResultaten();
+        }
     }
     // 6.
     if (opties.MetBtw == 1) {

@@ -21,6 +21,7 @@ constexpr int DoosRijHoogte = 22;
 constexpr int LabelLinks = 8, GridLinks = 130;        // slots 1-10
 constexpr int LabelRechts = 300, GridRechts = 430;    // slots 11-18
 constexpr int AdresLabel = 300, AdresGridLinks = 380;     // the address widgets, below slot 18
+constexpr int KolomAfstand = 12;  // between a field of the left column and the caption beside it
 
 void Kleur(QWidget* W, TColor K) {
     QPalette P = W->palette();
@@ -168,22 +169,35 @@ void TFrameDoos::ZetDoos(TDoos* Doos, std::function<void(TDoos&)> LijstKnop) {
 }
 
 void TFrameDoos::PlaatsVelden() {
-    for (std::size_t I = 0; I < KolomGrids.size(); ++I) {
-        const bool Links = I < 10;
-        const int Rij = static_cast<int>(Links ? I : I - 10);
-        const int Y = 6 + Rij * DoosRijHoogte;
-        NewLabels[I]->move(Links ? LabelLinks : LabelRechts, Y + 2);
-        KolomGrids[I]->move(Links ? GridLinks : GridRechts, Y);
+    for (std::size_t I = 0; I < 10; ++I) {
+        const int Y = 6 + static_cast<int>(I) * DoosRijHoogte;
+        NewLabels[I]->move(LabelLinks, Y + 2);
+        KolomGrids[I]->move(GridLinks, Y);
     }
+    // What stands beside the left column stands clear of its fields on the same rows: a long first text
+    // would cover the caption beside it, and the field beside it would look like part of that text.
+    const auto Naast = [this](int Links, std::size_t Van, std::size_t Tot) {
+        int Rechts = 0;
+        for (std::size_t I = Van; I < Tot; ++I)
+            if (!KolomGrids[I]->isHidden()) Rechts = std::max(Rechts, KolomGrids[I]->x() + KolomGrids[I]->width());
+        return std::max(0, Rechts + KolomAfstand - Links);
+    };
+    const int Kolom = Naast(LabelRechts, 0, 8);
+    for (std::size_t I = 10; I < KolomGrids.size(); ++I) {
+        const int Y = 6 + static_cast<int>(I - 10) * DoosRijHoogte;
+        NewLabels[I]->move(LabelRechts + Kolom, Y + 2);
+        KolomGrids[I]->move(GridRechts + Kolom, Y);
+    }
+    const int Adres = Naast(AdresLabel, 8, 10);
     const int Y = 6 + 8 * DoosRijHoogte;
-    NlAdres->move(AdresLabel, Y + 2);
-    AdresGrid->move(AdresGridLinks, Y);
+    NlAdres->move(AdresLabel + Adres, Y + 2);
+    AdresGrid->move(AdresGridLinks + Adres, Y);
     // The country code stands where Tab goes: after the address and before the postcode.
     const int Land = definitie_.PlaatsVelden() == 2 ? 1 : 0;
-    NlLandcode->move(AdresLabel, Y + DoosRijHoogte + 2);
-    KgLandCode->move(AdresGridLinks, Y + DoosRijHoogte);
-    NlPlaats->move(AdresLabel, Y + (1 + Land) * DoosRijHoogte + 2);
-    PlaatsGrid->move(AdresGridLinks, Y + (1 + Land) * DoosRijHoogte);
+    NlLandcode->move(AdresLabel + Adres, Y + DoosRijHoogte + 2);
+    KgLandCode->move(AdresGridLinks + Adres, Y + DoosRijHoogte);
+    NlPlaats->move(AdresLabel + Adres, Y + (1 + Land) * DoosRijHoogte + 2);
+    PlaatsGrid->move(AdresGridLinks + Adres, Y + (1 + Land) * DoosRijHoogte);
 }
 
 TVitBasisForm* TFrameDoos::Form() const {

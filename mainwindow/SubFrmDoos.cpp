@@ -270,16 +270,32 @@ AnsiString OpmerkingVoorCode(const AnsiString& Code, Int32 P) {
     return {};
 }
 
-AnsiString EigenWoningOpmerking(const AnsiString& Letter) {
+namespace {
+
+// Whether a card in use of the rubric and the owner letter has a value in amount 1 and leaves the text
+// that Veld picks empty: the cards whose remark asks for that text.
+bool KaartZonder(const char* Code, const AnsiString& Letter, AnsiString TKaart::*Veld) {
     const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
     for (Int32 N = 1; N <= Laatste; ++N) {
         const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
         const TKaart& K = Pos.Kaart;
-        if (Pos.Status != KaartVrij && K.KaartCode == "1110.00" && K.Persoonsletter == Letter && K.Bedrag[1] != 0 &&
-            rt::trim(K.VeldA).empty())
-            return "Vul de periode in: zonder periode geen forfait (Ctrl+J geeft u direct 01/01-31/12)";
+        if (Pos.Status != KaartVrij && K.KaartCode == Code && K.Persoonsletter == Letter && K.Bedrag[1] != 0 &&
+            rt::trim(K.*Veld).empty())
+            return true;
     }
-    return {};
+    return false;
+}
+
+}  // namespace
+
+AnsiString EigenWoningOpmerking(const AnsiString& Letter) {
+    if (!KaartZonder("1110.00", Letter, &TKaart::VeldA)) return {};
+    return "Vul de periode in: zonder periode geen forfait (Ctrl+J geeft u direct 01/01-31/12)";
+}
+
+AnsiString AutoOpmerking(const AnsiString& Letter) {
+    if (!KaartZonder("0820.10", Letter, &TKaart::Codeteken)) return {};
+    return "Klasse toelating leeg: tarief van v\xF3\xF3r 2016 (25%). Voor 22%: 7 = 2020, 6 = 2019, 4 = 2017/2018";
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -582,6 +598,7 @@ void TSubFrmDoos::ZetOpmerking() {
     LOpmerking->SetCaption("");
     AnsiString Tekst = OpmerkingVoorCode(HuidigeRubriek.Code, HuidigePersoon());
     if (HuidigeRubriek.Code == "1110.00") Tekst = EigenWoningOpmerking(Kenmerk);
+    if (HuidigeRubriek.Code == "0820.10") Tekst = AutoOpmerking(Kenmerk);
     LOpmerking->SetCaption(Tekst);
     LOpmerking->setVisible(!LOpmerking->Caption().empty());
     if (LOpmerking->isVisibleTo(Doos)) PlaatsOpmerking();

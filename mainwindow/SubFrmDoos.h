@@ -119,6 +119,10 @@ AnsiString OpmerkingVoorCode(const AnsiString& Code, Int32 Persoon);
 // The remark of the own-home rubric for the cards of an owner letter: while a card has a WOZ value and no
 // period its forfait stays empty (it is worked out over the period only), and the user is told so.
 AnsiString EigenWoningOpmerking(const AnsiString& Letter);
+// The remark under the business cars of the person letter: a car with a catalogue value whose class of
+// first registration is left empty is added at the rate of a car of before 2016; the remark says so and
+// which class gives 22 %. Empty otherwise.
+AnsiString AutoOpmerking(const AnsiString& Letter);
 
 // ---- the screen
 

@@ -13,6 +13,7 @@
 #include "calculation/PartnerSituatie.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/Winst.h"
+#include "calculation/WinstOndernemingen.h"
 #include "foundation/VarList.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitEtiket.h"
@@ -1158,10 +1159,21 @@ TPaginaDef Pagina0805() {
     D.ExtraBouw = [](TSubFrmDoos& F, QWidget* Blad) {
         TNewLabel* L = Kap(F, Blad, "LBstappenplan", "Stappenplan Winstaangifte (Help)", KapX, Boven + Hoogte * 14);
         L->OnClick = [&F](TVitCustomLabel&) { F.LBstappenplanClick(); };
+        // Why the comparison cannot give the accounts' profit, when a balance sheet is missing.
+        TNewLabel* Balans = Kap(F, Blad, "LBalansOntbreekt", "", KapX, Boven + Hoogte * 15 + 4);
+        Balans->SetLabelOpmaak(loAttentie);
+        Balans->SetAutoSize(false);
+        Balans->setWordWrap(true);
+        Balans->resize(Kol2X + 90 - KapX, 3 * Hoogte);
+        Balans->hide();
     };
     D.Toestand = [](TSubFrmDoos& F, QWidget* Blad) {
         if (auto* L = Kind<TNewLabel>(Blad, "LWarningVerschilB_WV"))
             L->SetLabelOpmaak(Pb(F.HuidigePersoon(), 6396) != 0 ? loAttentie : loGeen);
+        if (auto* L = Kind<TNewLabel>(Blad, "LBalansOntbreekt")) {
+            L->SetCaption(BalansOntbreektTekst(F.HuidigePersoon()));
+            L->setVisible(!L->Caption().empty());
+        }
     };
     return D;
 }

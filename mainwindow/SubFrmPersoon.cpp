@@ -495,36 +495,39 @@ void TsubFrmPersoon::Bouw() {
     boek_->PasVlakkenAan();
 }
 
-void TsubFrmPersoon::BouwPagina(const Int32 Bouw) {
-    // Each page's controls in the order they always had: the tab order follows it.
-    bouwt_ = true;
-    struct TKlaar {
-        bool& Vlag;
-        ~TKlaar() { Vlag = false; }
-    } Klaar{bouwt_};
-    const std::array<QWidget*, PersoonPaginaAantal>& Bladen = bladen_;
-    std::array<int, PersoonPaginaAantal> Y{};
-    Y.fill(10);
-    const auto Plaats = [&](Int32 Pagina, QWidget* W, int Hoogte, int X = 220) {
-        int& Rij = Y[static_cast<std::size_t>(Pagina)];
+// Makes the controls of one page, each below the page's last one: the order of making is the tab order.
+class TPersoonPaginaBouwer {
+public:
+    TPersoonPaginaBouwer(TsubFrmPersoon& F, Int32 Pagina)
+        : F_(F), pagina_(Pagina), blad_(F.bladen_[static_cast<std::size_t>(Pagina)]) {}
+
+    TsubFrmPersoon& Form() const { return F_; }
+    Int32 Pagina() const { return pagina_; }
+    QWidget* Blad() const { return blad_; }
+    // The top of the next control.
+    int Rij = 10;
+
+    void Registreer(const char* Naam, QWidget* W) { F_.controls_[Naam] = W; }
+
+    void Plaats(QWidget* W, int Hoogte, int X = 220) {
         const AnsiString Naam = vq::ansi(W->objectName());
         for (const TVeldKop& K : kKopregels)
             if (Naam == K.Control) {
-                auto* L = vq::create<TNewLabel>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+                auto* L = vq::create<TNewLabel>(&F_, blad_);
                 L->setObjectName(K.Naam);
                 L->setText(vq::qs(K.Tekst));
                 L->adjustSize();
                 L->move(10, Rij);
-                controls_[K.Naam] = L;
+                Registreer(K.Naam, L);
                 Rij += L->height() + 4;
             }
-        if (Pagina != 0 && Pagina != 2)
+        if (pagina_ != 0 && pagina_ != 2)
             if (const TVeldKop* K = AndereKop(Naam)) {
-                auto* L = vq::create<TNewLabel>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+                auto* L = vq::create<TNewLabel>(&F_, blad_);
                 L->setObjectName(K->Naam);
-                L->setText(vq::qs(VervangJaarCodes(K->Tekst, this)));
+                L->setText(vq::qs(VervangJaarCodes(K->Tekst, &F_)));
                 L->adjustSize();
-                controls_[K->Naam] = L;
+                Registreer(K->Naam, L);
                 // A caption too long for the space in front of its field stands on a line of its own.
                 if (L->width() > X - 14) {
                     L->move(10, Rij);
@@ -535,18 +538,20 @@ void TsubFrmPersoon::BouwPagina(const Int32 Bouw) {
             }
         W->move(X, Rij);
         Rij += Hoogte + 4;
-    };
-    const auto NieuwGrid = [&](Int32 Pagina, const char* Naam, Int32 Kolommen, Int32 Rijen) {
-        if (TKolomGrid* G = Grid(Naam)) return G;
-        auto* G = vq::create<TKolomGrid>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+    }
+
+    TKolomGrid* Grid(const char* Naam, Int32 Kolommen, Int32 Rijen) {
+        if (TKolomGrid* G = F_.Grid(Naam)) return G;
+        auto* G = vq::create<TKolomGrid>(&F_, blad_);
         G->setObjectName(Naam);
         G->ZetAfmetingen(Kolommen, Rijen, Kolommen, Rijen);
-        controls_[Naam] = G;
-        Plaats(Pagina, G, 20 * Rijen + 2);
+        Registreer(Naam, G);
+        Plaats(G, 20 * Rijen + 2);
         return G;
-    };
-    const auto NieuwGroep = [&](Int32 Pagina, const char* Naam, const char* Items, const char* Letters) {
-        auto* G = vq::create<TVitRadioGroup>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+    }
+
+    TVitRadioGroup* Groep(const char* Naam, const char* Items, const char* Letters) {
+        auto* G = vq::create<TVitRadioGroup>(&F_, blad_);
         G->setObjectName(Naam);
         G->SetSoortgroep(sgGeen);
         G->SetItems(Splits(Items));
@@ -558,318 +563,367 @@ void TsubFrmPersoon::BouwPagina(const Int32 Bouw) {
         const bool TweeRijen = Tekens > LangeKeuzes;
         G->SetArrangement(TweeRijen ? baTwoCols : baHorizontal);
         G->ArrangeButtons(true);
-        controls_[Naam] = G;
+        Registreer(Naam, G);
         // The room of a row per line of choices: the group grows with the font the page gets later.
-        Plaats(Pagina, G, std::max(TweeRijen ? 48 : 24, G->height()));
+        Plaats(G, std::max(TweeRijen ? 48 : 24, G->height()));
         return G;
-    };
-    const auto NieuwLabel = [&](Int32 Pagina, const char* Naam, const char* Tekst, int X = 10) {
-        auto* L = vq::create<TNewLabel>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+    }
+
+    TNewLabel* Label(const char* Naam, const char* Tekst, int X = 10) {
+        auto* L = vq::create<TNewLabel>(&F_, blad_);
         L->setObjectName(Naam);
         L->setText(vq::qs(Tekst));
         L->adjustSize();
-        controls_[Naam] = L;
-        L->move(X, Y[static_cast<std::size_t>(Pagina)]);
+        Registreer(Naam, L);
+        L->move(X, Rij);
         return L;
-    };
-    const auto NieuwKnop = [&](Int32 Pagina, const char* Naam, const char* Tekst) {
-        auto* B = vq::create<QPushButton>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+    }
+
+    // A label on the row of the field it belongs to.
+    TNewLabel* Naast(const char* Naam, const char* Tekst, const char* Veld, int X) {
+        TNewLabel* L = Label(Naam, Tekst, X);
+        L->move(X, F_.Control(Veld)->y() + 3);
+        return L;
+    }
+
+    QPushButton* Knop(const char* Naam, const char* Tekst) {
+        auto* B = vq::create<QPushButton>(&F_, blad_);
         B->setObjectName(Naam);
         B->setText(vq::qs(Tekst));
         B->resize(200, 24);
-        controls_[Naam] = B;
-        Plaats(Pagina, B, 24, 500);
+        Registreer(Naam, B);
+        Plaats(B, 24, 500);
         return B;
-    };
-    const auto NieuwVink = [&](Int32 Pagina, const char* Naam, const char* Tekst) {
-        auto* B = vq::create<TVitCheckBox>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+    }
+
+    TVitCheckBox* Vink(const char* Naam, const char* Tekst) {
+        auto* B = vq::create<TVitCheckBox>(&F_, blad_);
         B->setObjectName(Naam);
         B->setText(vq::qs(Tekst));
         B->adjustSize();
-        controls_[Naam] = B;
-        Plaats(Pagina, B, 22);
+        Registreer(Naam, B);
+        Plaats(B, 22);
         return B;
-    };
-    const auto NieuwCalc = [&](Int32 Pagina, const char* Naam, TvalType Soort, Int32 Lengte) {
-        auto* L = vq::create<TCalcLabel>(this, Bladen[static_cast<std::size_t>(Pagina)]);
+    }
+
+    TCalcLabel* Calc(const char* Naam, TvalType Soort, Int32 Lengte) {
+        auto* L = vq::create<TCalcLabel>(&F_, blad_);
         L->setObjectName(Naam);
         L->SetHetType(Soort);
         if (Lengte > 0) L->SetMaxLength(Lengte);
         L->resize(200, 18);
-        controls_[Naam] = L;
-        Plaats(Pagina, L, 18);
+        Registreer(Naam, L);
+        Plaats(L, 18);
         return L;
-    };
-
-    // Pages 0 and 2.
-    for (Int32 Pagina : {0, 2}) {
-        if (Pagina != Bouw) continue;
-        const bool Partner = Pagina == 2;
-        if (Partner) {
-            NieuwLabel(2, "lPartnerKop", "Gegevens partner");
-            Y[2] += 22;
-            cbxZelfdeAdres = NieuwVink(2, "cbxZelfdeAdres", "Partner deelt adres met aangever");
-            NieuwCalc(2, "clZelfdeAdres", val1KarStr, 1)->hide();
-        }
-        NieuwLabel(Pagina, Partner ? "LEsdLockedE" : "LEsdLocked", "In gebruik")->hide();
-        NieuwKnop(Pagina, Partner ? "bESDLockedE" : "bESDLocked", "Check gebruik")->hide();
-        for (const TPersonaliaVeld& F : kPersonalia) {
-            const char* Naam = Partner ? F.Partner : F.Aangever;
-            if (Control(Naam)) continue;
-            if (const char* Kop = PersonaliaKop(F.Aangever)) {
-                auto* L = vq::create<QLabel>(this, Bladen[static_cast<std::size_t>(Pagina)]);
-                L->setObjectName(QString("LKop_") + Naam);
-                L->setText(vq::qs(Kop));
-                L->adjustSize();
-                L->move(10, Y[static_cast<std::size_t>(Pagina)] + 3);
-            }
-            if (F.Items) {
-                NieuwGroep(Pagina, Naam, F.Items, F.Letters);
-            } else if (F.Var == V::Code) {
-                auto* B = NieuwVink(Pagina, Naam,
-                                    Partner ? "Gegevens koppelen met PUM Programma"
-                                            : "Gegevens aangever koppelen met PUM Programma");
-                (Partner ? cbxKoppelEcht : cbxKoppelAang) = B;
-            } else {
-                const Int32 Rijen = (std::string_view(Naam).substr(0, 5) == "kgTel") ? 2 : 1;
-                TKolomGrid* G = NieuwGrid(Pagina, Naam, 1, Rijen);
-                G->ZetValidatie(0, F.Soort);
-                if (F.Soort != valDatumEE) G->ZetMaxKars(0, static_cast<std::int16_t>(F.Max));
-                if (F.Cijfers) G->ZetSpecStr(0, "0123456789");
-            }
-        }
-        TNewLabel* Onjuist = NieuwLabel(Pagina, Partner ? "nlSofiOnjuistE" : "nlSofiOnjuist",
-                                        Partner ? "Onjuist Sofi-nummer" : "Onjuist BSN/Sofinummer", 520);
-        // Right beside the number it is about: below the page's last field it stood off the screen.
-        if (const QWidget* Bsn = Control(Partner ? "kgSofiE" : "kgSoFi"))
-            Onjuist->move(Bsn->x() + Bsn->width() + 12, Bsn->y() + (Bsn->height() - Onjuist->height()) / 2);
-        Onjuist->hide();
-        TNewLabel* Vraag = NieuwLabel(Pagina, Partner ? "LGebDatVraagE" : "LGebDatVraag", "Geboortedatum onbekend?", 520);
-        TNewLabel* Pijl = NieuwLabel(Pagina, Partner ? "LGebDatPijlE" : "LGebDatPijl", " << ", 700);
-        // The question stands in front of its answer, as every field's caption, and its mark right after it:
-        // below the page's last field they were off the screen while the answer showed without a question.
-        if (const QWidget* Antwoord = Control(Partner ? "ERGGeenGebDatumE" : "ErgGeenGEbDatumA")) {
-            Vraag->move(10, Antwoord->y() + 3);
-            Pijl->move(Antwoord->x() + Antwoord->width() + 4, Antwoord->y() + 3);
-        }
-        Vraag->hide();
-        Pijl->hide();
-        Y[static_cast<std::size_t>(Pagina)] += 20;
-        TNewLabel* Leeftijd = NieuwLabel(Pagina, Partner ? "LLeeftijdE" : "LLeeftijd", "", 520);
-        // The age beside the birth date it follows from, as the child's; below the page's last field it was out
-        // of view.
-        if (const QWidget* Geboren = Control(Partner ? "kgDatGebE" : "kgGebDatum"))
-            Leeftijd->move(Geboren->x() + Geboren->width() + 12, Geboren->y() + 3);
-        Y[static_cast<std::size_t>(Pagina)] += 20;
-        NieuwLabel(Pagina, Partner ? "LFBiljetE" : "LFBiljet", "Alleen F-biljet bij overlijden in 2020", 520)
-            ->hide();
     }
-    if (Bouw == 0) {
-    NieuwKnop(0, "bbWijzigNaw", "Wijzig NAW gegevens")->hide();
+
+    // The page's bound fields of the field table, in the table's order.
+    void Velden() {
+        for (const TVeldRij& F : ::Velden()) {
+            const TPersoonVeld& D = F.Veld;
+            if (D.Pagina != pagina_ || F_.Control(D.Control)) continue;
+            const std::string_view Soort = std::string_view(D.Control).substr(0, 2);
+            const bool Berekend =
+                Soort == "Cl" || Soort == "cl" || Soort == "CL" || std::string_view(D.Control) == "CIAHKA";
+            if (F.Items) {
+                Groep(D.Control, F.Items, F.Letters);
+            } else if (Berekend) {
+                Calc(D.Control, D.Soort, D.Max);
+            } else {
+                Int32 Rijen = 1, Kolommen = 1;
+                for (const TVeldRij& G : ::Velden())
+                    if (std::string_view(G.Veld.Control) == D.Control) {
+                        Rijen = std::max(Rijen, G.Veld.Rij + 1);
+                        Kolommen = std::max(Kolommen, G.Veld.Kolom + 1);
+                    }
+                if (std::string_view(D.Control) == "kgNR") Kolommen = 5;  // "Assistent" and "Accordant" stay hidden
+                TKolomGrid* G = Grid(D.Control, Kolommen, Rijen);
+                for (const TVeldRij& C : ::Velden())
+                    if (std::string_view(C.Veld.Control) == D.Control && C.Veld.Rij == 0) {
+                        G->ZetValidatie(C.Veld.Kolom, C.Veld.Soort);
+                        if (C.Veld.Max > 0 && C.Veld.Soort != valDatumEE && C.Veld.Soort != valPeriode)
+                            G->ZetMaxKars(C.Veld.Kolom, static_cast<std::int16_t>(C.Veld.Max));
+                    }
+            }
+        }
+    }
+
+private:
+    TsubFrmPersoon& F_;
+    Int32 pagina_;
+    QWidget* blad_;
+};
+
+namespace {
+
+// Pages 0 and 2: the personal data of the filer or the partner.
+void BouwPersonalia(TPersoonPaginaBouwer& B) {
+    TsubFrmPersoon* const F = &B.Form();
+    const bool Partner = B.Pagina() == 2;
+    if (Partner) {
+        B.Label("lPartnerKop", "Gegevens partner");
+        B.Rij += 22;
+        F->cbxZelfdeAdres = B.Vink("cbxZelfdeAdres", "Partner deelt adres met aangever");
+        B.Calc("clZelfdeAdres", val1KarStr, 1)->hide();
+    }
+    B.Label(Partner ? "LEsdLockedE" : "LEsdLocked", "In gebruik")->hide();
+    B.Knop(Partner ? "bESDLockedE" : "bESDLocked", "Check gebruik")->hide();
+    for (const TPersonaliaVeld& V : kPersonalia) {
+        const char* Naam = Partner ? V.Partner : V.Aangever;
+        if (F->Control(Naam)) continue;
+        if (const char* Kop = PersonaliaKop(V.Aangever)) {
+            auto* L = vq::create<QLabel>(F, B.Blad());
+            L->setObjectName(QString("LKop_") + Naam);
+            L->setText(vq::qs(Kop));
+            L->adjustSize();
+            L->move(10, B.Rij + 3);
+        }
+        if (V.Items) {
+            B.Groep(Naam, V.Items, V.Letters);
+        } else if (V.Var == TPersoonVar::Code) {
+            TVitCheckBox* K = B.Vink(Naam, Partner ? "Gegevens koppelen met PUM Programma"
+                                                  : "Gegevens aangever koppelen met PUM Programma");
+            (Partner ? F->cbxKoppelEcht : F->cbxKoppelAang) = K;
+        } else {
+            const Int32 Rijen = (std::string_view(Naam).substr(0, 5) == "kgTel") ? 2 : 1;
+            TKolomGrid* G = B.Grid(Naam, 1, Rijen);
+            G->ZetValidatie(0, V.Soort);
+            if (V.Soort != valDatumEE) G->ZetMaxKars(0, static_cast<std::int16_t>(V.Max));
+            if (V.Cijfers) G->ZetSpecStr(0, "0123456789");
+        }
+    }
+    TNewLabel* Onjuist = B.Label(Partner ? "nlSofiOnjuistE" : "nlSofiOnjuist",
+                                 Partner ? "Onjuist Sofi-nummer" : "Onjuist BSN/Sofinummer", 520);
+    // Right beside the number it is about: below the page's last field it stood off the screen.
+    if (const QWidget* Bsn = F->Control(Partner ? "kgSofiE" : "kgSoFi"))
+        Onjuist->move(Bsn->x() + Bsn->width() + 12, Bsn->y() + (Bsn->height() - Onjuist->height()) / 2);
+    Onjuist->hide();
+    TNewLabel* Vraag = B.Label(Partner ? "LGebDatVraagE" : "LGebDatVraag", "Geboortedatum onbekend?", 520);
+    TNewLabel* Pijl = B.Label(Partner ? "LGebDatPijlE" : "LGebDatPijl", " << ", 700);
+    // The question stands in front of its answer, as every field's caption, and its mark right after it:
+    // below the page's last field they were off the screen while the answer showed without a question.
+    if (const QWidget* Antwoord = F->Control(Partner ? "ERGGeenGebDatumE" : "ErgGeenGEbDatumA")) {
+        Vraag->move(10, Antwoord->y() + 3);
+        Pijl->move(Antwoord->x() + Antwoord->width() + 4, Antwoord->y() + 3);
+    }
+    Vraag->hide();
+    Pijl->hide();
+    B.Rij += 20;
+    TNewLabel* Leeftijd = B.Label(Partner ? "LLeeftijdE" : "LLeeftijd", "", 520);
+    // The age beside the birth date it follows from, as the child's; below the page's last field it was out
+    // of view.
+    if (const QWidget* Geboren = F->Control(Partner ? "kgDatGebE" : "kgGebDatum"))
+        Leeftijd->move(Geboren->x() + Geboren->width() + 12, Geboren->y() + 3);
+    B.Rij += 20;
+    B.Label(Partner ? "LFBiljetE" : "LFBiljet", "Alleen F-biljet bij overlijden in 2020", 520)->hide();
+
+    const Int32 P = Partner ? 1 : 0;
+    F->Grid(Partner ? "kgSofiE" : "kgSoFi")->OnExitField = [F, P](TKolomGrid& G, const AnsiString&, bool& Mag) {
+        F->kgSoFiExitField(&G, P, Mag);
+    };
+    F->Grid(Partner ? "kgPostCodeE" : "kgPostCode")->OnExitField = [F](TKolomGrid& G, const AnsiString&, bool&) {
+        F->kgPCWoonplExitField(&G);
+    };
+    QObject::connect(Partner ? F->cbxKoppelEcht : F->cbxKoppelAang, &QCheckBox::clicked, F,
+                     [F, P] { vq::guarded([F, P] { F->cbxKoppelClick(P); }); });
+    QObject::connect(F->Knop(Partner ? "bESDLockedE" : "bESDLocked"), &QPushButton::clicked, F,
+                     [F] { vq::guarded([F] { F->bESDLockedClick(); }); });
+}
+
+// Page 0: the filer, with the fields kept from the address book and the hint where the situation is chosen.
+void BouwAangever(TPersoonPaginaBouwer& B) {
+    TsubFrmPersoon* const F = &B.Form();
+    BouwPersonalia(B);
+    B.Knop("bbWijzigNaw", "Wijzig NAW gegevens")->hide();
     {
-        TKolomGrid* G = NieuwGrid(0, "KgSofiBOuwer", 1, 1);
+        TKolomGrid* G = B.Grid("KgSofiBOuwer", 1, 1);
         G->ZetValidatie(0, valTekst);
         G->ZetMaxKars(0, 20);
         G->hide();
     }
+    // Until the situation is chosen the other tabs stay grey: the filer's page says where it is chosen,
+    // above its first field, where the page has room at any window size.
+    TNewLabel* L = B.Label("NlKiesSituatieAangever",
+                           "Kies hierna op de pagina \"Situatie\" de situatie; daarna zijn ook de andere "
+                           "tabbladen te kiezen.");
+    L->setWordWrap(true);
+    L->resize(460, L->heightForWidth(460));
+    if (const QWidget* Eerste = F->Control("kgVoorletters")) L->move(10, std::max(0, Eerste->y() - L->height() - 8));
+    L->hide();
+    B.Velden();
+}
 
-    {
-        // Until the situation is chosen the other tabs stay grey: the filer's page says where it is chosen,
-        // above its first field, where the page has room at any window size.
-        TNewLabel* L = NieuwLabel(0, "NlKiesSituatieAangever",
-                                  "Kies hierna op de pagina \"Situatie\" de situatie; daarna zijn ook de andere "
-                                  "tabbladen te kiezen.",
-                                  10);
-        L->setWordWrap(true);
-        L->resize(460, L->heightForWidth(460));
-        if (const QWidget* Eerste = Control("kgVoorletters")) L->move(10, std::max(0, Eerste->y() - L->height() - 8));
-        L->hide();
-    }
-    }
+// Page 2: the partner.
+void BouwPartner(TPersoonPaginaBouwer& B) {
+    TsubFrmPersoon* const F = &B.Form();
+    BouwPersonalia(B);
+    B.Velden();
+    QObject::connect(F->cbxZelfdeAdres, &QCheckBox::clicked, F,
+                     [F] { vq::guarded([F] { F->cbxZelfdeAdresClick(); }); });
+}
 
-    // Page 1: the four situation labels select the situation.
-    if (Bouw == 1) {
+// Page 1: the four situation labels select the situation.
+void BouwSituatie(TPersoonPaginaBouwer& B) {
+    TsubFrmPersoon* const F = &B.Form();
     static const char* const Situaties[] = {"NlHeelJaarGEhuwd", "NlDeeljaarGehuwd", "NlSamenwonend", "Nlanders"};
     static const char* const SituatieTeksten[] = {
         "1. Heel #### getrouwd ", "2. Een deel van #### getrouwd", "3. Samenwonend met ongetrouwde persoon",
         "4. Anders (alleenstaand, alleenstaande ouder, enz.)"};
-    NieuwLabel(1, "NlVorigjaar", "");
-    Y[1] += 20;
+    B.Label("NlVorigjaar", "");
+    B.Rij += 20;
     for (int I = 0; I < 4; ++I) {
-        auto* L = NieuwLabel(1, Situaties[I], VervangJaarCodes(SituatieTeksten[I], this).c_str());
+        TNewLabel* L = B.Label(Situaties[I], VervangJaarCodes(SituatieTeksten[I], F).c_str());
         vq::setTag(L, 11 + I);
         L->setCursor(Qt::PointingHandCursor);
         L->HotTrack = true;
-        L->OnClick = [this](TVitCustomLabel& Sender) {
-            vq::guarded([this, &Sender] { SituatieLabelClick(vq::tag(&Sender)); });
+        L->OnClick = [F](TVitCustomLabel& Sender) {
+            vq::guarded([F, &Sender] { F->SituatieLabelClick(vq::tag(&Sender)); });
         };
-        Y[1] += 20;
+        B.Rij += 20;
     }
-    NieuwLabel(1, "NlKiesSituatie", " << kies de situatie ", 520)->hide();
-    NieuwLabel(1, "NlAlDanNietFiscaalPartner", "");
-    Y[1] += 20;
-    NieuwLabel(1, "Nl5situatie",
-               "Vul hierna ook de gegevens in van de fiscale partner, u kunt voor beiden tegelijk de aangifte "
-               "maken. ")
+    B.Label("NlKiesSituatie", " << kies de situatie ", 520)->hide();
+    B.Label("NlAlDanNietFiscaalPartner", "");
+    B.Rij += 20;
+    B.Label("Nl5situatie",
+            "Vul hierna ook de gegevens in van de fiscale partner, u kunt voor beiden tegelijk de aangifte "
+            "maken. ")
         ->hide();
-    Y[1] += 20;
-    NieuwLabel(1, "eeOpmerkingen", "");
-    Y[1] += 40;
-    NieuwKnop(1, "sbWisPartner", "Partnergegevens verwijderen...")->hide();
-    }
-    if (Bouw == 4) {
-        NieuwLabel(4, "NlAlleenCM", "");
-        Y[4] += 20;
-    }
-    for (const TVeldRij& F : Velden()) {
-        const TPersoonVeld& D = F.Veld;
-        if (D.Pagina != Bouw || Control(D.Control)) continue;
-        const bool Berekend = std::string_view(D.Control).substr(0, 2) == "Cl" ||
-                              std::string_view(D.Control).substr(0, 2) == "cl" ||
-                              std::string_view(D.Control).substr(0, 2) == "CL" ||
-                              std::string_view(D.Control) == "CIAHKA";
-        if (F.Items) {
-            NieuwGroep(D.Pagina, D.Control, F.Items, F.Letters);
-        } else if (Berekend) {
-            NieuwCalc(D.Pagina, D.Control, D.Soort, D.Max);
-        } else {
-            Int32 Rijen = 1, Kolommen = 1;
-            for (const TVeldRij& G : Velden())
-                if (std::string_view(G.Veld.Control) == D.Control) {
-                    Rijen = std::max(Rijen, G.Veld.Rij + 1);
-                    Kolommen = std::max(Kolommen, G.Veld.Kolom + 1);
-                }
-            if (std::string_view(D.Control) == "kgNR") Kolommen = 5;  // "Assistent" and "Accordant" stay hidden
-            TKolomGrid* G = NieuwGrid(D.Pagina, D.Control, Kolommen, Rijen);
-            for (const TVeldRij& C : Velden())
-                if (std::string_view(C.Veld.Control) == D.Control && C.Veld.Rij == 0) {
-                    G->ZetValidatie(C.Veld.Kolom, C.Veld.Soort);
-                    if (C.Veld.Max > 0 && C.Veld.Soort != valDatumEE && C.Veld.Soort != valPeriode)
-                        G->ZetMaxKars(C.Veld.Kolom, static_cast<std::int16_t>(C.Veld.Max));
-                }
-        }
-    }
-    // Partner parts of page 4 hide with the partner part.
-    if (Bouw == 4)
+    B.Rij += 20;
+    B.Label("eeOpmerkingen", "");
+    B.Rij += 40;
+    B.Knop("sbWisPartner", "Partnergegevens verwijderen...")->hide();
+    B.Velden();
+
+    // The divorce question (situations 1 and 2) takes the rows of the cohabiting conditions (situation 3).
+    const auto Verplaats = [F](const char* Veld, const char* Kop, const char* Naar) {
+        const int Dy = F->Control(Naar)->y() - F->Control(Veld)->y();
+        for (QWidget* W : {F->Control(Veld), F->Control(Kop)}) W->move(W->x(), W->y() + Dy);
+    };
+    Verplaats("ErgVerzoekEchtscheiding", "NlvraagScheiding", "ERGNotarisED");
+    Verplaats("KgDatumSCheiding", "NlVerzoekDatumScheiding", "ERgvorigjaarPartner");
+    B.Naast("NlEnOfGetrouwd", "(en/of getrouwd) ", "ERGPeriodeInschrijf", 10)->hide();
+    F->Label("NlEnOfGetrouwd")->move(F->Label("NlPeriodevraag")->geometry().right() + 4, F->Label("NlPeriodevraag")->y());
+    B.Naast("NlVulPeriodeIn", " << ", "ERGPeriodeInschrijf", 730)->hide();
+    QObject::connect(F->Knop("sbWisPartner"), &QPushButton::clicked, F,
+                     [F] { vq::guarded([F] { F->sbWisPartnerClick(); }); });
+}
+
+// Page 3: the children and the tax credits.
+void BouwKinderen(TPersoonPaginaBouwer& B) {
+    TsubFrmPersoon* const F = &B.Form();
+    B.Velden();
+    B.Naast("LAangever", "Aangever", "clCombiKorting", 430)->hide();
+    B.Naast("LEchtgenoot", "", "clCombiKortingE", 430)->hide();
+    TNewLabel* L = B.Label("fLHeffingskortingen", "Heffingskortingen");
+    L->Hyperlink = "Heffingskortingen";
+    L->SetLabelOpmaak(loHtml);
+    L->OnHyperlink = [F](TVitCustomLabel&, const AnsiString&) {
+        vq::guarded([F] { F->fLHeffingskortingenClick(); });
+    };
+    B.Rij += 22;
+    B.Label("NLJnIACK", "")->hide();
+    for (const char* N : {"CLHeeftPartnerA", "CLHeeftPartnerE", "CIAHKA", "ClIahkE"}) F->Control(N)->hide();
+    B.Naast("LLeeftijdKind", "", "kgDatGebKind", 330);
+    B.Naast("LLeeftijdKind2", "", "KGDatGebKindPartner", 330);
+}
+
+// Page 4: the foreign situation of both persons.
+void BouwBuitenland(TPersoonPaginaBouwer& B) {
+    TsubFrmPersoon* const F = &B.Form();
+    B.Label("NlAlleenCM", "");
+    B.Rij += 20;
+    B.Velden();
+    // The partner's parts hide with the partner part.
     for (const char* N : {"Kgwelkelandenecht", "Kgnationaliteitecht", "RgNedBelastingEcht", "RgWoondeInEcht",
                           "RgBinBelPlichtEcht", "ErgWoonlandVerklaringE", "KgPeriodeKwalificerenEcht", "KgmigratieE",
                           "clfeitelijkEcht", "ClEprorata"}) {
-        vq::setTag(Control(N), 1);
-        if (const TVeldKop* K = AndereKop(N)) vq::setTag(Control(K->Naam), 1);
+        vq::setTag(F->Control(N), 1);
+        if (const TVeldKop* K = AndereKop(N)) vq::setTag(F->Control(K->Naam), 1);
     }
-    // Labels beside their fields.
-    const auto Naast = [&](Int32 Pagina, const char* Naam, const char* Tekst, const char* Veld, int X) {
-        auto* L = NieuwLabel(Pagina, Naam, Tekst, X);
-        L->move(X, Control(Veld)->y() + 3);
-        return L;
-    };
-    // The divorce question (situations 1 and 2) takes the rows of the cohabiting conditions (situation 3).
-    const auto Verplaats = [&](const char* Veld, const char* Kop, const char* Naar) {
-        const int Dy = Control(Naar)->y() - Control(Veld)->y();
-        for (QWidget* W : {Control(Veld), Control(Kop)}) W->move(W->x(), W->y() + Dy);
-    };
-    if (Bouw == 1) {
-    Verplaats("ErgVerzoekEchtscheiding", "NlvraagScheiding", "ERGNotarisED");
-    Verplaats("KgDatumSCheiding", "NlVerzoekDatumScheiding", "ERgvorigjaarPartner");
-    Naast(1, "NlEnOfGetrouwd", "(en/of getrouwd) ", "ERGPeriodeInschrijf", 10)->hide();
-    Label("NlEnOfGetrouwd")->move(Label("NlPeriodevraag")->geometry().right() + 4, Label("NlPeriodevraag")->y());
-    Naast(1, "NlVulPeriodeIn", " << ", "ERGPeriodeInschrijf", 730)->hide();
-    }
-    if (Bouw == 3) {
-    Naast(3, "LAangever", "Aangever", "clCombiKorting", 430)->hide();
-    Naast(3, "LEchtgenoot", "", "clCombiKortingE", 430)->hide();
-    {
-        auto* L = NieuwLabel(3, "fLHeffingskortingen", "Heffingskortingen");
-        L->Hyperlink = "Heffingskortingen";
-        L->SetLabelOpmaak(loHtml);
-        L->OnHyperlink = [this](TVitCustomLabel&, const AnsiString&) {
-            vq::guarded([this] { fLHeffingskortingenClick(); });
-        };
-        Y[3] += 22;
-    }
-    NieuwLabel(3, "NLJnIACK", "")->hide();
-    for (const char* N : {"CLHeeftPartnerA", "CLHeeftPartnerE", "CIAHKA", "ClIahkE"}) Control(N)->hide();
-    Naast(3, "LLeeftijdKind", "", "kgDatGebKind", 330);
-    Naast(3, "LLeeftijdKind2", "", "KGDatGebKindPartner", 330);
-    }
-    if (Bouw == 4) {
-    Naast(4, "NlVulDatumIn", " Vul datum in #### in >", "KgmigratieA", 330)->hide();
-    ZetLabelTekst(Label("NlVulDatumIn"), VervangJaarCodes(" Vul datum in #### in >", this));
+    B.Naast("NlVulDatumIn", " Vul datum in #### in >", "KgmigratieA", 330)->hide();
+    ZetLabelTekst(F->Label("NlVulDatumIn"), VervangJaarCodes(" Vul datum in #### in >", F));
+    B.Knop("VitButVerplaatsAang", "Verplaats")->hide();
+    B.Knop("VitbutVerplaatsecht", "Verplaats")->hide();
+    B.Label("NlVerplaats", "Verplaats geconverteerde kaarten naar Nederlandse periode? ")->hide();
+    F->Control("ClfeitelijkAang")->hide();
+    F->Control("clfeitelijkEcht")->hide();
+    for (Int32 P = 0; P < 2; ++P)
+        QObject::connect(F->Knop(P == 0 ? "VitButVerplaatsAang" : "VitbutVerplaatsecht"), &QPushButton::clicked, F,
+                         [F, P] { vq::guarded([F, P] { F->VerplaatsClick(P); }); });
+}
 
-    NieuwKnop(4, "VitButVerplaatsAang", "Verplaats")->hide();
-    NieuwKnop(4, "VitbutVerplaatsecht", "Verplaats")->hide();
-    NieuwLabel(4, "NlVerplaats", "Verplaats geconverteerde kaarten naar Nederlandse periode? ")->hide();
-    Control("ClfeitelijkAang")->hide();
-    Control("clfeitelijkEcht")->hide();
-    }
-    if (Bouw == 5) NieuwLabel(5, "LsituatiePartner", "");
+// Page 5: the special situations.
+void BouwBijzonder(TPersoonPaginaBouwer& B) {
+    B.Velden();
+    B.Label("LsituatiePartner", "");
+}
 
-    // Page 6.
-    if (Bouw == 6) {
-    {
-        TKolomGrid* G = Grid("kgNR");
-        G->ZetKopRegel(0, "Klantnummer");
-        G->ZetKopRegel(1, "Type klant");
-        G->ZetKopRegel(2, "Team/dossiernummer");
-        G->ZetKopRegel(3, "Assistent");
-        G->ZetKopRegel(4, "Accordant");
-        G->ZetSpecStr(1, "pP oOdD");
-        Grid("kgFactuur")->ZetValidatie(0, valInt);
-    }
+// Page 6: the dossier, the tax offices and the link with the sending program.
+void BouwDossier(TPersoonPaginaBouwer& B) {
+    TsubFrmPersoon* const F = &B.Form();
+    B.Velden();
+    TKolomGrid* Nr = F->Grid("kgNR");
+    Nr->ZetKopRegel(0, "Klantnummer");
+    Nr->ZetKopRegel(1, "Type klant");
+    Nr->ZetKopRegel(2, "Team/dossiernummer");
+    Nr->ZetKopRegel(3, "Assistent");
+    Nr->ZetKopRegel(4, "Accordant");
+    Nr->ZetSpecStr(1, "pP oOdD");
+    F->Grid("kgFactuur")->ZetValidatie(0, valInt);
     for (Int32 P = 0; P < 2; ++P) {
-        auto* C = vq::create<TVitComboBox>(this, Bladen[6]);
-        C->setObjectName(P == 0 ? "cmbKantAang" : "cmbKantEcht");
+        const char* Naam = P == 0 ? "cmbKantAang" : "cmbKantEcht";
+        auto* C = vq::create<TVitComboBox>(F, B.Blad());
+        C->setObjectName(Naam);
         C->SetHetType(valInt);
         C->resize(260, 22);
         QStringList Items{vq::qs("    (geen)")};
         for (Int32 I = 1; I <= AantalBelastingkantoren; ++I) Items << vq::qs(KantoorTekst(I));
         C->addItems(Items);
-        controls_[P == 0 ? "cmbKantAang" : "cmbKantEcht"] = C;
-        Plaats(6, C, 24);
-        (P == 0 ? cmbKantAang : cmbKantEcht) = C;
-        connect(C, qOverload<int>(&QComboBox::activated), this, [this, P](int) { cmbKantCloseUp(P); });
+        B.Registreer(Naam, C);
+        B.Plaats(C, 24);
+        (P == 0 ? F->cmbKantAang : F->cmbKantEcht) = C;
+        QObject::connect(C, qOverload<int>(&QComboBox::activated), F, [F, P](int) { F->cmbKantCloseUp(P); });
     }
     for (const char* N : {"LAdres0", "LPostbus0", "LAntwoord0", "LRegio0", "LAdres1", "LPostbus1", "LAntwoord1",
                           "LRegio1", "LTijdgebruik"}) {
-        NieuwLabel(6, N, "");
-        Y[6] += 18;
+        B.Label(N, "");
+        B.Rij += 18;
     }
-    NieuwKnop(6, "bbUpdateAfmeldenUitstel", "Bijwerken verzenddata")
+    B.Knop("bbUpdateAfmeldenUitstel", "Bijwerken verzenddata")
         ->setToolTip(vq::qs("Data verzending uit QTR verwerken in ZelWin"));
-    NieuwKnop(6, "sbVergrendel", "Aangifte vergrendelen");
-    NieuwKnop(6, "sbOntgrendel", "Aangifte ontgrendelen");
+    B.Knop("sbVergrendel", "Aangifte vergrendelen");
+    B.Knop("sbOntgrendel", "Aangifte ontgrendelen");
     // As every start of the screen leaves them.
-    Knop("sbVergrendel")->hide();
-    Knop("sbOntgrendel")->hide();
-    Grid("kgNR")->SetKolomCount(3);
-    }
+    F->Knop("sbVergrendel")->hide();
+    F->Knop("sbOntgrendel")->hide();
+    Nr->SetKolomCount(3);
+    QObject::connect(F->Knop("bbUpdateAfmeldenUitstel"), &QPushButton::clicked, F,
+                     [F] { vq::guarded([F] { F->bbUpdateAfmeldenUitstelClick(); }); });
+    QObject::connect(F->Knop("sbVergrendel"), &QPushButton::clicked, F,
+                     [] { vq::guarded([] { PersoonKoppelingHooks().Vergrendel(); }); });
+    QObject::connect(F->Knop("sbOntgrendel"), &QPushButton::clicked, F,
+                     [] { vq::guarded([] { PersoonKoppelingHooks().Ontgrendel(); }); });
+}
 
-    // Handlers.
-    for (Int32 P = 0; P < 2; ++P) {
-        if (Bouw == 4)
-            connect(Knop(P == 0 ? "VitButVerplaatsAang" : "VitbutVerplaatsecht"), &QPushButton::clicked, this,
-                    [this, P] { vq::guarded([this, P] { VerplaatsClick(P); }); });
-        if (Bouw != (P == 0 ? 0 : 2)) continue;
-        TKolomGrid* Sofi = Grid(P == 0 ? "kgSoFi" : "kgSofiE");
-        Sofi->OnExitField = [this, P](TKolomGrid& G, const AnsiString&, bool& Mag) { kgSoFiExitField(&G, P, Mag); };
-        TKolomGrid* Pc = Grid(P == 0 ? "kgPostCode" : "kgPostCodeE");
-        Pc->OnExitField = [this](TKolomGrid& G, const AnsiString&, bool&) { kgPCWoonplExitField(&G); };
-        TVitCheckBox* K = P == 0 ? cbxKoppelAang : cbxKoppelEcht;
-        connect(K, &QCheckBox::clicked, this, [this, P] { vq::guarded([this, P] { cbxKoppelClick(P); }); });
-        connect(Knop(P == 0 ? "bESDLocked" : "bESDLockedE"), &QPushButton::clicked, this,
-                [this] { vq::guarded([this] { bESDLockedClick(); }); });
+}  // namespace
+
+void TsubFrmPersoon::BouwPagina(const Int32 Bouw) {
+    bouwt_ = true;
+    struct TKlaar {
+        bool& Vlag;
+        ~TKlaar() { Vlag = false; }
+    } Klaar{bouwt_};
+    TPersoonPaginaBouwer B(*this, Bouw);
+    switch (Bouw) {
+    case 0: BouwAangever(B); break;
+    case 1: BouwSituatie(B); break;
+    case 2: BouwPartner(B); break;
+    case 3: BouwKinderen(B); break;
+    case 4: BouwBuitenland(B); break;
+    case 5: BouwBijzonder(B); break;
+    case 6: BouwDossier(B); break;
+    default: B.Velden(); break;
     }
-    if (Bouw == 2)
-        connect(cbxZelfdeAdres, &QCheckBox::clicked, this, [this] { vq::guarded([this] { cbxZelfdeAdresClick(); }); });
-    if (Bouw == 1)
-        connect(Knop("sbWisPartner"), &QPushButton::clicked, this, [this] { vq::guarded([this] { sbWisPartnerClick(); }); });
-    if (Bouw != 6) return;
-    connect(Knop("bbUpdateAfmeldenUitstel"), &QPushButton::clicked, this,
-            [this] { vq::guarded([this] { bbUpdateAfmeldenUitstelClick(); }); });
-    connect(Knop("sbVergrendel"), &QPushButton::clicked, this,
-            [] { vq::guarded([] { PersoonKoppelingHooks().Vergrendel(); }); });
-    connect(Knop("sbOntgrendel"), &QPushButton::clicked, this,
-            [] { vq::guarded([] { PersoonKoppelingHooks().Ontgrendel(); }); });
 }
 
 QScrollArea* TsubFrmPersoon::PaginaScroller(Int32 Pagina) const {

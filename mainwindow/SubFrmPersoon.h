@@ -19,6 +19,7 @@ class TVitRadioGroup;
 class TVitCheckBox;
 class TVitComboBox;
 class TCalcLabel;
+class TPersoonPaginaBouwer;
 
 // Where a bound field keeps its value.
 enum class TPersoonVar : std::uint8_t {
@@ -121,9 +122,9 @@ protected:
 
 private:
     void Bouw();
-    // The controls of one page.
+    // The controls of one page, made when the page is first shown.
     void BouwPagina(Int32 Bouw);
-    void BouwPersonalia(QWidget* Blad, bool Partner);
+    friend class TPersoonPaginaBouwer;
     void ToonPersonalia(Int32 Persoon);
     void ToonSituatie();
     void ToonKind();

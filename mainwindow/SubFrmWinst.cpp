@@ -103,7 +103,7 @@ std::function<void()>& DrukTweejaarsoverzichtUitHook() {
 
 // ---- the enterprise's answers
 
-Int32 Rekeningsoort(const TWbStream& O) { return O.Ondernemingsrecord.Getal(304); }
+Int32 Rekeningsoort(const TWbStream& O) { return O.Ondernemingsrecord.Rekeningsoort(); }
 Int32 Eigenaarswaarde(const TWbStream& O) { return O.Ondernemingsrecord.Eigenaar(); }
 
 long double IngevoerdAandeel(int Persoon) {
@@ -960,8 +960,9 @@ void TSubFrmWinst::VulOndernemingenLijst() {
             const bool Van = P == 0 ? (Eigenaar == 0 || Eigenaar == 2) : (MetPartner && (Eigenaar == 1 || Eigenaar == 2));
             if (!Van) continue;
             const int K = 1 + 3 * P;
-            lvOndernemingen->setItem(I, K, Cel(Bedrag(O.Ondernemingsrecord.Eindvermogen(P)), true));
-            lvOndernemingen->setItem(I, K + 1, Cel(Bedrag(O.Ondernemingsrecord.Beginvermogen(P)), true));
+            const TOndernemingsrecord::TPersoonsdeel Deel = O.Ondernemingsrecord.Persoonsdeel(P);
+            lvOndernemingen->setItem(I, K, Cel(Bedrag(Deel.Eindvermogen), true));
+            lvOndernemingen->setItem(I, K + 1, Cel(Bedrag(Deel.Beginvermogen), true));
             if (Soort != 1 && Soort != 3)
                 lvOndernemingen->setItem(
                     I, K + 2,

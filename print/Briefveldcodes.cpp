@@ -21,6 +21,16 @@
 
 namespace {
 
+// A letter gives the BSN as four, two and three digits separated by points ("1234.56.782"), where the
+// printouts separate them by blanks; an empty BSN stays as the printouts have it.
+AnsiString BriefBsn(const AnsiString& Bsn) {
+    AnsiString t = BsnOpmaak(Bsn);
+    if (!rt::trim(t).empty())
+        for (char& c : t)
+            if (c == ' ') c = '.';
+    return t;
+}
+
 TBriefToetsHooks& Toetsen() {
     static TBriefToetsHooks h;
     return h;
@@ -139,7 +149,7 @@ void TBriefveldcodes::VulWaarden(int Persoon) {
     AdresRegel(p, t);
     Zet(2, t);
     Zet(3, TrimLinks(Tekst(q, 10026)) + " " + Tekst(q, 10023));
-    Zet(4, BsnOpmaak(Tekst(p, 10028)));
+    Zet(4, BriefBsn(Tekst(p, 10028)));
     Zet(60, Waarden[4]);
     Zet(5, vrouw ? "mevrouw" : "heer");
     Zet(70, vrouw ? "mevrouw" : "de heer");
@@ -255,7 +265,7 @@ void TBriefveldcodes::VulWaarden(int Persoon) {
         Zet(134, p2.Tekst);
     }
     Zet(135, DatumMetScheiding(Tekst(p, 10027), '-'));
-    Zet(136, BsnOpmaak(Tekst(o, 10028)));
+    Zet(136, BriefBsn(Tekst(o, 10028)));
 
     // The allowances.
     Zet(137, AanUit(toets.MoetKgbAfdrukken(p, PersoonsCode(0, 12110))));

@@ -50,6 +50,9 @@ AnsiString DocumentNaam(uint8_t Persoon, uint8_t Soort) {
     }
     AnsiString onderdeel;
     DocumentSoortNaam(Soort, false, onderdeel);
+    // The combined client document has no part name; its file is named after its dialog, as every other
+    // output file after its part (it was "Jansen 2020.pdf", and with two blanks before " partner").
+    if (Soort == 24) onderdeel = "Klantrapportage";
     return BasisNaam(Persoon == 1, bron, onderdeel);
 }
 

@@ -271,11 +271,12 @@ const TRubriekInhoud Inhoud[] = {
     {.Code = "0820.00", .Titel = "Priv\xE9-voordeel auto/bijtelling woning ondernemer", .Paginasoort = 118,
      .Afdruksoort = 515, .Niveau = 2,
      .Kolommen = {{3, 1202, 0, 0, ""}}},
-    // 55 (inferred: registration in A, 2019 marker in B, period in C, class code from kind 55)
+    // 55 (inferred: registration in A, 2019 marker in B, period in C, class code from kind 55). The class
+    // goes by the year of the car's first registration and tells 22 % from 25 %: its caption says so.
     {.Code = "0820.10", .Titel = "Specificatie forfaitair priv\xE9-gebruik auto ondernemer", .DoosSoort = 3,
      .Rekensoort = 55, .VeldASoort = 4, .VeldAKop = "Kenteken", .VeldALengte = 8,
      .TekstBKop = "Periode in 2019 (J/N)", .TekstBLengte = 1, .VeldCSoort = 2, .CodeTekens = "234567 ",
-     .CodeKop = "Klasse",
+     .CodeKop = "Klasse toelating",
      .Kolommen = {{1, 1033, 9, KP, "Cataloguswaarde", "Cataloguswaarde van de auto"},
                   {2, 1028, 6, KP|KG, "Priv\xE9-km", "Prive gereden kilometers"},
                   {3, 0, 9, KP, "Eigen bijdrage", "Eigen bijdrage voor prive-gebruik"},

@@ -764,7 +764,7 @@ void TWbStream::RekenJaarstukkenDoor() {
         r.ZetResultaat(58, soort.size() == 1 && soort[0] >= '1' && soort[0] <= '5' ? 30 + (soort[0] - '0') : 30);
     }
 
-    r.ZetGetal(304, JaarstukVlag1 ? 1 : JaarstukTekst(13) != "1" ? 3 : 2);
+    r.ZetRekeningsoort(JaarstukVlag1 ? 1 : JaarstukTekst(13) != "1" ? 3 : 2);
     const AnsiString rsin = JaarstukTekst(41);
     if ((vorm == "2" || vorm == "3") && !rsin.empty() && !IsGeldigRSIN(rsin)) r.ZetResultaat(10, 1);
     r.ZetSoortcode(JaarstukVlag2 ? "3" : "1");
@@ -845,6 +845,16 @@ void TWbStream::RekenJaarstukkenDoor() {
     if (DatumEerder(JaarstukTekst(2), JaarstukTekst(1))) datums += 100;
     r.ZetResultaat(56, datums);
     VulInvesteringsresultaten(r);
+}
+
+TOndernemingsrecord::TPersoonsdeel TOndernemingsrecord::Persoonsdeel(int p) const {
+    const int q = Persoon(p);
+    if (!EigenJaarstuk()) return {Eindvermogen(q), Beginvermogen(q), Winstaandeel(q)};
+    const TPersoonsdeel Geheel{FiscaalVermogenEind(), FiscaalVermogenBegin(), Winstsaldo()};
+    if (Eigenaar() == q) return Geheel;
+    if (Eigenaar() != 2) return {};
+    const auto helft = [q](Int32 x) { return q == 1 ? x / 2 : x - x / 2; };
+    return {helft(Geheel.Eindvermogen), helft(Geheel.Beginvermogen), helft(Geheel.Winst)};
 }
 
 // ---- TOndernemingen -------------------------------------------------------------------------------

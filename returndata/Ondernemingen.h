@@ -60,6 +60,15 @@ struct TOndernemingsrecord {
     Int32 ActivaEind() const { return Getal(276); }
     Int32 PassivaBegin() const { return Getal(280); }
     Int32 PassivaEind() const { return Getal(284); }
+    // The fiscal capital (post 21035) at the start and at the end of the year and the profit balance of the
+    // year (post 21022), as the recalculation of the annual accounts stores them.
+    Int32 FiscaalVermogenBegin() const { return Getal(240); }
+    Int32 FiscaalVermogenEind() const { return Getal(244); }
+    Int32 Winstsaldo() const { return Getal(300); }
+    // The accounts kind as the recalculation stores it: 1 and 3 accounts of the owner's own, 2 a
+    // partnership's accounts divided over the persons on the share screen (010.10).
+    Int32 Rekeningsoort() const { return Getal(304); }
+    void ZetRekeningsoort(Int32 v) { ZetGetal(304, v); }
     // Result slot k: the int32 at 308 + 4k.
     Int32 Resultaat(int k) const { return Getal(308 + 4 * static_cast<std::size_t>(k)); }
     void ZetResultaat(int k, Int32 v) { ZetGetal(308 + 4 * static_cast<std::size_t>(k), v); }
@@ -91,6 +100,20 @@ struct TOndernemingsrecord {
         for (std::size_t off : {720u, 728u, 736u}) wissel(off, off + 4);
         for (std::size_t off : {744u, 748u}) wissel(off, off + 8);
     }
+    // The accounts are the owner's own and the capital comparison of the return is made with them: a sole
+    // proprietorship, a limited partnership and a partnership's accounts of types 2, 3 and 5. A
+    // partnership's whole accounts without reduction (type 4) are not: the personal accounts of type 5
+    // carry the persons' parts of it.
+    bool EigenJaarstuk() const { return (Rekeningsoort() == 1 || Rekeningsoort() == 3) && Rechtsvormsoort() != 34; }
+    // What the enterprise brings into person p's capital comparison: the capital at the end and at the start
+    // of the year and the profit. Of the owner's own accounts, their fiscal capital and profit balance (of
+    // an enterprise of both the partner's half toward zero and the filer the rest, as the results are
+    // split); else what the share screen holds for the person, also for a record that no recalculation of
+    // its accounts has marked yet.
+    struct TPersoonsdeel {
+        Int32 Eindvermogen = 0, Beginvermogen = 0, Winst = 0;
+    };
+    TPersoonsdeel Persoonsdeel(int p) const;
     Int32 Volgnummer() const { return Getal(536); }
     void ZetVolgnummer(Int32 v) { ZetGetal(536, v); }
     Int32 Rechtsvormsoort() const { return Getal(540); }
@@ -131,9 +154,10 @@ private:
 //    20     6217 energy and environment investments, own share      102 + 103, areas 0 + 1, field 0
 //   third   6216 energy and environment deduction                   102 + 103, areas 0 + 1, field 11
 // Figures 9, 10, 11 and 13 feed no item and stay 0. The share screen's fields at 720-759 feed 6366
-// (capital at the end), 6367 (at the start), 6374 (profit share) and, through the partner table, 6588
-// (old-age reserve) and 6587 (other fiscal reserves); the recalculation of the annual accounts leaves
-// them as the screen stored them.
+// (capital at the end), 6367 (at the start), 6374 (profit share) for accounts divided on that screen (the
+// owner's own accounts feed them with their own capital and profit, Persoonsdeel) and, through the
+// partner table, 6588 (old-age reserve) and 6587 (other fiscal reserves); the recalculation of the annual
+// accounts leaves them as the screen stored them.
 
 // The most enterprise records a return file may hold, and the text of the read failure beyond.
 inline constexpr Int32 MaxOndernemingen = 100;

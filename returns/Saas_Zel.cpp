@@ -35,8 +35,12 @@ namespace {
 AnsiString migZonderStuurtekens(std::string_view s) {
     AnsiString r;
     r.reserve(s.size());
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 32) r += c;
+    for (char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        // Nor the five bytes that Windows-1252, the document's encoding, leaves without a character: a
+        // reader stops at them.
+        if (b >= 32 && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) r += c;
+    }
     return r;
 }
 
@@ -110,15 +114,17 @@ void TMigratieMapping::Meld(std::string_view Context, std::string_view Melding) 
 }
 
 AnsiString TMigratieMapping::Escape(std::string_view Tekst) {
-    // As element values are: control characters out (XML 1.0 has no place for them), and each "&" that
-    // begins no entity escaped on its own, so that a literal "&amp;" elsewhere leaves no bare "&".
+    // Control characters out (XML 1.0 has no place for them), then the text as it stands.
     const AnsiString s = migZonderStuurtekens(Tekst);
     const size_t p = s.find("name=\"");
-    if (p == AnsiString::npos) return CodeerXmlTekst(s, true);
+    // Every "&": a "&amp;" typed in a name is text too, which a reader would otherwise take for an "&".
+    if (p == AnsiString::npos) return CodeerXmlTekst(s, true, false);
     // The value loses the quotes around it; quotes inside it become entities.
     const AnsiString waarde = s.size() >= p + 7 ? s.substr(p + 6, s.size() - p - 7) : AnsiString();
-    return CodeerXmlTekst(s.substr(0, p + 5)) + "\"" + CodeerXmlTekst(waarde, true) + "\"";
+    return CodeerXmlTekst(s.substr(0, p + 5), false, false) + "\"" + CodeerXmlTekst(waarde, true, false) + "\"";
 }
+
+AnsiString TMigratieMapping::CodeerWaarde(std::string_view Waarde) { return CodeerXmlTekst(Waarde, false, false); }
 
 bool MigGoedGevormd(const rt::StringList& Regels, AnsiString& Fout) {
     std::string doc;
@@ -1252,7 +1258,7 @@ bool TMigratieMapping::SchrijfJaarstukken() {
         }
         const AnsiString naam =
             o.Ondernemingsrecord.Naam() + "  " + ZonderExtensie(NaamVanPad(o.JaarstukkenbestandNaam()));
-        BeginTag("Onderneming", "name=\"" + CodeerXmlTekst(naam, true) + "\"");
+        BeginTag("Onderneming", "name=\"" + naam + "\"");
         try {
             schrijfOnderneming(o, naam);
         } catch (const EMigBlok& e) {
@@ -1401,7 +1407,7 @@ bool TMigratieMapping::Migreer(TMigratieHoofdform& H, const AnsiString& Map, con
                 AnsiString xmlFout;
                 if (!SchrijfAangifte()) {
                     Meld("Fout bij maken XMLbestand: ", "");
-                } else if (insert(0, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"); !MigGoedGevormd(*this, xmlFout)) {
+                } else if (insert(0, MigXmlDeclaratie); !MigGoedGevormd(*this, xmlFout)) {
                     // Only a document a reader takes is written and counted.
                     Meld("Fout bij maken XMLbestand: ", "geen geldige XML: " + xmlFout);
                 } else {

@@ -47,6 +47,10 @@ public:
 // libxml2's reason and line.
 bool MigGoedGevormd(const rt::StringList& Regels, AnsiString& Fout);
 
+// The declaration before the document: the texts are the program's own Windows-1252, whose characters
+// 0x80-0x9F (the euro sign, curly quotes) ISO-8859-1 would read as control characters.
+inline constexpr const char* MigXmlDeclaratie = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
+
 class TMigratieMapping : public TXMLstrings {
 public:
     TMigratieMapping();
@@ -75,9 +79,12 @@ public:
     void SchrijfElement(std::string_view Naam, std::string_view Waarde, std::uint32_t Type, bool Verplicht,
                         bool LeegSchrijven) override;
 
-    // Element names and attribute texts: control characters removed, then "&" where it begins no entity,
-    // "<", ">", "'", and double quotes except the pair around a name= value, as entities.
+    // Element names and attribute texts: control characters removed, then every "&", "<", ">", "'", and
+    // double quotes except the pair around a name= value, as entities.
     static AnsiString Escape(std::string_view Tekst);
+    // Element values: every "&", "<" and ">" as an entity. A "&amp;" typed in a text is text, and is read
+    // back as typed.
+    AnsiString CodeerWaarde(std::string_view Waarde) override;
 
     void SchrijfDatum(std::string_view Naam, std::string_view Waarde);
     void SchrijfLandcode(std::string_view Naam, std::string_view Code);

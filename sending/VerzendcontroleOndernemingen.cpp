@@ -146,6 +146,10 @@ void TVerzendControleRun::GebiedJaarstukken() {
             for (const TVcBevinding& Bevinding : VcWinstBevindingen)
                 if (OndernemingControles[static_cast<std::size_t>(Pers(p))][static_cast<std::size_t>(Bevinding.Nummer - 1)])
                     Waarschuw(B_[p], Pr + Bevinding.Tekst, Bevinding.Rubriek, 0);
+        // What the comparison misses, in words: a difference that only says it does not close leaves a new
+        // user without the cause.
+        if (const AnsiString Balans = BalansOntbreektTekst(p); !Balans.empty())
+            Waarschuw(B_[p], Pr + Balans, VcRubBalans, p);
         if (P(p, 6708) == 0) {
             Waarschuw(B_[p], Pr + VcGeenJaarstuk, "\\Jaarstukken\\Bedrijf", 0);
             if (V0(p, 5) == 3 && HeeftWinstUitOnderneming(p)) Waarschuw(2, Pr + VcWinstaangifteDoor, "", 0);
@@ -203,8 +207,8 @@ void TVerzendControleRun::Onderneming(Int32 I) {
     if (R.Rechtsvormsoort() == 30) Waarschuw(9, Naam + VcSep + VcSvVariant, VcRubBedrijfsgegevens, p);
     if (R.Resultaat(56) >= 1) Waarschuw(9, Naam + VcSep + VcBoekjaar, VcRubBedrijfsgegevens, p);
     if (R.Resultaat(10) == 1) Waarschuw(9, Naam + VcSep + VcRsin, VcRubBedrijfsgegevens, p);
-    if (R.PassivaEind() != R.ActivaEind()) Waarschuw(Bx, Naam + VcSep + VcPassivaEind, "200.00  Balans", p);
-    if (R.PassivaBegin() != R.ActivaBegin()) Waarschuw(8, Naam + VcSep + VcPassivaBegin, "200.00  Balans", p);
+    if (R.PassivaEind() != R.ActivaEind()) Waarschuw(Bx, Naam + VcSep + VcPassivaEind, VcRubBalans, p);
+    if (R.PassivaBegin() != R.ActivaBegin()) Waarschuw(8, Naam + VcSep + VcPassivaBegin, VcRubBalans, p);
     // On the share screen each person's capital, otherwise the enterprise's capital (post 21035, fiscal end).
     const bool Aandeel = Variant == 2;
     const AnsiString Extra = Aandeel ? VcSchermAandeel : "";

@@ -501,6 +501,7 @@ constexpr std::array<TVcRecordRij, 10> VcRecordRijen{{
 constexpr std::size_t VcRijenVoorLandbouw = 7;
 constexpr const char* VcLandbouw =
     " Landbouwgegevens ingevuld (zie afdruk invoer jaarstuk) \n\rmaar niet (correct) voor agrarische onderneming gekozen";
+constexpr const char* VcRubBalans = "200.00  Balans";
 constexpr const char* VcPassivaEind = "op 31/12 totaal passiva ongelijk aan totaal activa";
 constexpr const char* VcPassivaBegin = "op 01/01 totaal passiva ongelijk aan totaal activa";
 constexpr const char* VcBestand = "Bestand ";

@@ -65,7 +65,7 @@ struct TStakingVraagOnderneming {
 TICompDJ::TICompDJ() : TXBRL_ICust('E') { TaxData()->SetContextPrefix("IComp"); }
 
 bool TICompDJ::Fill() {
-    if (SerialNumber() > 0) Ondernemingen.WisselOnderneming(SerialNumber() - 1);
+    if (SerialNumber() > 0 && !MaakOndernemingHuidig(Builder, SerialNumber() - 1)) return false;
     return VulOnderneming(0);
 }
 
@@ -131,8 +131,9 @@ bool TICompDJ::VulEersteHelft() {
         if (!WriteJN("j", true, v->second, false)) return false;
     }
 
-    // 4. P's capital and profit shares: the totals of the share page and the lines typed beside them.
-    if (O.Soort() != 1 && O.Soort() != 3) {
+    // 4. P's capital and profit shares: the totals of the share page and the lines typed beside them. The
+    // kind is the accounts kind the recalculation stores: the owner's own accounts have no shares.
+    if (O.Rekeningsoort() != 1 && O.Rekeningsoort() != 3) {
         const auto regel = [P](int r) { return static_cast<long double>(WbRegelBedrag(r, P + 1)); };
         const long double rest = static_cast<long double>(WbRegelBedrag(EersteAandeelRegel + 6, P + 1)) +
                                  WbRegelBedrag(EersteAandeelRegel + 7, P + 1);

@@ -11,7 +11,8 @@
 class TICompDJ : public TXBRL_ICust {
 public:
     TICompDJ();
-    // Makes the enterprise of the serial number current first (the assembly puts back the user's).
+    // Makes the enterprise of the serial number current first (the assembly puts back the user's); false,
+    // with the refusal that names it, when its annual accounts cannot be read.
     bool Fill() override;
 
     // The fill body: Push of Tuple, every group in order, the closing Pull. A situation or form code

@@ -337,7 +337,12 @@ bool TIDeclDJ::VulWinst(TAangeverVulStaat& S) {
         return false;
     // The investment collector leaves the table as it is when the person has no investments.
     WisSpecificaties();
-    if (!w.Rijen(VulMilieuSpecificaties(), X::BusinessAssetEnvironmentalEnergyInvestmentSpecification)) return false;
+    const std::int32_t milieu = VulMilieuSpecificaties();
+    if (milieu < 0) {
+        S.Mislukt = true;
+        return false;
+    }
+    if (!w.Rijen(milieu, X::BusinessAssetEnvironmentalEnergyInvestmentSpecification)) return false;
     if (!blokken(TWinstGroep::Reserves)) return false;
     if (!w.Bedrag(X::BusinessIncome, blok(6056), true) || !w.Bedrag(X::ProfitCessation, blok(6395)) ||
         !w.Bedrag(X::EntrepeneurStartingDeductionOccupationalDisability, blok(6606)) ||
@@ -366,7 +371,10 @@ bool TIDeclDJ::VulWinst(TAangeverVulStaat& S) {
     for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
         const TWbStream& o = Ondernemingen.GetOnderneming(i);
         if (o.Ondernemingsrecord.Eigenaar() != P || !o.HeeftJaarstukken()) continue;
-        if (!Ondernemingen.WisselOnderneming(i)) continue;
+        if (!MaakOndernemingHuidig(Builder, i)) {
+            S.Mislukt = true;
+            return false;
+        }
         // The enterprise record has no agricultural figure: the annual accounts' answer decides.
         if (JaarstukTekst(wbtekst::Agrarisch) != "j") continue;
         if (normenAfwijkingAangever() &&

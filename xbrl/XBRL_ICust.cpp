@@ -20,6 +20,14 @@
 
 TXbrlAdres XbrlAdres;
 
+bool MaakOndernemingHuidig(TXBuilderCust* Bouwer, std::int32_t Index) {
+    if (Ondernemingen.WisselOnderneming(Index)) return true;
+    if (Bouwer && Index >= 0 && Index < Ondernemingen.Count())
+        Bouwer->AddMessage(0, "Onderneming " + Ondernemingen.GetOnderneming(Index).OndernemingNaam() +
+                                  ": de jaarstukken kunnen niet worden gelezen.");
+    return false;
+}
+
 void VulXbrlAdres(std::string_view Straat, std::string_view Huisnummer, std::string_view Toevoeging,
                   std::string_view Postcode, std::string_view Plaats, std::string_view Land) {
     XbrlAdres = TXbrlAdres{};
@@ -203,7 +211,7 @@ std::int32_t TXBRL_ICust::VulMilieuSpecificaties() {
         if (eigenaar != p && eigenaar != 2) continue;
         if (!o.HeeftJaarstukken()) continue;
         if (o.Ondernemingsrecord.Resultaatcijfer(p, 20) == 0 && o.Ondernemingsrecord.DerdeRij(p) == 0) continue;
-        if (!Ondernemingen.WisselOnderneming(i)) continue;
+        if (!MaakOndernemingHuidig(Builder, i)) return -1;
         VerzamelMilieuInvesteringen(p, teller);
     }
     return SpecAantal;

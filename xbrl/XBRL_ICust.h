@@ -54,6 +54,11 @@ struct TXbrlAdresLeden {
 void VulXbrlAdres(std::string_view Straat, std::string_view Huisnummer, std::string_view Toevoeging,
                   std::string_view Postcode, std::string_view Plaats, std::string_view Land);
 
+// Makes the enterprise at Index (0-based) current, so that the facts that follow are its own. Annual
+// accounts that cannot be read would leave the enterprise current before in their place: the build is
+// refused with a message to the builder that names the enterprise, and the answer is false.
+bool MaakOndernemingHuidig(TXBuilderCust* Bouwer, std::int32_t Index);
+
 // False only for a person on the Dutch-period variant who files an M return.
 bool VariantNietNLDOfGeenMBiljet(int Persoon);
 bool IsSoort1(int Code);
@@ -105,7 +110,8 @@ public:
     // The person's incomes taxed elsewhere at a limited rate, as VulTariefSpecificaties collects them;
     // the number of rows (0 to 2), counted in SpecOmschreven only.
     std::int32_t VerzamelPersoonsRegels();
-    // The enterprise current on entry is current again on every way out.
+    // The enterprise current on entry is current again on every way out. -1 when an enterprise's annual
+    // accounts cannot be read: the build is refused (MaakOndernemingHuidig).
     std::int32_t VulMilieuSpecificaties();
     static std::int32_t VulPercelenJaarstuk();
     std::int32_t VulPercelenPersoon() const;

@@ -39,12 +39,12 @@ AnsiString ddmmyyyyNaarXml(const AnsiString& w) {
 
 }  // namespace
 
-AnsiString CodeerXmlTekst(std::string_view S, bool Quotes) {
+AnsiString CodeerXmlTekst(std::string_view S, bool Quotes, bool Entiteiten) {
     AnsiString r;
     r.reserve(S.size() + S.size() / 8);
     for (size_t i = 0; i < S.size(); ++i) {
         const char c = S[i];
-        if (c == '&' && !isXmlEntiteitOp(S, i)) r += "&amp;";
+        if (c == '&' && !(Entiteiten && isXmlEntiteitOp(S, i))) r += "&amp;";
         else if (c == '<') r += "&lt;";
         else if (c == '>') r += "&gt;";
         else if (Quotes && c == '\'') r += "&apos;";
@@ -68,6 +68,8 @@ AnsiString TXMLstrings::RealNaarTekst(std::uint32_t Type, long double X) {
             return FloatNaarStrMetScheiding(0, '.', X);
     }
 }
+
+AnsiString TXMLstrings::CodeerWaarde(std::string_view Waarde) { return CodeerXmlTekst(Waarde); }
 
 AnsiString TXMLstrings::IntegerNaarTekst(std::int32_t Waarde, std::uint32_t) { return std::to_string(Waarde); }
 
@@ -207,7 +209,7 @@ void TXMLstrings::SchrijfElement(std::string_view Naam, std::string_view Waarde,
         w = AlleenTekens(w, geenStuurtekens);
         w = ZetWaardeOm(w, Type);
         Controleer(w, Type);
-        add(Inspringing() + "<" + AnsiString(Naam) + ">" + CodeerXmlTekst(w) + "</" + AnsiString(Naam) + ">");
+        add(Inspringing() + "<" + AnsiString(Naam) + ">" + CodeerWaarde(w) + "</" + AnsiString(Naam) + ">");
     } catch (const EXmlWaardeFout& e) {
         FoutMelding(e.message(), Naam, w);
     }

@@ -33,7 +33,8 @@ class EXmlWaardeFout : public rt::Exception {
 
 // The escaping of element values: "&" becomes "&amp;" unless an entity begins there (compared exactly, so
 // that "R&AMP;D" still parses), "<" and ">" their entities; with Quotes also both quote characters.
-AnsiString CodeerXmlTekst(std::string_view S, bool Quotes = false);
+// Without Entiteiten every "&" becomes "&amp;": the text is taken as it stands.
+AnsiString CodeerXmlTekst(std::string_view S, bool Quotes = false, bool Entiteiten = true);
 
 class TXMLstrings : public rt::StringList {
 public:
@@ -50,6 +51,8 @@ public:
     virtual AnsiString RealNaarTekst(std::uint32_t Type, long double X);
     virtual AnsiString IntegerNaarTekst(std::int32_t Waarde, std::uint32_t Type);
     virtual AnsiString ZetWaardeOm(const AnsiString& Waarde, std::uint32_t Type);
+    // An element's value as it stands in the document: CodeerXmlTekst.
+    virtual AnsiString CodeerWaarde(std::string_view Waarde);
     virtual void TypeFacetten(std::uint32_t Type, std::int32_t& Lengte, bool& Vast, TTekenSet& Tekens);
     virtual void BeginTag(std::string_view Naam, std::string_view Attributen = {});
     virtual void SchrijfElement(std::string_view Naam, std::string_view Waarde, std::uint32_t Type, bool Verplicht,

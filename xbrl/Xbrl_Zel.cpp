@@ -114,7 +114,7 @@ bool VoegAangifteSetsToe(TZelXBuilder& Bouwer, int Person) {
             TTaxData& t = *set->TaxData();
             // The serial number is the position in the list: a skipped enterprise leaves a gap.
             Bouwer.AddTuple(std::move(set), "", i + 1);
-            Ondernemingen.WisselOnderneming(i);
+            if (!MaakOndernemingHuidig(&Bouwer, i)) return false;
             const AnsiString beginTekst = rt::trim(JaarstukTekst(1)), eindTekst = rt::trim(JaarstukTekst(2));
             AnsiString fout = BoekjaarFout(o, beginTekst, "het begin van het boekjaar");
             if (fout.empty()) fout = BoekjaarFout(o, eindTekst, "het einde van het boekjaar");

@@ -13,9 +13,11 @@
 #include "calculation/Namenkaart.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Totalen.h"
+#include "calculation/WinstOndernemingen.h"
 #include "calculation/tests/HerberekenBeeld.h"
 #include "calculation/tests/RekenTestHulp.h"
 #include "returndata/AangifteHooks.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/ZelStream.h"
@@ -327,6 +329,71 @@ TEST_F(HerberekeningTest, TheFirstRunCountsThePrivateUseAdditionsInTheProfit) {
     EXPECT_EQ(PersoonsItem(0, 6059), 7030);          // self-employed deduction
     EXPECT_EQ(PersoonsItem(0, 6608), 1774);          // 14 % of 19700 - 7030 = 12670: 1773.80
     EXPECT_EQ(W(0, 444), 19700 - 7030 - 1774);
+}
+
+// A sole trader's own annual accounts, as new users enter them: turnover 120,000 less costs 8,000 and
+// 52,000 is a profit balance (post 21022) of 60,000, the profit of the result account on 0805.00 (P6374).
+// The return's profit follows the capital comparison: the capital at the end (P6366) less the capital at
+// the start (P6367) plus the withdrawals (P6370, here the car's private use) gives P6244.
+// The car: catalogue value 30,000, all 2020 (366 of 366 days), no kilometres kept, emission group 0. The
+// registration-year class tells 22 % from 25 %: blank (registered before 2017) 25 %, 30,000 x 25 % =
+// 7,500; class "7" (registered in 2020) 22 %, 30,000 x 22 % = 6,600.
+//  - Without a balance sheet the comparison sees no capital: P6244 = 0 + 7,500 - 0 = 7,500, the difference
+//    P6396 = 7,500 - 60,000 = -52,500, the return's profit 7,500 less the SME exemption 14 % (1,050) =
+//    6,450 (no hours criterion, so no entrepreneur's deduction), and the user is told the balance is missing.
+//  - With the balance (bank 60,000 against the capital 60,000 at the end, nothing at the start): P6244 =
+//    60,000 + 7,500 = 67,500, less 9,450 = 58,050; the difference 7,500 is the car's addition that the
+//    accounts did not book.
+//  - Class "7" with the balance: 60,000 + 6,600 = 66,600, less 9,324 = 57,276; the difference 6,600.
+TEST_F(HerberekeningTest, ASoleTradersOwnAccountsGiveTheResultAccountsProfitAndTheCapitalOfTheComparison) {
+    struct Geval {
+        const char* naam;
+        Int32 vermogen;  // the capital at the end of the year in the balance sheet
+        const char* klasse;
+        Int32 bijtelling, winstKV, verschil, belastbaar;
+        bool balansOntbreekt;
+    };
+    const Geval gevallen[] = {
+        {"zonder balans", 0, "", 7500, 7500, -52500, 6450, true},
+        {"met balans", 60000, "", 7500, 67500, 7500, 58050, false},
+        {"klasse 7 met balans", 60000, "7", 6600, 66600, 6600, 57276, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Ondernemingen.WisAlles();
+        LeegKaartenbak();
+        KaartVulteller = 1;
+        WisInvoer();
+        AlgemeneCode(11036) = "4";
+        Persoon(0, "01011975");
+        PersoonsCode(0, 12010) = "w";
+        TKaart& wagen = NieuweKaart("0820.10", "A", 1, 30000).Kaart;
+        wagen.Omschrijving = "Bestelauto";
+        wagen.VeldA = "12-ABC-3";
+        wagen.VeldC = "0101-3112";
+        wagen.TekstB = "N";
+        wagen.Codeteken = g.klasse;
+        TWbStream& bakkerij = Ondernemingen.GetOnderneming(Ondernemingen.NieuweOnderneming());
+        bakkerij.Bestandsstatus = BestandGeladen;
+        bakkerij.Ondernemingsrecord.ZetEigenaarLetter("a");
+        JaarstukTekst(3) = "Bakkerij";
+        // What the annual accounts' calculation leaves: the profit balance, and the balance sheet when there is one.
+        Post(21022, 3) = 60000;
+        for (int post : {21020, 21021, 21033, 21035}) Post(post, 3) = g.vermogen;
+        bakkerij.SchrijfStream();
+        Bereken();
+        EXPECT_EQ(TotaalItem(0, 1026), g.bijtelling);
+        EXPECT_EQ(PersoonsItem(0, 6374), 60000);
+        EXPECT_EQ(PersoonsItem(0, 6366), g.vermogen);
+        EXPECT_EQ(PersoonsItem(0, 6367), 0);
+        EXPECT_EQ(PersoonsItem(0, 6370), g.bijtelling);
+        EXPECT_EQ(PersoonsItem(0, 6244), g.winstKV);
+        EXPECT_EQ(PersoonsItem(0, 6396), g.verschil);
+        EXPECT_EQ(PersoonsItem(0, 6266), g.winstKV);
+        EXPECT_EQ(W(0, 11), g.belastbaar);
+        EXPECT_EQ(BalansOntbreektTekst(0).empty(), !g.balansOntbreekt);
+    }
+    EXPECT_EQ(BalansOntbreektTekst(1), "");
 }
 
 // Dividend tax withheld is credited in every box: box 1's (0980.00 column 3) in item 582, box 2's (2020.00

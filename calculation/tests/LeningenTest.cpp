@@ -76,6 +76,7 @@ TEST_F(LeningenTest, HintsOfTheLoanRows) {
          "", "", 1},
         {"bad number", [](Lening& l) { l.Tekst(404, 10, "111222334"); }, "Incorrect BSN/RSIN", "", -1},
         {"postcode starting with 0", [](Lening& l) { l.Tekst(437, 10, "0234AB"); }, "Postcode fout", "", -1},
+        {"unknown country", [](Lening& l) { l.Tekst(514, 3, "QQQ"); l.Tekst(363, 40, "12345"); }, "Foutieve landcode", "", -1},
         {"last failing check wins", [](Lening& l) { l.Tekst(160, 79, ""); l.Tekst(518, 3, "QQQ"); },
          "Onbekende valutacode", "", -1},
     };
@@ -89,7 +90,12 @@ TEST_F(LeningenTest, HintsOfTheLoanRows) {
         EXPECT_EQ(l.Periode(), g.periode) << g.naam;
         EXPECT_EQ(l.Status(), g.status) << g.naam;
         EXPECT_EQ(l.r.Bytes[611], 1) << g.naam;
+        // The English return form gives each note in English.
+        if (*g.hint) EXPECT_FALSE(LeningHintEngels(l.Hint()).empty()) << g.naam;
+        if (*g.periode) EXPECT_FALSE(LeningHintEngels(l.Periode()).empty()) << g.naam;
     }
+    EXPECT_EQ(LeningHintEngels("Postcode fout"), "Incorrect postcode");
+    EXPECT_EQ(LeningHintEngels("iets anders"), "");
 }
 
 TEST_F(LeningenTest, RowsWithoutInterestOrDebtRunNoChecks) {

@@ -14,6 +14,7 @@
 #include "returndata/RekenToestand.h"
 #include "returndata/ZelStream.h"
 #include "returndata/tests/InvesteringVoorbeeld.h"
+#include "returndata/tests/JaarstukTotalenHulp.h"
 
 using namespace persoonshulp;
 
@@ -276,8 +277,8 @@ protected:
 };
 
 // The partnership of both (listed first) and the filer's shop with the investments of the worked
-// example (listed last), each with its own annual-accounts file; the share screen's capital, profit and
-// reserve figures typed into their records.
+// example (listed last), each with its own annual-accounts file; the partnership's share screen's capital,
+// profit and reserve figures typed into its record, the shop's capital and profit in its own accounts.
 void TweeOndernemingen(const std::string& maatschapBestand, const std::string& winkelBestand) {
     TWbStream& maatschap = Ondernemingen.HuidigeOnderneming();
     TOndernemingsrecord& m = maatschap.Ondernemingsrecord;
@@ -305,9 +306,9 @@ void TweeOndernemingen(const std::string& maatschapBestand, const std::string& w
     winkel.Bestandsstatus = BestandGeladen;
     investeringvoorbeeld::VulInvesteringen(winkel.Bijzondere);
     JaarstukTekst(3) = "Winkel";
-    w.ZetEindvermogen(0, 40000);
-    w.ZetBeginvermogen(0, 30000);
-    w.ZetWinstaandeel(0, 25000);
+    // The shop's own accounts (a sole proprietorship) give its capital, 40000 at the end and 30000 at the
+    // start of the year, and its profit, 25000.
+    jaarstuktotalen::ZetVermogenEnWinst(40000, 30000, 25000);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 // WSpecificaties, CSpecificaties, MSpecificaties (the "Specificaties"): the box-3 lists of each kind.
 // WerknemerMetWoning, Box2EnBox3, BuitenlandsInkomen (the consistency of every output): P with a home,
 //    with a substantial interest and dividend tax, with foreign income of every list.
+#include <string_view>
 #include <tuple>
 
 #include "calculation/LeningRegel.h"
@@ -27,7 +28,7 @@
 #include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
-#include "returndata/Jaarstukken.h"
+#include "returndata/tests/JaarstukTotalenHulp.h"
 
 namespace aangiftefixtures {
 
@@ -72,15 +73,26 @@ protected:
         slot.ZetGevuld(true);
     }
 
-    // An enterprise as the enterprise screen leaves it with its annual accounts loaded: the owner's letter
-    // ("a" the filer, "b" both), the kind ("3" a partnership) and the share screen's capital and profit.
-    static TOndernemingsrecord& Onderneming(const char* Eigenaar, const char* Soort, const char* Naam) {
-        TWbStream& o = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(TOndernemingsrecord{}));
+    // An enterprise as the Jaarstukken screen leaves it, made current, with its annual accounts loaded and
+    // written so that switching to it reads them back: its name, the owner's letter ("a" the filer, "b"
+    // both) and its legal form: "1" a sole proprietorship, whose own accounts give the owner's capital and
+    // profit (EigenJaarstuk), "3" a partnership whose accounts are divided over the persons on the share
+    // screen (010.10), whose capital and profit shares the caller types into the record.
+    static TOndernemingsrecord& Onderneming(const char* Eigenaar, const char* Rechtsvorm, const char* Naam) {
+        TWbStream& o = Ondernemingen.GetOnderneming(Ondernemingen.NieuweOnderneming());
         o.Bestandsstatus = BestandGeladen;
         o.Ondernemingsrecord.ZetEigenaarLetter(Eigenaar);
-        o.Ondernemingsrecord.ZetSoortcode(Soort);
-        o.Ondernemingsrecord.ZetNaam(Naam);
+        JaarstukTekst(wbtekst::Naam) = Naam;
+        JaarstukTekst(wbtekst::Rechtsvorm) = Rechtsvorm;
+        if (std::string_view(Rechtsvorm) == "3") JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
+        o.SchrijfStream();
         return o.Ondernemingsrecord;
+    }
+    // The current enterprise's own accounts with the capital at the end and at the start of the year and the
+    // profit, written with it.
+    static void EigenJaarstuk(Int32 Eind, Int32 Begin, Int32 Winst) {
+        jaarstuktotalen::ZetVermogenEnWinst(Eind, Begin, Winst);
+        Ondernemingen.HuidigeOnderneming().SchrijfStream();
     }
 
     // A holding of the substantial interest as the holdings page stores it.
@@ -208,17 +220,17 @@ protected:
         Kind(1, "p");
         AlgemeneCode(11036) = "1";
         Ondertekening();
-        // The filer's own business, meeting the hours criterion: capital 40.000 to 50.000, an addition
-        // of 1.000 to the equalisation reserve and a release of 400 from the reinvestment reserve.
+        // The filer's own business, meeting the hours criterion: capital 40.000 to 50.000 and a profit of
+        // 10.000 in its accounts, an addition of 1.000 to the equalisation reserve and a release of 400
+        // from the reinvestment reserve.
         PersoonsCode(0, 12050) = "j";
         TOndernemingsrecord& eigen = Onderneming("a", "1", "Jansen Advies");
-        eigen.ZetEindvermogen(0, 50000);
-        eigen.ZetBeginvermogen(0, 40000);
-        eigen.ZetWinstaandeel(0, 10000);
-        eigen.ZetResultaat(12, 1000);
-        eigen.ZetResultaat(17, 400);
+        EigenJaarstuk(50000, 40000, 10000);
         // A partnership of both: each partner's capital and share.
         TOndernemingsrecord& maatschap = Onderneming("b", "3", "Maatschap Jansen en De Vries");
+        // The reserve figures as the record holds them, once the business is written for the last time.
+        eigen.ZetResultaat(12, 1000);
+        eigen.ZetResultaat(17, 400);
         maatschap.ZetEindvermogen(0, 10000);
         maatschap.ZetBeginvermogen(0, 8000);
         maatschap.ZetWinstaandeel(0, 2000);
@@ -437,10 +449,8 @@ protected:
         AlgemeneCode(11036) = "4";
         Ondertekening();
         PersoonsCode(0, 12050) = "j";
-        TOndernemingsrecord& eigen = Onderneming("a", "1", "Jansen Advies");
-        eigen.ZetEindvermogen(0, 50000);
-        eigen.ZetBeginvermogen(0, 40000);
-        eigen.ZetWinstaandeel(0, 10000);
+        Onderneming("a", "1", "Jansen Advies");
+        EigenJaarstuk(50000, 40000, 10000);
         Kaart("0110.00", "A", {{3, 100000}, {2, 40000}}, "Bouwbedrijf De Vries");
         Kaart("1110.00", "A", {{1, 400000}, {2, 100}}, "Dorpsstraat 12");
         Kaart("1150.00", "A", {{1, 300000}, {3, 9000}}, "Hypotheek");

@@ -370,12 +370,12 @@ TEST_F(AangifteFormulier, TheEnglishFormGivesTheLoansInEnglish) {
           "Address Kerkstraat 1", "Place 3511AB Utrecht", "Description Lening ouders",
           "Term 01-02-2020 - 01-02-2050", "Repayment Annuity", "Interest rate 0.000%", "Principal in euros 40,000",
           "Balance end of year in euros 40,000", "Principal in USD 24,000", "Balance end of year in USD 23,000",
-          "Main residence debt and interest paid 40,000 800", "Incorrect or incomplete data: Postcode fout",
+          "Main residence debt and interest paid 40,000 800", "Incorrect or incomplete data: Incorrect postcode",
           "Total debt 31/12 and interest 75,000 1,500"})
         EXPECT_TRUE(Heeft(r, regel)) << regel;
     for (const std::string& regel : r)
         for (const char* nl : {"Verstrekker", "Omschrijving ", "Looptijd", "Rentepercentage", "Hoofdsom", "Stand ",
-                               "Eigenwoningschuld", "Totaal schuld", "Annuiteit", "Onjuiste"})
+                               "Eigenwoningschuld", "Totaal schuld", "Annuiteit", "Onjuiste", "Postcode fout"})
             EXPECT_EQ(regel.find(nl), std::string::npos) << regel;
     // The Dutch form keeps its texts.
     const auto nl = Formulier(0, 4);

@@ -258,6 +258,23 @@ TEST_F(Samenhang, PartnersMetOndernemingenEnAuto) {
     EXPECT_GE(ControleerOveral("ondernemers", {0, 1}), 25);
 }
 
+// Each of the couple's enterprises, with its annual accounts, goes into the filer's message under its own
+// name and serial number: the accounts of each are read in turn, none takes the name of the one before.
+TEST_F(Samenhang, ElkeOndernemingVanHetPaarStaatOnderHaarEigenNaamInHetBericht) {
+    BouwWRapport();
+    const std::string bericht = Bericht(0);
+    std::vector<std::pair<std::string, std::string>> namen;
+    const std::string open = "<bd-i:BusinessName contextRef=\"";
+    for (size_t p = bericht.find(open); p != std::string::npos; p = bericht.find(open, p + 1)) {
+        const size_t context = p + open.size();
+        const size_t begin = bericht.find('>', context) + 1;
+        namen.emplace_back(bericht.substr(context, bericht.find('"', context) - context),
+                           bericht.substr(begin, bericht.find('<', begin) - begin));
+    }
+    EXPECT_EQ(namen, (std::vector<std::pair<std::string, std::string>>{
+                         {"IComp01", "Jansen Advies"}, {"IComp02", "Maatschap Jansen en De Vries"}, {"IComp03", "Winkel"}}));
+}
+
 TEST_F(Samenhang, AanmerkelijkBelangEnBox3MetDividendbelasting) {
     BouwBox2EnBox3();
     EXPECT_GE(ControleerOveral("box 2 en box 3", {0}), 25);

@@ -137,6 +137,10 @@ TEST_F(WbGoldenTest, AnEnterpriseWithEmptyAccountsGetsNoTitleOnlyPages) {
     // The title in 14 points has 77 x 10 / 14 = 55 columns: it breaks at the blank after "Jansen" (54).
     EXPECT_EQ(Aantal(r, "Jaarstukken Rapport jaarrekening 2020 Maatschap Jansen"), 1);
     EXPECT_EQ(Aantal(r, "BTW-berekening 2020 Jansen Advies"), 0);
+    // The controls of the emptied balance sheet, a block of zeros, are left out: the partnership's stay.
+    EXPECT_EQ(Aantal(r, "Controle Commercieel"), 1);
+    EXPECT_EQ(Aantal(r, "Controle fiscaal"), 1);
+    EXPECT_EQ(Aantal(r, "Totaal activa 0 0"), 0);
     // Every page holds more than its page number and a title.
     for (size_t i = 0; i + 2 < r.size(); ++i)
         if (r[i].rfind("=== blad", 0) == 0) { EXPECT_NE(r[i + 3].rfind("=== blad", 0), 0u) << r[i]; }

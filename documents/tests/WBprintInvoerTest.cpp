@@ -134,6 +134,17 @@ TEST_F(WbInvoerTest, ABalancedEnterprisePrintsZeroDifferences) {
                       "Totaal activa 1.200 1.100", "Totaal passiva 1.200 1.100", "[-]", "Verschil 0 0"}));
 }
 
+// A balance sheet without amounts has nothing to check: no block of zeros. One with fiscal amounts only
+// has its fiscal control alone.
+TEST_F(WbInvoerTest, AnEmptyBalanceSheetPrintsNoControl) {
+    EXPECT_EQ(Regels([] { DrukControleBalans(); }), Lijnen{});
+    ZetPost(21020, {0, 0, 1200, 0, 0, 1100});
+    ZetPost(21021, {0, 0, 1200, 0, 0, 1100});
+    EXPECT_EQ(Regels([] { DrukControleBalans(); }),
+              (Lijnen{"Controle fiscaal", "eind boekjr beg.boekjr", "Totaal activa 1.200 1.100", "Totaal passiva 1.200 1.100",
+                      "[-]", "Verschil 0 0"}));
+}
+
 TEST_F(WbInvoerTest, TheWholePartThroughTheDispatch) {
     RegistreerJaarstukOnderdelen();
     Record().ZetResultaat(21, 1);

@@ -113,14 +113,45 @@ TEST_F(WbRapportTest, TheTitlePageAndTheOptions) {
     for (const AnsiString& l : op.Paginas[0].Regels)
         if (TrimSpaties(afdrukgolden::ZonderCodes(l)) == "Jaarrekening") ++titel;
     EXPECT_EQ(titel, 1);
-    // With the notes and the VAT page.
+    // With the notes (a card of the goodwill and one of the turnover) and the VAT page.
     RapportageInstellingen.MetSpecs = 1;
     RapportageInstellingen.MetBtw = 1;
     Btw("m");
+    WbKaart("301.00", {{2, 1000}, {4, 900}}, "Goodwill kantoor");
+    WbKaart("1601.00", {{2, 11000}, {4, 10000}}, "Advieswerk");
     const Lijnen r = Regels([] { JaarrapportInhoud(); });
     EXPECT_TRUE(Bevat(r, "Toelichting op de balans"));
     EXPECT_TRUE(Bevat(r, "Toelichting op de resultatenrekening"));
     EXPECT_TRUE(Bevat(r, "BTW-Berekening 2020"));
+}
+
+// Notes that have nothing to show print no headings: no "Toelichting" page, no "ACTIVA" or "PASSIVA"
+// caption without a card under it, and no empty page between the account and the VAT computation.
+TEST_F(WbRapportTest, NotesWithoutCardsPrintNoHeadings) {
+    Rekeningen();
+    RKopIB.clear();
+    RapportageInstellingen.MetSpecs = 1;
+    RapportageInstellingen.MetBtw = 1;
+    Btw("m");
+    const TAfdrukOpname op = VangInhoud([] { JaarrapportInhoud(); });
+    const Lijnen r = Regels([] { JaarrapportInhoud(); });
+    EXPECT_FALSE(Bevat(r, "Toelichting op de balans"));
+    EXPECT_FALSE(Bevat(r, "Toelichting op de resultatenrekening"));
+    EXPECT_TRUE(Bevat(r, "BTW-Berekening 2020"));
+    for (size_t p = 0; p < op.Paginas.size(); ++p) {
+        int tekst = 0;
+        for (const AnsiString& l : op.Paginas[p].Regels) tekst += !TrimSpaties(afdrukgolden::ZonderCodes(l)).empty();
+        EXPECT_GT(tekst, 1) << "blad " << p + 1;
+    }
+    // Only the balance's liabilities have a card: their notes follow the heading on its page.
+    WbKaart("1400.10", {{2, 500}, {4, 400}}, "Lening bank");
+    ZetPost(21021, {500, 0, 500, 400, 0, 400});
+    const Lijnen p = Regels([] { JaarrapportInhoud(); });
+    const auto kop = std::find(p.begin(), p.end(), "Toelichting op de balans");
+    ASSERT_NE(kop, p.end());
+    EXPECT_EQ(*(kop + 1), "PASSIVA 31-12-2020 31-12-2019");
+    // The balance's own caption, and no notes' caption of the assets.
+    EXPECT_EQ(std::count(p.begin(), p.end(), "ACTIVA 31-12-2020 31-12-2019"), 1);
 }
 
 TEST_F(WbRapportTest, ThePercentageColumnWithCommercialAndFiscal) {

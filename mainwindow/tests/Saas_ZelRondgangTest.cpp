@@ -187,7 +187,7 @@ TEST_F(RondgangTest, FourReturnsThroughTheSlaveGiveTwoDocumentsTwoLinesAndNoLock
 
     // The documents: the declaration, the header with the test clock, and each return's own people.
     const std::string Kop =
-        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
         "  <export>\r\n"
         "    <programma>" + H.Inibestand().ProductTitel + "</programma>\r\n"
         "    <versienummer>" + H.Inibestand().pc_Versienummer + "</versienummer>\r\n"
@@ -295,7 +295,8 @@ TEST_F(RondgangTest, BadReturnsGiveOneEntryEachAndTheRunGoesOn) {
     EXPECT_EQ(Regels.back(), "O zipbestand " + Zip + " is aangemaakt.");
     for (const AnsiString& B : Slecht) EXPECT_FALSE(fs::exists(rt::cp1252::toUtf8(B + ".A21$"))) << B;
 
-    // The odd folder's return: its flat name, and its surname without the control character, its entity kept.
+    // The odd folder's return: its flat name, and its surname without the control character, the "&lt;"
+    // typed in it as text (it reads back as typed).
     const std::string Z7 = ZevenZip();
     ASSERT_FALSE(Z7.empty());
     const fs::path Terug = root / "terug";
@@ -304,7 +305,7 @@ TEST_F(RondgangTest, BadReturnsGiveOneEntryEachAndTheRunGoesOn) {
     ASSERT_EQ(Uit.exitCode, 0) << Uit.output;
     EXPECT_NE(PlatteNaam(Vreemde).find("C#x~y~Vreemd"), std::string::npos);
     const std::string V = lees(Terug / (PlatteNaam(Vreemde) + ".SaaS.xml"));
-    EXPECT_NE(V.find("<P_Achternaam>A&lt;B" + std::string(33, 'x') + "</P_Achternaam>"), std::string::npos);
+    EXPECT_NE(V.find("<P_Achternaam>A&amp;lt;B" + std::string(33, 'x') + "</P_Achternaam>"), std::string::npos);
     for (const auto& M : Meldingen) ADD_FAILURE() << "a message box showed: " << M.Tekst;
 }
 

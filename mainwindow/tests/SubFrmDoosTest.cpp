@@ -948,30 +948,19 @@ TEST_F(SubFrmDoosTest, AnOwnHomeWithAValueAndNoPeriodSaysWhyItsForfaitIsEmpty) {
     ASSERT_EQ(V->NewLabels[2]->Caption(), "dd/mm-dd/mm");
     ASSERT_EQ(rt::trim(V->NewLabels[4]->Caption()), "WOZ-waarde");
     ASSERT_EQ(V->NewLabels[6]->Caption(), "Forfait");
-    const auto Typ = [](TKolomGrid* G, const char* Tekst) {
-        G->setFocus(Qt::OtherFocusReason);
-        G->GaNaarCel(0, 0);
-        vq::processMessages();
-        TypEnEnter(Tekst);
-    };
     const auto Zichtbaar = [&F] {
         // Shown on the screen, not only inside a parent that clips it.
         return F.LOpmerking->isVisible() && !F.LOpmerking->visibleRegion().isEmpty();
     };
     EXPECT_FALSE(Zichtbaar());
-    Typ(V->KolomGrids[4], "350000");
+    TypInCel(V->KolomGrids[4], "350000");
     const TKaart& K = F.Doos->Lijst().at(0)->Kaart;
     ASSERT_EQ(K.Bedrag[1], 350000);
     EXPECT_EQ(K.Bedrag[3], 0);
     EXPECT_EQ(F.LOpmerking->Caption(), "Vul de periode in: zonder periode geen forfait (Ctrl+J geeft u direct 01/01-31/12)");
     EXPECT_TRUE(Zichtbaar());
     EXPECT_LE(F.LOpmerking->width(), F.LOpmerking->sizeHint().width() + 1);
-    V->KolomGrids[2]->setFocus(Qt::OtherFocusReason);
-    V->KolomGrids[2]->GaNaarCel(0, 0);
-    vq::processMessages();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    vq::processMessages();
+    HeelJaarInCel(V->KolomGrids[2]);
     const TKaart& Na = F.Doos->Lijst().at(0)->Kaart;
     EXPECT_EQ(Na.VeldA, "0101-3112");
     EXPECT_EQ(Na.Bedrag[3], 2100);
@@ -1051,3 +1040,87 @@ TEST_F(SubFrmDoosTest, TheOwnHomesAddressFieldsStandInTheOrderTabWalksThem) {
     // The country code's caption stands on its own row.
     EXPECT_EQ(V->NlLandcode->y() - V->KgLandCode->y(), V->NlPlaats->y() - V->PlaatsGrid->y());
 }
+
+
+namespace {
+
+// The business car's card asks the class of the car's first registration, which tells 22 % from 25 %:
+// every field stands with its caption in view (the class beside the long description was under it, an
+// unlabelled box), Tab walks the fields in the order they stand on the card, down the left column and
+// then the right one, and a car with a value and no class says what that means.
+// By hand: catalogue value 30,000 over all of 2020 (366 of 366 days), emission group 0: no class 25 %,
+// 7,500; class 7 (first registered in 2020) 22 %, 6,600.
+TEST_F(SubFrmDoosTest, TheCarCardAsksTheClassOfFirstRegistrationAndTabFollowsItsFieldsOnTheCard) {
+    TSubFrmDoos& F = Open("0820.10");
+    vq::processMessages();
+    TFrameDoos* V = F.Doos->KaartView();
+    ASSERT_TRUE(V && F.Doos->KaartViewGetoond());
+    struct Veld {
+        const char* Kop;
+        bool Invoer;
+    };
+    const Veld Velden[] = {{"Omschrijving", true},   {"Periode in 2019 (J/N)", true}, {"Kenteken", true},
+                           {"dd/mm-dd/mm", true},    {"Cataloguswaarde", true},       {"Priv\xE9-km", true},
+                           {"Eigen bijdrage", true}, {"Emissiegroep", true},          {"Waterstof (1)", true},
+                           {"Bijtelling", false},    {"Klasse toelating", true}};
+    std::vector<TKolomGrid*> Getoond;
+    for (std::size_t I = 0; I < V->KolomGrids.size(); ++I)
+        if (!V->KolomGrids[I]->isHidden()) Getoond.push_back(V->KolomGrids[I]);
+    ASSERT_EQ(Getoond.size(), std::size(Velden));
+    const auto Vak = [V](QWidget* W) { return QRect(W->mapTo(V, QPoint(0, 0)), W->size()); };
+    std::vector<TKolomGrid*> Invoer;
+    for (std::size_t I = 0; I < std::size(Velden); ++I) {
+        SCOPED_TRACE(Velden[I].Kop);
+        TNewLabel* L = V->NewLabels[I];
+        EXPECT_EQ(L->Caption(), Velden[I].Kop);
+        // The caption is whole, left of its own field on the field's row, and no field covers it.
+        EXPECT_GE(L->width(), L->sizeHint().width());
+        EXPECT_LE(Vak(L).right(), Vak(Getoond[I]).left());
+        EXPECT_LT(std::abs(Vak(L).center().y() - Vak(Getoond[I]).center().y()), 8);
+        for (TKolomGrid* G : Getoond) EXPECT_FALSE(Vak(L).intersects(Vak(G))) << G->objectName().toStdString();
+        if (Velden[I].Invoer) Invoer.push_back(Getoond[I]);
+    }
+    // The order on the card: by column, then from the top.
+    std::vector<TKolomGrid*> OpKaart = Invoer;
+    std::stable_sort(OpKaart.begin(), OpKaart.end(), [&](TKolomGrid* A, TKolomGrid* B) {
+        const QRect RA = Vak(A), RB = Vak(B);
+        const bool LinksA = RA.left() < RB.left() && RA.right() < RB.left();
+        const bool LinksB = RB.left() < RA.left() && RB.right() < RA.left();
+        return LinksA || (!LinksB && RA.top() < RB.top());
+    });
+    EXPECT_EQ(OpKaart, Invoer);
+    // Tab with the keyboard from the description.
+    Invoer.front()->setFocus(Qt::OtherFocusReason);
+    Invoer.front()->GaNaarCel(0, 0);
+    vq::processMessages();
+    std::vector<TKolomGrid*> Tab;
+    for (std::size_t Stap = 0; Stap < Invoer.size(); ++Stap) {
+        TKolomGrid* G = nullptr;
+        for (QWidget* W = QApplication::focusWidget(); W && !G; W = W->parentWidget()) G = dynamic_cast<TKolomGrid*>(W);
+        ASSERT_NE(G, nullptr) << "stap " << Stap;
+        Tab.push_back(G);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        vq::processMessages();
+    }
+    EXPECT_EQ(Tab, Invoer);
+
+    // A car with its value and period and no class: 25 %, and the remark under the card says what the class is.
+    TypInCel(Getoond[0], "Bestelauto");
+    TypInCel(Getoond[2], "12abc3");
+    HeelJaarInCel(Getoond[3]);
+    TypInCel(Getoond[4], "30000");
+    const TKaart& K = F.Doos->Lijst().at(0)->Kaart;
+    EXPECT_EQ(K.VeldA, "12-ABC-3");
+    EXPECT_EQ(K.VeldC, "0101-3112");
+    EXPECT_EQ(K.Bedrag[9], 7500);
+    EXPECT_TRUE(F.LOpmerking->isVisible());
+    EXPECT_EQ(F.LOpmerking->Caption(),
+              "Klasse toelating leeg: tarief van v\xF3\xF3r 2016 (25%). Voor 22%: 7 = 2020, 6 = 2019, 4 = 2017/2018");
+    TypInCel(Getoond[10], "7");
+    const TKaart& Na = F.Doos->Lijst().at(0)->Kaart;
+    EXPECT_EQ(Na.Codeteken, "7");
+    EXPECT_EQ(Na.Bedrag[9], 6600);
+    EXPECT_FALSE(F.LOpmerking->isVisible());
+}
+
+}  // namespace

@@ -26,6 +26,8 @@
 #include "jaarstukken/JaarstukBerekening.h"
 #include "jaarstukken/JaarstukCodes.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
+#include "mainwindow/dialogen/DlgWaarschuwingen.h"
+#include "framework/DoosFrame.h"
 #include "mainwindow/FrmTussenJaarstukken.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubFrmDoos.h"
@@ -698,6 +700,111 @@ TEST_F(WinstTest, AnEnteredCardShowsInItsSectionsTotalAndTheBalanceDifference) {
     };
     EXPECT_EQ(Label("ClTotaal21001_3"), "1.200");
     EXPECT_EQ(Label("ClTotaal21041_3"), "1.200");
+}
+
+// A new user's sole trader: a new W return, new annual accounts with turnover 120,000 on 1601.00 and costs
+// 8,000 on 2001.00 and 52,000 on 2014.00, no balance sheet, and a business car on the return's 0820.10
+// (catalogue value 30,000 over all of 2020, no class: 25 %, 7,500), each typed into its card.
+// By hand: the accounts' profit balance 120,000 - 8,000 - 52,000 = 60,000 shows on 010.00 and is the profit
+// of the result account on 0805.00. The return's profit follows the capital comparison: without a balance
+// sheet no capital, so it is the car's 7,500 (the withdrawal) and the difference 7,500 - 60,000 = -52,500
+// stands out. 0805.00 and the warnings (F7) say in words that the balance sheet is missing, beside the
+// finding that the comparison does not close.
+TEST_F(WinstTest, ASoleTradersAccountsWithoutABalanceSheetGiveTheirProfitTo080500AndSayWhatIsMissing) {
+    // As the program's start registers them (another test may have emptied the hooks).
+    RegistreerRekenstaat();
+    RegistreerHerberekening();
+    RegistreerJaarstukkenScherm();
+    RegistreerHoofdActies();
+    TZelHoofdForm& H = StartMetCompletePersoon();
+    PersoonsCode(0, 12010) = "w";
+    RekenAllesDoor();
+    Scherm(0);
+    Nieuw("Bakkerij", "Bakkerij");
+    ASSERT_EQ(Ondernemingen.Count(), 1);
+    ASSERT_TRUE(Ondernemingen.HuidigeOnderneming().HeeftJaarstukken());
+    H.activateWindow();
+    (void)QTest::qWaitForWindowActive(&H);
+    // This year's amount of each card, typed into the card box of its rubric.
+    for (const auto& [Code, Bedrag] : {std::pair{"1601.00", "120000"}, std::pair{"2001.00", "8000"}, std::pair{"2014.00", "52000"}}) {
+        SCOPED_TRACE(Code);
+        Ga(Code);
+        ASSERT_EQ(S->HuidigePaginaNaam(), Code);
+        TDoos& D = *S->Doos;
+        ASSERT_NE(D.Grid, nullptr);
+        Int32 Kolom = -1;
+        for (std::size_t K = 0; K < D.Kolommen().size(); ++K)
+            if (D.Kolommen()[K].BedragNr == 4) Kolom = static_cast<Int32>(K);
+        ASSERT_GE(Kolom, 0);
+        D.Grid->setFocus(Qt::OtherFocusReason);
+        D.Grid->GaNaarCel(Kolom, D.Grid->FixedRows());
+        vq::processMessages();
+        TypEnEnter(Bedrag);
+        Ga("010.00");  // leaving the card box's page keeps the card
+    }
+    auto* Saldo = S->nbWinst->currentWidget()->findChild<TCalcLabel*>("ClSaldoWinst");
+    ASSERT_NE(Saldo, nullptr);
+    EXPECT_EQ(rt::trim(Saldo->Caption()), "60.000");
+
+    // The business car on the return.
+    ASSERT_TRUE(H.ActiveerSubForm(SchermAangifte, "", 0));
+    auto* A = dynamic_cast<TSubFrmDoos*>(H.ZoekSubForm(SchermAangifte));
+    ASSERT_NE(A, nullptr);
+    const auto Pagina = [A](const char* Code) {
+        if (A->VerlaatPagOk()) A->GaNaarPagina(A->Paginas.indexOf(Code));
+        vq::processMessages();
+    };
+    Pagina("0820.10");
+    TFrameDoos* V = A->Doos->KaartView();
+    ASSERT_TRUE(V && A->Doos->KaartViewGetoond());
+    // Slots: description, in 2019, registration, period, catalogue value.
+    TypInCel(V->KolomGrids[0], "Bestelauto");
+    TypInCel(V->KolomGrids[2], "12abc3");
+    HeelJaarInCel(V->KolomGrids[3]);
+    TypInCel(V->KolomGrids[4], "30000");
+    EXPECT_EQ(A->Doos->Lijst().at(0)->Kaart.Bedrag[9], 7500);
+
+    Pagina("0805.00");
+    QWidget* Blad = A->RubriekPagina("0805.00");
+    ASSERT_NE(Blad, nullptr);
+    const auto Getoond = [Blad](const char* Naam) {
+        auto* L = Blad->findChild<TCalcLabel*>(Naam);
+        EXPECT_NE(L, nullptr) << Naam;
+        return L ? rt::trim(L->Caption()) : AnsiString();
+    };
+    EXPECT_EQ(Getoond("clWinstJS"), "60.000");
+    EXPECT_EQ(Getoond("clWinstKV"), "7.500");
+    EXPECT_EQ(Getoond("clVerschil"), "-52.500");
+    auto* Verschil = Blad->findChild<TNewLabel*>("LWarningVerschilB_WV");
+    ASSERT_NE(Verschil, nullptr);
+    EXPECT_EQ(Verschil->LabelOpmaak(), loAttentie);
+    const AnsiString Ontbreekt =
+        "De jaarstukken van Bakkerij hebben geen balans. De winst in de aangifte volgt uit de kapitaalsvergelijking "
+        "(vermogen eind jaar min begin jaar, plus onttrekkingen, min stortingen), niet uit de resultatenrekening: "
+        "vul de balans in (Jaarstukken, 200.00 Balans).";
+    auto* Balans = Blad->findChild<TNewLabel*>("LBalansOntbreekt");
+    ASSERT_NE(Balans, nullptr);
+    EXPECT_TRUE(Balans->isVisible());
+    EXPECT_EQ(Balans->Caption(), Ontbreekt);
+    EXPECT_FALSE(Balans->visibleRegion().isEmpty());
+    EXPECT_EQ(PersoonsItem(0, 6266), 7500);
+    EXPECT_EQ(T(0, 0, 11), 6450);  // 7,500 less the SME exemption of 14 %, 1,050
+
+    // The warnings (F7): the finding that the comparison does not close, and the missing balance sheet.
+    std::vector<AnsiString> Regels;
+    BijDialoog<TdlgWaarschuwingen>(
+        [&Regels](TdlgWaarschuwingen& D) {
+            for (Int32 I = 0; I < D.VitCheckList1->Count(); ++I) Regels.push_back(D.VitCheckList1->Item(I).Tekst);
+            D.bbSluiten->click();
+        },
+        [](TdlgWaarschuwingen& D) { D.bbSluiten->click(); });
+    H.Actie("axWaarschuwingen")->trigger();
+    vq::processMessages();
+    const auto Staat = [&Regels](const AnsiString& Tekst) {
+        return std::find(Regels.begin(), Regels.end(), Tekst) != Regels.end();
+    };
+    EXPECT_TRUE(Staat("Geen aansluiting kap.verg/resultatenrekening")) << ::testing::PrintToString(Regels);
+    EXPECT_TRUE(Staat(Ontbreekt)) << ::testing::PrintToString(Regels);
 }
 
 // In a window narrower than the default the widest card boxes of the annual accounts are wider than the

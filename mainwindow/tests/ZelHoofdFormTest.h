@@ -2,6 +2,7 @@
 // The fixture of the product's main form: the framework's test environment (fresh settings and folders,
 // a fake clock, scripted message boxes), the guard in a folder of the test's own, the lower layers'
 // services registered, and the product's main form built on demand.
+#include "framework/KolSGrid32.h"
 #include "framework/tests/TestHoofdForm.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "returns/qt/NieuwBestand.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
 
 // Types the characters (Windows-1252) one by one into whatever has the focus, then Enter, letting the
@@ -26,6 +28,24 @@ inline void TypEnEnter(const char* Tekst) {
         }
         vq::processMessages();
     }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    vq::processMessages();
+}
+
+// Types into the first cell of a grid, as the user who clicks it does, and leaves it with Enter.
+inline void TypInCel(TKolomGrid* G, const char* Tekst) {
+    G->setFocus(Qt::OtherFocusReason);
+    G->GaNaarCel(0, 0);
+    vq::processMessages();
+    TypEnEnter(Tekst);
+}
+
+// Ctrl+J in the first cell of a period grid: the whole year, then Enter.
+inline void HeelJaarInCel(TKolomGrid* G) {
+    G->setFocus(Qt::OtherFocusReason);
+    G->GaNaarCel(0, 0);
+    vq::processMessages();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     vq::processMessages();
 }

@@ -19,6 +19,15 @@ class Document;
 // items; a file that does is shown up to these limits.
 constexpr int PdfMaxOverzichtNiveau = 32;
 constexpr std::size_t PdfMaxOverzichtItems = 20000;
+// But poppler reads all items of a level at once, some 45 us and 0.7 KB each, before that count applies:
+// a file whose items link to a next one more often than this shows no outline (300,000 items side by side
+// cost 5 s and 270 MB).
+constexpr std::size_t PdfMaxOverzichtSchakels = 40000;
+
+// How often the file's objects link to a next one (the name /Next), in its plain objects and in its
+// compressed object streams; more than PdfMaxOverzichtSchakels as soon as it passes that, and when an
+// object stream cannot be read, the count of objects it holds.
+std::size_t PdfOverzichtSchakels(const QByteArray& Data);
 
 struct TPdfOverzichtItem {
     int Niveau = 0;
@@ -51,8 +60,10 @@ public:
     int AantalPaginas() const;
     // The page of a named destination, 0 when the document has no such name.
     int BestemmingPagina(const QString& Naam) const;
-    // At most PdfMaxOverzichtItems items of at most PdfMaxOverzichtNiveau levels.
+    // At most PdfMaxOverzichtItems items of at most PdfMaxOverzichtNiveau levels; none when the outline
+    // is too large to read (OverzichtTeGroot).
     std::vector<TPdfOverzichtItem> Overzicht() const;
+    bool OverzichtTeGroot() const;
     // The links of a page that lead into this document.
     std::vector<TPdfLink> Links(int Pagina) const;
     // Where the text occurs on a page (any letter case), as fractions of the page, in reading order.
@@ -65,4 +76,5 @@ public:
 private:
     QByteArray data_;  // poppler reads from it while the document lives
     std::unique_ptr<Poppler::Document> doc_;
+    mutable int teGroot_ = -1;  // -1 until the outline's links are counted
 };

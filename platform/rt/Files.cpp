@@ -506,42 +506,34 @@ bool moveToTrash(std::string_view path, bool deleteWhenNoTrash) {
     return failFromErrno(err);
 }
 
-namespace {
-
-// A folder made by this program: shared with the group of the folder above it as a file is.
-bool makeFolderUtf8(const std::string& u) {
-    if (::mkdir(u.c_str(), 0777) != 0) return false;
-    const int fd = ::open(u.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-        shareWithFolderGroup(fd, utf8Parent(u));
-        ::close(fd);
-    }
-    return true;
-}
-
-}  // namespace
-
 bool createDirectory(std::string_view path) {
-    const std::string u = utf8(paths::excludeTrailingSeparator(path));
-    if (u.empty()) return fail(winerr::kPathNotFound);
-    if (!makeFolderUtf8(u))
-        return errno == ENOENT ? fail(winerr::kPathNotFound) : failFromErrno(errno, winerr::kAlreadyExists);
-    return true;
+    const AnsiString p = paths::excludeTrailingSeparator(path);
+    Folder parent;
+    AnsiString name;
+    if (p.empty()) return fail(winerr::kPathNotFound);
+    return parent.openParentOf(p, name) && parent.createFolder(name);
 }
 
 bool forceDirectories(std::string_view path) {
-    const std::string u = utf8(paths::excludeTrailingSeparator(path));
-    if (u.empty()) return fail(winerr::kPathNotFound);
-    if (isFolderUtf8(u)) return true;
-    // Each missing folder from the top down, so that each is shared like the folder it is made in.
-    int e = 0;
-    for (size_t k = u.find('/', 1);; k = u.find('/', k + 1)) {
-        const std::string part = k == std::string::npos ? u : u.substr(0, k);
-        if (!part.empty() && !isFolderUtf8(part) && !makeFolderUtf8(part) && errno != EEXIST) e = errno;
-        if (k == std::string::npos) break;
+    const AnsiString p = paths::excludeTrailingSeparator(path);
+    if (p.empty()) return fail(winerr::kPathNotFound);
+    // The nearest folder that stands is taken as the system names it; the missing ones below it are made
+    // each in the one above, held open, so that each is shared like the folder it is made in and none is
+    // made through a link that took a name meanwhile.
+    std::string_view base = p, inside;
+    while (base != "/" && !isFolderUtf8(utf8(base))) {
+        const size_t k = base.rfind('/');
+        if (k == std::string_view::npos) {
+            base = ".";
+            inside = p;
+            break;
+        }
+        base = k == 0 ? std::string_view("/") : base.substr(0, k);
+        inside = std::string_view(p).substr(k + 1);
     }
-    if (isFolderUtf8(u)) return true;
-    return e ? failFromErrno(e, winerr::kAlreadyExists) : fail(winerr::kAlreadyExists);
+    if (inside.empty()) return true;
+    Folder made;
+    return made.open(base, inside, true);
 }
 
 namespace {
@@ -732,24 +724,32 @@ int FileHandle::release() {
     return fd;
 }
 
+namespace {
+
+// A new file under a path's name in the folder it lies in (opened as the system names it, into folder and name),
+// for writing.
+FileHandle createExclusiveIn(std::string_view path, Folder& folder, AnsiString& name) {
+    if (path.empty()) fail(winerr::kPathNotFound);
+    else if (folder.openParentOf(path, name)) return FileHandle(folder.openFile(name, O_WRONLY | O_CREAT | O_EXCL));
+    return FileHandle();
+}
+
+}  // namespace
+
 FileHandle createExclusive(std::string_view path) {
-    const std::string u = utf8(path);
-    if (u.empty()) {
-        fail(winerr::kPathNotFound);
-        return FileHandle();
-    }
-    FileHandle h(::open(u.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!h.isOpen()) failForPath(errno, u, winerr::kFileExists);
-    else shareWithFolderGroup(h.fd(), utf8Parent(u));
-    return h;
+    Folder folder;
+    AnsiString name;
+    return createExclusiveIn(path, folder, name);
 }
 
 bool createExclusive(std::string_view path, std::string_view bytes) {
-    FileHandle h = createExclusive(path);
+    Folder folder;
+    AnsiString name;
+    FileHandle h = createExclusiveIn(path, folder, name);
     if (!h.isOpen()) return false;
     if (!h.write(bytes) || !h.close()) {
         const int code = lastError();
-        ::unlink(utf8(path).c_str());
+        folder.deleteFile(name, true);
         return fail(code);
     }
     return true;
@@ -824,6 +824,10 @@ bool atomicSave(const Folder& folder, std::string_view name, std::string_view by
     return file.commit();
 }
 
+std::string hiddenTempName(std::string_view utf8Name) {
+    return "." + std::string(utf8Name) + "." + hex8(randomNumber(0xFFFFFFFFu)) + ".tmp";
+}
+
 int removeStaleTempFiles(std::string_view folder, std::string_view name) {
     Folder f;
     if (!f.open(folder)) return 0;
@@ -870,8 +874,7 @@ void AtomicFile::begin() {
     }
     removeStaleTempsOf(dir, folder_, name_);
     for (int attempt = 0; attempt < 100 && !file_.isOpen(); ++attempt) {
-        // Hidden and ending in .tmp, so no folder search of the program picks it up.
-        temp_ = "." + name_ + "." + hex8(randomNumber(0xFFFFFFFFu)) + ".tmp";
+        temp_ = hiddenTempName(name_);
         file_ = FileHandle(::openat(dir, temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!file_.isOpen() && errno != EEXIST) {
             const int e = errno;

@@ -81,10 +81,13 @@ bool deleteTree(std::string_view path);
 // under $XDG_DATA_HOME/Trash, or .Trash-<uid> at the top of another file system). When that is not
 // possible, deletes it if deleteWhenNoTrash is set, else fails.
 bool moveToTrash(std::string_view path, bool deleteWhenNoTrash = false);
-// One folder; the parent must exist (3), the folder must not (183). Shared as shareWithFolderGroup says.
+// One folder; the parent must exist (3), the folder must not (183). Made as Folder::createFolder makes it in
+// the parent, opened as the system names it: shared as shareWithFolderGroup says, and in a folder its group may
+// write into it takes its name only once it is shared.
 bool createDirectory(std::string_view path);
-// The folder and every missing parent; true when it exists afterwards. Each folder made is shared with the
-// group of the folder it is made in, as by createDirectory.
+// The folder and every missing parent; true when it exists afterwards. The nearest folder that exists is taken
+// as the system names it; each folder below it is made as by createDirectory in the one above, held open, and a
+// link that takes the name of a missing folder meanwhile is refused (5), as Folder::open refuses it.
 bool forceDirectories(std::string_view path);
 
 class Folder;
@@ -156,7 +159,7 @@ private:
 
 // Creates a file that must not exist yet, in one step (lock files rely on it): fails with 80 when
 // anything stands under the name, a symbolic link included (never followed). The handle is open for
-// writing; the file is shared as shareWithFolderGroup says.
+// writing; the file is made as Folder::openFile makes a new file in the folder the path lies in.
 FileHandle createExclusive(std::string_view path);
 // Same, writing the bytes; a failed write removes the file again.
 bool createExclusive(std::string_view path, std::string_view bytes);
@@ -264,6 +267,9 @@ private:
 // on a file system without locks, one that changed within the last hour is kept as well (a save on
 // another machine, whose lock this one may not see). The names are Windows-1252. Returns the number removed.
 int removeStaleTempFiles(std::string_view folder, std::string_view name = {});
+// A new hidden temporary name (UTF-8, no folder) for a file or folder that is being made for the name given:
+// ".<name>.<8 hex digits>.tmp", which no folder search of the program picks up.
+std::string hiddenTempName(std::string_view utf8Name);
 
 // Test hooks: when not 0, every commit (after the first `after` ones) fails with this errno just before
 // the rename, or the folder flush after the rename fails with it.

@@ -21,6 +21,93 @@ bool plainUtf8(std::string_view name, std::string& out) {
     return true;
 }
 
+// Whether the folder's group may write into it: what is made there is the group's (shareWithFolderGroupAt).
+bool groupMayWrite(int dir) {
+    struct stat st {};
+    return ::fstat(dir, &st) == 0 && (st.st_mode & S_IWGRP) != 0;
+}
+
+int openAt(int dir, const std::string& u, int flags, unsigned mode) {
+    int fd;
+    do fd = ::openat(dir, u.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Renames an entry without replacing what stands under the new name; 0 or errno. A file system that cannot
+// refuse to replace in one step gets a check first, the best it allows.
+int renameNoReplaceAt(int fromDir, const std::string& from, int toDir, const std::string& to) {
+    if (::renameat2(fromDir, from.c_str(), toDir, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    struct stat st {};
+    if (::fstatat(toDir, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    return ::renameat(fromDir, from.c_str(), toDir, to.c_str()) == 0 ? 0 : errno;
+}
+
+// A new file under the name in the folder held open as dir; -1 and errno on failure (EEXIST when anything
+// stands under the name). Made under its name in a group folder and shared a moment later, it would for that
+// moment be its maker's alone (the umask's bits), and a colleague's program that found it then could not write
+// it: there it is made under a hidden name, shared, and only then linked to its name, which never replaces
+// what stands there.
+int makeFileAt(int dir, const std::string& u, int flags, unsigned mode) {
+    flags |= O_CREAT | O_EXCL;
+    if (groupMayWrite(dir)) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string temp = hiddenTempName(u);
+            const int fd = openAt(dir, temp, flags, mode);
+            if (fd < 0) {
+                if (errno == EEXIST) continue;
+                return -1;
+            }
+            shareWithFolderGroupAt(fd, dir);
+            // A link never replaces what stands under the name.
+            const int e = ::linkat(dir, temp.c_str(), dir, u.c_str(), 0) == 0 ? 0 : errno;
+            ::unlinkat(dir, temp.c_str(), 0);
+            if (e == 0) return fd;
+            ::close(fd);
+            // The clean-up of a save took the hidden name away (a folder that is gone fails at the next open).
+            if (e == ENOENT) continue;
+            if (e != EPERM && e != EOPNOTSUPP && e != ENOSYS) {
+                errno = e;
+                return -1;
+            }
+            break;  // a file system without hard links: made under its name after all
+        }
+    }
+    const int fd = openAt(dir, u, flags, mode);
+    if (fd >= 0) shareWithFolderGroupAt(fd, dir);
+    return fd;
+}
+
+// A new folder under the name in the folder held open as dir; false and errno on failure (EEXIST when anything
+// stands under the name). In a group folder it is made under a hidden name and shared as a file is, then
+// renamed to its name without replacing one that another made meanwhile.
+bool makeFolderAt(int dir, const std::string& u) {
+    if (!groupMayWrite(dir)) return ::mkdirat(dir, u.c_str(), 0777) == 0;
+    struct stat st {};
+    if (::fstatat(dir, u.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    std::string temp;
+    for (int attempt = 0;; ++attempt) {
+        temp = hiddenTempName(u);
+        if (::mkdirat(dir, temp.c_str(), 0777) == 0) break;
+        if (errno != EEXIST || attempt == 99) return false;
+    }
+    const int fd = ::openat(dir, temp.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        shareWithFolderGroupAt(fd, dir);
+        ::close(fd);
+    }
+    int e = renameNoReplaceAt(dir, temp, dir, u);
+    if (e == 0) return true;
+    ::unlinkat(dir, temp.c_str(), AT_REMOVEDIR);
+    if (e == ENOTEMPTY || e == ENOTDIR) e = EEXIST;  // another made it meanwhile
+    errno = e;
+    return false;
+}
+
 }  // namespace
 
 bool isPlainName(std::string_view name) {
@@ -81,14 +168,7 @@ bool Folder::open(std::string_view base, std::string_view inside, bool create) {
         constexpr int kFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         int next = ::openat(fd, u.c_str(), kFlags);
         if (next < 0 && errno == ENOENT && create) {
-            if (::mkdirat(fd, u.c_str(), 0777) == 0) {
-                // A folder this program made is shared with the group of the folder it was made in.
-                const int made = ::openat(fd, u.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-                if (made >= 0) {
-                    shareWithFolderGroupAt(made, fd);
-                    ::close(made);
-                }
-            }
+            makeFolderAt(fd, u);  // here, or by another meanwhile: the open decides
             next = ::openat(fd, u.c_str(), kFlags);
         }
         int error = errno;
@@ -175,19 +255,20 @@ bool Folder::setReadOnly(std::string_view name, bool readOnly) const {
     return true;
 }
 
+bool Folder::createFolder(std::string_view name) const {
+    std::string u;
+    if (fd_ < 0) return fail(winerr::kInvalidHandle);
+    if (!plainUtf8(name, u)) return false;
+    if (makeFolderAt(fd_, u)) return true;
+    return errno == ENOENT ? fail(winerr::kPathNotFound) : failFromErrno(errno, winerr::kAlreadyExists);
+}
+
 bool Folder::moveFile(std::string_view name, const Folder& to, std::string_view toName) const {
     std::string from, target;
     if (fd_ < 0 || to.fd_ < 0) return fail(winerr::kInvalidHandle);
     if (!plainUtf8(name, from) || !plainUtf8(toName, target)) return false;
-    if (::renameat2(fd_, from.c_str(), to.fd_, target.c_str(), RENAME_NOREPLACE) == 0) return true;
-    int e = errno;
-    if (e == EINVAL || e == ENOSYS) {
-        // A file system that cannot refuse to replace in one step: a check first, the best it allows.
-        struct stat st {};
-        if (::fstatat(to.fd_, target.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return fail(winerr::kAlreadyExists);
-        if (::renameat(fd_, from.c_str(), to.fd_, target.c_str()) == 0) return true;
-        e = errno;
-    }
+    const int e = renameNoReplaceAt(fd_, from, to.fd_, target);
+    if (e == 0) return true;
     if (e == ENOENT) return fail(winerr::kFileNotFound);
     return failFromErrno(e, winerr::kAlreadyExists);
 }
@@ -196,9 +277,20 @@ int Folder::openFile(std::string_view name, int flags, unsigned mode) const {
     std::string u;
     if (fd_ < 0) return fail(winerr::kInvalidHandle), -1;
     if (!plainUtf8(name, u)) return -1;
-    int fd;
-    do fd = ::openat(fd_, u.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
-    while (fd < 0 && errno == EINTR);
+    int fd = -1;
+    if ((flags & O_CREAT) == 0) {
+        fd = openAt(fd_, u, flags, mode);
+    } else if ((flags & O_EXCL) != 0) {
+        fd = makeFileAt(fd_, u, flags, mode);
+    } else {
+        // The file that stands there, or a new one; one that comes or goes between the two tries again.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            fd = openAt(fd_, u, flags & ~O_CREAT, mode);
+            if (fd >= 0 || errno != ENOENT) break;
+            fd = makeFileAt(fd_, u, flags, mode);
+            if (fd >= 0 || errno != EEXIST) break;
+        }
+    }
     if (fd < 0) {
         if (errno == ELOOP) fail(winerr::kAccessDenied);
         else if (errno == ENOENT) fail(winerr::kFileNotFound);

@@ -36,9 +36,9 @@ public:
 
     // Opens base, then each part of inside ("Verzenden/EDIfact"; separators at either end do not count) in
     // turn. A part that is a symbolic link is refused (5), whatever it names, and so is a part or a base that
-    // is no folder; a missing part fails with 3, or is made when create is set (shared with the group of the
-    // folder it is made in, as shareWithFolderGroup says). After a failure failedFolder() names the folder
-    // that stopped it (base and the parts up to it) and failedOnLink() tells whether that was a link.
+    // is no folder; a missing part fails with 3, or is made when create is set (as createFolder makes it in
+    // the part above). After a failure failedFolder() names the folder that stopped it (base and the parts up
+    // to it) and failedOnLink() tells whether that was a link.
     bool open(std::string_view base, std::string_view inside = {}, bool create = false);
     // The folder a path lies in, opened as the system names it, and the path's last part in name.
     bool openParentOf(std::string_view path, AnsiString& name);
@@ -66,8 +66,15 @@ public:
     // what stands there (183).
     bool moveFile(std::string_view name, const Folder& to, std::string_view toName) const;
     // Opens an entry with the flags of open(2), never through a link (O_NOFOLLOW and O_CLOEXEC are added; a link
-    // fails with 5); the descriptor or -1.
+    // fails with 5); the descriptor or -1. A file made here (O_CREAT) is shared as shareWithFolderGroup says, and
+    // in a folder its group may write into it takes its name only once it is shared: it is made under a hidden
+    // name and linked to its own, so that a colleague never finds it only its maker's to write. With O_EXCL
+    // anything under the name fails with 80, a link included; without it an existing file is opened.
     int openFile(std::string_view name, int flags, unsigned mode = 0666) const;
+    // Makes a folder under the name; anything under it fails with 183. It is shared as shareWithFolderGroup
+    // says, and in a folder its group may write into it takes its name only once it is shared (made under a
+    // hidden name and renamed), as a file does.
+    bool createFolder(std::string_view name) const;
     // A new descriptor of the folder itself that can list, flush and lock it; -1 on failure.
     int openSelf() const;
     // A name's full path for messages and for the routines that take one (UTF-8 or Windows-1252).

@@ -21,8 +21,9 @@ constexpr int kSharedFileEof = 38;  // the system's "reached the end of the file
 
 // Opens the name itself, never what a link names, and only a regular file: a list or lock on a share that is
 // a link would have its target written, and a pipe would block the open or the first read for ever. Opened
-// without blocking, so that a pipe cannot hold up the open itself; the flag is cleared again for a file.
-int sharedFileOpenFd(const Folder& folder, std::string_view name, int flags, bool* created = nullptr) {
+// without blocking, so that a pipe cannot hold up the open itself; the flag is cleared again for a file. A
+// new file is made as Folder::openFile makes it.
+int sharedFileOpenFd(const Folder& folder, std::string_view name, int flags) {
     const int fd = folder.openFile(name, flags | O_NONBLOCK);
     if (fd < 0) return -1;
     struct stat st {};
@@ -32,10 +33,6 @@ int sharedFileOpenFd(const Folder& folder, std::string_view name, int flags, boo
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (created) {
-        shareWithFolderGroupAt(fd, folder.fd());
-        *created = true;
-    }
     return fd;
 }
 
@@ -81,16 +78,10 @@ bool SharedFile::open(const Folder& folder, std::string_view name, Access access
 
 bool SharedFile::openOrCreate(const Folder& folder, std::string_view name) {
     close();
-    // Made here (then shared with the folder's group) or opened as another program left it; one that goes
-    // between the two tries is made again.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        bool created = false;
-        fd_ = sharedFileOpenFd(folder, name, O_RDWR | O_CREAT | O_EXCL, &created);
-        if (fd_ >= 0 || lastError() != winerr::kFileExists) return fd_ >= 0;
-        fd_ = sharedFileOpenFd(folder, name, O_RDWR);
-        if (fd_ >= 0 || lastError() != winerr::kFileNotFound) return fd_ >= 0;
-    }
-    return false;
+    // Opened as another program left it, or made here (the group's before it has its name, as Folder::openFile
+    // makes a file); one that comes or goes between the two is tried again there.
+    fd_ = sharedFileOpenFd(folder, name, O_RDWR | O_CREAT);
+    return fd_ >= 0;
 }
 
 int64_t SharedFile::size() const {

@@ -28,9 +28,9 @@ public:
     // followed), a folder, a pipe or a device is refused (5); so is writing to a read-only file (no write bit),
     // which root could otherwise do.
     bool open(std::string_view path, Access access);
-    // Opens the file for reading and writing, creating it empty when it is missing (shared as
-    // shareWithFolderGroup says); an existing file keeps its contents (another program may have made it in the
-    // meantime). Refuses what open refuses.
+    // Opens the file for reading and writing, creating it empty when it is missing (as Folder::openFile makes a
+    // new file: in a group folder the group's before it has its name); an existing file keeps its contents
+    // (another program may have made it in the meantime). Refuses what open refuses.
     bool openOrCreate(std::string_view path);
     // The same for a file of a folder held open, by its plain name.
     bool open(const Folder& folder, std::string_view name, Access access);

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextTable>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QtMath>
@@ -329,11 +330,12 @@ int RtfEditor::pageCount() {
     return printer_->pageCount();
 }
 
-void RtfEditor::print(QPrinter& printer, int fromPage, int toPage, const QString& title) {
+int RtfEditor::print(QPrinter& printer, int fromPage, int toPage, const QString& title) {
     printer_->setUpPage(printer);
-    printer_->print(printer, fromPage, toPage, title);
+    const int leftOut = printer_->print(printer, fromPage, toPage, title);
     // The layout is now the printer's: the status bar's is made again when asked for.
     laidOut_ = false;
+    return leftOut;
 }
 
 void RtfEditor::setHeaderOnEveryPage(bool everyPage) {
@@ -487,7 +489,42 @@ void RtfEditor::mouseMoveEvent(QMouseEvent* event) { zoomedMouse(event, [this](Q
 void RtfEditor::mouseReleaseEvent(QMouseEvent* event) { zoomedMouse(event, [this](QMouseEvent* e) { QTextEdit::mouseReleaseEvent(e); }); }
 void RtfEditor::mouseDoubleClickEvent(QMouseEvent* event) { zoomedMouse(event, [this](QMouseEvent* e) { QTextEdit::mouseDoubleClickEvent(e); }); }
 
+bool RtfEditor::tabInTable(bool back) {
+    QTextCursor c = textCursor();
+    QTextTable* table = c.currentTable();
+    if (!table) return false;
+    const QTextTableCell cell = table->cellAt(c);
+    int row = cell.row(), column = back ? cell.column() - 1 : cell.column() + std::max(1, cell.columnSpan());
+    if (back && column < 0) {
+        if (--row < 0) return true;
+        column = table->columns() - 1;
+    } else if (!back && column >= table->columns()) {
+        column = 0;
+        if (++row >= table->rows()) {
+            // A new row at the last cell, its cells formatted as those above them.
+            if (isReadOnly()) return true;
+            c.beginEditBlock();
+            table->appendRows(1);
+            for (int k = 0; k < table->columns(); ++k) {
+                QTextTableCell above = table->cellAt(row - 1, k);
+                QTextTableCell added = table->cellAt(row, k);
+                if (above.column() == k && added.column() == k) added.setFormat(above.format());
+            }
+            c.endEditBlock();
+        }
+    }
+    setTextCursor(table->cellAt(row, column).firstCursorPosition());
+    return true;
+}
+
 void RtfEditor::keyPressEvent(QKeyEvent* event) {
+    // Tab and Shift+Tab in a table go to the next and the previous cell, as in word processors.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        tabInTable(event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier))) {
+        event->accept();
+        return;
+    }
     const int blocks = document()->blockCount();
     QTextEdit::keyPressEvent(event);
     if (document()->blockCount() > blocks) {

@@ -55,9 +55,9 @@ public:
     // The cursor to the start of that printed page (from 1; kept within the document's pages).
     void goToPage(int page);
 
-    // Pages from..to (from 1; 0 is the last) as one job with that title; throws std::runtime_error when
-    // the printer cannot start.
-    void print(QPrinter& printer, int fromPage = 1, int toPage = 0, const QString& title = {});
+    // Pages from..to (from 1; 0 is the last) as one job with that title, at most RtfPrinter::maxPages of
+    // them; the result is how many were left out. Throws std::runtime_error when the printer cannot start.
+    int print(QPrinter& printer, int fromPage = 1, int toPage = 0, const QString& title = {});
 
     // The all-pages header is printed on page 1 too, or page 1 shows only its first-page header.
     void setHeaderOnEveryPage(bool everyPage);
@@ -119,6 +119,9 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // Tab in a table: the next cell (a new row after the last), or with back the previous one. False
+    // outside a table.
+    bool tabInTable(bool back);
     void attachBody();
     void applyPageWidth();
     void ensureLayout();

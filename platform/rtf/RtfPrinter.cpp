@@ -97,6 +97,47 @@ RtfRowBox rtfRowBox(const QTextDocument& doc, const QTextTable& t, int row, doub
     return box;
 }
 
+// Small capitals printed at a tenth of their size once their format had been laid out for the screen:
+// Qt keeps the smaller capitals' font with the format, in the screen's pixels, and the printer's copy
+// shares the formats. The copy therefore shows them as it shows capitals: a lower-case letter as a
+// capital of 70 % of the run's size (the editor's own proportion), the others as they are.
+void printSmallCapitals(QTextDocument& d, int from, int to) {
+    struct Piece {
+        int position, length;
+        QTextCharFormat format;
+    };
+    std::vector<Piece> pieces;
+    const QTextBlock last = d.findBlock(std::max(from, to));
+    for (QTextBlock b = d.findBlock(from); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat cf = f.charFormat();
+            if (cf.fontCapitalization() != QFont::SmallCaps) continue;
+            QTextCharFormat capitals = cf;
+            capitals.setFontCapitalization(QFont::MixedCase);
+            QTextCharFormat small = cf;
+            small.setFontCapitalization(QFont::AllUppercase);
+            const double size = cf.hasProperty(QTextFormat::FontPointSize) ? cf.fontPointSize() : d.defaultFont().pointSizeF();
+            if (size > 0) small.setFontPointSize(size * 0.7);
+            const QString text = f.text();
+            for (qsizetype i = 0; i < text.size();) {
+                const bool lower = text[i].isLower();
+                qsizetype j = i + 1;
+                while (j < text.size() && text[j].isLower() == lower) ++j;
+                pieces.push_back({f.position() + static_cast<int>(i), static_cast<int>(j - i), lower ? small : capitals});
+                i = j;
+            }
+        }
+        if (b == last) break;
+    }
+    QTextCursor c(&d);
+    for (const Piece& p : pieces) {
+        c.setPosition(p.position);
+        c.setPosition(p.position + p.length, QTextCursor::KeepAnchor);
+        c.setCharFormat(p.format);
+    }
+}
+
 }  // namespace
 
 RtfPrinter::RtfPrinter(const RtfDocument& document) : doc_(document) {}
@@ -142,6 +183,8 @@ void RtfPrinter::followEdit(int position, int removed, int added) {
         c.setBlockCharFormat(b.charFormat());
         if (b == last) break;
     }
+    printSmallCapitals(*body_, std::min(position, body_->characterCount() - 1),
+                       std::min(position + added, body_->characterCount() - 1));
 }
 
 std::unique_ptr<QTextDocument> RtfPrinter::prepare(const QTextDocument& source) const {
@@ -182,6 +225,10 @@ std::unique_ptr<QTextDocument> RtfPrinter::prepare(const QTextDocument& source) 
         tf.setLeftMargin(tf.leftMargin() * kScreenPixelsPerPoint);
         t->setFormat(tf);
     }
+    printSmallCapitals(*d, 0, d->characterCount() - 1);
+    // Laid out once, on the device: a text document lays itself out when its layout is made, unless its
+    // page has no size yet, and again when its width is set.
+    d->setPageSize(QSizeF(0, 0));
     d->documentLayout()->setPaintDevice(device_);
     d->setTextWidth(width_);
     return d;
@@ -216,12 +263,18 @@ void RtfPrinter::layout(QPaintDevice& device) {
     firstHeader_ = doc_.hasFirstHeader ? prepare(doc_.firstHeader()) : nullptr;
     footer_ = doc_.hasFooter ? prepare(doc_.footer()) : nullptr;
     firstFooter_ = doc_.hasFirstFooter ? prepare(doc_.firstFooter()) : nullptr;
-    watcher_ = std::make_unique<QObject>();
-    watched_ = const_cast<QTextDocument*>(&doc_.body());
-    // A text document tells of its edits only once it has a layout (an editor gives it its own).
-    watched_->documentLayout();
-    QObject::connect(watched_.data(), &QTextDocument::contentsChange, watcher_.get(),
-                     [this](int position, int removed, int added) { followEdit(position, removed, added); });
+    // A text document tells of its edits only once it has a layout: the edits of one that an editor shows
+    // are followed. One that nothing shows is laid out anew when asked again, rather than given a layout
+    // for the screen, which would cost as much as this one.
+    watcher_.reset();
+    watched_ = nullptr;
+    auto* body = const_cast<QTextDocument*>(&doc_.body());
+    if (body->findChild<QAbstractTextDocumentLayout*>(QString(), Qt::FindDirectChildrenOnly)) {
+        watcher_ = std::make_unique<QObject>();
+        watched_ = body;
+        QObject::connect(body, &QTextDocument::contentsChange, watcher_.get(),
+                         [this](int position, int removed, int added) { followEdit(position, removed, added); });
+    }
     paginate();
 }
 
@@ -571,7 +624,11 @@ void RtfPrinter::paintPage(QPainter& painter, int page) {
                   page);
 }
 
-void RtfPrinter::print(QPrinter& printer, int fromPage, int toPage, const QString& title) {
+std::string RtfPrinter::pagesLeftOut() {
+    return "meer dan " + std::to_string(maxPages) + " pagina's: de overige zijn niet afgedrukt";
+}
+
+int RtfPrinter::print(QPrinter& printer, int fromPage, int toPage, const QString& title) {
     setUpPage(printer);
     if (!title.isEmpty()) printer.setDocName(title);
     invalidate();
@@ -580,11 +637,13 @@ void RtfPrinter::print(QPrinter& printer, int fromPage, int toPage, const QStrin
     layout(printer);
     const int last = toPage <= 0 || toPage > pageCount() ? pageCount() : toPage;
     const int first = std::clamp(fromPage, 1, last);
-    for (int page = first; page <= last; ++page) {
+    const int end = std::min(last, first + maxPages - 1);
+    for (int page = first; page <= end; ++page) {
         if (page != first) printer.newPage();
         paintPage(painter, page);
     }
     painter.end();
+    return last - end;
 }
 
 }  // namespace rtf

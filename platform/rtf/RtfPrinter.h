@@ -16,6 +16,7 @@
 #include <QString>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QPaintDevice;
@@ -50,9 +51,15 @@ public:
     int pageStart(int page) const;
     // The line (from 1) on its printed page on which that position of the body stands.
     int lineOnPage(int position) const;
-    // Pages from..to (from 1; 0 is the last page) on the printer, as one job with that title. Raises
+    // Pages from..to (from 1; 0 is the last page) on the printer, as one job with that title, but no more
+    // than maxPages of them; the result is how many of those asked for were left out. Raises
     // std::runtime_error when the printer cannot start.
-    void print(QPrinter& printer, int fromPage = 1, int toPage = 0, const QString& title = {});
+    int print(QPrinter& printer, int fromPage = 1, int toPage = 0, const QString& title = {});
+    // Painting a page takes some 10 ms: a document within the reader's bounds on a small page could ask
+    // for a thousand.
+    static constexpr int maxPages = 150;
+    // What the user is told when pages were left out, in the words of the reader's list of what it cut.
+    static std::string pagesLeftOut();
     // One page (from 1) with a painter that paints on the laid-out device.
     void paintPage(QPainter& painter, int page);
 

@@ -297,8 +297,18 @@ struct RtfSink {
     bool used = false;
     using Run = RtfRun;
     QList<Run> runs;
-    // The cells of the table row being read, each its paragraphs; the table the rows go into.
-    std::vector<std::vector<std::pair<QTextBlockFormat, QList<Run>>>> cells;
+    // The cells of the table row being read, each its paragraphs.
+    using Cells = std::vector<std::vector<std::pair<QTextBlockFormat, QList<Run>>>>;
+    Cells cells;
+    // The rows read of the table being read, with their definitions: the table is made in one go when it
+    // ends, since a text table grows a row at a time in time that grows with its size.
+    struct Row {
+        RtfRowDef def;
+        Cells cells;
+    };
+    std::vector<Row> rows;
+    bool rowsPageBreak = false;  // a page break went before the table's first row
+    // The table just made: the paragraph after it goes into the block that follows it.
     QTextTable* table = nullptr;
     // The list of each RTF list and level, so that numbering goes on over other paragraphs.
     std::map<std::pair<int, int>, QTextList*> lists;
@@ -308,6 +318,16 @@ struct RtfSink {
 };
 
 double twipsToPoints(int twips) { return twips / 20.0; }
+
+// A bound as the user reads it: "meer dan 10.000 alinea's".
+std::string rtfBound(std::string_view before, long long n, std::string_view after) {
+    std::string count = std::to_string(n);
+    for (int i = static_cast<int>(count.size()) - 3; i > 0; i -= 3) count.insert(static_cast<size_t>(i), ".");
+    return std::string(before) + count + std::string(after);
+}
+
+// Where a line may break between words.
+bool rtfWordBreak(char32_t u) { return u == ' ' || u == '\t' || u == 0x2028 || u == 0x2002 || u == 0x2003 || u == 0x200B; }
 
 class RtfParser {
 public:
@@ -558,7 +578,7 @@ private:
         if (d == RtfDest::ColorTable) {
             if (b == ';') {
                 if (doc_.colors.size() < RtfReader::maxColors) doc_.colors.push_back(colorSet_ ? QColor(red_, green_, blue_) : QColor());
-                else noteLimit("meer dan 1.000 kleuren: de overige zijn weggelaten");
+                else noteLimit(rtfBound("meer dan ", RtfReader::maxColors, " kleuren: de overige zijn weggelaten"));
                 red_ = green_ = blue_ = 0;
                 colorSet_ = false;
             }
@@ -585,9 +605,9 @@ private:
         RtfSink* k = sink();
         if (u <= 0xFFFF && k && k->textState == st().c && st().c.field < 0) {
             lastPicture_ = nullptr;
-            if (++characters_ > RtfReader::maxCharacters) return tooLarge("meer dan 1.000.000 tekens: de rest is weggelaten");
-            if (++paragraphCharacters_ > RtfReader::maxParagraphCharacters)
-                return tooLarge("een alinea van meer dan 50.000 tekens: de rest is weggelaten");
+            if (++characters_ > RtfReader::maxCharacters) return tooLarge(kTooManyCharacters);
+            if (++paragraphCharacters_ > RtfReader::maxParagraphCharacters) return tooLarge(kParagraphTooLong);
+            if (!countWord(u)) return;
             k->text += QChar(static_cast<char16_t>(u));
             return;
         }
@@ -606,9 +626,10 @@ private:
         lastPicture_ = nullptr;
         characters_ += s.size();
         paragraphCharacters_ += s.size();
-        if (characters_ > RtfReader::maxCharacters) return tooLarge("meer dan 1.000.000 tekens: de rest is weggelaten");
-        if (paragraphCharacters_ > RtfReader::maxParagraphCharacters)
-            return tooLarge("een alinea van meer dan 50.000 tekens: de rest is weggelaten");
+        if (characters_ > RtfReader::maxCharacters) return tooLarge(kTooManyCharacters);
+        if (paragraphCharacters_ > RtfReader::maxParagraphCharacters) return tooLarge(kParagraphTooLong);
+        for (const QChar q : s)
+            if (!countWord(q.unicode())) return;
         if (k->textState != st().c) flushRun(*k);
         if (full_) return;
         k->textState = st().c;
@@ -645,9 +666,10 @@ private:
 
     void flushRun(RtfSink& k) {
         if (k.text.isEmpty()) return;
-        if (++runs_ > RtfReader::maxRuns) return tooLarge("meer dan 250.000 opmaakwisselingen: de rest is weggelaten");
+        if (++runs_ > RtfReader::maxRuns)
+            return tooLarge(rtfBound("meer dan ", RtfReader::maxRuns, " opmaakwisselingen: de rest is weggelaten"));
         if (++paragraphRuns_ > RtfReader::maxParagraphRuns)
-            return tooLarge("een alinea met meer dan 4.096 opmaakwisselingen: de rest is weggelaten");
+            return tooLarge(rtfBound("een alinea met meer dan ", RtfReader::maxParagraphRuns, " opmaakwisselingen: de rest is weggelaten"));
         appendRun(k);
     }
 
@@ -682,7 +704,7 @@ private:
         if (c.capitals) word(c.capitals == 1 ? "caps" : "scaps");
         if (c.vertical) word(c.vertical == 1 ? "super" : "sub");
         if (c.foreground > 0) word("cf", c.foreground);
-        if (c.background > 0) word("cb", c.background);
+        if (c.background > 0) word("chcbpat", c.background), word("cb", c.background);
         out += ' ';
         static const char hex[] = "0123456789abcdef";
         for (const QChar q : text) {
@@ -939,7 +961,7 @@ private:
         return i > 0 && i < static_cast<int>(doc_.colors.size()) ? doc_.colors[i] : QColor();
     }
 
-    // The row read joins the table (which it begins when the text before it was no table).
+    // The row read joins the rows of the table being read.
     void endRow(RtfSink* k = nullptr) {
         if (!k) k = sink();
         if (!k || full_) return;
@@ -947,44 +969,73 @@ private:
         if (!k->runs.isEmpty()) cellParagraph(*k);
         if (!k->cells.empty() && k->cells.back().empty()) k->cells.pop_back();
         if (k->cells.empty()) return;
-        const std::vector<RtfCellDef>& defs = row_.cells;
-        const int cells = static_cast<int>(k->cells.size());
-        const int columns = std::min(kRtfMaxColumns, std::max(cells, static_cast<int>(defs.size())));
-        if (!k->table) {
-            QTextTableFormat tf;
-            tf.setBorder(0);
-            tf.setCellSpacing(0);
-            tf.setBorderCollapse(true);
-            tf.setCellPadding(row_.gap / 20.0);
-            if (row_.left != 0) tf.setLeftMargin(row_.left / 20.0);
-            QList<QTextLength> widths;
-            int before = row_.left;
-            for (int i = 0; i < columns; ++i) {
-                if (i < static_cast<int>(defs.size()) && defs[i].right > before) {
-                    widths.append(QTextLength(QTextLength::FixedLength, (defs[i].right - before) / 20.0));
-                    before = defs[i].right;
-                } else {
-                    widths.append(QTextLength(QTextLength::VariableLength, 0));
-                }
-            }
-            tf.setColumnWidthConstraints(widths);
-            if (k->pageBreak && k->doc == &doc_.body()) {
-                // The page break goes before the paragraph that stands before the table.
-                QTextBlockFormat bf = k->cursor->blockFormat();
-                bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                k->cursor->setBlockFormat(bf);
-                k->pageBreak = false;
-            }
-            k->table = k->cursor->insertTable(1, columns, tf);
-            k->used = true;
-        } else {
-            if (k->table->columns() < columns) k->table->appendColumns(columns - k->table->columns());
-            k->table->appendRows(1);
+        if (++tableRows_ > RtfReader::maxTableRows) {
+            k->cells.clear();
+            return tooLarge(rtfBound("meer dan ", RtfReader::maxTableRows, " tabelrijen: de rest is weggelaten"));
         }
-        QTextTable& t = *k->table;
-        const int r = t.rows() - 1;
+        if (k->rows.empty()) {
+            // A page break before the table goes before the paragraph that stands before it.
+            k->rowsPageBreak = k->pageBreak && k->doc == &doc_.body();
+            if (k->rowsPageBreak) k->pageBreak = false;
+        }
+        k->rows.push_back({row_, std::move(k->cells)});
+        k->cells.clear();
+        lastPicture_ = nullptr;
+    }
+
+    // The rows read become a table (which begins where the text before it was no table). Rows with more
+    // cells than those before them widen the table from there on, as though added at its end.
+    void endTable(RtfSink& k) {
+        if (k.rows.empty()) return;
+        std::vector<RtfSink::Row> rows = std::move(k.rows);
+        k.rows.clear();
+        // The columns the table has when each row joins it.
+        std::vector<int> columnsAt;
+        int columns = 0;
+        for (const RtfSink::Row& row : rows) {
+            const int cells = static_cast<int>(row.cells.size());
+            columns = std::max(columns, std::min(kRtfMaxColumns, std::max(cells, static_cast<int>(row.def.cells.size()))));
+            columnsAt.push_back(columns);
+        }
+        const RtfRowDef& first = rows.front().def;
+        QTextTableFormat tf;
+        tf.setBorder(0);
+        tf.setCellSpacing(0);
+        tf.setBorderCollapse(true);
+        tf.setCellPadding(first.gap / 20.0);
+        if (first.left != 0) tf.setLeftMargin(first.left / 20.0);
+        QList<QTextLength> widths;
+        int before = first.left;
+        for (int i = 0; i < columnsAt.front(); ++i) {
+            if (i < static_cast<int>(first.cells.size()) && first.cells[i].right > before) {
+                widths.append(QTextLength(QTextLength::FixedLength, (first.cells[i].right - before) / 20.0));
+                before = first.cells[i].right;
+            } else {
+                widths.append(QTextLength(QTextLength::VariableLength, 0));
+            }
+        }
+        // Columns added later are as wide as the last one before them.
+        while (widths.size() < columns) widths.append(widths.back());
+        tf.setColumnWidthConstraints(widths);
+        if (k.rowsPageBreak) {
+            QTextBlockFormat bf = k.cursor->blockFormat();
+            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            k.cursor->setBlockFormat(bf);
+            k.rowsPageBreak = false;
+        }
+        QTextTable& t = *k.cursor->insertTable(static_cast<int>(rows.size()), columns, tf);
+        k.table = &t;
+        k.used = true;
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) fillRow(k, t, r, rows[r], columnsAt[r]);
+        k.cursor->setPosition(t.lastPosition() + 1);
+        lastPicture_ = nullptr;
+    }
+
+    void fillRow(RtfSink& k, QTextTable& t, int r, const RtfSink::Row& row, int columns) {
+        const std::vector<RtfCellDef>& defs = row.def.cells;
+        const int cells = static_cast<int>(row.cells.size());
         auto def = [&](int i) -> const RtfCellDef* { return i < static_cast<int>(defs.size()) ? &defs[i] : nullptr; };
-        for (int i = 0; i < cells && i < t.columns(); ++i) {
+        for (int i = 0; i < cells && i < columns; ++i) {
             QTextTableCell cell = t.cellAt(r, i);
             QTextTableCellFormat cf = cell.format().toTableCellFormat();
             if (const RtfCellDef* d = def(i)) {
@@ -1003,17 +1054,17 @@ private:
             }
             cell.setFormat(cf);
             QTextCursor c = cell.firstCursorPosition();
-            bool first = true;
-            for (const auto& [bf, runs] : k->cells[i]) {
-                if (first) c.setBlockFormat(bf);
+            bool firstParagraph = true;
+            for (const auto& [bf, runs] : row.cells[i]) {
+                if (firstParagraph) c.setBlockFormat(bf);
                 else c.insertBlock(bf, QTextCharFormat());
-                applyList(*k, c);
-                first = false;
+                applyList(k, c);
+                firstParagraph = false;
                 for (const RtfRun& run : runs) c.insertText(run.text, run.format);
             }
         }
         // Merged cells, best effort: across from the first of a merge, down from the cell above.
-        for (int i = 0; i < cells && i < t.columns(); ++i) {
+        for (int i = 0; i < cells && i < columns; ++i) {
             const RtfCellDef* d = def(i);
             if (d && d->mergeV == 2 && r > 0) {
                 const QTextTableCell above = t.cellAt(r - 1, i);
@@ -1022,8 +1073,8 @@ private:
             }
             if (!d || d->mergeH == 2) continue;
             int span = 1;
-            while (i + span < t.columns() && def(i + span) && def(i + span)->mergeH == 2) ++span;
-            if (i == cells - 1) span = t.columns() - i;  // a row with fewer cells: its last spans the rest
+            while (i + span < columns && def(i + span) && def(i + span)->mergeH == 2) ++span;
+            if (i == cells - 1) span = columns - i;  // a row with fewer cells: its last spans the rest
             if (span > 1) {
                 t.mergeCells(r, i, 1, span);
                 QTextTableCell cell = t.cellAt(r, i);
@@ -1032,9 +1083,6 @@ private:
                 cell.setFormat(cf);
             }
         }
-        k->cells.clear();
-        k->cursor->setPosition(t.lastPosition() + 1);
-        lastPicture_ = nullptr;
     }
 
     void writeParagraph(RtfSink& k, const QTextBlockFormat& f) {
@@ -1043,6 +1091,7 @@ private:
     }
 
     void insertParagraph(RtfSink& k, QTextBlockFormat f) {
+        endTable(k);
         if (k.pageBreak && k.doc == &doc_.body()) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         k.pageBreak = false;
         // The paragraph after a table goes into the block that follows the table.
@@ -1062,6 +1111,7 @@ private:
         flushRun(k);
         if (!k.cells.empty()) endRow(&k);
         if (!k.runs.isEmpty()) writeParagraph(k, blockFormat(para));
+        endTable(k);
         // A page break at the very end of the body starts no empty page.
         k.pageBreak = false;
     }
@@ -1091,7 +1141,7 @@ private:
             fontIndex_[font_.number] = doc_.fonts.size();
             doc_.fonts.push_back(font_);
         } else {
-            noteLimit("meer dan 1.000 lettertypen: de overige zijn weggelaten");
+            noteLimit(rtfBound("meer dan ", RtfReader::maxFonts, " lettertypen: de overige zijn weggelaten"));
         }
     }
 
@@ -1116,6 +1166,17 @@ private:
             doc_.limited.emplace_back(text);
     }
 
+    // A character of the word being read; false when the word passed its bound and the rest is left out.
+    bool countWord(char32_t u) {
+        if (rtfWordBreak(u)) {
+            wordCharacters_ = 0;
+            return true;
+        }
+        if (++wordCharacters_ <= RtfReader::maxWordCharacters) return true;
+        tooLarge(rtfBound("een woord van meer dan ", RtfReader::maxWordCharacters, " tekens: de rest is weggelaten"));
+        return false;
+    }
+
     // The rest of the text is left out; what was read so far stays, the paragraph being read as the last
     // (unless it is a table's: the row being read goes).
     void tooLarge(std::string_view text) {
@@ -1126,6 +1187,7 @@ private:
             if (!k.runs.isEmpty() && k.cells.empty()) insertParagraph(k, blockFormat(st().p));
             k.runs.clear();
             k.cells.clear();
+            endTable(k);
         }
         full_ = true;
     }
@@ -1133,10 +1195,11 @@ private:
     bool countParagraph() {
         paragraphCharacters_ = 0;
         paragraphRuns_ = 0;
+        wordCharacters_ = 0;
         if (++paragraphs_ <= RtfReader::maxParagraphs) return true;
         // The paragraph beyond the bound goes too.
         for (RtfSink& k : sinks_) k.text.clear(), k.runs.clear();
-        tooLarge("meer dan 20.000 alinea's: de rest is weggelaten");
+        tooLarge(rtfBound("meer dan ", RtfReader::maxParagraphs, " alinea's: de rest is weggelaten"));
         return false;
     }
 
@@ -1560,8 +1623,11 @@ private:
     size_t pos_ = 0;
     // What was taken in, against the bounds of a letter.
     bool full_ = false;
-    int paragraphs_ = 0, runs_ = 0, paragraphRuns_ = 0;
-    qsizetype characters_ = 0, paragraphCharacters_ = 0;
+    int paragraphs_ = 0, runs_ = 0, paragraphRuns_ = 0, tableRows_ = 0;
+    qsizetype characters_ = 0, paragraphCharacters_ = 0, wordCharacters_ = 0;
+    const std::string kTooManyCharacters = rtfBound("meer dan ", RtfReader::maxCharacters, " tekens: de rest is weggelaten");
+    const std::string kParagraphTooLong =
+        rtfBound("een alinea van meer dan ", RtfReader::maxParagraphCharacters, " tekens: de rest is weggelaten");
     size_t keptBytes_ = 0;
     RtfDocument& doc_;
     std::vector<RtfGroupState> stack_;

@@ -24,24 +24,30 @@ class RtfReader {
 public:
     // Deeper groups are read as if they were one level.
     static constexpr int maxDepth = 1024;
-    // Bounds far beyond any letter or printout (a printout of 100 pages has some 6,000 paragraphs; the
-    // printer's layout at 1200 dpi stalls beyond 2^23 pixels, some 600 pages, which 20,000 lines of 12
-    // points stay below): the
-    // text beyond them, and the fonts and colours beyond them, are left out and named in the document's
-    // list of what was cut. Kept pictures and objects beyond their bound are left out.
-    static constexpr int maxParagraphs = 20'000;
-    static constexpr qsizetype maxCharacters = 1'000'000;
-    // Laying out one paragraph takes time with the square of its length and of its runs.
+    // Bounds far beyond any letter or printout (a printout of 100 pages has some 6,000 paragraphs, 8,000
+    // runs and 360,000 characters), set so that a document at all of them is read and printed within
+    // 5 s and 200 MB on one core (bench/RtfGrenzenBench.cpp measures each): the text beyond them, and
+    // the fonts and colours beyond them, are left out and named in the document's list of what was cut.
+    // Kept pictures and objects beyond their bound are left out.
+    static constexpr int maxParagraphs = 10'000;
+    // A table row's layout costs some ten times a paragraph's.
+    static constexpr int maxTableRows = 2'000;
+    static constexpr qsizetype maxCharacters = 500'000;
+    // Laying out one paragraph takes time with the square of its length and of its runs, and a word
+    // that no line holds with the square of its length.
     static constexpr qsizetype maxParagraphCharacters = 50'000;
+    static constexpr qsizetype maxWordCharacters = 5'000;
     static constexpr int maxParagraphRuns = 4'096;
-    static constexpr int maxRuns = 250'000;
-    static constexpr size_t maxFonts = 1'000;
-    static constexpr size_t maxColors = 1'000;
+    // Each run costs its own shaping, and a run in a font and colour of its own a format of its own.
+    static constexpr int maxRuns = 25'000;
+    static constexpr size_t maxFonts = 250;
+    static constexpr size_t maxColors = 250;
     static constexpr size_t maxKeptBytes = 16u << 20;
-    // The paper in twips: 2 inches to 50 inches each way, the body within the margins at least an inch.
+    // The paper in twips: 2 inches to 50 inches each way, the body within the margins at least 2 inches
+    // each way (a body of an inch made a page of every few lines).
     static constexpr int minPaper = 2'880;
     static constexpr int maxPaper = 72'000;
-    static constexpr int minBody = 1'440;
+    static constexpr int minBody = 2'880;
     // The document is cleared first.
     static void read(std::string_view data, RtfDocument& document);
 };

@@ -194,8 +194,12 @@ private:
         if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) w += "\\sub";
         if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
             w += "\\cf" + std::to_string(colorIndex(f.foreground().color()));
-        if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
-            w += "\\cb" + std::to_string(colorIndex(f.background().color()));
+        if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush) {
+            // \chcbpat is what word processors read as a run's shading; \cb stays for the editor's own reading
+            // (RtfKleurCodesOmzetten turns it into \highlight for files) and for older readers.
+            const std::string n = std::to_string(colorIndex(f.background().color()));
+            w += "\\chcbpat" + n + "\\cb" + n;
+        }
         return w;
     }
 
@@ -417,7 +421,11 @@ private:
             edge.push_back(x);
         }
         for (int r = 0; r < t.rows(); ++r) {
-            std::string def = "\\trowd\\trgaph" + std::to_string(gap) + "\\trleft" + std::to_string(left);
+            // The padding as the editor and the printer show it, on all four sides: word processors take
+            // only the left and right from \trgaph.
+            const std::string g = std::to_string(gap);
+            std::string def = "\\trowd\\trgaph" + g + "\\trleft" + std::to_string(left) + "\\trpaddl" + g + "\\trpaddr" + g +
+                              "\\trpaddt" + g + "\\trpaddb" + g + "\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3";
             std::vector<std::pair<QTextTableCell, bool>> cells;  // and whether it is merged into another
             for (int c = 0; c < t.columns();) {
                 const QTextTableCell cell = t.cellAt(r, c);

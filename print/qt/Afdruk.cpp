@@ -28,6 +28,7 @@
 #include "print/Uitvoernamen.h"
 #include "print/VitPdfWriter.h"
 #include "print/WinRtf.h"
+#include "print/qt/AangemaakteBestanden.h"
 #include "print/qt/DialoogBouw.h"
 #include "print/qt/PrIns.h"
 #include "print/qt/QtAfdrukDiensten.h"
@@ -495,30 +496,28 @@ void TfrmAfdruk::sbBestandClick(bool Pdf) {
             if (Rtf) Rtf->SetNaarBestand(Was);
         }
     } Terug{Rtf, RtfWasNaarBestand};
-    rt::StringList Lijst;
-    bool Klaar = false, Aangevinkt = false;
-    for (int Persoon = 0; Persoon <= 1 && !Klaar; ++Persoon)
-        for (int S = 0; S < AantalSoorten && !Klaar; ++S) {
+    TAangemaakteBestanden Lijst;
+    bool Aangevinkt = false;
+    for (int Persoon = 0; Persoon <= 1; ++Persoon)
+        for (int S = 0; S < AantalSoorten; ++S) {
             if (!Bruikbaar(Persoon, S) || Keuzes[static_cast<size_t>(Persoon)][static_cast<size_t>(S)] != "j") continue;
             Aangevinkt = true;
             const AnsiString Pad = OnderdeelBestand(static_cast<uint8_t>(Persoon), static_cast<uint8_t>(S));
             E.Uitvoerbestand = Pad;
             try {
                 DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), static_cast<uint8_t>(S));
-                if (rt::files::fileExists(Pad)) Lijst.add(Pad);
+                if (rt::files::fileExists(Pad)) Lijst.Gemaakt(Pad);
             } catch (const std::exception& e) {
-                // The cause goes with it: a missing letter template names itself and its folder.
+                // The cause goes with it: a missing letter template names itself and its folder. The other
+                // parts are still made: a client would otherwise get half the documents without a word.
                 ToonMelding("Fout bij het maken van het " + Soort + "-bestand " + Pad + "\r\n" + e.what(), mtError,
                             mbOK, 0);
-                Klaar = true;
+                Lijst.NietGemaakt(Pad, e.what());
             }
         }
     // Without a ticked box the button would end without a word: it says so as the other outputs do.
     if (!Aangevinkt) ToonMelding("Geen onderdelen voor afdruk naar bestand gemarkeerd.", mtInformation, mbOK, 0);
-    if (Lijst.count() == 0) return;
-    Lijst.add("");
-    Lijst.add("Opslaggebied tekstbestanden: " + Dir_Teksten);
-    ToonResultaten(Lijst, "Aangemaakte editorbestanden", "", "");
+    Lijst.Toon();
 }
 
 void TfrmAfdruk::sbOpMaakClick() {

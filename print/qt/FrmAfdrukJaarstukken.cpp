@@ -23,6 +23,7 @@
 #include "print/Uitvoernamen.h"
 #include "print/VitPdfWriter.h"
 #include "print/WinRtf.h"
+#include "print/qt/AangemaakteBestanden.h"
 #include "print/qt/Afdruk.h"
 #include "print/qt/DialoogBouw.h"
 #include "print/qt/PrIns.h"
@@ -287,7 +288,7 @@ void TfrmAfdrukJaarstukken::sbBestandClick(bool Pdf) {
         }
     } Terug{Rtf, RtfWasNaarBestand};
     LeesKantoorOpnieuw();
-    rt::StringList Lijst;
+    TAangemaakteBestanden Lijst;
     const uint8_t Persoon = AfdrukKeuzePersoon;
     for (uint8_t Soort = 19; Soort <= 23; ++Soort) {
         if (!(AfdrukKeuze[Persoon] & (1u << Soort))) continue;
@@ -295,16 +296,14 @@ void TfrmAfdrukJaarstukken::sbBestandClick(bool Pdf) {
         E.Uitvoerbestand = Pad;
         try {
             DrukAfdrukOnderdeel(Persoon, Soort);
-            if (rt::files::fileExists(Pad)) Lijst.add(Pad);
-        } catch (...) {
+            if (rt::files::fileExists(Pad)) Lijst.Gemaakt(Pad);
+        } catch (const std::exception& e) {
+            // The other parts are still made; the list at the end says which one is missing and why.
             ToonMelding("Fout bij het maken van het editor-bestand", mtError, mbOK);
-            break;
+            Lijst.NietGemaakt(Pad, e.what());
         }
     }
-    if (Lijst.count() == 0) return;
-    Lijst.add("");
-    Lijst.add("Opslaggebied tekstbestanden: " + Dir_Teksten);
-    ToonResultaten(Lijst, "Aangemaakte editorbestanden", "", "");
+    Lijst.Toon();
 }
 
 void TfrmAfdrukJaarstukken::sbEditorClick() {

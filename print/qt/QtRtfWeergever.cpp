@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/ExtFunc.h"
 #include "foundation/LogFile.h"
@@ -18,14 +20,6 @@ void TQtRtfWeergever::DrukAf(const rt::StringList& Rtf, int Paginasoort, const r
         rt::AnsiString weg;
         for (const std::string& d : document.dropped) weg += (weg.empty() ? "" : ", ") + d;
         ToonFout("RTF-document \"" + NaamVanPad(PdfBestand) + "\": niet overgenomen: " + weg, true);
-    }
-    // What was cut to the bounds of a letter is missing from the printout: the user is told, as the editor
-    // tells it when it opens such a document.
-    if (!document.limited.empty()) {
-        rt::AnsiString tekst = "Het RTF-document gaat de grenzen van een brief te buiten:";
-        for (const std::string& grens : document.limited) tekst += "\r\n- " + grens;
-        tekst += "\r\nHet is afgedrukt met deze aanpassingen.";
-        ErrorMessage(tekst, mtWarning, mbOK, 0, false);
     }
     if (Paginasoort == 1 || Paginasoort == 2) {
         // For text without a face or size of its own.
@@ -49,7 +43,17 @@ void TQtRtfWeergever::DrukAf(const rt::StringList& Rtf, int Paginasoort, const r
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(QString::fromStdString(rt::cp1252::toUtf8(PdfBestand)));
     }
-    rtf::RtfPrinter(document).print(*printer, 1, 0, QString::fromStdString(rt::cp1252::toUtf8(titel)));
+    const int weggelaten = rtf::RtfPrinter(document).print(*printer, 1, 0, QString::fromStdString(rt::cp1252::toUtf8(titel)));
+    // What was cut to the bounds of a letter is missing from the printout: the user is told, as the editor
+    // tells it when it opens such a document.
+    std::vector<std::string> grenzen = document.limited;
+    if (weggelaten > 0) grenzen.push_back(rtf::RtfPrinter::pagesLeftOut());
+    if (!grenzen.empty()) {
+        rt::AnsiString tekst = "Het RTF-document gaat de grenzen van een brief te buiten:";
+        for (const std::string& grens : grenzen) tekst += "\r\n- " + grens;
+        tekst += "\r\nHet is afgedrukt met deze aanpassingen.";
+        ErrorMessage(tekst, mtWarning, mbOK, 0, false);
+    }
 }
 
 void RegistreerQtRtfWeergever() { RegistreerRtfWeergever(std::make_unique<TQtRtfWeergever>()); }

@@ -9,6 +9,7 @@
 #include "calculation/Rekenstaat.h"
 #include "print/Briefveldcodes.h"
 #include "print/tests/KaderTestHulp.h"
+#include "print/tests/BriefToetsHulp.h"
 
 namespace {
 
@@ -19,11 +20,7 @@ class Tekstverwerker : public KaderTest {
 protected:
     void SetUp() override {
         KaderTest::SetUp();
-        TBriefToetsHooks h;
-        h.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
-        h.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
-        h.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
-        RegistreerBriefToetsHooks(std::move(h));
+        RegistreerBriefToetsHooks(GeenToeslagToetsen());
     }
     void TearDown() override {
         RegistreerBriefToetsHooks({});

@@ -170,8 +170,9 @@ TEST_F(Brieven, NamesAddressAndSalutation) {
     EXPECT_EQ(f.Waarden[2], "Kerkstraat 12A");
     EXPECT_EQ(f.Waarden[3], "1234 AB Utrecht");  // the postcode's leading blank dropped
     EXPECT_EQ(f.Waarden[63], "1234 AB UTRECHT");
-    EXPECT_EQ(f.Waarden[4], "1234 56 782");
-    EXPECT_EQ(f.Waarden[60], "1234 56 782");
+    // The BSN with points, as the letter gives it (the printouts' blanks read as three numbers).
+    EXPECT_EQ(f.Waarden[4], "1234.56.782");
+    EXPECT_EQ(f.Waarden[60], "1234.56.782");
     EXPECT_EQ(f.Waarden[37], "Van Dam");
     EXPECT_EQ(f.Waarden[38], "J. ");
     EXPECT_EQ(f.Waarden[39], "");  // no title
@@ -180,7 +181,7 @@ TEST_F(Brieven, NamesAddressAndSalutation) {
     EXPECT_EQ(f.Waarden[70], "de heer");
     EXPECT_EQ(f.Waarden[77], "De heer");
     EXPECT_EQ(f.Waarden[96], "A. de Vries");
-    EXPECT_EQ(f.Waarden[136], "1112 22 333");
+    EXPECT_EQ(f.Waarden[136], "1112.22.333");
     EXPECT_EQ(f.Waarden[135], "01-02-1970");
     EXPECT_EQ(f.Waarden[26], "e ");  // the currency sign of the preferences and a blank
     EXPECT_EQ(f.Waarden[65], "2020");

@@ -14,6 +14,7 @@
 #include "print/Regelbouwers.h"
 #include "print/RtfDocumenten.h"
 #include "print/tests/KaderTestHulp.h"
+#include "print/tests/BriefToetsHulp.h"
 
 namespace {
 
@@ -43,11 +44,7 @@ protected:
         e->PdfApparaat = std::make_unique<TNepPrinter>();
         Dir_Teksten = Pad("teksten");
         Dir_Brieven = Pad("brieven");
-        TBriefToetsHooks h;
-        h.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
-        h.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
-        h.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
-        RegistreerBriefToetsHooks(std::move(h));
+        RegistreerBriefToetsHooks(GeenToeslagToetsen());
         RegistreerBrieven();
         PersoonsTekst(0, 10114) = "J.";
         PersoonsTekst(0, 10021) = "Jansen";

@@ -45,8 +45,11 @@ TEST_F(Uitvoernamen, ThePartsNameAndPath) {
     EXPECT_EQ(UitvoerPad(1, 9), Pad("teksten/Jansen 2020 Aanslagen partner.rtf"));
     e->Uitvoersoort = usTekst;
     EXPECT_EQ(UitvoerPad(0, 6), Pad("teksten/Jansen 2020 Aangifte Engels.txt"));
+    // The combined client document is named after its dialog, for the partner too.
+    EXPECT_EQ(DocumentNaam(0, 24), "Jansen 2020 Klantrapportage");
+    EXPECT_EQ(DocumentNaam(1, 24), "Jansen 2020 Klantrapportage partner");
     // Types without a name.
-    EXPECT_EQ(DocumentNaam(0, 24), "Jansen 2020");
+    EXPECT_EQ(DocumentNaam(0, 25), "Jansen 2020");
     // Without the texts storage area the name stands alone.
     Dir_Teksten.clear();
     EXPECT_EQ(UitvoerPad(0, 8), "Jansen 2020 Rapport.txt");

@@ -1118,3 +1118,51 @@ TEST(Ondernemingen, RenamingAnAnnualAccountsFileNeverReplacesOrDeletesAnotherFil
 }
 
 }  // namespace
+
+// What an enterprise brings into each person's capital comparison, by the accounts kind and the owner. The
+// owner's own accounts (kinds 1 and 3) give their fiscal capital and profit balance to the owner, of an
+// enterprise of both the partner half toward zero and the filer the rest (capital 50001: 25000 and 25001;
+// profit -7: -3 and -4); accounts divided on the share screen (kind 2), a partnership's whole accounts
+// without reduction (type 4, legal-form kind 34) and a record no recalculation marked (kind 0) give what
+// the share screen holds for the person.
+TEST(Ondernemingen, EachPersonsPartComesFromTheOwnAccountsOrFromTheShareScreen) {
+    using D = TOndernemingsrecord::TPersoonsdeel;
+    struct Geval {
+        Int32 soort, rechtsvorm, eigenaar;
+        D aangever, partner;
+    };
+    const D Scherm0{900, 800, 700}, Scherm1{90, 80, 70};
+    const Geval gevallen[] = {
+        {1, 1, 0, {50001, 40000, -7}, {}},
+        {3, 1, 1, {}, {50001, 40000, -7}},
+        {3, 33, 0, {50001, 40000, -7}, {}},
+        {1, 1, 2, {25001, 20000, -4}, {25000, 20000, -3}},
+        {2, 31, 2, Scherm0, Scherm1},
+        {3, 34, 2, Scherm0, Scherm1},
+        {0, 0, 0, Scherm0, Scherm1},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE("soort " + std::to_string(g.soort) + ", rechtsvorm " + std::to_string(g.rechtsvorm) + ", eigenaar " +
+                     std::to_string(g.eigenaar));
+        TOndernemingsrecord r;
+        r.ZetRekeningsoort(g.soort);
+        r.ZetResultaat(58, g.rechtsvorm);
+        r.ZetEigenaar(g.eigenaar);
+        r.ZetGetal(244, 50001);  // post 21035, fiscal end
+        r.ZetGetal(240, 40000);  // post 21035, fiscal start
+        r.ZetGetal(300, -7);     // post 21022, this year
+        for (int p = 0; p < 2; ++p) {
+            const D& s = p == 0 ? Scherm0 : Scherm1;
+            r.ZetEindvermogen(p, s.Eindvermogen);
+            r.ZetBeginvermogen(p, s.Beginvermogen);
+            r.ZetWinstaandeel(p, s.Winst);
+        }
+        for (int p = 0; p < 2; ++p) {
+            const D verwacht = p == 0 ? g.aangever : g.partner;
+            const D deel = r.Persoonsdeel(p);
+            EXPECT_EQ(deel.Eindvermogen, verwacht.Eindvermogen) << p;
+            EXPECT_EQ(deel.Beginvermogen, verwacht.Beginvermogen) << p;
+            EXPECT_EQ(deel.Winst, verwacht.Winst) << p;
+        }
+    }
+}

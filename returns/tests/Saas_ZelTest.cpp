@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "calculation/AbRegel.h"
 #include "calculation/Herberekening.h"
@@ -16,6 +18,7 @@
 #include "calculation/Toeslagen.h"
 #include "foundation/Meldingen.h"
 #include "foundation/VitUtils.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/TestPaths.h"
 #include "returndata/AangifteHooks.h"
@@ -43,6 +46,22 @@ bool migGoedGevormd(const rt::StringList& l) {
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (d) xmlFreeDoc(d);
     return d != nullptr;
+}
+
+// The texts of the elements of that name under the node, in document order, as a reader reads them
+// (UTF-8).
+std::vector<std::string> migElementTeksten(xmlNodePtr Node, const char* Naam) {
+    std::vector<std::string> uit;
+    for (xmlNodePtr n = Node; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        if (xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>(Naam)) == 0) {
+            xmlChar* t = xmlNodeGetContent(n);
+            uit.emplace_back(reinterpret_cast<const char*>(t));
+            xmlFree(t);
+        }
+        for (std::string& t : migElementTeksten(n->children, Naam)) uit.push_back(std::move(t));
+    }
+    return uit;
 }
 
 // A clean return: no person data, codes, answers, figures or rent entries.
@@ -75,10 +94,12 @@ TEST(MigratieEscapeTest, NamesAndAttributes) {
     };
     const Geval gevallen[] = {
         {"A&B", "A&amp;B"},
-        // Each "&" on its own: a literal "&amp;" elsewhere leaves no bare "&".
-        {"A&amp;B & C", "A&amp;B &amp; C"},
+        // Every "&": a "&amp;" typed in a name is text, and reads back as typed.
+        {"A&amp;B & C", "A&amp;amp;B &amp; C"},
         {"A\x01" "B\tC\x1f", "ABC"},
-        {"name=\"Smit &amp; Zn & Co\x02\"", "name=\"Smit &amp; Zn &amp; Co\""},
+        // Nor the bytes that Windows-1252 leaves without a character.
+        {"A\x81" "B\x8d\x8f\x90\x9d" "C\x80", "ABC\x80"},
+        {"name=\"Smit &amp; Zn & Co\x02\"", "name=\"Smit &amp;amp; Zn &amp; Co\""},
         {"a<b>c", "a&lt;b&gt;c"},
         {"l'eau", "l&apos;eau"},
         {"x\"y\"", "x&quot;y&quot;"},
@@ -111,7 +132,7 @@ TEST_F(MigratieTest, ValuesByKindAndEmptyContainers) {
     EXPECT_EQ(migRegels(w),
               "  <blok>\n"
               "    <a>A&amp;B</a>\n"
-              "    <b>A&amp;B</b>\n"
+              "    <b>A&amp;amp;B</b>\n"
               "    <c>1&lt;2</c>\n"
               "    <d>zei \"ja\"</d>\n"
               "    <e>R&amp;AMP;D</e>\n"
@@ -1368,6 +1389,8 @@ TEST_F(MigreerTest, AWrittenDocumentIsWellFormedAndItsFileIsWritten) {
     AnsiString fout, uit;
     EXPECT_TRUE(w.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen.A21a", fout, uit));
     EXPECT_EQ(uit, (map / "zip").string() + "/Jansen.A21a.SaaS.xml");
+    // It declares the encoding its texts are in.
+    EXPECT_EQ(lees(map / "zip" / "Jansen.A21a.SaaS.xml").substr(0, 47), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n");
     AnsiString reden;
     rt::StringList regels;
     for (const char* r : {"<a>", "<b/>", "</a>"}) regels.add(r);
@@ -1395,15 +1418,16 @@ TEST_F(MigreerTest, ADocumentThatIsNoXmlIsNeitherWrittenNorCounted) {
     EXPECT_FALSE(rt::files::isReadOnly((map / "IB2020" / "Jansen.A21a").string()));
 }
 
-// An enterprise name with "&", a literal "&amp;" and a control character gives a well-formed attribute.
+// An enterprise name with "&", a literal "&amp;" and a control character gives a well-formed attribute
+// that reads back as typed.
 TEST_F(MigratieTest, AnEnterpriseNameGivesAWellFormedAttribute) {
     w.BeginTag("Ondernemingen");
-    w.BeginTag("Onderneming", "name=\"" + CodeerXmlTekst("Smit &amp; Zn & \"De Hoek\"\x01  Smit", true) + "\"");
+    w.BeginTag("Onderneming", "name=\"Smit &amp; Zn & \"De Hoek\"\x01  Smit\"");
     w.SchrijfTekst("x", "1");
     w.EindeTag("Onderneming");
     w.EindeTag("Ondernemingen");
     EXPECT_TRUE(migGoedGevormd(w)) << migRegels(w);
-    EXPECT_EQ(w[1], "    <Onderneming name=\"Smit &amp; Zn &amp; &quot;De Hoek&quot;  Smit\">");
+    EXPECT_EQ(w[1], "    <Onderneming name=\"Smit &amp;amp; Zn &amp; &quot;De Hoek&quot;  Smit\">");
 }
 
 // ---- the frame
@@ -1580,15 +1604,22 @@ TEST_F(MigratieTest, TheSectionsAreWellFormed) {
     ASSERT_TRUE(w.SchrijfNotities());
     ASSERT_TRUE(w.SchrijfMiddeling());
     w.EindeTag("export");
-    std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+    std::string doc = std::string(MigXmlDeclaratie) + "\r\n";
     for (int i = 0; i < w.count(); ++i) doc += w[i] + "\r\n";
     EXPECT_NE(doc.find("<P_Achternaam>R&amp;AMP;D &lt;BV&gt; \"x\" 'y' \x85\x9f\xe9</P_Achternaam>"), std::string::npos);
-    EXPECT_NE(doc.find("<P_StraatPostbus>&lt;straat&gt; &amp; co</P_StraatPostbus>"), std::string::npos);
+    EXPECT_NE(doc.find("<P_StraatPostbus>&amp;lt;straat&amp;gt; &amp; co</P_StraatPostbus>"), std::string::npos);
     EXPECT_NE(doc.find("<P_Achternaam>ab</P_Achternaam>"), std::string::npos);
     xmlDocPtr d = xmlReadMemory(doc.data(), static_cast<int>(doc.size()), "migratie.xml", nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    EXPECT_NE(d, nullptr);
-    if (d) xmlFreeDoc(d);
+    ASSERT_NE(d, nullptr);
+    // A reader gets the texts as typed: the euro sign, the ellipsis and the Y with diaeresis of
+    // Windows-1252 (which ISO-8859-1 read as control characters), and "&lt;" as typed.
+    const std::vector<std::string> teksten = migElementTeksten(xmlDocGetRootElement(d), "P_Achternaam");
+    ASSERT_EQ(teksten.size(), 2u);
+    EXPECT_EQ(teksten[0], rt::cp1252::toUtf8("R&AMP;D <BV> \"x\" 'y' \x85\x9f\xe9"));
+    EXPECT_EQ(migElementTeksten(xmlDocGetRootElement(d), "P_StraatPostbus"),
+              std::vector<std::string>{"&lt;straat&gt; & co"});
+    xmlFreeDoc(d);
 }
 
 }  // namespace

@@ -904,6 +904,20 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
          VinkA + "Negatief bedrag bij onttrekkingen in natura"},
         {"winst 13", VinkNiets, [W](VI&) { W(1); Tot(1, 1245, -1); }, false, 9, 0, "0814.50", "",
          VinkE + "Negatief bedrag bij andere onttrekkingen"},
+        // A sole trader's accounts with a profit of 60,000 and no balance sheet: the comparison that gives the
+        // return's profit sees no capital; the row after the findings says so and leads to the balance.
+        {"zonder balans", VinkNiets,
+         [W](VI&) {
+             W(0);
+             auto& R = VinkRecord(0);
+             R.ZetRekeningsoort(3);
+             R.ZetResultaat(58, 1);
+             R.ZetGetal(300, 60000);
+         },
+         false, 9, 0, "200.00  Balans", "",
+         VinkA + "De jaarstukken van Bakkerij hebben geen balans. De winst in de aangifte volgt uit de "
+                 "kapitaalsvergelijking (vermogen eind jaar min begin jaar, plus onttrekkingen, min stortingen), niet "
+                 "uit de resultatenrekening: vul de balans in (Jaarstukken, 200.00 Balans)."},
         {"geen jaarstuk", VinkNiets, [W](VI&) { W(0); }, false, 9, 0, "\\Jaarstukken\\Bedrijf", "",
          VinkA + "Winstaangifte maar geen jaarstuk gekoppeld"},
         {"door ondernemerspost", VinkNiets, [](VI&) { T(BerekeningsVariant[Pers(1)], 1, 120) = 1; T(0, 1, 5) = 3; },
@@ -929,6 +943,27 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
     Ondernemingen.WisAlles();
     WisJaarstukken();
     AgrarischeJaarstukCodes = {};
+}
+
+// The row about the missing balance sheet comes right after the finding that the comparison does not close,
+// which keeps its own row, text and place.
+TEST_F(VerzendcontroleInkomenTest, TheMissingBalanceSheetFollowsTheComparisonsOwnFinding) {
+    Voer(VinkNiets, [](VI&) {
+        T(BerekeningsVariant[0], 0, 674) = BiljetW;
+        auto& R = VinkRecord(0);
+        R.ZetRekeningsoort(3);
+        R.ZetResultaat(58, 1);
+        R.ZetGetal(300, 60000);
+        Pb(0, 6396, 7500 - 60000);
+    });
+    const std::vector<std::string> M = Meldingen();
+    const auto Plaats = [&M](const std::string& Begin) {
+        return std::find_if(M.begin(), M.end(), [&Begin](const std::string& R) { return R.rfind(Begin, 0) == 0; }) - M.begin();
+    };
+    const auto Aansluiting = Plaats(VinkA + "Geen aansluiting kap.verg/resultatenrekening");
+    ASSERT_LT(Aansluiting, static_cast<std::ptrdiff_t>(M.size())) << Alles();
+    EXPECT_EQ(Plaats(VinkA + "De jaarstukken van Bakkerij hebben geen balans."), Aansluiting + 1) << Alles();
+    Ondernemingen.WisAlles();
 }
 
 TEST_F(VerzendcontroleInkomenTest, EnterprisesByStateModeAndGate) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -16,10 +17,14 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/Meldingen.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/WinError.h"
 #include "platform/rt/tests/TestFolder.h"
 #include "sending/QtrOpslaggebieden.h"
 #include "sending/QtrVerwerking.h"
@@ -199,13 +204,18 @@ public:
     }
 
     // A process of the given user: own home, the common group beside its own, the work, its exit code. A
-    // question is answered "again" a limited number of times, and the alarm ends a process that hangs.
+    // question is answered "again" a limited number of times, and the alarm ends a process that hangs. What
+    // the work reports (Meld) is kept in a file in its home, which Verslag reads once the process has ended.
     pid_t Start(uid_t Gebruiker, const std::function<int()>& Werk) {
         const std::string Thuis = Boom / ("thuis" + std::to_string(Gebruiker));
         std::filesystem::create_directories(Thuis);
         if (::chown(Thuis.c_str(), Gebruiker, Gebruiker) != 0) return -1;
         const pid_t Pid = ::fork();
-        if (Pid != 0) return Pid;
+        if (Pid != 0) {
+            Verslagen_[Pid] = Thuis + "/verslag-" + std::to_string(Pid) + ".txt";
+            return Pid;
+        }
+        VerslagNaam() = Thuis + "/verslag-" + std::to_string(::getpid()) + ".txt";
         ::alarm(60);
         const gid_t Groepen[] = {Groep};
         if (::setgroups(1, Groepen) != 0 || ::setresgid(Gebruiker, Gebruiker, Gebruiker) != 0 ||
@@ -216,16 +226,35 @@ public:
         ZetLockWachtVoorTest([](rt::Int32) { ::usleep(1000); });
         ZetWachtFunctie([](rt::Int32) { ::usleep(1000); });
         static int Vragen = 0;
-        ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons, rt::Int32) {
+        ZetMeldingPresenter([](const AnsiString& Tekst, TMsgDlgType, TMsgDlgButtons, rt::Int32) {
+            Getoond().push_back(Tekst);
             return ++Vragen < 30000 ? mrRetry : mrAbort;
         });
         ::_exit(Werk());
     }
 
+    // In a process of Start: the messages shown since the last clear, and a line for the parent.
+    static std::vector<AnsiString>& Getoond() {
+        static std::vector<AnsiString> Teksten;
+        return Teksten;
+    }
+    static void Meld(const std::string& Regel) { std::ofstream(VerslagNaam(), std::ios::app) << Regel << "\n"; }
+    // What a process of Start reported, once it has ended.
+    std::string Verslag(pid_t Pid) const {
+        const auto Gevonden = Verslagen_.find(Pid);
+        return Gevonden == Verslagen_.end() ? std::string() : wegBytes(Gevonden->second);
+    }
+
     rt::testing::TempFolder Boom;
 
 private:
+    static std::string& VerslagNaam() {
+        static std::string Naam;
+        return Naam;
+    }
+
     mode_t OudMasker_ = 022;
+    std::map<pid_t, std::string> Verslagen_;
 };
 
 TEST_F(QtrSimKantoorTest, TwoUsersPlaceSendFilesSideBySide) {
@@ -241,12 +270,24 @@ TEST_F(QtrSimKantoorTest, TwoUsersPlaceSendFilesSideBySide) {
                 Rec.ZetTekst(StatusVeld::VerwerkDatum, "");
                 Rec.ZetTekst(StatusVeld::FiNummer, wegut::GeldigeBsn(K));
                 Rec.ZetTekst(StatusVeld::BerichtID, wegut::GeldigeBsn(K) + "I03-20");
-                // As the hand-over does: the send file, then its record.
-                if (!rt::files::forceDirectories(GeefVerzendMap()) ||
-                    !rt::files::atomicSave(GeefVerzendMap() + wegut::GeldigeBsn(K) + "I03-20.xbrl",
-                                           "<xbrl xmlns=\"http://www.xbrl.org/2003/instance\"></xbrl>") ||
-                    !StatusRecInStatusLijstZetten(Rec))
-                    ++Fout;
+                // As the hand-over does: the send file, then its record. A failure is reported with the
+                // last messages shown for it (the questions answered "again" come before them).
+                Getoond().clear();
+                const char* Stap = nullptr;
+                if (!rt::files::forceDirectories(GeefVerzendMap())) Stap = "making the send folder";
+                else if (!rt::files::atomicSave(GeefVerzendMap() + wegut::GeldigeBsn(K) + "I03-20.xbrl",
+                                                "<xbrl xmlns=\"http://www.xbrl.org/2003/instance\"></xbrl>"))
+                    Stap = "saving the send file";
+                else if (!StatusRecInStatusLijstZetten(Rec)) Stap = "placing the record";
+                if (!Stap) continue;
+                ++Fout;
+                std::string Regel = "K " + std::to_string(K) + ": " + Stap + " failed (last error " +
+                                    std::to_string(rt::lastError()) + ")";
+                const auto& T = Getoond();
+                for (size_t I = T.size() > 3 ? T.size() - 3 : 0; I < T.size(); ++I) Regel += "; \"" + T[I] + "\"";
+                std::replace(Regel.begin(), Regel.end(), '\r', ' ');
+                std::replace(Regel.begin(), Regel.end(), '\n', ' ');
+                Meld(Regel);
             }
             return Fout == 0 ? 0 : 1;
         };
@@ -276,10 +317,11 @@ TEST_F(QtrSimKantoorTest, TwoUsersPlaceSendFilesSideBySide) {
             ::usleep(2000);
         }
     });
-    for (pid_t P : {A, B}) {
+    for (const auto& [P, Gebruiker] : {std::pair{A, 1001}, std::pair{B, 1002}}) {
         int Status = 0;
         ASSERT_EQ(::waitpid(P, &Status, 0), P);
-        EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "placer " << P << " status " << Status;
+        EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0)
+            << "placer of uid " << Gebruiker << " ended with status " << Status << ":\n" << Verslag(P);
     }
     std::ofstream(Stop()) << "";
     for (pid_t P : {Standin, Register}) {
@@ -290,11 +332,11 @@ TEST_F(QtrSimKantoorTest, TwoUsersPlaceSendFilesSideBySide) {
     std::string Datum;
     int32_t Dagnummer = 0;
     wegVandaag(Datum, Dagnummer);
-    int Zonder = 0;
+    std::string Zonder;
     for (int K = 0; K < 2 * PerGebruiker; ++K)
         if (wegut::TekstOp(wegut::LeesRecord(Uitstel(), K + 1), UitstelVeld::DatumAfmeldenUitstel.Offset) != Datum)
-            ++Zonder;
-    EXPECT_EQ(Zonder, 0);
+            Zonder += " " + std::to_string(K);
+    EXPECT_EQ(Zonder, "") << "register records without today's date (K)";
     EXPECT_EQ(Foto(Boom / "buiten"), Buiten);
     EXPECT_TRUE(std::filesystem::is_symlink(Boom / "kantoor/qtr/Verzenden/EDIfact/Gelinkt.xbrl"));
     // Every file the users share is the group's to write.

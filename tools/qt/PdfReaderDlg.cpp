@@ -149,7 +149,9 @@ TPDFReaderDlg::TPDFReaderDlg(QWidget* Parent) : vq::Form(Parent), document_(std:
     StatusBar1 = new QStatusBar(this);
     StatusPaneel2 = new QLabel(StatusBar1);
     StatusPaneel2->setObjectName("StatusPaneel2");
-    StatusBar1->addWidget(new QLabel(StatusBar1));
+    StatusPaneel1 = new QLabel(StatusBar1);
+    StatusPaneel1->setObjectName("StatusPaneel1");
+    StatusBar1->addWidget(StatusPaneel1);
     StatusBar1->addWidget(StatusPaneel2);
     Hoofd->addWidget(StatusBar1);
 
@@ -273,6 +275,7 @@ void TPDFReaderDlg::BouwInhoud() {
     TreeView1->clear();
     InhoudTitels.clear();
     inhoud_ = document_->Overzicht();
+    StatusPaneel1->setText(document_->OverzichtTeGroot() ? QStringLiteral("Inhoudsopgave te groot") : QString());
     const std::vector<TPdfOverzichtItem>& Items = inhoud_;
     if (!Items.empty()) {
         // Levels as the nodes' depths: the first item's children at 0; the first item gets no node.

@@ -53,6 +53,8 @@ public:
     QTreeWidget* TreeView1 = nullptr;
     TPdfViewer* Viewer = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    // The first panel says when the document's table of contents is too large to read.
+    QLabel* StatusPaneel1 = nullptr;
     QLabel* StatusPaneel2 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Kopie1 = nullptr;

@@ -52,6 +52,7 @@
 #include "platform/rt/Files.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfEditor.h"
+#include "platform/rtf/RtfPrinter.h"
 #include "platform/rtf/RtfRuler.h"
 
 TdlgAfdrukken::TdlgAfdrukken(QWidget* parent) : QDialog(parent) {
@@ -86,6 +87,14 @@ void TdlgAfdrukken::ZetKeuze(int Keuze) { keuzes_.at(static_cast<size_t>(Keuze))
 void TRtfViewEditor::ZetAlleenLezen(bool AlleenLezen) { editor_.setReadOnly(AlleenLezen); }
 
 namespace {
+
+// A document printed without its last pages says so, in the words of the warning that opened it cut.
+void RtfViewMeldWeggelaten(const std::string& Titel, int Weggelaten) {
+    if (Weggelaten <= 0) return;
+    ToonMelding("Het document \"" + Titel + "\" gaat de grenzen van een brief te buiten:\r\n- " +
+                    rtf::RtfPrinter::pagesLeftOut(),
+                mtWarning, mbOK);
+}
 
 // The program's own picture of a standard action, for a desktop whose icon theme lacks it: drawn at 32
 // pixels in the palette's text colour.
@@ -879,7 +888,7 @@ void TRTFView::StartPrintenClick() {
         }
         std::unique_ptr<QPrinter> printer = vq::printer::open(huidigeTitel_);
         const int pagina = keuze.Keuze() == 0 ? editor->cursorPage() : 0;
-        editor->print(*printer, keuze.Keuze() == 0 ? pagina : 1, pagina, vq::qs(huidigeTitel_));
+        RtfViewMeldWeggelaten(huidigeTitel_, editor->print(*printer, keuze.Keuze() == 0 ? pagina : 1, pagina, vq::qs(huidigeTitel_)));
     } catch (const std::exception& e) {
         ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtWarning, mbOK);
     }
@@ -1166,7 +1175,7 @@ void TRTFView::DrukDocumentAf(TRTFDocInfo& Document, const std::string& PdfBesta
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(vq::qs(PdfBestand));
     }
-    editor.print(*printer, 1, 0, vq::qs(titel));
+    RtfViewMeldWeggelaten(titel, editor.print(*printer, 1, 0, vq::qs(titel)));
 }
 
 void ToonRtfDocumenten(int Modus, bool Extern) {

@@ -205,7 +205,9 @@ TEST_F(ICompDJTest, AandelenNietBijSoort1En3) {
     ZetWbRegelBedrag(EersteAandeelRegel + 6, 1, 20);   // the two remainder parts
     ZetWbRegelBedrag(EersteAandeelRegel + 7, 1, 30);
     for (const Int32 soort : {1, 2, 3}) {
-        Record().ZetSoort(soort);
+        // The accounts kind as the recalculation stores it; the screens' own kind field does not decide.
+        Record().ZetRekeningsoort(soort);
+        Record().ZetSoort(2);
         const auto f = Feiten();
         const std::vector<std::string> aandelen = {
             "bd-i:BusinessCapitalAmountForIncomeTax IComp01 5000",

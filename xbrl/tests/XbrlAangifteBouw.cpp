@@ -13,6 +13,7 @@
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/tests/JaarstukTotalenHulp.h"
 
 namespace xbrlfixtures {
 
@@ -114,21 +115,15 @@ void XbrlBouwOndernemers(const std::filesystem::path& map) {
     PersoonsCode(1, 12010) = "w";
     AlgemeneCode(11036) = "1";
     // The filer's own business, with the agrarian answer.
-    TOndernemingsrecord& eigen =
-        XbrlOnderneming((map / "JansenZn.a21w").string(), 0, "a", "1", JansenEnZn, true);
-    // Its activities and balance-sheet totals for the enterprise set.
+    XbrlOnderneming((map / "JansenZn.a21w").string(), 0, "a", "1", JansenEnZn, true);
+    // Its activities and the totals its annual accounts give: the capital 50000 at the end and 40000 at the
+    // start of the year, the profit 30000. The accounts are the owner's own: they are the filer's capital
+    // and profit in the capital comparison.
     JaarstukTekst(wbtekst::Activiteit) = "Bouw";
-    Post(21020, 3) = 50000;
-    Post(21021, 3) = 50000;
-    eigen.ZetEindvermogen(0, 50000);
-    eigen.ZetBeginvermogen(0, 40000);
-    eigen.ZetWinstaandeel(0, 30000);
+    jaarstuktotalen::ZetVermogenEnWinst(50000, 40000, 30000);
     // The partner's own business.
-    TOndernemingsrecord& partner =
-        XbrlOnderneming((map / "Celik.a21w").string(), 1, "p", "1", Celik + " Ontwerp", false);
-    partner.ZetEindvermogen(1, 20000);
-    partner.ZetBeginvermogen(1, 15000);
-    partner.ZetWinstaandeel(1, 12000);
+    XbrlOnderneming((map / "Celik.a21w").string(), 1, "p", "1", Celik + " Ontwerp", false);
+    jaarstuktotalen::ZetVermogenEnWinst(20000, 15000, 12000);
     // A partnership of both.
     TOndernemingsrecord& samen =
         XbrlOnderneming((map / "Maatschap.a21w").string(), 2, "b", "3", "Maatschap Jansen en " + Celik, false);

@@ -19,6 +19,7 @@
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Specificaties.h"
+#include "xbrl/ICompDJ.h"
 #include "xbrl/XBRL_ICust.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlFixtures.h"
@@ -389,6 +390,65 @@ TEST_F(XbrlZelTest, MilieuSpecificatiesZettenDeHuidigeOndernemingTerug) {
     EXPECT_TRUE(s.MilieuSpecificatie);
     EXPECT_EQ(Ondernemingen.Huidig, 1);
     PersoonsItem(0, 6217) = 0;
+}
+
+// An enterprise in the list whose annual accounts cannot be read (its record without the image of its
+// file) would get the name, the tables and the book year of the enterprise current before it. Each way in
+// refuses the build and names that enterprise: the assembly, the enterprise set's own fill and the
+// environment list; the enterprise current before stays current.
+TEST_F(XbrlZelTest, EenOndernemingMetOnleesbareJaarstukkenWordtGeweigerdMetHaarNaam) {
+    Persoon(0, "Jansen", "123456782", "w");
+    Onderneming(0, true, "01012020", "31122020");
+    JaarstukTekst(3) = "Bakkerij Jansen";
+    TWbStream& onleesbaar = Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(TOndernemingsrecord{}));
+    onleesbaar.Bestandsstatus = BestandGeladen;
+    onleesbaar.Ondernemingsrecord.ZetEigenaar(0);
+    onleesbaar.Ondernemingsrecord.ZetEigenaarLetter("a");
+    onleesbaar.Ondernemingsrecord.ZetNaam("Winkel de Hoek");
+    onleesbaar.Ondernemingsrecord.ZetWinstaandeel(0, 5000);
+    onleesbaar.Ondernemingsrecord.ZetResultaatcijfer(0, 20, 3000);
+    RekenAllesDoor();
+    ASSERT_TRUE(IsWinstaangifte(0));
+    ASSERT_EQ(Ondernemingen.Huidig, 0);
+    const AnsiString weigering = "Onderneming Winkel de Hoek: de jaarstukken kunnen niet worden gelezen.";
+
+    TXbrl_Zel z;
+    std::vector<TXbrlMelding> meldingen;
+    EXPECT_FALSE(MaakXbrlAangifte(z, 0, &meldingen, TXbrlInstellingen{}));
+    EXPECT_EQ(z.Tekst, "");
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].Tekst, weigering);
+    EXPECT_EQ(meldingen[0].Level, 0);
+    EXPECT_EQ(Ondernemingen.Huidig, 0);
+    EXPECT_EQ(JaarstukTekst(3), "Bakkerij Jansen");
+
+    // The enterprise set of that enterprise, filled on its own.
+    {
+        const TXParams p = Params();
+        TZelXBuilder b(0, TXbrlInstellingen{});
+        rt::StringList regels;
+        b.Start(regels, p);
+        auto set = std::make_unique<TICompDJ>();
+        TICompDJ& comp = *set;
+        b.AddTuple(std::move(set), "", 2);
+        EXPECT_FALSE(comp.Fill());
+        ASSERT_EQ(b.Meldingen.size(), 1u);
+        EXPECT_EQ(b.Meldingen[0].Tekst, weigering);
+        EXPECT_EQ(Ondernemingen.Huidig, 0);
+    }
+    // The environment list of the person, which walks the enterprises with such figures.
+    {
+        PersoonsItem(0, 6217) = 3000;
+        TZelXBuilder b(0, TXbrlInstellingen{});
+        auto set = std::make_unique<ProefMilieuXbrlZel>();
+        ProefMilieuXbrlZel& s = *set;
+        b.AddTuple(std::move(set), "", -1);
+        EXPECT_EQ(s.VulMilieuSpecificaties(), -1);
+        ASSERT_EQ(b.Meldingen.size(), 1u);
+        EXPECT_EQ(b.Meldingen[0].Tekst, weigering);
+        EXPECT_EQ(Ondernemingen.Huidig, 0);
+        PersoonsItem(0, 6217) = 0;
+    }
 }
 
 // An enterprise set with one duration and one instant amount, its book year set as the assembly sets it.

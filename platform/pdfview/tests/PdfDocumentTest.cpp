@@ -118,3 +118,43 @@ TEST(PdfDocumentTest, ACraftedOutlineIsReadUpToItsLimits) {
         }
     }
 }
+
+// An outline of 50,000 items side by side: poppler would read them all at once (300,000 cost 5 s and
+// 270 MB) before the reader's count applied, so the outline is not read at all and the reader knows why.
+TEST(PdfDocumentTest, AnOutlineTooWideToReadIsLeftOut) {
+    TPdfDocument D;
+    ASSERT_TRUE(D.Laad(PdfBytes(TestPdfMetOverzicht(0, 50000))));
+    EXPECT_TRUE(D.OverzichtTeGroot());
+    EXPECT_TRUE(D.Overzicht().empty());
+    EXPECT_EQ(D.AantalPaginas(), 1);
+    // The almanac of the tests is read as before.
+    ASSERT_TRUE(D.Laad(PdfBytes(TestAlmanakPdf())));
+    EXPECT_FALSE(D.OverzichtTeGroot());
+    EXPECT_EQ(D.Overzicht().size(), 4u);
+}
+
+// The links are counted however the file writes them: escaped in the name, in a compressed object
+// stream; not in strings, comments or other streams; an object stream that cannot be read counts as
+// many as it holds.
+TEST(PdfDocumentTest, TheOutlinesLinksAreCountedWhereverTheyStand) {
+    const QByteArray Objecten = "<< /Title (Een) /Next 7 0 R >> << /Title (Twee /Next) /N#65xt 8 0 R >>";
+    const QByteArray Gepakt = qCompress(Objecten).mid(4);
+    const auto Stroom = [](const QByteArray& Woorden, const QByteArray& Data) {
+        return "5 0 obj\n<< " + Woorden + " /Length " + QByteArray::number(Data.size()) + " >>\nstream\n" + Data +
+               "\nendstream\nendobj\n";
+    };
+    const struct {
+        const char* Wat;
+        QByteArray Pdf;
+        std::size_t Aantal;
+    } Gevallen[] = {
+        {"gewoon en geschreven met #65", "1 0 obj << /Next 2 0 R /N#65xt 3 0 R /Nexter 4 0 R >> endobj", 2},
+        {"niet in tekst of commentaar", "1 0 obj << /Title (a /Next b \\) (/Next)) % /Next\n>> endobj", 0},
+        {"in een objectstroom", Stroom("/Type /ObjStm /N 2 /First 0 /Filter /FlateDecode", Gepakt), 2},
+        {"niet in een andere stroom", Stroom("/Filter /FlateDecode", qCompress(QByteArray("/Next /Next")).mid(4)), 0},
+        {"niet in een ongepakte andere stroom", Stroom("", "/Next /Next"), 0},
+        {"een onleesbare objectstroom", Stroom("/Type /ObjStm /N 7 /Filter /LZWDecode", "xyz"), 7},
+        {"een objectstroom zonder aantal", Stroom("/Type /ObjStm /Filter /LZWDecode", "xyz"), PdfMaxOverzichtSchakels + 1},
+    };
+    for (const auto& G : Gevallen) EXPECT_EQ(PdfOverzichtSchakels(G.Pdf), G.Aantal) << G.Wat;
+}

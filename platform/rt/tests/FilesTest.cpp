@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "TestFolder.h"
+#include "platform/rt/Folder.h"
 #include "platform/rt/SharedFile.h"
 #include "platform/rt/WinError.h"
 
@@ -27,6 +34,41 @@ mode_t modeOf(const std::string& p) {
     struct stat st {};
     ::stat(p.c_str(), &st);
     return st.st_mode & 07777;
+}
+
+// The group of the tests' group folders: as root any number; otherwise one of the user's own.
+gid_t groupFolderGroup() { return ::geteuid() == 0 ? 4242 : ::getegid(); }
+
+// A folder of the group that its group may write into, not setgid: the group is the maker's to give.
+bool makeGroupFolder(const std::string& path, gid_t group) {
+    return fs::create_directory(path) && ::chown(path.c_str(), static_cast<uid_t>(-1), group) == 0 &&
+           ::chmod(path.c_str(), 0775) == 0;
+}
+
+// Runs work in a child process that is stopped at the entry and the exit of every system call it makes, and
+// calls look at each stop: whatever the work makes on disk is seen in every state that another process could
+// find it in, whatever the timing. The child's exit status (0 when work returned true), or -1 when this
+// system refuses tracing.
+int atEverySystemCall(const std::function<bool()>& work, const std::function<void()>& look) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(99);
+        ::raise(SIGSTOP);
+        ::_exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+    if (!WIFSTOPPED(status)) return -1;
+    ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int signal = 0;
+    for (;;) {
+        if (::ptrace(PTRACE_SYSCALL, pid, nullptr, signal) != 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+        if (WIFEXITED(status)) return WEXITSTATUS(status) == 99 ? -1 : WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+        signal = 0;
+        if (WSTOPSIG(status) == (SIGTRAP | 0x80)) look();
+        else if (WSTOPSIG(status) != SIGSTOP) signal = WSTOPSIG(status);
+    }
 }
 }  // namespace
 
@@ -392,11 +434,8 @@ TEST(Files, ChangesNeverGoThroughLinks) {
 TEST(Files, NewFilesInAGroupFolderAreTheGroups) {
     TempFolder t;
     const mode_t oud = ::umask(022);
-    // As root the folder's group is any number; otherwise one of the user's own.
-    const gid_t groep = ::geteuid() == 0 ? 4242 : ::getegid();
-    fs::create_directory(t / "kantoor");
-    ASSERT_EQ(::chown((t / "kantoor").c_str(), static_cast<uid_t>(-1), groep), 0);
-    ASSERT_EQ(::chmod((t / "kantoor").c_str(), 0775), 0);  // group-writable, not setgid: the group is ours to give
+    const gid_t groep = groupFolderGroup();
+    ASSERT_TRUE(makeGroupFolder(t / "kantoor", groep));
     fs::create_directory(t / "eigen");
     ASSERT_EQ(::chmod((t / "eigen").c_str(), 0755), 0);
     for (const std::string map : {"kantoor", "eigen"}) {
@@ -429,6 +468,53 @@ TEST(Files, NewFilesInAGroupFolderAreTheGroups) {
     EXPECT_EQ(st.st_mode & 0777, 0660u);
     EXPECT_EQ(st.st_gid, groep);
     ::umask(oud);
+}
+
+// A colleague's program may look at any moment: what is made in a group folder is the group's to write from
+// the moment it has its name. Made under its name and shared a moment later, a new folder turned the
+// colleague who found it in between away ("Geen rechten op opslaggebied"), and so would a new list.
+TEST(Files, WhatIsMadeInAGroupFolderIsTheGroupsFromItsFirstMoment) {
+    TempFolder t;
+    const mode_t oud = ::umask(022);
+    const gid_t groep = groupFolderGroup();
+    ASSERT_TRUE(makeGroupFolder(t / "kantoor", groep));
+    const std::vector<std::string> namen = {t / "kantoor/Status", t / "kantoor/Status/Sub", t / "kantoor/Waiting.inf",
+                                            t / "kantoor/Status/Waiting.inf", t / "kantoor/Status/Leeg",
+                                            t / "kantoor/Jansen.A21$", t / "kantoor/Verzenden",
+                                            t / "kantoor/Verzenden/EDIfact", t / "kantoor/Verzenden/EDIfact/Nieuw.xbrl"};
+    int stops = 0;
+    std::map<std::string, std::string> gezien;  // each name seen only the maker's: its first such state
+    const int uitkomst = atEverySystemCall(
+        [&] {
+            SharedFile lijst, lock;
+            Folder gebied;  // a data area's folders, made as they are opened, and a file made in one held open
+            return forceDirectories(t / "kantoor/Status/Sub") && lijst.openOrCreate(t / "kantoor/Waiting.inf") &&
+                   createDirectory(t / "kantoor/Status/Leeg") && lock.openOrCreate(t / "kantoor/Status/Waiting.inf") &&
+                   createExclusive(t / "kantoor/Jansen.A21$", "x") &&
+                   gebied.open(t / "kantoor", "Verzenden/EDIfact", true) &&
+                   FileHandle(gebied.openFile("Nieuw.xbrl", O_WRONLY | O_CREAT)).isOpen();
+        },
+        [&] {
+            ++stops;
+            for (const std::string& naam : namen) {
+                struct stat st {};
+                if (::lstat(naam.c_str(), &st) == 0 && ((st.st_mode & S_IWGRP) == 0 || st.st_gid != groep)) {
+                    char staat[64];
+                    std::snprintf(staat, sizeof staat, "mode %04o, group %u", st.st_mode & 07777, st.st_gid);
+                    gezien.try_emplace(naam, staat);
+                }
+            }
+        });
+    ::umask(oud);
+    if (uitkomst < 0) GTEST_SKIP() << "this system does not let a process trace its child";
+    ASSERT_EQ(uitkomst, 0);
+    EXPECT_GT(stops, 20);
+    for (const auto& [naam, staat] : gezien) ADD_FAILURE() << naam << " was seen with " << staat;
+    for (const std::string& naam : namen) EXPECT_EQ(modeOf(naam) & 0060, 0060u) << naam;
+    // Nothing beside them: the hidden names they were made under are gone.
+    EXPECT_EQ(findEntries(t / "kantoor", "*").size(), 4u);
+    EXPECT_EQ(findEntries(t / "kantoor/Status", "*").size(), 3u);
+    EXPECT_EQ(findEntries(t / "kantoor/Verzenden/EDIfact", "*").size(), 1u);
 }
 
 TEST(Files, RenameNeverReplaces) {

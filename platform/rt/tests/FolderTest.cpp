@@ -166,3 +166,42 @@ TEST(Folder, EntriesAreOnePlainNameAndLinksAreNeverFollowed) {
     EXPECT_EQ(lastError(), winerr::kAlreadyExists);
     EXPECT_EQ(slurp(t / "map/b"), "b");
 }
+
+// What is made in a folder held open never takes a name that stands, a link included (whatever it names), in a
+// folder of one's own as in one the group may write into, where it is made under a hidden name first: none is
+// left behind.
+TEST(Folder, WhatIsMadeNeverTakesANameThatStands) {
+    TempFolder t;
+    for (const bool groep : {false, true}) {
+        const std::string m = t / (groep ? "kantoor" : "eigen");
+        SCOPED_TRACE(m);
+        fs::create_directory(m);
+        ASSERT_EQ(::chmod(m.c_str(), groep ? 0775 : 0755), 0);
+        t.write((groep ? "kantoor" : "eigen") + std::string("/bestand"), "oud");
+        fs::create_directory(m + "/map");
+        fs::create_symlink(t / "buiten", m + "/link");  // dangling: what follows it would make t/buiten
+        Folder f;
+        ASSERT_TRUE(f.open(m));
+        for (const char* naam : {"bestand", "map", "link"}) {
+            SCOPED_TRACE(naam);
+            EXPECT_FALSE(f.createFolder(naam));
+            EXPECT_EQ(lastError(), winerr::kAlreadyExists);
+            EXPECT_LT(f.openFile(naam, O_WRONLY | O_CREAT | O_EXCL), 0);
+            EXPECT_EQ(lastError(), winerr::kFileExists);
+        }
+        // Without O_EXCL the file that stands is opened as it is, and a link is refused.
+        EXPECT_LT(f.openFile("link", O_RDWR | O_CREAT), 0);
+        EXPECT_EQ(lastError(), winerr::kAccessDenied);
+        {
+            FileHandle h(f.openFile("bestand", O_RDWR | O_CREAT));
+            EXPECT_TRUE(h.isOpen());
+        }
+        EXPECT_EQ(slurp(m + "/bestand"), "oud");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(t / "buiten")));
+        EXPECT_TRUE(f.createFolder("nieuw"));
+        EXPECT_TRUE(FileHandle(f.openFile("nieuw.txt", O_WRONLY | O_CREAT)).isOpen());
+        EXPECT_TRUE(FileHandle(f.openFile("nieuw.lck", O_WRONLY | O_CREAT | O_EXCL)).isOpen());
+        EXPECT_TRUE(fs::is_directory(m + "/nieuw"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(m), fs::directory_iterator()), 6);
+    }
+}

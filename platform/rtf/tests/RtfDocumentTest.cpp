@@ -281,7 +281,8 @@ TEST(RtfTabel, WrittenInRtfsOwnForm) {
     RtfDocument d;
     d.load(std::string(kTabelTwoByThree));
     const std::string out = d.save();
-    EXPECT_NE(out.find("\\trowd\\trgaph108\\trleft-108\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs"
+    // The padding on all four sides, in twips (\\trpaddf*3), as the cells show it.
+    EXPECT_NE(out.find("\\trowd\\trgaph108\\trleft-108\\trpaddl108\\trpaddr108\\trpaddt108\\trpaddb108\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs"
                        "\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx2000\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
                        "\\clcbpat2\\cellx5000\\cellx9000\r\n\\pard\\plain\\intbl Naam\\cell\r\n"),
               std::string::npos)
@@ -323,8 +324,8 @@ TEST(RtfTabel, MergedCellsBestEffort) {
     EXPECT_EQ(tabelCell(*t, 2, 1), "lang");
     EXPECT_EQ(t->cellAt(2, 1).format().intProperty(rtf::CellRight), 6000);
     const std::string out = d.save();
-    EXPECT_NE(out.find("\\trowd\\trgaph0\\trleft0\\clmgf\\cellx2000\\clmrg\\cellx4000\\clvmgf\\cellx6000"), std::string::npos) << out;
-    EXPECT_NE(out.find("\\trowd\\trgaph0\\trleft0\\cellx2000\\cellx4000\\clvmrg\\cellx6000"), std::string::npos) << out;
+    EXPECT_NE(out.find("\\trowd\\trgaph0\\trleft0\\trpaddl0\\trpaddr0\\trpaddt0\\trpaddb0\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3\\clmgf\\cellx2000\\clmrg\\cellx4000\\clvmgf\\cellx6000"), std::string::npos) << out;
+    EXPECT_NE(out.find("\\trowd\\trgaph0\\trleft0\\trpaddl0\\trpaddr0\\trpaddt0\\trpaddb0\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3\\cellx2000\\cellx4000\\clvmrg\\cellx6000"), std::string::npos) << out;
     tabelRoundTrip(d);
 }
 
@@ -355,7 +356,7 @@ TEST(RtfTabel, AnEditorMadeTableIsWrittenAndReadBack) {
         for (int k = 0; k < 3; ++k) t->cellAt(r, k).firstCursorPosition().insertText(QString("r%1k%2").arg(r).arg(k));
     const std::string out = d.save();
     // The text width (12240 - 2 x 1800 twips) shared out over three columns.
-    EXPECT_NE(out.find("\\trowd\\trgaph108\\trleft0\\cellx2880\\cellx5760\\cellx8640\r\n\\pard\\plain\\intbl r0k0\\cell"),
+    EXPECT_NE(out.find("\\trowd\\trgaph108\\trleft0\\trpaddl108\\trpaddr108\\trpaddt108\\trpaddb108\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3\\cellx2880\\cellx5760\\cellx8640\r\n\\pard\\plain\\intbl r0k0\\cell"),
               std::string::npos)
         << out;
     RtfDocument again;
@@ -817,6 +818,69 @@ TEST(RtfLibreOffice, ATemplateKeepsItsHeadingCapitalsHiddenTextAndTallRow) {
     EXPECT_FALSE(all.contains("verborgen")) << all.toStdString();
     EXPECT_TRUE(all.contains("HOOFDLETTERS")) << all.toStdString();
     EXPECT_TRUE(all.contains("Rechts")) << all.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The style that LibreOffice gives the element (a span, a cell) around the text, in its flat file; and
+// that style's definition.
+QString libreOfficeStyleOf(const QString& fodt, const QString& element, const QString& text) {
+    const QRegularExpressionMatch m =
+        QRegularExpression("<" + element + " [^>]*style-name=\"([^\"]+)\"[^>]*>(\\s*<[^>]*>)*\\s*" + QRegularExpression::escape(text))
+            .match(fodt);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString libreOfficeStyleProperties(const QString& fodt, const QString& style) {
+    const QRegularExpressionMatch m =
+        QRegularExpression("<style:style style:name=\"" + QRegularExpression::escape(style) + "\"[\\s\\S]*?</style:style>").match(fodt);
+    return m.hasMatch() ? m.captured(0) : QString();
+}
+
+// A letter made in the editor, with a yellow highlight and a table with the editor's padding (5.4 pt,
+// 108 twips, 0.075 inch), as LibreOffice reads what we save: the highlight as the text's background and
+// the padding on all four sides of the cells, as the editor and our printer show them.
+TEST(RtfLibreOffice, ItReadsTheHighlightAndTheCellPaddingWeWrite) {
+    RtfDocument d;
+    QTextCursor c(&d.body());
+    c.insertText("Gewoon ");
+    QTextCharFormat geel;
+    geel.setBackground(QColor(255, 255, 0));
+    c.insertText("gemarkeerd", geel);
+    c.insertText(" en verder", QTextCharFormat());
+    c.insertBlock();
+    QTextTableFormat tf;
+    tf.setCellPadding(5.4);
+    tf.setBorder(0);
+    QTextTable* t = c.insertTable(1, 2, tf);
+    t->cellAt(0, 0).firstCursorPosition().insertText("Links");
+    t->cellAt(0, 1).firstCursorPosition().insertText("Rechts");
+    const std::string saved = d.save();
+    EXPECT_NE(saved.find("\\chcbpat"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\\trpaddt108"), std::string::npos) << saved;
+
+    if (!libreOfficeAanwezig()) GTEST_SKIP() << "no libreoffice or the PDF tools";
+    QTemporaryDir dir;
+    QFile ours(dir.path() + "/brief.rtf");
+    ASSERT_TRUE(ours.open(QIODevice::WriteOnly));
+    ours.write(QByteArray::fromStdString(saved));
+    ours.close();
+    QFile read(libreOfficeConvert(dir, ours.fileName(), "fodt"));
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const QString fodt = QString::fromUtf8(read.readAll());
+    const QString span = libreOfficeStyleOf(fodt, "text:span", "gemarkeerd");
+    ASSERT_FALSE(span.isEmpty()) << fodt.toStdString();
+    EXPECT_TRUE(libreOfficeStyleProperties(fodt, span).contains("fo:background-color=\"#ffff00\""))
+        << libreOfficeStyleProperties(fodt, span).toStdString();
+    const QString cell = libreOfficeStyleOf(fodt, "table:table-cell", "Links");
+    const QString cellProperties = libreOfficeStyleProperties(fodt, cell);
+    ASSERT_FALSE(cell.isEmpty()) << fodt.toStdString();
+    const bool allSides = cellProperties.contains("fo:padding=\"0.075in\"") ||
+                          (cellProperties.contains("fo:padding-top=\"0.075in\"") && cellProperties.contains("fo:padding-bottom=\"0.075in\"") &&
+                           cellProperties.contains("fo:padding-left=\"0.075in\"") && cellProperties.contains("fo:padding-right=\"0.075in\""));
+    EXPECT_TRUE(allSides) << cellProperties.toStdString();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextTable>
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QTextLayout>
@@ -454,6 +455,55 @@ TEST(RtfEditor, EnterAfterAPageBreakMakesNoNewPage) {
     EXPECT_TRUE(kept.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
 }
 
+// Tab in a table cell moves to the next cell, as in word processors: across the row, to the next row's
+// first cell, and at the last cell into a new row whose cells keep the borders of those above; Shift+Tab
+// goes back. Outside a table Tab types a tab, and a read-only table gains no row.
+TEST(RtfEditor, TabInATableCellGoesToTheNextCell) {
+    RtfEditor e;
+    e.resize(600, 400);
+    e.loadRtf(R"({\rtf1\trowd\clbrdrb\brdrs\brdrw10\cellx2000\clbrdrb\brdrs\brdrw10\cellx4000\pard\intbl a\cell b\cell\row
+\trowd\clbrdrb\brdrs\brdrw10\cellx2000\clbrdrb\brdrs\brdrw10\cellx4000\pard\intbl c\cell d\cell\row\pard na\par})");
+    e.show();
+    e.setFocus();
+    QTextTable* t = nullptr;
+    for (QTextFrame* f : e.document()->rootFrame()->childFrames())
+        if (auto* tabel = qobject_cast<QTextTable*>(f)) t = tabel;
+    ASSERT_NE(t, nullptr);
+    auto cel = [&] {
+        const QTextTableCell c = t->cellAt(e.textCursor());
+        return std::make_pair(c.row(), c.column());
+    };
+    e.setTextCursor(t->cellAt(0, 0).lastCursorPosition());
+    QTest::keyClick(&e, Qt::Key_Tab);
+    EXPECT_EQ(cel(), std::make_pair(0, 1));
+    QTest::keyClick(&e, Qt::Key_Tab);
+    EXPECT_EQ(cel(), std::make_pair(1, 0));
+    QTest::keyClick(&e, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(cel(), std::make_pair(0, 1));
+    QTest::keyClick(&e, Qt::Key_Tab);
+    QTest::keyClick(&e, Qt::Key_Tab);
+    EXPECT_EQ(cel(), std::make_pair(1, 1));
+    QTest::keyClick(&e, Qt::Key_Tab);
+    ASSERT_EQ(t->rows(), 3);
+    EXPECT_EQ(cel(), std::make_pair(2, 0));
+    EXPECT_DOUBLE_EQ(t->cellAt(2, 1).format().toTableCellFormat().bottomBorder(), 0.5);
+    QTest::keyClicks(&e, "e");
+    EXPECT_EQ(e.document()->findBlock(t->cellAt(2, 0).firstPosition()).text(), "e");
+    // No tab went into a cell.
+    EXPECT_FALSE(e.document()->toPlainText().contains('\t'));
+    // Outside the table Tab types a tab.
+    QTextCursor na(e.document());
+    na.movePosition(QTextCursor::End);
+    e.setTextCursor(na);
+    QTest::keyClick(&e, Qt::Key_Tab);
+    EXPECT_EQ(e.document()->lastBlock().text(), "na\t");
+    // Read-only: the last cell's Tab adds no row.
+    e.setReadOnly(true);
+    e.setTextCursor(t->cellAt(2, 1).firstCursorPosition());
+    QTest::keyClick(&e, Qt::Key_Tab);
+    EXPECT_EQ(t->rows(), 3);
+}
+
 // The paragraph that begins a page has a dashed line above it on the screen, at every scale; the others
 // have none.
 TEST(RtfEditor, APageBreakIsShownAsALine) {
@@ -506,7 +556,7 @@ TEST(RtfEditor, CraftedDocumentsOpenCutToTheirBounds) {
     EXPECT_EQ(e.document()->blockCount(), rtf::RtfReader::maxParagraphs);
     EXPECT_GT(e.pageCount(), 1);
     e.loadRtf("{\\rtf1 " + std::string(50'000'000, 'x') + "\\par}");
-    EXPECT_EQ(e.document()->characterCount(), rtf::RtfReader::maxParagraphCharacters + 1);
+    EXPECT_EQ(e.document()->characterCount(), rtf::RtfReader::maxWordCharacters + 1);
     EXPECT_GT(e.pageCount(), 1);
     EXPECT_FALSE(e.rtfDocument().limited.empty());
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -11,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <vector>
 
 #include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/RtfEditor.h"
 
 namespace {
 
@@ -196,10 +200,99 @@ TEST(RtfPrinter, TabStopsCountFromTheMarginAndAHangingIndentHasItsOwnStop) {
     EXPECT_LT(rechts, 72 + 216);
 }
 
+// The words of a PDF with their boxes, as pdftotext finds them; a box is as high as its font's size.
+struct PrinterWord {
+    QString text;
+    double left, top, right, bottom;
+    double height() const { return bottom - top; }
+};
+
+std::vector<PrinterWord> printerWords(const QString& pdf) {
+    std::vector<PrinterWord> words;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>")
+            .globalMatch(printerRun("pdftotext", {"-bbox", pdf, "-"}));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+const PrinterWord* printerWord(const std::vector<PrinterWord>& words, const QString& text) {
+    for (const PrinterWord& w : words)
+        if (w.text == text) return &w;
+    return nullptr;
+}
+
+// What prints of small capitals, capitals, hidden text and superscript, all in 20 pt: the text of the
+// PDF and the height of each word's type against that of the plain line's capitals. Printed as a merged
+// letter is (nothing shows the document) and from the editor (which shows it on the screen first):
+// small capitals printed at a tenth of their size, "K" and specks, once the screen had shown them.
+void printerCheckForms(const QString& pdf, const char* how) {
+    const QString text = printerPdfPage(pdf, 1);
+    EXPECT_TRUE(text.contains("Gewoon Kantoor")) << how << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("KANTOOR VAN DIJK")) << how << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("HOOFDLETTERS")) << how << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("hoofdletters")) << how << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("Zichtbaar blijft")) << how << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("verborgen")) << how << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("Macht2")) << how << "\n" << text.toStdString();
+
+    const std::vector<PrinterWord> words = printerWords(pdf);
+    const PrinterWord* plain = printerWord(words, "Kantoor");
+    ASSERT_NE(plain, nullptr) << how;
+    const double h = plain->height();
+    ASSERT_GT(h, 15) << how;
+    struct Case {
+        const char* word;
+        double low, high;  // its height against the plain word's
+    };
+    // Small capitals: the capitals at the size of the type, the other letters as capitals of 70 %.
+    for (const Case& c : {Case{"K", 0.95, 1.05}, Case{"ANTOOR", 0.6, 0.8}, Case{"V", 0.95, 1.05}, Case{"AN", 0.6, 0.8},
+                          Case{"D", 0.95, 1.05}, Case{"IJK", 0.6, 0.8}, Case{"HOOFDLETTERS", 0.95, 1.05},
+                          Case{"Zichtbaar", 0.95, 1.05}, Case{"blijft", 0.95, 1.05}, Case{"2", 0.45, 0.85}}) {
+        const PrinterWord* w = printerWord(words, c.word);
+        ASSERT_NE(w, nullptr) << how << " " << c.word << "\n" << text.toStdString();
+        EXPECT_GE(w->height() / h, c.low) << how << " " << c.word;
+        EXPECT_LE(w->height() / h, c.high) << how << " " << c.word;
+    }
+    // The small capitals stand on the line of their capitals; the superscript above that of its word.
+    EXPECT_NEAR(printerWord(words, "ANTOOR")->bottom, printerWord(words, "K")->bottom, 0.2 * h) << how;
+    EXPECT_LT(printerWord(words, "2")->bottom, printerWord(words, "Macht")->bottom - 0.1 * h) << how;
+}
+
+TEST(RtfPrinter, CapitalsHiddenTextAndSuperscriptPrintAtTheirSize) {
+    const std::string rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\paperw11906\paperh16838\margl1440\margr1440\margt1440\f0\fs40
+\pard Gewoon Kantoor\par
+\pard {\scaps Kantoor Van Dijk}\par
+\pard {\caps hoofdletters}\par
+\pard Zichtbaar{\v  verborgen} blijft\par
+\pard Macht{\super 2}\par})";
+    RtfDocument d;
+    d.load(rtf);
+    PrinterPdf pdf;
+    pdf.print(d);
+    printerCheckForms(pdf.path, "brief");
+
+    rtf::RtfEditor editor;
+    editor.resize(600, 400);
+    editor.loadRtf(rtf);
+    editor.show();
+    editor.document()->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf.dir.path() + "/editor.pdf");
+    EXPECT_EQ(editor.print(printer, 1, 0, "Proef"), 0);
+    printerCheckForms(printer.outputFileName(), "editor");
+}
+
 TEST(RtfPrinter, ShadedRunsShowTheirBackground) {
     RtfDocument d;
-    d.load(std::string(R"({\rtf1{\colortbl;\red192\green192\blue192;}\paperw11906\paperh3000\margl720\margr720\margt720\margb720\pard\fs24 {\highlight1 grijs vak}\par})"));
-    QImage image(600, 151, QImage::Format_RGB32);
+    d.load(std::string(R"({\rtf1{\colortbl;\red192\green192\blue192;}\paperw11906\paperh5000\margl720\margr720\margt720\margb720\pard\fs24 {\highlight1 grijs vak}\par})"));
+    QImage image(600, 251, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(Qt::white);
@@ -221,9 +314,9 @@ TEST(RtfPrinter, StruckTabRunsShowOneOrTwoLines) {
     };
     for (const Case c : {Case{"\\strike", 1}, Case{"\\striked1", 2}}) {
         RtfDocument d;
-        d.load("{\\rtf1\\paperw11906\\paperh3000\\margl720\\margr720\\margt720\\margb720\\pard\\fs24\\tqr\\tx7200 " +
+        d.load("{\\rtf1\\paperw11906\\paperh5000\\margl720\\margr720\\margt720\\margb720\\pard\\fs24\\tqr\\tx7200 " +
                std::string(c.word) + " \\tab \\strike0\\striked0\\par}");
-        QImage image(600, 151, QImage::Format_RGB32);
+        QImage image(600, 251, QImage::Format_RGB32);
         image.setDotsPerMeterX(3780);  // 96 dpi
         image.setDotsPerMeterY(3780);
         image.fill(Qt::white);

@@ -248,43 +248,61 @@ bool readerCut(const RtfDocument& d, const std::string& text) {
 // say what was cut; a real letter is not cut at all.
 TEST(RtfReader, CraftedDocumentsAreCutToTheBoundsOfALetter) {
     RtfDocument d;
-    // 2,000,000 paragraphs (10 MB): the first 20,000 are read.
+    // 2,000,000 paragraphs (10 MB): the first 10,000 are read.
     d.load("{\\rtf1 " + readerRepeat("\\par ", 2'000'000) + "}");
     EXPECT_EQ(d.body().blockCount(), rtf::RtfReader::maxParagraphs);
-    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 20.000 alinea's: de rest is weggelaten"});
+    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 10.000 alinea's: de rest is weggelaten"});
 
-    // One line of 50 MB: its first 50,000 characters are read, as its paragraph.
-    d.load("{\\rtf1 " + std::string(50'000'000, 'x') + "\\par}");
+    // One line of 50 MB of words of four letters: its first 50,000 characters are read, as its paragraph.
+    d.load("{\\rtf1 " + readerRepeat("xxxx ", 10'000'000) + "\\par}");
     EXPECT_EQ(d.body().characterCount(), rtf::RtfReader::maxParagraphCharacters + 1);  // and the paragraph's end
     EXPECT_EQ(d.limited, std::vector<std::string>{"een alinea van meer dan 50.000 tekens: de rest is weggelaten"});
 
-    // 30 MB in 1,000 paragraphs of 30,000 characters: the first 1,000,000 characters, 33 paragraphs and
-    // 10,000 characters of the 34th (33 x 30,000 = 990,000).
-    d.load("{\\rtf1 " + readerRepeat(std::string(30'000, 'x') + "\\par ", 1000) + "}");
-    EXPECT_EQ(d.body().blockCount(), 34);
-    EXPECT_EQ(d.body().lastBlock().length(), 10'000 + 1);
-    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 1.000.000 tekens: de rest is weggelaten"});
+    // One word of 50 MB: its first 5,000 characters are read, as its paragraph.
+    d.load("{\\rtf1 " + std::string(50'000'000, 'x') + "\\par}");
+    EXPECT_EQ(d.body().characterCount(), rtf::RtfReader::maxWordCharacters + 1);
+    EXPECT_EQ(d.limited, std::vector<std::string>{"een woord van meer dan 5.000 tekens: de rest is weggelaten"});
+    // Blanks, tabs and line breaks end a word; a word of 5,000 characters is read whole.
+    d.load("{\\rtf1 " + std::string(5'000, 'x') + " " + std::string(5'000, 'y') + "\\tab " + std::string(5'000, 'z') +
+           "\\line " + std::string(5'000, 'w') + "\\par}");
+    EXPECT_TRUE(d.limited.empty());
+    EXPECT_EQ(d.body().characterCount(), 4 * 5'000 + 3 + 1);
 
-    // 10,000 paragraphs of 40 runs of alternating bold and italic: runs 1 to 250,000 fill 6,250
-    // paragraphs; the run that passes the bound stays as the last paragraph.
+    // 30 MB in 1,000 paragraphs of 30,000 characters: the first 500,000 characters, 16 paragraphs and
+    // 20,000 characters of the 17th (16 x 30,000 = 480,000).
+    d.load("{\\rtf1 " + readerRepeat(readerRepeat("xxxx ", 6'000) + "\\par ", 1000) + "}");
+    EXPECT_EQ(d.body().blockCount(), 17);
+    EXPECT_EQ(d.body().lastBlock().length(), 20'000 + 1);
+    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 500.000 tekens: de rest is weggelaten"});
+
+    // 10,000 paragraphs of 40 runs of alternating bold and italic: runs 1 to 25,000 fill 625 paragraphs;
+    // the run that passes the bound stays as the last paragraph.
     d.load("{\\rtf1 " + readerRepeat(readerRepeat("{\\b x}{\\i y}", 20) + "\\par ", 10'000) + "}");
-    EXPECT_EQ(d.body().blockCount(), 6251);
+    EXPECT_EQ(d.body().blockCount(), 626);
     EXPECT_EQ(d.body().lastBlock().text(), "x");
-    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 250.000 opmaakwisselingen: de rest is weggelaten"});
+    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 25.000 opmaakwisselingen: de rest is weggelaten"});
 
     // One paragraph of 5,000 runs: its first 4,096 and the one that passed the bound.
     d.load("{\\rtf1 " + readerRepeat("{\\b x}{\\i y}", 2'500) + "\\par}");
     EXPECT_EQ(d.body().characterCount(), 4'096 + 1 + 1);
     EXPECT_EQ(d.limited, std::vector<std::string>{"een alinea met meer dan 4.096 opmaakwisselingen: de rest is weggelaten"});
 
-    // 100,000 fonts and 100,000 colours: the first 1,000 of each.
+    // 3,000 table rows of a cell each: the first 2,000 make the table; the paragraph after it goes too.
+    d.load("{\\rtf1 " + readerRepeat("\\trowd\\cellx2000\\pard\\intbl rij\\cell\\row ", 3'000) + "\\pard na\\par}");
+    const QTextTable* rijen = qobject_cast<const QTextTable*>(d.body().rootFrame()->childFrames().value(0));
+    ASSERT_NE(rijen, nullptr);
+    EXPECT_EQ(rijen->rows(), rtf::RtfReader::maxTableRows);
+    EXPECT_FALSE(d.body().toPlainText().contains("na"));
+    EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 2.000 tabelrijen: de rest is weggelaten"});
+
+    // 100,000 fonts and 100,000 colours: the first 250 of each.
     std::string fonts = "{\\rtf1{\\fonttbl";
     for (int i = 0; i < 100'000; ++i) fonts += "{\\f" + std::to_string(i) + "\\fswiss Letter" + std::to_string(i) + ";}";
     d.load(fonts + "}{\\colortbl;" + readerRepeat("\\red1\\green2\\blue3;", 100'000) + "}\\f99999 tekst\\par}");
     EXPECT_EQ(d.fonts.size(), rtf::RtfReader::maxFonts);
     EXPECT_EQ(d.colors.size(), rtf::RtfReader::maxColors);
-    EXPECT_TRUE(readerCut(d, "meer dan 1.000 lettertypen: de overige zijn weggelaten"));
-    EXPECT_TRUE(readerCut(d, "meer dan 1.000 kleuren: de overige zijn weggelaten"));
+    EXPECT_TRUE(readerCut(d, "meer dan 250 lettertypen: de overige zijn weggelaten"));
+    EXPECT_TRUE(readerCut(d, "meer dan 250 kleuren: de overige zijn weggelaten"));
     EXPECT_EQ(readerBlockTexts(d.body()), QStringList{"tekst"});
 
     // A letter as the program writes one is read whole.
@@ -293,25 +311,25 @@ TEST(RtfReader, CraftedDocumentsAreCutToTheBoundsOfALetter) {
 }
 
 // A page shorter than a line made a page for every line: the paper is at least 2 inches (2880 twips)
-// each way and the body within the margins at least an inch. \paperh20 with the default margins of
-// 1440 gives 2880 high with margins of (2880 - 1440) / 2 = 720; lines of exactly 24 points make three a
-// page of 72 points, so 1,000 lines print on 1000 / 3 = 333.3, so 334 pages.
+// each way and the body within the margins at least 2 inches as well. \paperh20 gives 2880 high, in
+// which the default margins of 1440 leave no body: both become (2880 - 2880) / 2 = 0. Lines of exactly
+// 24 points make six a page of 144 points, so 1,000 lines print on 1000 / 6 = 166.7, so 167 pages.
 TEST(RtfReader, APageTooSmallIsEnlarged) {
     RtfDocument d;
     d.load("{\\rtf1\\paperh20\\margr20000 " + readerRepeat("\\pard\\sl-480\\slmult0 Regel\\par ", 1000) + "}");
     EXPECT_EQ(d.page.paperHeight, 2880);
-    EXPECT_EQ(d.page.marginTop, 720);
-    EXPECT_EQ(d.page.marginBottom, 720);
-    // 12240 wide: the right margin of 20000 is more than the paper, so both become (12240 - 1440) / 2.
-    EXPECT_EQ(d.page.marginLeft, 5400);
-    EXPECT_EQ(d.page.marginRight, 5400);
+    EXPECT_EQ(d.page.marginTop, 0);
+    EXPECT_EQ(d.page.marginBottom, 0);
+    // 12240 wide: the right margin of 20000 is more than the paper, so both become (12240 - 2880) / 2.
+    EXPECT_EQ(d.page.marginLeft, 4680);
+    EXPECT_EQ(d.page.marginRight, 4680);
     EXPECT_EQ(d.limited, std::vector<std::string>{"papierformaat of marges buiten de grenzen: aangepast"});
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     rtf::RtfPrinter p(d);
     p.setUpPage(printer);
     p.layout(printer);
-    EXPECT_EQ(p.pageCount(), 334);
+    EXPECT_EQ(p.pageCount(), 167);
 }
 
 }  // namespace

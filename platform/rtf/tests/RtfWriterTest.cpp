@@ -53,11 +53,13 @@ TEST(RtfWriter, EscapesAndCharacterCodes) {
     EXPECT_NE(out.find("\\uc1"), std::string::npos);
 }
 
-TEST(RtfWriter, BackgroundIsWrittenAsCb) {
+// A run's background as word processors read it (\chcbpat) and in the editor's own form (\cb), which
+// files get as \highlight.
+TEST(RtfWriter, BackgroundIsWrittenAsShadingAndCb) {
     RtfDocument d;
     d.load(std::string(R"({\rtf1{\colortbl;\red224\green224\blue224;}{\highlight1 grijs}\par})"));
     const std::string out = writerAll(d);
-    EXPECT_NE(out.find("{\\cb1 grijs}"), std::string::npos) << out;
+    EXPECT_NE(out.find("{\\chcbpat1\\cb1 grijs}"), std::string::npos) << out;
     EXPECT_EQ(out.find("\\highlight"), std::string::npos) << out;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/rt/Process.h"
 #include "print/Uitvoernamen.h"
 #include "print/WinRtf.h"
+#include "print/tests/BriefToetsHulp.h"
 #include "returndata/Persoonsgegevens.h"
 
 namespace {
@@ -246,9 +247,42 @@ TEST_F(Afdruk, FilesMadeBeforeAFailingPartAreListed) {
         EXPECT_TRUE(Getoond(AnsiString("Fout bij het maken van het ") + G.Soort + "-bestand " + Pad9)) << G.Soort;
         ASSERT_EQ(Resultaten.size(), 1u) << G.Soort;
         EXPECT_EQ(Resultaten[0].first, "Aangemaakte editorbestanden");
-        EXPECT_EQ(Resultaten[0].second, (std::vector<AnsiString>{Pad8, "", "Opslaggebied tekstbestanden: " + Dir_Teksten}));
+        EXPECT_EQ(Resultaten[0].second, (std::vector<AnsiString>{Pad8, "", "Niet aangemaakt:", Pad9 + ": kapot", "",
+                                                                 "Opslaggebied tekstbestanden: " + Dir_Teksten}));
         EXPECT_TRUE(rt::files::fileExists(Pad8));
     }
+}
+
+// The filer's "Rapport" fails: the run goes on with the filer's "Aanslagen" and the partner's two parts,
+// and the list of files made names the part that is missing and why. The run used to end at the failing
+// part, and the partner's parts were never made.
+TEST_F(Afdruk, AFailingPartDoesNotCutTheRunShort) {
+    TTestHoofdForm& H = StartMetAangifte();
+    FiscaalPartner = 2;
+    Voor[8] = [] {
+        if (AfdrukPersoon == 0) throw std::runtime_error("Sjabloon niet gevonden\r\nin de map brieven");
+    };
+    AnsiString Rapport, Aanslagen, RapportPartner, AanslagenPartner;
+    Toon(H, [&](TfrmAfdruk& D) {
+        for (int Persoon : {0, 1})
+            for (int Soort : {8, 9}) Vink(D, Persoon, Soort);
+        D.sbPdf->click();
+        AfdrukEngine().Uitvoersoort = usPdf;
+        Rapport = UitvoerPad(0, 8);
+        Aanslagen = UitvoerPad(0, 9);
+        RapportPartner = UitvoerPad(1, 8);
+        AanslagenPartner = UitvoerPad(1, 9);
+    });
+    FiscaalPartner = 0;
+    EXPECT_EQ(Gedrukt, (std::vector<int>{8, 9, 8, 9}));
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het maken van het pdf-bestand " + Rapport + "\r\nSjabloon niet gevonden\r\nin de map brieven");
+    ASSERT_EQ(Resultaten.size(), 1u);
+    EXPECT_EQ(Resultaten[0].second,
+              (std::vector<AnsiString>{Aanslagen, RapportPartner, AanslagenPartner, "", "Niet aangemaakt:",
+                                       Rapport + ": Sjabloon niet gevonden in de map brieven", "",
+                                       "Opslaggebied tekstbestanden: " + Dir_Teksten}));
+    for (const AnsiString& Pad : {Aanslagen, RapportPartner, AanslagenPartner}) EXPECT_TRUE(rt::files::fileExists(Pad)) << Pad;
 }
 
 TEST_F(Afdruk, TheDefaultSigningPlaceIsSetClearedAndUsed) {
@@ -455,11 +489,7 @@ TEST_F(Afdruk, ACoverLetterNumberedInTheDialogBecomesAPdf) {
     TTestHoofdForm& H = StartMetAangifte();
     omgeving::fs::create_directories(root / "brieven");
     Dir_Brieven = pad("brieven") + "/";
-    TBriefToetsHooks Toetsen;
-    Toetsen.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
-    Toetsen.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
-    Toetsen.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
-    RegistreerBriefToetsHooks(std::move(Toetsen));
+    RegistreerBriefToetsHooks(GeenToeslagToetsen());
     RegistreerBrieven();
     RegistreerQtRtfWeergever();
     PersoonsTekst(0, 10114) = "J.";
@@ -492,11 +522,7 @@ struct AfdrukBrieven : Afdruk {
         Afdruk::SetUp();
         omgeving::fs::create_directories(root / "brieven");
         Dir_Brieven = pad("brieven") + "/";
-        TBriefToetsHooks Toetsen;
-        Toetsen.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
-        Toetsen.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
-        Toetsen.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
-        RegistreerBriefToetsHooks(std::move(Toetsen));
+        RegistreerBriefToetsHooks(GeenToeslagToetsen());
         RegistreerBrieven();
         RegistreerQtRtfWeergever();
         PersoonsTekst(0, 10114) = "J.";

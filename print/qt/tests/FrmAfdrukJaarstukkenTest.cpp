@@ -151,6 +151,27 @@ TEST_F(Jaarstukdialoog, AnEnterpriseOfBothAsksForWhomAndThePartnersFilesAreListe
     }
 }
 
+// A failing part ends neither run: the parts after it are made, and the list says which is missing.
+TEST_F(Jaarstukdialoog, AFailingPartIsListedAndThePartsAfterItAreMade) {
+    TTestHoofdForm& H = StartEnAangifte();
+    Onderneming("Bakkerij", 0);
+    RegistreerAfdrukOnderdeel(19, [] { throw std::runtime_error("kapot"); });
+    JaarstukOnderdelen = {1, 1, 0, 0, 0};
+    AnsiString Pad19, Pad20;
+    Resultaten.clear();
+    Toon<TfrmAfdrukJaarstukken>(H, [&](TfrmAfdrukJaarstukken& D) {
+        D.sbBestand->click();
+        vq::processMessages();
+        Pad19 = UitvoerPad(0, 19);
+        Pad20 = UitvoerPad(0, 20);
+    });
+    EXPECT_EQ(GedruktJaarstuk, std::vector<int>{20});
+    EXPECT_TRUE(Getoond("Fout bij het maken van het editor-bestand"));
+    ASSERT_EQ(Resultaten.size(), 1u);
+    EXPECT_EQ(Resultaten[0].second, (std::vector<AnsiString>{Pad20, "", "Niet aangemaakt:", Pad19 + ": kapot", "",
+                                                             "Opslaggebied tekstbestanden: " + Dir_Teksten}));
+}
+
 // ---- the client report
 
 TEST_F(Jaarstukdialoog, TheClientReportListsTheDocumentKindsWithoutTheTwoLetters) {
@@ -192,6 +213,9 @@ TEST_F(Jaarstukdialoog, AClientReportReorderedWithOmhoogPrintsInThatOrder) {
     if (KanPdfPrinten()) {
         EXPECT_EQ(GedruktJaarstuk, (std::vector<int>{8, 0}));
         EXPECT_TRUE(Getoond("Pdf bestand opgeslagen als\r\n" + pad("teksten") + "/klant.pdf"));
+        // The name proposed carries the document's word, as the other output files carry their part's.
+        ASSERT_FALSE(Bestandsdialogen.empty());
+        EXPECT_EQ(Bestandsdialogen.back().Naam, "Jansen 2020 Klantrapportage.pdf");
     }
 }
 

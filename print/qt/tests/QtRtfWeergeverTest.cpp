@@ -27,6 +27,7 @@
 #include "print/Regelbouwers.h"
 #include "print/qt/QtRtfWeergever.h"
 #include "print/tests/KaderTestHulp.h"
+#include "print/tests/BriefToetsHulp.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ protected:
     }
     void TearDown() override {
         ::unsetenv("VIT_DIR_TEMP");
+        RegistreerBriefToetsHooks({});
         KaderTest::TearDown();
     }
 
@@ -112,6 +114,27 @@ protected:
             EindeBlok();
         });
         return rtf->HuidigDocument();
+    }
+
+    // The letters as the program merges them: the texts and letters folders, the letter conditions, the
+    // letter parts registered and the filer J. Jansen; the conditions go again at the test's end.
+    void BriefOmgeving() {
+        fs::create_directories(map / "brieven");
+        Dir_Teksten = Pad("teksten");
+        Dir_Brieven = Pad("brieven");
+        RegistreerBriefToetsHooks(GeenToeslagToetsen());
+        RegistreerBrieven();
+        PersoonsTekst(0, 10114) = "J.";
+        PersoonsTekst(0, 10021) = "Jansen";
+    }
+
+    // The cover letter of the template made a PDF, as the print dialog makes it: its path.
+    fs::path BriefAlsPdf(const std::string& Sjabloon) {
+        std::ofstream(map / "brieven" / "Aanbiedingsbrief.rtf", std::ios::binary) << Sjabloon;
+        e->Uitvoersoort = usPdf;
+        DrukAfdrukOnderdeel(0, 12);
+        EXPECT_TRUE(meldingen.empty()) << meldingen[0].Tekst;
+        return map / "teksten" / "Jansen 2020 Aanbiedingsbrief.pdf";
     }
 
     // The document saved as a file, as the program saves it (highlight codes for files).
@@ -345,31 +368,59 @@ TEST_F(RtfWeergever, ATemplateCutToTheBoundsOfALetterSaysWhatWasCut) {
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0].Soort, mtWarning);
     EXPECT_EQ(meldingen[0].Tekst, "Het RTF-document gaat de grenzen van een brief te buiten:\r\n"
-                                  "- meer dan 1.000 lettertypen: de overige zijn weggelaten\r\n"
+                                  "- meer dan 250 lettertypen: de overige zijn weggelaten\r\n"
                                   "- papierformaat of marges buiten de grenzen: aangepast\r\n"
                                   "Het is afgedrukt met deze aanpassingen.");
 }
 
+// A template of more pages than one print job paints: the first are printed, and the user is told.
+TEST_F(RtfWeergever, ATemplateOfMorePagesThanArePrintedSaysSo) {
+    std::string tekst = "{\\rtf1\\ansi ";
+    for (int blad = 1; blad <= 200; ++blad) tekst += (blad > 1 ? "\\page " : "") + std::string("Blad ") + std::to_string(blad) + "\\par ";
+    rt::StringList regels;
+    regels.add(tekst + "}");
+    rt::MemoryStream data;
+    ASSERT_TRUE(VitPdfWriter().Rtf2Pdf(&regels, &data, 0, {}));
+    const fs::path pdf = map / "lang.pdf";
+    data.saveToFile(rt::cp1252::fromUtf8(pdf.string()));
+    EXPECT_EQ(WeergeverPaginas(pdf), 150);
+    EXPECT_NE(WeergeverBlad(pdf, 150).find("Blad 150"), std::string::npos);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].Soort, mtWarning);
+    EXPECT_EQ(meldingen[0].Tekst, "Het RTF-document gaat de grenzen van een brief te buiten:\r\n"
+                                  "- meer dan 150 pagina's: de overige zijn niet afgedrukt\r\n"
+                                  "Het is afgedrukt met deze aanpassingen.");
+}
+
+// The office's letterhead in small capitals, merged and made a PDF: its words as capitals, the letters
+// that were small at 70 % of the capitals' height (they printed as specks).
+TEST_F(RtfWeergever, ALetterheadInSmallCapitalsPrintsAtItsSize) {
+    BriefOmgeving();
+    const fs::path pdf = BriefAlsPdf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11909\\paperh16834\\margl1400\n"
+                                     "\\pard\\plain\\f0\\fs36 {\\scaps Kantoor Van Dijk Belastingadvies}\\par\n"
+                                     "\\pard\\plain\\f0\\fs20 Geachte [naam],\\par\n}");
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string tekst = WeergeverBlad(pdf, 1);
+    EXPECT_NE(tekst.find("KANTOOR VAN DIJK BELASTINGADVIES"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Geachte J. Jansen,"), std::string::npos) << tekst;
+    // Each word's box is as high as its type: "K" 18 pt, "ANTOOR" 70 % of it.
+    const std::string vakken = WeergeverUitvoer("pdftotext -bbox '" + pdf.string() + "' -");
+    auto hoogte = [&](const std::string& woord) {
+        std::smatch m;
+        const std::regex r("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">" + woord + "</word>");
+        return std::regex_search(vakken, m, r) ? std::stod(m[2]) - std::stod(m[1]) : 0.0;
+    };
+    const double k = hoogte("K"), antoor = hoogte("ANTOOR");
+    ASSERT_GT(k, 10) << vakken;
+    EXPECT_NEAR(antoor / k, 0.7, 0.1) << vakken;
+    EditorModus = false;
+}
+
 TEST_F(RtfWeergever, ACoverLetterBecomesAPdfWithTheMergedName) {
-    fs::create_directories(map / "brieven");
-    Dir_Teksten = Pad("teksten");
-    Dir_Brieven = Pad("brieven");
-    TBriefToetsHooks h;
-    h.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
-    h.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
-    h.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
-    RegistreerBriefToetsHooks(std::move(h));
-    RegistreerBrieven();
-    PersoonsTekst(0, 10114) = "J.";
-    PersoonsTekst(0, 10021) = "Jansen";
+    BriefOmgeving();
     // A template in the program's own RTF: a document the writer made, with a merge field.
-    std::ofstream(map / "brieven" / "Aanbiedingsbrief.rtf", std::ios::binary)
-        << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11909\\paperh16834\\margl1400\n"
-           "\\pard\\plain\\f0\\fs20 Geachte [naam],\\par\n\\pard Hierbij uw aangifte.\\par\n}";
-    e->Uitvoersoort = usPdf;
-    DrukAfdrukOnderdeel(0, 12);
-    EXPECT_TRUE(meldingen.empty()) << meldingen[0].Tekst;
-    const fs::path pdf = map / "teksten" / "Jansen 2020 Aanbiedingsbrief.pdf";
+    const fs::path pdf = BriefAlsPdf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11909\\paperh16834\\margl1400\n"
+                                     "\\pard\\plain\\f0\\fs20 Geachte [naam],\\par\n\\pard Hierbij uw aangifte.\\par\n}");
     ASSERT_TRUE(fs::exists(pdf));
     const std::string tekst = WeergeverBlad(pdf, 1);
     EXPECT_NE(tekst.find("Geachte J. Jansen,"), std::string::npos) << tekst;
@@ -379,21 +430,10 @@ TEST_F(RtfWeergever, ACoverLetterBecomesAPdfWithTheMergedName) {
     EXPECT_EQ(namen, std::vector<std::string>{"Jansen 2020 Aanbiedingsbrief.pdf"});
     EXPECT_TRUE(TijdelijkBrief.empty());
     EditorModus = false;
-    RegistreerBriefToetsHooks({});
 }
 
 TEST_F(RtfWeergever, AnOfficeCoverLetterKeepsItsTableLogoAndHeaderInThePdf) {
-    fs::create_directories(map / "brieven");
-    Dir_Teksten = Pad("teksten");
-    Dir_Brieven = Pad("brieven");
-    TBriefToetsHooks h;
-    h.MoetZorgtoeslagAfdrukken = [](int, int&, int&) { return false; };
-    h.MoetKgbAfdrukken = [](int, std::string_view) { return false; };
-    h.MoetHuurtoeslagAfdrukken = [](int, std::string_view) { return false; };
-    RegistreerBriefToetsHooks(std::move(h));
-    RegistreerBrieven();
-    PersoonsTekst(0, 10114) = "J.";
-    PersoonsTekst(0, 10021) = "Jansen";
+    BriefOmgeving();
     // A logo of 60 x 30 pixels.
     QImage logo(60, 30, QImage::Format_RGB32);
     logo.fill(QColor(0, 0, 200));
@@ -403,24 +443,20 @@ TEST_F(RtfWeergever, AnOfficeCoverLetterKeepsItsTableLogoAndHeaderInThePdf) {
     logo.save(&buffer, "PNG");
     // A template as an office word processor writes one: its metadata, a header with the page number,
     // the logo, a 2 x 3 table with borders, and a merge field.
-    std::ofstream(map / "brieven" / "Aanbiedingsbrief.rtf", std::ios::binary)
-        << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\*\\generator Tekstverwerker 7;}{\\info{\\title Brief}}\n"
-           "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1400\\margb1134\\sectd\\headery500\n"
-           "{\\header\\pard\\plain\\f0\\fs18 Kantoor De Boer {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\n"
-           "\\pard\\plain\\f0\\fs20 {\\*\\shppict{\\pict\\pngblip\\picw60\\pich30\\picwgoal1800\\pichgoal900\n"
-        << png.toHex().toStdString()
-        << "}}{\\nonshppict{\\pict\\wmetafile8\\picw1588\\pich794 0100090000030000}}\\par\n"
-           "\\pard\\plain\\f0\\fs20 Geachte [naam],\\par\n"
-           "\\trowd\\trgaph70\\clbrdrb\\brdrs\\brdrw10\\cellx3000\\clbrdrb\\brdrs\\brdrw10\\cellx6000"
-           "\\clbrdrb\\brdrs\\brdrw10\\cellx9000\n"
-           "\\pard\\plain\\intbl\\f0\\fs20 Onderdeel\\cell Bedrag\\cell Termijn\\cell\\row\n"
-           "\\trowd\\trgaph70\\cellx3000\\cellx6000\\cellx9000\n"
-           "\\pard\\plain\\intbl\\f0\\fs20 Aangifte\\cell 350\\cell Mei\\cell\\row\n"
-           "\\pard\\plain\\f0\\fs20 Met vriendelijke groet,\\par\n}";
-    e->Uitvoersoort = usPdf;
-    DrukAfdrukOnderdeel(0, 12);
-    EXPECT_TRUE(meldingen.empty()) << meldingen[0].Tekst;
-    const fs::path pdf = map / "teksten" / "Jansen 2020 Aanbiedingsbrief.pdf";
+    const fs::path pdf = BriefAlsPdf(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\*\\generator Tekstverwerker 7;}{\\info{\\title Brief}}\n"
+        "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1400\\margb1134\\sectd\\headery500\n"
+        "{\\header\\pard\\plain\\f0\\fs18 Kantoor De Boer {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\n"
+        "\\pard\\plain\\f0\\fs20 {\\*\\shppict{\\pict\\pngblip\\picw60\\pich30\\picwgoal1800\\pichgoal900\n" +
+        png.toHex().toStdString() +
+        "}}{\\nonshppict{\\pict\\wmetafile8\\picw1588\\pich794 0100090000030000}}\\par\n"
+        "\\pard\\plain\\f0\\fs20 Geachte [naam],\\par\n"
+        "\\trowd\\trgaph70\\clbrdrb\\brdrs\\brdrw10\\cellx3000\\clbrdrb\\brdrs\\brdrw10\\cellx6000"
+        "\\clbrdrb\\brdrs\\brdrw10\\cellx9000\n"
+        "\\pard\\plain\\intbl\\f0\\fs20 Onderdeel\\cell Bedrag\\cell Termijn\\cell\\row\n"
+        "\\trowd\\trgaph70\\cellx3000\\cellx6000\\cellx9000\n"
+        "\\pard\\plain\\intbl\\f0\\fs20 Aangifte\\cell 350\\cell Mei\\cell\\row\n"
+        "\\pard\\plain\\f0\\fs20 Met vriendelijke groet,\\par\n}");
     ASSERT_TRUE(fs::exists(pdf));
     const std::string tekst = WeergeverBlad(pdf, 1);
     EXPECT_TRUE(std::regex_search(tekst, std::regex("Kantoor De Boer 1[\\s\\S]*Geachte J\\. Jansen,[\\s\\S]*Onderdeel +Bedrag +Termijn *\n"
@@ -433,7 +469,6 @@ TEST_F(RtfWeergever, AnOfficeCoverLetterKeepsItsTableLogoAndHeaderInThePdf) {
     const std::string regels((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(regels.find("niet overgenomen: generator, info"), std::string::npos) << regels;
     EditorModus = false;
-    RegistreerBriefToetsHooks({});
 }
 
 TEST_F(RtfWeergever, AnOfficeTemplateEditedByAWordKeepsWhatItHeldThroughSaving) {

@@ -280,6 +280,16 @@ TEST_F(PdfReaderDlgTest, ADeeplyNestedOutlineGivesATableOfContentsOfThirtyTwoLev
     EXPECT_EQ(Pagina(), 1);
 }
 
+// An outline of 50,000 items side by side is not read: the almanac opens without a table of contents
+// and the status bar says why; another almanac shows its contents again.
+TEST_F(PdfReaderDlgTest, AnOutlineTooLargeToReadLeavesTheTableOfContentsEmptyAndSaysSo) {
+    std::ofstream(map / "alm.pdf", std::ios::binary | std::ios::trunc) << TestPdfMetOverzicht(0, 50000);
+    ASSERT_TRUE(d->ToonOnderwerp("fisc2021", ""));
+    EXPECT_EQ(d->TreeView1->topLevelItemCount(), 0);
+    EXPECT_EQ(d->StatusPaneel1->text(), "Inhoudsopgave te groot");
+    EXPECT_EQ(Pagina(), 1);
+}
+
 TEST_F(PdfReaderDlgTest, TheQtWindowsOfTheAlmanacShowAPlainPdfAlmanacInTheReader) {
     TQtAlmanakVensters V;
     EXPECT_TRUE(V.KanTonen("fisc2021"));

@@ -61,6 +61,14 @@ void rtfViewVul(TRTFDocInfo& d, int paragraphs, const std::string& woord = "Rege
     d.Regels.add("}");
 }
 
+// What pdfinfo says of the PDF file.
+QString rtfViewPdfInfo(const std::string& pdf) {
+    QProcess p;
+    p.start("pdfinfo", {QString::fromStdString(pdf)});
+    p.waitForFinished(-1);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 struct RtfViewLijstOpruimen {
     ~RtfViewLijstOpruimen() { WinRtf().WisDocumenten(); }
 };
@@ -155,15 +163,36 @@ TEST(RTFView, ModeTwoPrintsWithoutTheWindow) {
     vq::printer::setPdfFile({});
     QCoreApplication::processEvents();
     EXPECT_FALSE(getoond);
-    QProcess p;
-    p.start("pdfinfo", {QString::fromStdString(pdf)});
-    p.waitForFinished(-1);
-    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\b")));
+    EXPECT_TRUE(rtfViewPdfInfo(pdf).contains(QRegularExpression("Pages:\\s+2\\b")));
     QProcess t;
     t.start("pdftotext", {QString::fromStdString(pdf), "-"});
     t.waitForFinished(-1);
     const QString tekst = QString::fromUtf8(t.readAllStandardOutput());
     EXPECT_TRUE(tekst.contains("Alfa 12"));
+}
+
+// A document of 160 pages (ten paragraphs a page): the print job paints the first 150, and the user is
+// told that the rest was not printed.
+TEST(RTFView, APrintOfMorePagesThanAJobPaintsSaysSo) {
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    rtfViewVul(lijst.NieuwDocument("Lang"), 1600, "Alfa");
+    QTemporaryDir dir;
+    const std::string pdf = dir.path().toStdString() + "/lang.pdf";
+    vq::printer::setPdfFile(pdf);
+    std::vector<std::string> meldingen;
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType Soort, TMsgDlgButtons, Int32) {
+        EXPECT_EQ(Soort, mtWarning);
+        meldingen.push_back(Tekst);
+        return mrOk;
+    });
+    ToonRtfDocumenten(2, false);
+    ZetMeldingPresenter(nullptr);
+    vq::printer::setPdfFile({});
+    EXPECT_TRUE(rtfViewPdfInfo(pdf).contains(QRegularExpression("Pages:\\s+150\\b")));
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0], "Het document \"Lang\" gaat de grenzen van een brief te buiten:\r\n"
+                            "- meer dan 150 pagina's: de overige zijn niet afgedrukt");
 }
 
 TEST(RTFView, ModeZeroWarnsAboutAnEditorFileMadeBefore) {
@@ -1157,7 +1186,7 @@ TEST(RTFView, ADocumentCutToTheBoundsSaysSoAndKeepsItsFile) {
     ZetMeldingPresenter(nullptr);
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0], "Het document \"Groot\" gaat de grenzen van een brief te buiten:\r\n"
-                            "- meer dan 1.000 lettertypen: de overige zijn weggelaten\r\n"
+                            "- meer dan 250 lettertypen: de overige zijn weggelaten\r\n"
                             "Het is alleen-lezen geopend, zodat het bestand zelf niet wordt overschreven.");
     EXPECT_TRUE(venster.HuidigeEditor()->isReadOnly());
     EXPECT_TRUE(d.ZonderBestand);

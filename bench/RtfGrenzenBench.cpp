@@ -1,0 +1,159 @@
+// Letter templates crafted against the RTF reader, each read and printed to a PDF file as a merged letter
+// is (RtfToPdf): every one must be done within 5 s on one core and within 200 MB, or be cut at once to
+// the reader's bounds, which the user is told. The kinds that took up to a minute before the bounds were
+// set from these figures: 20,000 one-cell table rows, 1,000 fonts and colours with 61 paragraphs of 4,096
+// runs, 20 words of 50,000 characters, 20,000 paragraphs, a page body of an inch; and the same kinds at
+// the bounds. Run each on one core and in a process of its own, so that "MB" (the process's peak) is its
+// own:
+//
+//     taskset -c 7 build/bench/vit_bench --benchmark_filter='BM_RtfGrens/tabelrijen/20000/'
+//
+// "paginas" is the pages the template makes (at most RtfPrinter::maxPages of them are printed),
+// "lezen_ms" the reading's share of the time, "ingekort" 1 when the reader cut the template and said so.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+
+#include "bench/BenchApplicatie.h"
+#include "bench/BenchRtfDeel.h"
+#include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/RtfReader.h"
+
+namespace {
+
+const char* const RtfGrensKop = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11909\\paperh16834";
+
+// N table rows of one cell each.
+std::string RtfGrensTabelrijen(int64_t Rijen) {
+    std::string s = std::string(RtfGrensKop) + "\n";
+    for (int64_t i = 0; i < Rijen; ++i) s += "\\trowd\\trgaph70\\cellx3000\\pard\\intbl Rij " + std::to_string(i) + "\\cell\\row\n";
+    return s + "}";
+}
+
+// N rows of two cells, the first merged down into the one above it.
+std::string RtfGrensSamengevoegd(int64_t Rijen) {
+    std::string s = std::string(RtfGrensKop) + "\n";
+    for (int64_t i = 0; i < Rijen; ++i)
+        s += std::string("\\trowd") + (i == 0 ? "\\clvmgf" : "\\clvmrg") + "\\cellx3000\\cellx6000\\pard\\intbl A\\cell Rij " +
+             std::to_string(i) + "\\cell\\row\n";
+    return s + "}";
+}
+
+// N rows by turns of three cells and of one, which spans the three.
+std::string RtfGrensOverspannend(int64_t Rijen) {
+    std::string s = std::string(RtfGrensKop) + "\n";
+    for (int64_t i = 0; i < Rijen; ++i)
+        s += i % 2 ? "\\trowd\\cellx9000\\pard\\intbl Rij " + std::to_string(i) + "\\cell\\row\n"
+                   : "\\trowd\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl A\\cell B\\cell C\\cell\\row\n";
+    return s + "}";
+}
+
+// As many table rows as the reader keeps, by turns of three cells and of one that spans them, and then
+// as many paragraphs as it keeps.
+std::string RtfGrensGemengd(int64_t) {
+    std::string s = RtfGrensOverspannend(rtf::RtfReader::maxTableRows);
+    s.pop_back();
+    for (int i = 0; i < rtf::RtfReader::maxParagraphs; ++i) s += "\\pard Alinea " + std::to_string(i) + "\\par\n";
+    return s + "}";
+}
+
+// As many fonts and colours as the reader keeps, and paragraphs of as many runs as it keeps, each run in
+// another font and colour.
+std::string RtfGrensRuns(int64_t Alineas) {
+    std::string s = "{\\rtf1\\ansi\\deff0{\\fonttbl";
+    for (size_t f = 0; f < rtf::RtfReader::maxFonts; ++f) s += "{\\f" + std::to_string(f) + "\\fswiss Lettertype " + std::to_string(f) + ";}";
+    s += "}{\\colortbl;";
+    for (size_t c = 1; c < rtf::RtfReader::maxColors; ++c)
+        s += "\\red" + std::to_string(c % 256) + "\\green" + std::to_string(c / 4 % 256) + "\\blue" + std::to_string(c / 16 % 256) + ";";
+    s += "}\n";
+    for (int64_t a = 0; a < Alineas; ++a) {
+        s += "\\pard\\plain ";
+        for (int r = 0; r < rtf::RtfReader::maxParagraphRuns; ++r)
+            s += "{\\f" + std::to_string((a * 7 + r) % rtf::RtfReader::maxFonts) + "\\cf" + std::to_string(1 + r % (rtf::RtfReader::maxColors - 1)) +
+                 " w" + std::to_string(r % 10) + " }";
+        s += "\\par\n";
+    }
+    return s + "}";
+}
+
+// N words of the given length, each a paragraph of its own.
+std::string RtfGrensLangeWoorden(int64_t Woorden, qsizetype Lengte) {
+    std::string s = std::string(RtfGrensKop) + "\n";
+    const std::string woord(static_cast<size_t>(Lengte), 'x');
+    for (int64_t i = 0; i < Woorden; ++i) s += "\\pard " + woord + "\\par\n";
+    return s + "}";
+}
+
+// Words as long as a word may be, in paragraphs as long as a paragraph may be, as many as the text may
+// hold; or N such paragraphs.
+std::string RtfGrensWoorden(int64_t Alineas) {
+    std::string s = std::string(RtfGrensKop) + "\n";
+    const std::string woord(static_cast<size_t>(rtf::RtfReader::maxWordCharacters), 'x');
+    std::string alinea;
+    while (static_cast<qsizetype>(alinea.size() + woord.size() + 1) <= rtf::RtfReader::maxParagraphCharacters) alinea += woord + " ";
+    for (int64_t i = 0; i < Alineas; ++i) s += "\\pard " + alinea + "\\par\n";
+    return s + "}";
+}
+
+// N short paragraphs.
+std::string RtfGrensAlineas(int64_t Alineas) {
+    std::string s = std::string(RtfGrensKop) + "\n";
+    for (int64_t i = 0; i < Alineas; ++i) s += "\\pard Alinea " + std::to_string(i) + "\\par\n";
+    return s + "}";
+}
+
+// The smallest body the reader lets through, and N paragraphs of a line each: a page for every few.
+std::string RtfGrensKleinBlad(int64_t Alineas) {
+    std::string s = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw1\\paperh1\\margl0\\margr0\\margt0\\margb0\n";
+    for (int64_t i = 0; i < Alineas; ++i) s += "\\pard Alinea " + std::to_string(i) + "\\par\n";
+    return s + "}";
+}
+
+double RtfGrensPiekMB() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
+void BM_RtfGrens(benchmark::State& state, const std::function<std::string(int64_t)>& Maak) {
+    ZorgVoorApplicatie();
+    const std::string tekst = Maak(state.range(0));
+    QTemporaryDir map;
+    int paginas = 0;
+    bool ingekort = false;
+    double lezen = 0;
+    for (auto _ : state) {
+        QElapsedTimer klok;
+        klok.start();
+        rtf::RtfDocument d;
+        d.load(tekst);
+        lezen = static_cast<double>(klok.elapsed());
+        ingekort = !d.limited.empty();
+        paginas = RtfBenchNaarPdf(d, map.path() + "/grens.pdf");
+    }
+    state.counters["paginas"] = paginas;
+    state.counters["lezen_ms"] = lezen;
+    state.counters["ingekort"] = ingekort;
+    state.counters["KB"] = static_cast<double>(tekst.size()) / 1024.0;
+    state.counters["MB"] = RtfGrensPiekMB();
+}
+
+BENCHMARK_CAPTURE(BM_RtfGrens, tabelrijen, RtfGrensTabelrijen)
+    ->Arg(2000)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, samengevoegd, RtfGrensSamengevoegd)
+    ->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, overspannend, RtfGrensOverspannend)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, gemengd, RtfGrensGemengd)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, runs, RtfGrensRuns)->Arg(7)->Arg(61)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, langewoorden, [](int64_t n) { return RtfGrensLangeWoorden(n, 50'000); })
+    ->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, woorden, RtfGrensWoorden)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, alineas, RtfGrensAlineas)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, kleinblad, RtfGrensKleinBlad)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

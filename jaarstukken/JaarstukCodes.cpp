@@ -592,19 +592,7 @@ TCode& MaakActivumCode(int basis, std::string_view code, std::string_view vraag,
         c.Valuta[static_cast<std::size_t>(k)] = 1;
     }
     c.Rekensoort = jaarstukreken::Activum;
-    // GCC 12 claims that the inlined std::string concatenation below copies past the end of its temporary
-    // (array-bounds, or string overflow/overread in another batch): a known false positive of its
-    // optimiser in the standard library's code. Silenced for this statement only.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#pragma GCC diagnostic ignored "-Wstringop-overread"
-#endif
     c.Toelichting = AnsiString("\r\nLet op: Zowel balanswaarden als afschrijvingen \r\n") + RegelToelichting;
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
     return c;
 }
 

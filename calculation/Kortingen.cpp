@@ -64,7 +64,7 @@ struct TVerdeling {
 
 void VerdeelKorting(int v, int p, THeffingskortingRecord& Record, int Item, int Rij, Int32 PeriodeVlag,
                     Int32 Dagen, Int32 Soort) {
-                        using namespace rekenhulp;
+    using namespace rekenhulp;
     TVerdeling d{v, Pers(p), Record[rt::checked::index(Rij - 100, 0, 16)], Rij};
     d.AowFractie();
     d.x = d.f2;

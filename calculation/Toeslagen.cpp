@@ -71,7 +71,7 @@ bool EersteVanMaand(std::string_view datum) { return datum.substr(0, 2) == "01";
 
 TZorgMaanden BerekenZorgMaanden(Int32 s, std::string_view datum10027, Int32 item2, Int32 maandOverlijden,
                                 std::string_view datum10020) {
-                                    using namespace rekenhulp;
+    using namespace rekenhulp;
     TZorgMaanden m;
     if (s >= 1 && s < 17) {
         m.Maanden = 12;

@@ -57,10 +57,10 @@ void VulJaarstukken(int seed) {
     for (int i = 1; i <= 100; ++i) {
         TOndernemingsKaart& k = OndernemingsKaart(i);
         k.ZetOmschrijving("Bedrijfsmiddel " + std::to_string(i));
-        k.ZetTekst(25, 8, "01032020");
-        k.ZetTekst(34, 8, "01032020");
+        k.ZetTekst(TOndernemingsKaart::DatInvest, "01032020");
+        k.ZetTekst(TOndernemingsKaart::DatIngebruik, "01032020");
         k.ZetGetal(TOndernemingsKaart::Bedrag, 2, 500 + i);
-        k.ZetTekst(TOndernemingsKaart::KiaVlag, 1, "j");
+        k.ZetTekst(TOndernemingsKaart::KiaVlag, "j");
     }
     TWbStream& o = Ondernemingen.HuidigeOnderneming();
     for (auto& persoon : o.Bijzondere)

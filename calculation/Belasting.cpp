@@ -123,7 +123,10 @@ void BerekenBoxAandelen(int v, int p) {
     I(546) = kap(B[0] * slot[11], 0.99L);
     const int e = (v == 1 || GezamenlijkeCijfers || BeideNLDPeriode(p)) ? 2 : p;
     const int g = IsMBiljet[p] ? 4 : 0;
-    slot[10] = Verhouding(T(v, e, 533), T(v, g + e, 279));
+    // The proportional relief for property abroad: the property that is among the box-3 assets (a value on
+    // "4131.00" beyond them has no tax to relieve) over all box-3 assets before the tax-free allowance.
+    const Int32 buitenlandsBezit = Kleinste(T(v, e, 533), NietNegatief(T(v, g + e, 236)));
+    slot[10] = Verhouding(buitenlandsBezit, T(v, g + e, 273));
     I(245) = kap(T(v, g + p, 280) * slot[10], 0.99L);
     slot[13] = Verhouding(I(245), b[2]);
     I(548) = kap(B[2] * slot[13], 0.99L);

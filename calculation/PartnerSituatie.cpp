@@ -209,6 +209,10 @@ void BepaalPartnerSituatie() {
     PersoonSchermStand = 0;
     SituatieSoort = 0;
     Leeftijden[1] = Leeftijden[2] = 0;
+    // The partner's state-pension age and month come from the partner's birth date below, only with a
+    // partner: without one they are those of no partner, not those of the last return's partner.
+    AowLeeftijd[1] = 0;
+    AowMaand[1] = 0;
     const AnsiString suffix = (Code(0, 12010) == "c" || Code(0, 12010) == "m")
                                   ? " (bij kwalif. buitenl.belastingplicht)" : "";
 

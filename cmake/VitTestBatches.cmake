@@ -4,11 +4,22 @@
 # process per batch: a process start and a GUI test binary's application object cost more than most tests. Each
 # batch names its tests in a filter, so gtest's output in the batch's log names every test and its result, and a
 # failing test fails its batch.
+# With VIT_TEST_SEED set as well (scripts/test sets it and prints it) each batch runs its tests in gtest's shuffled
+# order of that seed, so that a test that passes only after another fails, and the seed repeats the order.
 # Set by the caller (its own file is vit_self): vit_exe, vit_name, vit_batch (tests per batch), vit_env, vit_dir,
 # vit_cmake, vit_each (the per-test file).
 if("$ENV{VIT_TEST_BATCH}" STREQUAL "" OR "$ENV{VIT_TEST_BATCH}" STREQUAL "0")
   include("${vit_each}")
   return()
+endif()
+
+set(vit_shuffle)
+if(NOT "$ENV{VIT_TEST_SEED}" STREQUAL "")
+  # gtest takes seeds 1-99999 (0 would be the clock's).
+  if(NOT "$ENV{VIT_TEST_SEED}" MATCHES "^[1-9][0-9]?[0-9]?[0-9]?[0-9]?$")
+    message(FATAL_ERROR "VIT_TEST_SEED must be a number from 1 to 99999, not '$ENV{VIT_TEST_SEED}'")
+  endif()
+  set(vit_shuffle --gtest_shuffle "--gtest_random_seed=$ENV{VIT_TEST_SEED}")
 endif()
 
 set(vit_list "${vit_dir}/${vit_name}_batches.cmake")
@@ -60,8 +71,10 @@ if(NOT EXISTS "${vit_list}" OR "${vit_exe}" IS_NEWER_THAN "${vit_list}" OR "${vi
         # no long batch is left running alone at the end.
         list(LENGTH vit_part vit_in)
         math(EXPR vit_cost "100 * ${vit_in} / ${vit_batch}")
+        # The seed's arguments stay a variable in the list: the list is kept while the binary is, the seed
+        # changes per run.
         string(APPEND vit_text
-               "add_test([=[${vit_test}]=] [=[${vit_exe}]=] [=[--gtest_filter=${vit_filter}]=])\n"
+               "add_test([=[${vit_test}]=] [=[${vit_exe}]=] [=[--gtest_filter=${vit_filter}]=] \${vit_shuffle})\n"
                "set_tests_properties([=[${vit_test}]=] PROPERTIES WORKING_DIRECTORY [=[${vit_dir}]=]"
                " ENVIRONMENT [=[${vit_env}]=] COST ${vit_cost})\n")
       endforeach()

@@ -8,7 +8,6 @@
 #include "foundation/ExtFunc.h"
 #include "jaarstukken/JaarstukCodes.h"
 #include "jaarstukken/JaarstukTotalen.h"
-#include "platform/rt/Bytes.h"
 #include "platform/rt/Checked.h"
 #include "print/AfdrukEngine.h"
 #include "print/Regelbouwers.h"
@@ -82,18 +81,15 @@ void AangifteVraag(std::string_view Regel1, std::string_view Regel2, bool Ja) {
 
 // The slots of the withdrawn (list B) and contributed (list C) real estate.
 struct TAangiftePand {
+    using P = TPandIndeling;
     const TJaarstukSlotBC& Slot;
-    AnsiString Tekst(std::size_t Plaats, std::size_t Lengte) const {
-        return TrimSpaties(rt::bytes::getShortString(Slot.Bytes.data() + Plaats, Lengte));
-    }
-    Int32 Getal(std::size_t Plaats) const { return rt::bytes::getI32(Slot.Bytes.data() + Plaats); }
-    AnsiString Adres() const {
-        return SamengesteldeNaam(Tekst(0, 40), Tekst(123, 4), Tekst(128, 4));
-    }
+    AnsiString Tekst(P::T Veld) const { return TrimSpaties(Slot.Tekst(Veld)); }
+    Int32 Getal(P::G Veld) const { return Slot.Getal(Veld); }
+    AnsiString Adres() const { return SamengesteldeNaam(Tekst(P::Straat), Tekst(P::Huisnummer), Tekst(P::Toevoeging)); }
     AnsiString PostcodePlaats() const {
-        return SamengesteldeNaam(Tekst(133, 9), Tekst(82, 40), Tekst(164, 3));
+        return SamengesteldeNaam(Tekst(P::Postcode), Tekst(P::Plaats), Tekst(P::Land));
     }
-    AnsiString Taxateur() const { return Tekst(41, 40); }
+    AnsiString Taxateur() const { return Tekst(P::Taxateur); }
 };
 
 void AangiftePanden(bool Ingebracht, bool Invoer) {
@@ -103,18 +99,18 @@ void AangiftePanden(bool Ingebracht, bool Invoer) {
         const TAangiftePand p{slot};
         SchrijfLabelTekst("Adres ", p.Adres(), e.Kolom3);
         SchrijfLabelTekst("Postcode en plaats ", p.PostcodePlaats(), e.Kolom3);
-        SchrijfLabelBedrag("Waarde economisch verkeer", e.Kolom3, p.Getal(243));
+        SchrijfLabelBedrag("Waarde economisch verkeer", e.Kolom3, p.Getal(TPandIndeling::WaardeEconomischVerkeer));
         if (!Ingebracht) {
-            SchrijfLabelBedrag("Boekwaarde", e.Kolom3, p.Getal(247));
-            SchrijfLabelBedrag("Boekresultaat ", e.Kolom3, p.Getal(251));
+            SchrijfLabelBedrag("Boekwaarde", e.Kolom3, p.Getal(TPandIndeling::Boekwaarde));
+            SchrijfLabelBedrag("Boekresultaat ", e.Kolom3, p.Getal(TPandIndeling::Boekresultaat));
         }
         SchrijfLabelTekst("Waardebepaling door taxateur?", JaNeeTekst(!p.Taxateur().empty()), e.Kolom3);
         if (!p.Taxateur().empty()) SchrijfLabelTekst("Naam taxateur", p.Taxateur(), e.Kolom3);
         if (!Ingebracht) {
-            SchrijfLabelTekst("Is onroerende zaak overgedragen aan derde?", JaNeeTekst(p.Tekst(205, 1) == "j"),
+            SchrijfLabelTekst("Is onroerende zaak overgedragen aan derde?", JaNeeTekst(p.Tekst(TPandIndeling::OverdrachtAanDerde) == "j"),
                               e.Kolom3);
             if (Invoer)
-                SchrijfLabelTekst("Is onroerende zaak overgedragen ivm staking?", JaNeeTekst(p.Tekst(203, 1) == "j"),
+                SchrijfLabelTekst("Is onroerende zaak overgedragen ivm staking?", JaNeeTekst(p.Tekst(TPandIndeling::OverdrachtStaking) == "j"),
                                   e.Kolom3);
         }
         SchrijfLegeRegel();
@@ -431,7 +427,7 @@ void DrukFiscaleWinstberekening() {
 
 void DrukKapitaalSamenwerkingsverband(int Persoon) {
     if (!Ondernemingen.HeeftHuidige()) return;
-    const Int32 soort = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Getal(304);
+    const Int32 soort = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Rekeningsoort();
     if (soort == 1 || soort == 3) return;
     const int k4 = AangifteE().Kolom4;
     const int veld = Persoon == 1 ? 2 : 1;
@@ -572,15 +568,14 @@ void DrukAgrarischeActiviteiten() {
         SchrijfKop1("Vervreemding of onttrekking gronden");
         for (const TJaarstukSlotA& slot : JaarstuklijstA) {
             if (!slot.Gevuld()) continue;
-            const auto tekst = [&slot](std::size_t P, std::size_t N) {
-                return TrimSpaties(rt::bytes::getShortString(slot.Bytes.data() + P, N));
-            };
-            SchrijfLabelTekst("Kadastrale gegevens gemeente", tekst(0, 40), k3);
-            SchrijfLabelTekst("Kadastrale gegevens sectie en nummer", tekst(41, 40), k3);
-            SchrijfLabelTekst("Kadastrale maat", tekst(82, 40), k3);
-            SchrijfLabelTekst("Datum vervreemding", AangifteDatum(tekst(123, 8)), k3);
-            SchrijfLabelBedragNietNul("Verkoopprijs vervreemd perceel", k3, rt::bytes::getI32(slot.Bytes.data() + 180));
-            SchrijfLabelBedrag("Boekwaarde vervreemd perceel", k3, rt::bytes::getI32(slot.Bytes.data() + 172));
+            using G = TGrondperceelIndeling;
+            const auto tekst = [&slot](G::T Veld) { return TrimSpaties(slot.Tekst(Veld)); };
+            SchrijfLabelTekst("Kadastrale gegevens gemeente", tekst(G::Gemeente), k3);
+            SchrijfLabelTekst("Kadastrale gegevens sectie en nummer", tekst(G::SectieEnNummer), k3);
+            SchrijfLabelTekst("Kadastrale maat", tekst(G::KadastraleMaat), k3);
+            SchrijfLabelTekst("Datum vervreemding", AangifteDatum(tekst(G::DatumVervreemding)), k3);
+            SchrijfLabelBedragNietNul("Verkoopprijs vervreemd perceel", k3, slot.Getal(G::Verkoopprijs));
+            SchrijfLabelBedrag("Boekwaarde vervreemd perceel", k3, slot.Getal(G::Boekwaarde));
             SchrijfLegeRegel();
             EindeBlok();
         }

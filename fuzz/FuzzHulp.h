@@ -152,7 +152,7 @@ inline void VulJaarstukken(int zaad) {
     JaarstuklijstC[0].ZetGevuld(true);
     InitOndernemingsInvesteringen();
     OndernemingsKaart(1).ZetOmschrijving("Machine");
-    OndernemingsKaart(1).ZetTekst(25, 8, "15032020");
+    OndernemingsKaart(1).ZetTekst(TOndernemingsKaart::DatInvest, "15032020");
     OndernemingsKaart(1).ZetGetal(TOndernemingsKaart::Bedrag, 2, 4500);
     if (Ondernemingen.HeeftHuidige()) {
         TPriveKaart& k = Ondernemingen.HuidigeOnderneming().Bijzondere[0][0];

@@ -136,10 +136,10 @@ TKaartInvoer LeesInvestKaart(Int32 Kaart, Int32 Persoon) {
         I.InGebruik = K->InGebruikDatum();
         I.Bedrag = K->Ingevuld(OK::Bedrag);
         I.Betaald = K->Ingevuld(OK::Betaald);
-        I.Kia = K->Tekst(OK::KiaVlag, 1);
-        I.Categorie = K->Tekst(OK::Categorie, 1);
-        I.Meldingsnummer = K->Tekst(OK::Meldingsnummer, 10);
-        I.Caribisch = K->Tekst(OK::Caribisch, 1);
+        I.Kia = K->Tekst(OK::KiaVlag);
+        I.Categorie = K->Tekst(OK::Categorie);
+        I.Meldingsnummer = K->Tekst(OK::Meldingsnummer);
+        I.Caribisch = K->Tekst(OK::Caribisch);
         I.Aftrek = K->Ingevuld(OK::Aftrek);
         I.EerderAfgetrokken = K->Ingevuld(OK::EerderAfgetrokken);
         I.AftrekDitJaar = K->Ingevuld(OK::AftrekDitJaar);
@@ -153,11 +153,11 @@ TKaartInvoer LeesInvestKaart(Int32 Kaart, Int32 Persoon) {
     I.InGebruik = K->InGebruikDatum();
     I.Bedrag = K->Getal(PK::Bedrag);
     I.Betaald = K->Getal(PK::Betaald);
-    I.Kia = K->Tekst(PK::KiaVlag, 1);
-    I.Categorie = K->Tekst(PK::Categorie, 1);
-    I.Meldingsnummer = K->Tekst(PK::Meldingsnummer, 10);
-    I.Caribisch = K->Tekst(PK::Caribisch, 1);
-    I.Soort = K->Tekst(PK::Soortcode, 1);
+    I.Kia = K->Tekst(PK::KiaVlag);
+    I.Categorie = K->Tekst(PK::Categorie);
+    I.Meldingsnummer = K->Tekst(PK::Meldingsnummer);
+    I.Caribisch = K->Tekst(PK::Caribisch);
+    I.Soort = K->Tekst(PK::Soortcode);
     I.Aandeel = K->Reeel(PK::Aandeel);
     I.Aftrek = K->Getal(PK::Aftrek);
     if (Kaart >= 201 && Kaart <= 250) {
@@ -179,14 +179,14 @@ void SchrijfInvestKaart(Int32 Kaart, Int32 Persoon, const TKaartInvoer& I) {
         OK* K = OndernemingsKaartOfNiets(Kaart);
         if (!K) return;
         K->ZetOmschrijving(I.Omschrijving);
-        K->ZetTekst(25, 8, I.Datum);
-        K->ZetTekst(34, 8, I.InGebruik);
+        K->ZetTekst(OK::DatInvest, I.Datum);
+        K->ZetTekst(OK::DatIngebruik, I.InGebruik);
         K->ZetGetal(OK::Bedrag, 2, I.Bedrag);
         K->ZetGetal(OK::Betaald, 2, I.Betaald);
-        K->ZetTekst(OK::KiaVlag, 1, I.Kia);
-        K->ZetTekst(OK::Categorie, 1, I.Categorie);
-        K->ZetTekst(OK::Meldingsnummer, 10, I.Meldingsnummer);
-        K->ZetTekst(OK::Caribisch, 1, I.Caribisch);
+        K->ZetTekst(OK::KiaVlag, I.Kia);
+        K->ZetTekst(OK::Categorie, I.Categorie);
+        K->ZetTekst(OK::Meldingsnummer, I.Meldingsnummer);
+        K->ZetTekst(OK::Caribisch, I.Caribisch);
         K->ZetGetal(OK::Aftrek, 2, I.Aftrek);
         K->ZetGetal(OK::EerderAfgetrokken, 2, I.EerderAfgetrokken);
         return;
@@ -194,24 +194,24 @@ void SchrijfInvestKaart(Int32 Kaart, Int32 Persoon, const TKaartInvoer& I) {
     PK* K = PriveKaartOfNiets(Kaart, Persoon);
     if (!K) return;
     K->ZetOmschrijving(I.Omschrijving);
-    K->ZetTekst(34, 8, I.InGebruik);
+    K->ZetTekst(PK::DatIngebruik, I.InGebruik);
     K->ZetGetal(PK::Bedrag, I.Bedrag);
     K->ZetGetal(PK::Betaald, I.Betaald);
     if (Kaart >= 201 && Kaart <= 250) {
         // The disinvestment page keeps the year of investing where the other cards keep their date.
-        K->ZetTekst(25, 8, I.Jaar);
+        K->ZetTekst(PK::DatInvest, I.Jaar);
         K->ZetGetal(PK::Volgnummer, I.Volgnummer);
         K->ZetGetal(PK::ToegepasteAftrek, I.ToegepasteAftrek);
         K->ZetReeel(PK::Percentage, 0, I.Percentage);
         K->ZetGetal(PK::Overdrachtsprijs, I.Overdrachtsprijs);
         return;
     }
-    K->ZetTekst(25, 8, I.Datum);
-    K->ZetTekst(PK::KiaVlag, 1, I.Kia);
-    K->ZetTekst(PK::Categorie, 1, I.Categorie);
-    K->ZetTekst(PK::Meldingsnummer, 10, I.Meldingsnummer);
-    K->ZetTekst(PK::Caribisch, 1, I.Caribisch);
-    K->ZetTekst(PK::Soortcode, 1, I.Soort);
+    K->ZetTekst(PK::DatInvest, I.Datum);
+    K->ZetTekst(PK::KiaVlag, I.Kia);
+    K->ZetTekst(PK::Categorie, I.Categorie);
+    K->ZetTekst(PK::Meldingsnummer, I.Meldingsnummer);
+    K->ZetTekst(PK::Caribisch, I.Caribisch);
+    K->ZetTekst(PK::Soortcode, I.Soort);
     K->ZetReeel(PK::Aandeel, 0, I.Aandeel);
     K->ZetGetal(PK::Aftrek, I.Aftrek);
     K->ZetGetal(PK::EerderAfgetrokken, I.EerderAfgetrokken);

@@ -169,13 +169,12 @@ QTableWidgetItem* Cel(const AnsiString& Tekst, bool Rechts) {
     return C;
 }
 
-// The completeness flag of a building or parcel, which the slot lists' tidying sets: byte 264 of a building
-// (lists B and C), byte 191 of a parcel (list A).
+// The completeness flag of a building (lists B and C) or parcel (list A), which the slot lists' tidying sets.
 bool SlotCompleet(const char* Code, Int32 Slot) {
     const std::size_t I = static_cast<std::size_t>(std::clamp<Int32>(Slot, 1, SlotsPerJaarstuklijst) - 1);
-    if (std::string_view(Code) == "030.00") return JaarstuklijstB[I].Bytes[264] != 0;
-    if (std::string_view(Code) == "032.00") return JaarstuklijstC[I].Bytes[264] != 0;
-    return JaarstuklijstA[I].Bytes[191] != 0;
+    if (std::string_view(Code) == "030.00") return JaarstuklijstB[I].Compleet();
+    if (std::string_view(Code) == "032.00") return JaarstuklijstC[I].Compleet();
+    return JaarstuklijstA[I].Compleet();
 }
 
 }  // namespace

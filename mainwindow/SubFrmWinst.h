@@ -140,22 +140,24 @@ struct TWinstIndicator {
 };
 const std::vector<TWinstIndicator>& WinstIndicatorTabel();
 
-// The land parcel shown on 102.00, in its 192-byte slot: the three texts of 40 (municipality, section and
-// number, designation) at bytes 0, 41 and 82; the sale date (ddmmyyyy) at byte 123; the sale price at
-// byte 180 and the book value at byte 172 (32-bit); and the four one-letter answers, shown in the order
-// demolished, sold to a farmer, replacement reserve, lessee, at bytes 150, 148, 146 and 144 (the slot
-// list's tidying turns 144 into the lessee's text 9, 146 into the replacement reserve's text 10, 148 into
-// the farmer's text 27, and 148 with 150 into text 29).
+// The land parcel shown on 102.00, in its slot of list A: the three texts (municipality, section and
+// number, designation), the sale date (ddmmyyyy), the sale price and the book value, and the four
+// one-letter answers, shown in the order demolished, sold to a farmer, replacement reserve, lessee (the
+// slot list's tidying turns them into the texts 29, 27, 10 and 9). Each field as the parcel's layout
+// declares it: where it stands and how many characters its text holds.
 struct TWinstPerceelVeld {
     const char* Naam;
     const char* Tekst;
     int Plaats;
     int Lengte;
+    constexpr TWinstPerceelVeld(const char* naam, const char* tekst, TGrondperceelIndeling::T veld)
+        : Naam(naam), Tekst(tekst), Plaats(static_cast<int>(veld.Plaats)), Lengte(static_cast<int>(veld.Capaciteit)) {}
 };
 const std::vector<TWinstPerceelVeld>& WinstPerceelTeksten();
-inline constexpr TWinstPerceelVeld WinstPerceelDatum{"KgPerceelDatum", "Datum vervreemding", 123, 8};
-inline constexpr int PerceelVerkoopprijsPlaats = 180;
-inline constexpr int PerceelBoekwaardePlaats = 172;
+inline constexpr TWinstPerceelVeld WinstPerceelDatum{"KgPerceelDatum", "Datum vervreemding",
+                                                     TGrondperceelIndeling::DatumVervreemding};
+inline constexpr int PerceelVerkoopprijsPlaats = static_cast<int>(TGrondperceelIndeling::Verkoopprijs.Plaats);
+inline constexpr int PerceelBoekwaardePlaats = static_cast<int>(TGrondperceelIndeling::Boekwaarde.Plaats);
 const std::vector<TWinstPerceelVeld>& WinstPerceelAntwoorden();
 
 // The codes whose page numbers the screen keeps, in this order.

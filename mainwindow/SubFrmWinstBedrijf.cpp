@@ -26,7 +26,9 @@ namespace {
 
 // The enterprise record's capital at the start and the end of the year and its profit balance (posts
 // 21035 amounts 6 and 3 and post 21022 amount 3, as the recalculation stores them).
-constexpr std::array<std::size_t, 3> OndernemingPlaatsen{240, 244, 300};
+constexpr std::array<TOndernemingsrecordIndeling::G, 3> OndernemingPlaatsen{
+    TOndernemingsrecordIndeling::VermogenBegin, TOndernemingsrecordIndeling::VermogenEind,
+    TOndernemingsrecordIndeling::SaldoWinstEind};
 
 // On 010.10 what remains after the shares stands this far right of the enterprise's totals.
 constexpr int RestAfstand = 110;
@@ -103,48 +105,62 @@ Int32 Begrensd(long long Getal) {
 
 // ---- the buildings' fields
 
-// Street, valuer and place are the texts at bytes 0, 41 and 82 that the list's tidying reads (a filled
-// valuer makes byte 241 "j"; street and place with a valid country make the building complete), the
-// country code the three characters at 164; the amounts at 243, 247 and 251 are, in the order of the
-// building's fields, its value in economic traffic, its book value and its book result (the first two
-// the tidying makes non-negative); the answer at 203 counts the withdrawals because of cessation.
+namespace {
+
+using P = TPandIndeling;
+
+// Where a building's field stands and how many characters its text holds (0: an amount), as the layout
+// of the building declares them.
+constexpr int Plaats(const auto& Veld) { return static_cast<int>(Veld.Plaats); }
+constexpr int Lengte(P::T Veld) { return static_cast<int>(Veld.Capaciteit); }
+constexpr int Lengte(P::G) { return 0; }
+
+}  // namespace
+
+// Street, valuer and place are the texts that the list's tidying reads (a filled valuer sets the valuer
+// mark; street and place with a valid country make the building complete); the amounts are, in the order
+// of the building's fields, its value in economic traffic, its book value and its book result (the first
+// two the tidying makes non-negative); the answer on cessation counts the withdrawals because of it.
 const std::vector<TSubFrmWinst::TPandVeld>& TSubFrmWinst::PandTeksten() {
     static const std::vector<TPandVeld> Tabel = {
-        {"KgStraat", "Straat", 0, 40, 24, false},
-        {"KgPlaats", "Plaats", 82, 40, 24, false},
-        {"KgLandcode", "Landcode", 164, 3, 3, false},
-        {"KgTaxateur", "Naam taxateur", 41, 40, 40, false},
+        {"KgStraat", "Straat", Plaats(P::Straat), Lengte(P::Straat), 24, false},
+        {"KgPlaats", "Plaats", Plaats(P::Plaats), Lengte(P::Plaats), 24, false},
+        {"KgLandcode", "Landcode", Plaats(P::Land), Lengte(P::Land), 3, false},
+        {"KgTaxateur", "Naam taxateur", Plaats(P::Taxateur), Lengte(P::Taxateur), 40, false},
     };
     return Tabel;
 }
 
 const std::vector<TSubFrmWinst::TPandVeld>& TSubFrmWinst::PandBedragen() {
     static const std::vector<TPandVeld> Tabel = {
-        {"", "Waarde economisch verkeer", 243, 0, 0, false},
-        {"", "Boekwaarde", 247, 0, 0, true},
-        {"", "Boekresultaat", 251, 0, 0, true},
+        {"", "Waarde economisch verkeer", Plaats(P::WaardeEconomischVerkeer), Lengte(P::WaardeEconomischVerkeer), 0,
+         false},
+        {"", "Boekwaarde", Plaats(P::Boekwaarde), Lengte(P::Boekwaarde), 0, true},
+        {"", "Boekresultaat", Plaats(P::Boekresultaat), Lengte(P::Boekresultaat), 0, true},
     };
     return Tabel;
 }
 
 const TSubFrmWinst::TPandVeld& TSubFrmWinst::PandStaking() {
-    static const TPandVeld Veld{"ErgOVergedragenstaking", "Overgedragen in verband met staking?", 203, 1, 1, true};
+    static const TPandVeld Veld{"ErgOVergedragenstaking", "Overgedragen in verband met staking?",
+                                Plaats(P::OverdrachtStaking), Lengte(P::OverdrachtStaking), 1, true};
     return Veld;
 }
 
-// House number, addition and postcode in the free bytes after the place; the answer on the transfer to a
-// third party after the one on cessation.
+// House number, addition and postcode in the bytes after the place; the answer on the transfer to a third
+// party after the one on cessation.
 const std::vector<TSubFrmWinst::TPandVeld>& TSubFrmWinst::PandAdres() {
     static const std::vector<TPandVeld> Tabel = {
-        {"KgHuisnummer", "Huisnummer", 123, 4, 4, false},
-        {"KgToevoeging", "Toevoeging", 128, 4, 4, false},
-        {"KgPostcode", "Postcode", 133, 9, 9, false},
+        {"KgHuisnummer", "Huisnummer", Plaats(P::Huisnummer), Lengte(P::Huisnummer), 4, false},
+        {"KgToevoeging", "Toevoeging", Plaats(P::Toevoeging), Lengte(P::Toevoeging), 4, false},
+        {"KgPostcode", "Postcode", Plaats(P::Postcode), Lengte(P::Postcode), 9, false},
     };
     return Tabel;
 }
 
 const TSubFrmWinst::TPandVeld& TSubFrmWinst::PandDerde() {
-    static const TPandVeld Veld{"ErgOvergedragenDerde", "Overgedragen aan derde?", 205, 1, 1, true};
+    static const TPandVeld Veld{"ErgOvergedragenDerde", "Overgedragen aan derde?", Plaats(P::OverdrachtAanDerde),
+                                Lengte(P::OverdrachtAanDerde), 1, true};
     return Veld;
 }
 

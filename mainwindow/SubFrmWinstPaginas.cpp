@@ -262,18 +262,20 @@ const std::vector<TWinstIndicator>& WinstIndicatorTabel() {
 }
 
 const std::vector<TWinstPerceelVeld>& WinstPerceelTeksten() {
+    using G = TGrondperceelIndeling;
     // The captions of the annual-accounts printout's land section.
-    static const std::vector<TWinstPerceelVeld> Tabel = {{"", "Kadastrale gegevens gemeente", 0, 40},
-                                                         {"", "Kadastrale gegevens sectie en nummer", 41, 40},
-                                                         {"", "Kadastrale maat", 82, 40}};
+    static const std::vector<TWinstPerceelVeld> Tabel = {{"", "Kadastrale gegevens gemeente", G::Gemeente},
+                                                         {"", "Kadastrale gegevens sectie en nummer", G::SectieEnNummer},
+                                                         {"", "Kadastrale maat", G::KadastraleMaat}};
     return Tabel;
 }
 
 const std::vector<TWinstPerceelVeld>& WinstPerceelAntwoorden() {
-    static const std::vector<TWinstPerceelVeld> Tabel = {{"ErgGesloopt", "Gesloopt", 150, 1},
-                                                         {"ERgAanAgrarier", "Verkocht aan agrari\xEBr", 148, 1},
-                                                         {"ERgVervanging", "Vervangingsreserve", 146, 1},
-                                                         {"ErgPachter", "Pachter", 144, 1}};
+    using G = TGrondperceelIndeling;
+    static const std::vector<TWinstPerceelVeld> Tabel = {{"ErgGesloopt", "Gesloopt", G::Gesloopt},
+                                                         {"ERgAanAgrarier", "Verkocht aan agrari\xEBr", G::AanAgrarier},
+                                                         {"ERgVervanging", "Vervangingsreserve", G::Vervanging},
+                                                         {"ErgPachter", "Pachter", G::Pachter}};
     return Tabel;
 }
 

@@ -226,7 +226,7 @@ TDitJaar VanOndernemingsKaart(const OK& k, int p) {
     r.Omschrijving = k.Omschrijving();
     r.Datum = k.Investeringsdatum();
     r.InGebruik = k.InGebruikDatum();
-    r.Melding = k.Tekst(OK::Meldingsnummer, 10);
+    r.Melding = k.Tekst(OK::Meldingsnummer);
     r.Totaal = k.Ingevuld(OK::Bedrag);
     r.Aandeel = k.Reeel(OK::EigendomsPercentage, p);
     r.Eigen = k.Getal(OK::Bedrag, p);
@@ -240,7 +240,7 @@ TDitJaar VanOndernemingsKaart(const OK& k, int p) {
     r.Me = Int64{k.Getal(OK::Eia, p)} + k.Getal(OK::Mia, p);
     r.MeDitJaar = Int64{k.Getal(OK::EiaDitJaar, p)} + k.Getal(OK::MiaDitJaar, p);
     r.Volgend = k.Getal(OK::AftrekVolgendJaar, p);
-    r.Caribisch = IsJ(k.Tekst(OK::Caribisch, 1));
+    r.Caribisch = IsJ(k.Tekst(OK::Caribisch));
     return r;
 }
 
@@ -249,7 +249,7 @@ TDitJaar VanBijzondereKaart(const PK& k) {
     r.Omschrijving = k.Omschrijving();
     r.Datum = k.Investeringsdatum();
     r.InGebruik = k.InGebruikDatum();
-    r.Melding = k.Tekst(PK::Meldingsnummer, 10);
+    r.Melding = k.Tekst(PK::Meldingsnummer);
     r.Totaal = k.Getal(PK::Bedrag);
     r.Aandeel = k.Reeel(PK::Aandeel);
     r.Eigen = k.Getal(PK::EigenBedrag);
@@ -263,7 +263,7 @@ TDitJaar VanBijzondereKaart(const PK& k) {
     r.Me = Int64{k.Getal(PK::Eia)} + k.Getal(PK::Mia);
     r.MeDitJaar = Int64{k.Getal(PK::EiaDitJaar)} + k.Getal(PK::MiaDitJaar);
     r.Volgend = k.Getal(PK::AftrekVolgendJaar);
-    r.Caribisch = IsJ(k.Tekst(PK::Caribisch, 1));
+    r.Caribisch = IsJ(k.Tekst(PK::Caribisch));
     return r;
 }
 
@@ -386,7 +386,7 @@ public:
                               inBoekjaar ? AnsiString(" ") : Enkel(k.Getal(OK::Betaald, p_)),
                               Enkel(Max0(Int64{k.Getal(OK::Aftrek, p_)} - k.Getal(OK::EerderAfgetrokken, p_))),
                               Enkel(k.Getal(OK::AftrekDitJaar, p_)), Enkel(k.Getal(OK::AftrekVolgendJaar, p_)),
-                              IsJ(k.Tekst(OK::Caribisch, 1)) ? "*" : " "});
+                              IsJ(k.Tekst(OK::Caribisch)) ? "*" : " "});
         }
         SchrijfPlusStrepen4(38, 46, 54, 62);
         Regel(EerderTotaal, {"   _Totaal", Som(Regelveld(p_, 2, RegelingAlle, 6)),
@@ -416,7 +416,7 @@ public:
                               inGebruik ? AnsiString(" ") : Enkel(k.Getal(PK::Betaald)),
                               Enkel(Max0(Int64{k.Getal(PK::Aftrek)} - k.Getal(PK::EerderAfgetrokken))),
                               Enkel(k.Getal(PK::AftrekDitJaar)), Enkel(k.Getal(PK::AftrekVolgendJaar)),
-                              IsJ(k.Tekst(PK::Caribisch, 1)) ? "*" : " "});
+                              IsJ(k.Tekst(PK::Caribisch)) ? "*" : " "});
         }
         SchrijfPlusStrepen4(38, 46, 54, 62);
         Regel(EerderTotaal, {"   _Totaal", Som(PersoonsItem(p_, 6236)), Som(PersoonsItem(p_, 6231)),
@@ -553,7 +553,7 @@ void DrukDesinvesteringen() {
     for (int i = 1; i <= 50; ++i) {
         const PK& k = PriveKaart(p, 200 + i);
         if (k.Omschrijving().empty() && k.Getal(PK::Bedrag) == 0 && k.Getal(PK::Overdrachtsprijs) == 0) continue;
-        const AnsiString jaar = Schoon(k.Tekst(25, 8));
+        const AnsiString jaar = Schoon(k.Tekst(PK::DatInvest));
         const AnsiString jaarNr =
             ((jaar.size() > 2 ? jaar.substr(jaar.size() - 2) : jaar) + "-" + std::to_string(k.Getal(PK::Volgnummer)))
                 .substr(0, 6);

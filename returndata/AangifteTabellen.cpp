@@ -188,6 +188,8 @@ void WisAangifteTabellen() {
     ABbuffer = {};
     PercentageReeks = {};
     Tariefpercentages = {};
+    // The rates of the deduction abroad are the return's as well: a new return does not take the last one's.
+    AndereTariefpercentages = {};
     Vijfregels = {};
     Jaarlabels = {};
     Studiekostentabel = {};

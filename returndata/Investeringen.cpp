@@ -44,19 +44,19 @@ Int32 Deel(Int32 bedrag, long double percentage) { return rt::truncNudge(bedrag 
 
 // The sort key of a dated or undated card, with "..." for a card that has only a date or an amount.
 template <typename Kaart>
-void ZetSleutel(Kaart& k, std::size_t sleutelOff, Int32 bedrag) {
+void ZetSleutel(Kaart& k, typename Kaart::GetalVeld sleutel, Int32 bedrag) {
     const bool zonderDatum = k.ZonderInvesteringsdatum();
-    Int32 sleutel = SleutelLeeg;
+    Int32 waarde = SleutelLeeg;
     if (!zonderDatum) {
-        sleutel = DatumNaarDagnummer(k.Investeringsdatum());
+        waarde = DatumNaarDagnummer(k.Investeringsdatum());
     } else if (!k.ZonderOmschrijving()) {
-        sleutel = SleutelMetOmschrijving;
+        waarde = SleutelMetOmschrijving;
     } else if (bedrag != 0) {
         k.ZetOmschrijving("...");
-        sleutel = SleutelMetBedrag;
+        waarde = SleutelMetBedrag;
     }
     if (k.ZonderOmschrijving() && (!zonderDatum || bedrag != 0)) k.ZetOmschrijving("...");
-    k.ZetGetal(sleutelOff, sleutel);
+    k.ZetGetal(sleutel, waarde);
 }
 
 // The ten bytes of a real, made once for a value that every card of a run gets.
@@ -159,8 +159,8 @@ void SorteerStabiel(Kaart* begin, Kaart* eind, Sleutel sleutel) {
 }
 
 template <typename Kaart>
-void SorteerOp(Kaart* begin, Kaart* eind, std::size_t sleutelOff, int eersteNummer) {
-    SorteerStabiel(begin, eind, [&](const Kaart& k) { return k.Getal(sleutelOff); });
+void SorteerOp(Kaart* begin, Kaart* eind, typename Kaart::GetalVeld sleutel, int eersteNummer) {
+    SorteerStabiel(begin, eind, [&](const Kaart& k) { return k.Getal(sleutel); });
     int n = eersteNummer;
     for (Kaart* k = begin; k != eind; ++k) k->ZetNummer(static_cast<uint16_t>(n++));
 }
@@ -201,7 +201,7 @@ void InitOndernemingsInvesteringen() {
         TOndernemingsKaart& k = OndernemingsKaart(i);
         k = LegeOndernemingsKaart;
         k.ZetNummer(static_cast<uint16_t>(i));
-        k.Bytes[0] = 2;
+        k.ZetSoort(2);
     }
 }
 
@@ -353,7 +353,7 @@ void SorteerJaarstukKaarten(TBijzondereKaarten& kaarten) {
         // Of two equal keys the card with the shorter description goes later.
         SorteerStabiel(persoon.data(), persoon.data() + persoon.size(), [](const TPriveKaart& k) {
             return std::pair<Int32, std::ptrdiff_t>(k.Getal(PK::Sorteersleutel),
-                                                    -static_cast<std::ptrdiff_t>(k.TekstLengte(3, 21)));
+                                                    -static_cast<std::ptrdiff_t>(k.TekstLengte(PK::Omschr)));
         });
         int n = EersteBijzondereKaart;
         for (TPriveKaart& k : persoon) k.ZetNummer(static_cast<uint16_t>(n++));
@@ -406,22 +406,7 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
     // 1. This year's enterprise cards, first pass.
     for (int i = 1; i <= 100; ++i) {
         OK& k = OndernemingsKaart(i);
-        // The figures of the last run, three of each, cleared in runs of adjacent fields: KiaPercentage
-        // and Meldingsvlag; Kia; KiaDitJaar up to and including EiaDitJaar (AftrekDitJaar stays);
-        // AftrekVolgendJaar up to and including Leeg283; and the two reals.
-        static_assert(OK::Meldingsvlag == OK::KiaPercentage + 12 && OK::Kia + 12 < OK::KiaDitJaar &&
-                      OK::Leeg139 == OK::KiaDitJaar + 12 && OK::Eia == OK::Leeg139 + 12 && OK::Mia == OK::Eia + 12 &&
-                      OK::Leeg175 == OK::Mia + 12 && OK::MiaDitJaar == OK::Leeg175 + 12 &&
-                      OK::Aftrek == OK::MiaDitJaar + 12 && OK::EiaDitJaar == OK::Aftrek + 12 &&
-                      OK::AftrekDitJaar == OK::EiaDitJaar + 12 && OK::AftrekVolgendJaar == OK::AftrekDitJaar + 12 &&
-                      OK::KiaBasis == OK::AftrekVolgendJaar + 12 && OK::EiaBasis == OK::KiaBasis + 12 &&
-                      OK::MiaBasis == OK::EiaBasis + 12 && OK::Leeg283 == OK::MiaBasis + 12);
-        k.Wis(OK::KiaPercentage, 2 * 12);
-        k.Wis(OK::Kia, 12);
-        k.Wis(OK::KiaDitJaar, OK::AftrekDitJaar - OK::KiaDitJaar);
-        k.Wis(OK::AftrekVolgendJaar, OK::Leeg283 + 12 - OK::AftrekVolgendJaar);
-        k.Wis(OK::EiaPercentage, 3 * 10);
-        k.Wis(OK::MiaPercentage, 3 * 10);
+        k.WisVorigeBerekening();
         const Int32 bedrag = k.Ingevuld(OK::Bedrag);
         ZetSleutel(k, OK::Sorteersleutel, bedrag);
         for (int p = 0; p < 2; ++p) {
@@ -430,10 +415,10 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
             k.ZetReeelBytes(OK::EigendomsPercentage, p, aandelen.percentageBytes.at(static_cast<std::size_t>(p)));
         }
         if (!InvesteringBovenMinimum(0, bedrag, false)) continue;
-        const int gebied = Gebied(IsJ(k.Tekst(OK::Caribisch, 1)));
-        const bool kiaVlag = IsJ(k.Tekst(OK::KiaVlag, 1));
+        const int gebied = Gebied(IsJ(k.Tekst(OK::Caribisch)));
+        const bool kiaVlag = IsJ(k.Tekst(OK::KiaVlag));
         const bool inGebruik = DatumInBoekjaar(k.InGebruikDatum());
-        const AnsiString categorie = k.Tekst(OK::Categorie, 1);
+        const AnsiString categorie = k.Tekst(OK::Categorie);
         for (int p = 0; p < 3; ++p) TelKaart(p, gebied, kiaVlag, inGebruik, categorie, bedrag, k.Getal(OK::Bedrag, p));
         if (kiaVlag) k.ZetGetal(OK::KiaBasis, 2, bedrag);
         if (EnergieMinimum(bedrag)) {
@@ -448,23 +433,10 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
     // 3. Special-investment cards, first pass.
     for (int p = 0; p < 2; ++p)
         for (PK& k : kaarten[p]) {
-            // The figures of the last run cleared in runs of adjacent fields: KiaPercentage and
-            // Meldingsvlag; Kia; KiaDitJaar up to and including EigenBedrag; and the two reals.
-            static_assert(PK::Meldingsvlag == PK::KiaPercentage + 4 && PK::Leeg75 == PK::KiaDitJaar + 4 &&
-                          PK::Eia == PK::Leeg75 + 4 && PK::Mia == PK::Eia + 4 && PK::Leeg87 == PK::Mia + 4 &&
-                          PK::MiaDitJaar == PK::Leeg87 + 4 && PK::Aftrek == PK::MiaDitJaar + 4 &&
-                          PK::EiaDitJaar == PK::Aftrek + 4 && PK::AftrekDitJaar == PK::EiaDitJaar + 4 &&
-                          PK::AftrekVolgendJaar == PK::AftrekDitJaar + 4 && PK::KiaBasis == PK::AftrekVolgendJaar + 4 &&
-                          PK::EiaBasis == PK::KiaBasis + 4 && PK::MiaBasis == PK::EiaBasis + 4 &&
-                          PK::EigenBetaald == PK::MiaBasis + 4 && PK::EigenBedrag == PK::EigenBetaald + 4);
-            k.Wis(PK::KiaPercentage, 2 * 4);
-            k.Wis(PK::Kia, 4);
-            k.Wis(PK::KiaDitJaar, PK::EigenBedrag + 4 - PK::KiaDitJaar);
-            k.Wis(PK::MiaPercentage, 10);
-            k.Wis(PK::EiaPercentage, 10);
+            k.WisVorigeBerekening();
             const Int32 bedrag = k.Getal(PK::Bedrag);
             ZetSleutel(k, PK::Sorteersleutel, bedrag);
-            if (k.TekstIs(PK::Soortcode, 1, "a")) {
+            if (k.TekstIs(PK::Soortcode, "a")) {
                 const long double aandeel = k.Reeel(PK::Aandeel);
                 k.ZetGetal(PK::EigenBedrag, rt::truncNudge(bedrag * aandeel / 100, 0.5L));
                 k.ZetGetal(PK::EigenBetaald, rt::truncNudge(k.Getal(PK::Betaald) * aandeel / 100, 0.5L));
@@ -474,9 +446,9 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
                 k.ZetGetal(PK::EigenBetaald, k.Getal(PK::Betaald));
             }
             if (!InvesteringBovenMinimum(0, bedrag, false)) continue;
-            const int gebied = Gebied(IsJ(k.Tekst(PK::Caribisch, 1)));
-            const bool kiaVlag = IsJ(k.Tekst(PK::KiaVlag, 1));
-            const AnsiString categorie = k.Tekst(PK::Categorie, 1);
+            const int gebied = Gebied(IsJ(k.Tekst(PK::Caribisch)));
+            const bool kiaVlag = IsJ(k.Tekst(PK::KiaVlag));
+            const AnsiString categorie = k.Tekst(PK::Categorie);
             const Int32 eigen = k.Getal(PK::EigenBedrag);
             TelKaart(p, gebied, kiaVlag, DatumInBoekjaar(k.InGebruikDatum()), categorie, bedrag, eigen);
             if (kiaVlag) k.ZetGetal(PK::KiaBasis, bedrag);
@@ -490,11 +462,13 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
     // 4.
     SorteerJaarstukKaarten(kaarten);
 
-    // 5. Percentages per person and area.
+    // 5. Percentages per person and area. The scale applies per enterprise: a partner takes the percentage
+    // of the partnership's investments as a whole on his share of them (the whole amounts, with his own
+    // special investments); the owner of a sole proprietorship his own.
     for (int p = 0; p < 3; ++p)
         for (int g = 0; g < 2; ++g) {
             TInvesteringsRegel& kia = Investeringsregel(p, g, Kia);
-            const Int32 totaal = kia.Veld[0];
+            const Int32 totaal = aandelen.eenmanszaak ? kia.Veld[0] : kia.Veld[4];
             // The fiscal tables hold no scale of an earlier year: the 2020 scale serves both sets of rules.
             kia.Percentage2020 = KiaPercentage2020(totaal);
             kia.PercentageVoor2020 = KiaPercentage2020(totaal);
@@ -511,7 +485,7 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
         const Int32 bedrag = k.Ingevuld(OK::Bedrag);
         if (!InvesteringBovenMinimum(0, bedrag, false)) continue;
         const bool inGebruik = DatumInBoekjaar(k.InGebruikDatum());
-        const int gebied = Gebied(IsJ(k.Tekst(OK::Caribisch, 1)));
+        const int gebied = Gebied(IsJ(k.Tekst(OK::Caribisch)));
         const bool voor2020 = k.Getal(OK::Sorteersleutel) < R;
         for (int p = 0; p < 3; ++p) {
             const Int32 betaald = k.Getal(OK::Betaald, p);
@@ -519,8 +493,8 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
                 auto& v = Investeringsregel(p, gebied, Alle).Veld;
                 v[5] = ck::add(v[5], betaald);
             }
-            const Delen d = BerekenDelen(p, gebied, voor2020, IsJ(k.Tekst(OK::KiaVlag, 1)), k.Tekst(OK::Categorie, 1),
-                                         k.Tekst(OK::Meldingsnummer, 10), bedrag, k.Getal(OK::Bedrag, p), betaald, inGebruik);
+            const Delen d = BerekenDelen(p, gebied, voor2020, IsJ(k.Tekst(OK::KiaVlag)), k.Tekst(OK::Categorie),
+                                         k.Tekst(OK::Meldingsnummer), bedrag, k.Getal(OK::Bedrag, p), betaald, inGebruik);
             k.ZetGetal(OK::KiaPercentage, p, d.kiaPercentage);
             k.ZetGetal(OK::Kia, p, d.kia);
             k.ZetGetal(OK::Eia, p, d.eia);
@@ -545,14 +519,14 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
             const Int32 bedrag = k.Getal(PK::Bedrag);
             if (!InvesteringBovenMinimum(0, bedrag, false)) continue;
             const bool inGebruik = DatumInBoekjaar(k.InGebruikDatum());
-            const int gebied = Gebied(IsJ(k.Tekst(PK::Caribisch, 1)));
+            const int gebied = Gebied(IsJ(k.Tekst(PK::Caribisch)));
             const Int32 betaald = k.Getal(PK::EigenBetaald);
             if (!inGebruik) {
                 auto& v = Investeringsregel(p, gebied, Alle).Veld;
                 v[5] = ck::add(v[5], betaald);
             }
-            const Delen d = BerekenDelen(p, gebied, k.Getal(PK::Sorteersleutel) < R, IsJ(k.Tekst(PK::KiaVlag, 1)),
-                                         k.Tekst(PK::Categorie, 1), k.Tekst(PK::Meldingsnummer, 10), bedrag,
+            const Delen d = BerekenDelen(p, gebied, k.Getal(PK::Sorteersleutel) < R, IsJ(k.Tekst(PK::KiaVlag)),
+                                         k.Tekst(PK::Categorie), k.Tekst(PK::Meldingsnummer), bedrag,
                                          k.Getal(PK::EigenBedrag), betaald, inGebruik);
             k.ZetGetal(PK::KiaPercentage, d.kiaPercentage);
             k.ZetGetal(PK::Kia, d.kia);
@@ -579,7 +553,7 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
                       ditJaar, volgendJaar);
         k.ZetGetal(OK::AftrekDitJaar, 2, ditJaar);
         k.ZetGetal(OK::AftrekVolgendJaar, 2, volgendJaar);
-        const int gebied = Gebied(IsJ(k.Tekst(OK::Caribisch, 1)));
+        const int gebied = Gebied(IsJ(k.Tekst(OK::Caribisch)));
         for (int p = 0; p < 2; ++p) {
             const Int32 betaald = aandelen.Deel(p, k.Ingevuld(OK::Betaald));
             const Int32 volgend = aandelen.Deel(p, volgendJaar);
@@ -633,7 +607,7 @@ void BerekenVoorgaandJaarPriveKaart() {
 }
 
 void ZetPercentageBijzondereInvestering() {
-    if (LegePriveKaart.Tekst(PK::Soortcode, 1) != "a") LegePriveKaart.ZetReeel(PK::Aandeel, 0, 100);
+    if (LegePriveKaart.Tekst(PK::Soortcode) != "a") LegePriveKaart.ZetReeel(PK::Aandeel, 0, 100);
 }
 
 void BerekenDesinvesteringen(int persoon) {
@@ -643,7 +617,7 @@ void BerekenDesinvesteringen(int persoon) {
         PK& k = PriveKaart(persoon, i);
         k.ZetGetal(PK::Desinvestering, 0);
         k.ZetReeel(PK::EiaPercentage, 0, 0);
-        AnsiString jaarTekst = k.Tekst(25, 8);
+        AnsiString jaarTekst = k.Tekst(PK::DatInvest);
         // The leading digits of the year text.
         std::size_t n = 0;
         while (n < jaarTekst.size() && jaarTekst[n] >= '0' && jaarTekst[n] <= '9') ++n;
@@ -663,7 +637,7 @@ void BerekenDesinvesteringen(int persoon) {
             jaarTekst = std::to_string(jaar);
             sleutel = jaar;
         }
-        k.ZetTekst(25, 8, jaarTekst);
+        k.ZetTekst(PK::DatInvest, jaarTekst);
         if ((sleutel == 0 || sleutel == SleutelLeeg) && !k.Omschrijving().empty()) sleutel = 100000;
         k.ZetGetal(PK::Sorteersleutel, sleutel);
         PersoonsItem(persoon, 6239) = ck::add(PersoonsItem(persoon, 6239), k.Getal(PK::Overdrachtsprijs));
@@ -699,7 +673,7 @@ void BerekenVoorgaandeJarenPrive(int persoon) {
         }
         k.ZetGetal(PK::AftrekDitJaar, ditJaar);
         k.ZetGetal(PK::AftrekVolgendJaar, volgendJaar);
-        const int item = IsJ(k.Tekst(PK::Caribisch, 1)) ? 6233 : 6232;
+        const int item = IsJ(k.Tekst(PK::Caribisch)) ? 6233 : 6232;
         PersoonsItem(persoon, item) = ck::add(PersoonsItem(persoon, item), ditJaar);
         PersoonsItem(persoon, 6231) = ck::add(PersoonsItem(persoon, 6231), rest);
         PersoonsItem(persoon, 6235) = ck::add(PersoonsItem(persoon, 6235), volgendJaar);

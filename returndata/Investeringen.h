@@ -14,94 +14,186 @@
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
+#include "returndata/RecordIndeling.h"
 
 using rt::AnsiString;
 using rt::Int32;
 
 class TWbStream;
 
-// A card as its bytes: the fields are read and written at their offsets, so the bytes that no use
-// names are kept as they came. Reals are 10-byte extended values.
-template <std::size_t N>
-struct TInvesteringsKaartBytes {
-    static constexpr std::size_t Grootte = N;
-    std::array<uint8_t, N> Bytes{};
+// The enterprise investment card, 449 bytes. Arrays of three hold [filer, partner, whole enterprise]: the
+// third element of the entered fields is what the user types, the first two are computed. Amounts are
+// Int32 in whole euros, percentages of KIA in hundredths; reals are 10-byte extended values; a flag is a
+// one-character text holding "j" for yes.
+struct TOndernemingsKaartIndeling : indeling::TVeldsoorten<TOndernemingsKaartIndeling> {
+    static constexpr std::size_t Grootte = 449;
 
-    Int32 Getal(std::size_t off, int i = 0) const { return rt::bytes::getI32(Plaats(off + 4 * i, 4)); }
-    void ZetGetal(std::size_t off, int i, Int32 v) { rt::bytes::putI32(Plaats(off + 4 * i, 4), v); }
-    void ZetGetal(std::size_t off, Int32 v) { ZetGetal(off, 0, v); }
-    long double Reeel(std::size_t off, int i = 0) const { return rt::bytes::getExtended(Plaats(off + 10 * i, 10)); }
-    void ZetReeel(std::size_t off, int i, long double v) { rt::bytes::putExtended(Plaats(off + 10 * i, 10), v); }
-    AnsiString Tekst(std::size_t off, std::size_t capaciteit) const {
-        return rt::bytes::getShortString(Plaats(off, capaciteit + 1), capaciteit);
-    }
-    void ZetTekst(std::size_t off, std::size_t capaciteit, std::string_view s) {
-        rt::bytes::putShortString(Plaats(off, capaciteit + 1), capaciteit, s);
-    }
-    // The length of a text as Tekst reads it, and whether it reads as s, without making the string: the
-    // recalculation asks this of every card, most of them blank.
-    std::size_t TekstLengte(std::size_t off, std::size_t capaciteit) const {
-        const std::size_t n = *Plaats(off, capaciteit + 1);
-        return n < capaciteit ? n : capaciteit;
-    }
-    bool TekstIs(std::size_t off, std::size_t capaciteit, std::string_view s) const {
-        const std::size_t n = TekstLengte(off, capaciteit);
-        return n == s.size() && (n == 0 || std::memcmp(Plaats(off, capaciteit + 1) + 1, s.data(), n) == 0);
-    }
-    // A run of n bytes set to zero: a range of figures cleared at once (a real 0 is ten zero bytes).
-    void Wis(std::size_t off, std::size_t n) { std::memset(Plaats(off, n), 0, n); }
-    // A real stored from its ten bytes, made once by ExtendedBytes for a value that many cards get.
-    void ZetReeelBytes(std::size_t off, int i, const std::array<uint8_t, 10>& v) {
-        std::memcpy(Plaats(off + 10 * i, 10), v.data(), v.size());
-    }
-    uint8_t Soort() const { return Bytes[0]; }
-    uint16_t Nummer() const { return rt::bytes::get16(&Bytes[1]); }
-    void ZetNummer(uint16_t n) { rt::bytes::put16(&Bytes[1], n); }
-    AnsiString Omschrijving() const { return Tekst(3, 21); }
-    bool ZonderOmschrijving() const { return TekstLengte(3, 21) == 0; }
-    void ZetOmschrijving(std::string_view s) { ZetTekst(3, 21, s); }
-    AnsiString Investeringsdatum() const { return Tekst(25, 8); }
-    AnsiString InGebruikDatum() const { return Tekst(34, 8); }
-    bool ZonderInvesteringsdatum() const { return TekstLengte(25, 8) == 0; }
-    bool ZonderInGebruikDatum() const { return TekstLengte(34, 8) == 0; }
+    static constexpr B Kaartsoort{"Kaartsoort", 0};  // 2 for every card after initialisation
+    static constexpr W Kaartnummer{"Kaartnummer", 1};
+    static constexpr T Omschr{"Omschr", 3, 21};
+    static constexpr T DatInvest{"DatInvest", 25, 8};      // ddmmyyyy
+    static constexpr T DatIngebruik{"DatIngebruik", 34, 8};
+    static constexpr G Bedrag{"Bedrag", 43, 3};
+    static constexpr G Betaald{"Betaald", 55, 3};  // paid in the book year
+    static constexpr G KiaPercentage{"KiaPercentage", 67, 3};
+    static constexpr G Meldingsvlag{"Meldingsvlag", 79, 3};  // 1: the notification number does not fit
+    static constexpr V Bewaard91{"Bewaard91", 91, 12};
+    static constexpr G Kia{"Kia", 103, 3};
+    static constexpr G EerderAfgetrokken{"EerderAfgetrokken", 115, 3};  // earlier cards: taken in earlier years
+    static constexpr G KiaDitJaar{"KiaDitJaar", 127, 3};
+    static constexpr G Leeg139{"Leeg139", 139, 3};  // cleared by the calculation
+    static constexpr G Eia{"Eia", 151, 3};
+    static constexpr G Mia{"Mia", 163, 3};
+    static constexpr G Leeg175{"Leeg175", 175, 3};  // cleared by the calculation
+    static constexpr G MiaDitJaar{"MiaDitJaar", 187, 3};
+    static constexpr G Aftrek{"Aftrek", 199, 3};  // KIA + EIA + MIA; earlier cards: entered in the third
+    static constexpr G EiaDitJaar{"EiaDitJaar", 211, 3};
+    static constexpr G AftrekDitJaar{"AftrekDitJaar", 223, 3};
+    static constexpr G AftrekVolgendJaar{"AftrekVolgendJaar", 235, 3};
+    static constexpr G KiaBasis{"KiaBasis", 247, 3};
+    static constexpr G EiaBasis{"EiaBasis", 259, 3};
+    static constexpr G MiaBasis{"MiaBasis", 271, 3};
+    static constexpr G Leeg283{"Leeg283", 283, 3};  // cleared by the calculation
+    static constexpr V Bewaard295{"Bewaard295", 295, 28};
+    static constexpr G Sorteersleutel{"Sorteersleutel", 323};
+    static constexpr V Bewaard327{"Bewaard327", 327, 4};
+    static constexpr R MiaPercentage{"MiaPercentage", 331, 3};
+    static constexpr R EigendomsPercentage{"EigendomsPercentage", 361, 2};  // filer and partner
+    static constexpr V Bewaard381{"Bewaard381", 381, 10};
+    static constexpr R EiaPercentage{"EiaPercentage", 391, 3};
+    static constexpr T KiaVlag{"KiaVlag", 421, 1};
+    static constexpr T Caribisch{"Caribisch", 423, 1};
+    static constexpr T Categorie{"Categorie", 425, 1};  // "1"-"3" MIA categories, "4" energy, "5" none
+    static constexpr V Bewaard427{"Bewaard427", 427, 2};
+    static constexpr T Meldingsnummer{"Meldingsnummer", 429, 10};  // "M" or "E" and nine digits
+    static constexpr V Bewaard440{"Bewaard440", 440, 9};
 
-    bool operator==(const TInvesteringsKaartBytes&) const = default;
+    static constexpr auto Velden = indeling::Lijst(
+        Kaartsoort, Kaartnummer, Omschr, DatInvest, DatIngebruik, Bedrag, Betaald, KiaPercentage, Meldingsvlag,
+        Bewaard91, Kia, EerderAfgetrokken, KiaDitJaar, Leeg139, Eia, Mia, Leeg175, MiaDitJaar, Aftrek, EiaDitJaar,
+        AftrekDitJaar, AftrekVolgendJaar, KiaBasis, EiaBasis, MiaBasis, Leeg283, Bewaard295, Sorteersleutel,
+        Bewaard327, MiaPercentage, EigendomsPercentage, Bewaard381, EiaPercentage, KiaVlag, Caribisch, Categorie,
+        Bewaard427, Meldingsnummer, Bewaard440);
+};
+static_assert(indeling::Betegelt(TOndernemingsKaartIndeling::Velden, TOndernemingsKaartIndeling::Grootte));
 
-private:
-    // A field outside the card is a programming error.
-    uint8_t* Plaats(std::size_t off, std::size_t n) { return &Bytes.at(off + n - 1) - (n - 1); }
-    const uint8_t* Plaats(std::size_t off, std::size_t n) const { return &Bytes.at(off + n - 1) - (n - 1); }
+// The person investment card, 205 bytes. One layout serves three uses: special investments (101-200),
+// divestments (201-250) and earlier years' investments (251-300); a use's own name for a field is an alias
+// beside it.
+struct TPriveKaartIndeling : indeling::TVeldsoorten<TPriveKaartIndeling> {
+    static constexpr std::size_t Grootte = 205;
+
+    static constexpr B Kaartpersoon{"Kaartpersoon", 0};  // 0 filer, 1 partner
+    static constexpr W Kaartnummer{"Kaartnummer", 1};
+    // For a divestment the year of the investment.
+    static constexpr T Omschr{"Omschr", 3, 21};
+    static constexpr T DatInvest{"DatInvest", 25, 8};
+    static constexpr T DatIngebruik{"DatIngebruik", 34, 8};
+    static constexpr G Bedrag{"Bedrag", 43};
+    static constexpr G Betaald{"Betaald", 47};
+    static constexpr G KiaPercentage{"KiaPercentage", 51};
+    static constexpr G Meldingsvlag{"Meldingsvlag", 55};
+    static constexpr V Bewaard59{"Bewaard59", 59, 4};
+    static constexpr G Kia{"Kia", 63};
+    static constexpr G EerderAfgetrokken{"EerderAfgetrokken", 67};
+    static constexpr G KiaDitJaar{"KiaDitJaar", 71};
+    static constexpr G Leeg75{"Leeg75", 75};  // cleared by the calculation
+    static constexpr G Eia{"Eia", 79};
+    static constexpr G Mia{"Mia", 83};
+    static constexpr G Leeg87{"Leeg87", 87};  // cleared by the calculation
+    static constexpr G MiaDitJaar{"MiaDitJaar", 91};
+    static constexpr G Aftrek{"Aftrek", 95};
+    static constexpr G EiaDitJaar{"EiaDitJaar", 99};
+    static constexpr G AftrekDitJaar{"AftrekDitJaar", 103};
+    static constexpr G AftrekVolgendJaar{"AftrekVolgendJaar", 107};
+    static constexpr G KiaBasis{"KiaBasis", 111};
+    static constexpr G EiaBasis{"EiaBasis", 115};
+    static constexpr G MiaBasis{"MiaBasis", 119};
+    static constexpr G EigenBetaald{"EigenBetaald", 123};  // own share of the paid amount
+    static constexpr G EigenBedrag{"EigenBedrag", 127};    // own share of the amount
+    static constexpr G Volgnummer{"Volgnummer", 131};
+    static constexpr V Bewaard135{"Bewaard135", 135, 4};
+    static constexpr G Sorteersleutel{"Sorteersleutel", 139};
+    static constexpr V Bewaard143{"Bewaard143", 143, 4};
+    static constexpr R MiaPercentage{"MiaPercentage", 147};
+    static constexpr R Aandeel{"Aandeel", 157};  // ownership share in percent
+    static constexpr R EiaPercentage{"EiaPercentage", 167};
+    static constexpr T KiaVlag{"KiaVlag", 177, 1};
+    static constexpr T Caribisch{"Caribisch", 179, 1};
+    static constexpr T Categorie{"Categorie", 181, 1};
+    static constexpr V Bewaard183{"Bewaard183", 183, 2};
+    static constexpr T Meldingsnummer{"Meldingsnummer", 185, 10};
+    static constexpr V Bewaard196{"Bewaard196", 196, 7};
+    static constexpr T Soortcode{"Soortcode", 203, 1};  // "b" outside the partnership at 100%, "a" another share
+
+    // The divestment's names: the deduction applied at the time, the transfer price, the addition and the
+    // percentage of the deduction.
+    static constexpr G ToegepasteAftrek = Kia;
+    static constexpr G Overdrachtsprijs = EerderAfgetrokken;
+    static constexpr G Desinvestering = AftrekDitJaar;
+    static constexpr R Percentage = MiaPercentage;
+
+    static constexpr auto Velden = indeling::Lijst(
+        Kaartpersoon, Kaartnummer, Omschr, DatInvest, DatIngebruik, Bedrag, Betaald, KiaPercentage, Meldingsvlag,
+        Bewaard59, Kia, EerderAfgetrokken, KiaDitJaar, Leeg75, Eia, Mia, Leeg87, MiaDitJaar, Aftrek, EiaDitJaar,
+        AftrekDitJaar, AftrekVolgendJaar, KiaBasis, EiaBasis, MiaBasis, EigenBetaald, EigenBedrag, Volgnummer,
+        Bewaard135, Sorteersleutel, Bewaard143, MiaPercentage, Aandeel, EiaPercentage, KiaVlag, Caribisch, Categorie,
+        Bewaard183, Meldingsnummer, Bewaard196, Soortcode);
+};
+static_assert(indeling::Betegelt(TPriveKaartIndeling::Velden, TPriveKaartIndeling::Grootte));
+
+// A card as its bytes, read and written through its layout, so the bytes that no use names are kept as
+// they came.
+template <class L>
+struct TInvesteringsKaartBytes : indeling::TByteRecord<L> {
+    using indeling::TByteRecord<L>::Tekst;
+    using indeling::TByteRecord<L>::ZetTekst;
+    using indeling::TByteRecord<L>::TekstLengte;
+    uint16_t Nummer() const { return this->Woord(L::Kaartnummer); }
+    void ZetNummer(uint16_t n) { this->ZetWoord(L::Kaartnummer, n); }
+    AnsiString Omschrijving() const { return Tekst(L::Omschr); }
+    bool ZonderOmschrijving() const { return TekstLengte(L::Omschr) == 0; }
+    void ZetOmschrijving(std::string_view s) { ZetTekst(L::Omschr, s); }
+    AnsiString Investeringsdatum() const { return Tekst(L::DatInvest); }
+    AnsiString InGebruikDatum() const { return Tekst(L::DatIngebruik); }
+    bool ZonderInvesteringsdatum() const { return TekstLengte(L::DatInvest) == 0; }
+    bool ZonderInGebruikDatum() const { return TekstLengte(L::DatIngebruik) == 0; }
 };
 
-// Enterprise investment card, 449 bytes. Arrays of three hold [filer, partner, whole enterprise].
-struct TOndernemingsKaart : TInvesteringsKaartBytes<449> {
-    enum : std::size_t {
-        Bedrag = 43, Betaald = 55, KiaPercentage = 67, Meldingsvlag = 79, Kia = 103, EerderAfgetrokken = 115,
-        KiaDitJaar = 127, Leeg139 = 139, Eia = 151, Mia = 163, Leeg175 = 175, MiaDitJaar = 187, Aftrek = 199,
-        EiaDitJaar = 211, AftrekDitJaar = 223, AftrekVolgendJaar = 235, KiaBasis = 247, EiaBasis = 259,
-        MiaBasis = 271, Leeg283 = 283, Sorteersleutel = 323, MiaPercentage = 331, EigendomsPercentage = 361,
-        EiaPercentage = 391, KiaVlag = 421, Caribisch = 423, Categorie = 425, Meldingsnummer = 429,
-    };
-    Int32 Ingevuld(std::size_t off) const { return Getal(off, 2); }
+// Enterprise investment card, 449 bytes.
+struct TOndernemingsKaart : TInvesteringsKaartBytes<TOndernemingsKaartIndeling> {
+    uint8_t Soort() const { return Byte(Kaartsoort); }
+    void ZetSoort(uint8_t s) { ZetByte(Kaartsoort, s); }
+    // The entered (third) element of an array of three.
+    Int32 Ingevuld(GetalVeld v) const { return Getal(v, 2); }
+    // The figures of the deduction's last run, three of each, cleared before a new run, in runs of adjacent
+    // fields: KiaPercentage and Meldingsvlag; Kia; KiaDitJaar up to and including EiaDitJaar (AftrekDitJaar
+    // stays); AftrekVolgendJaar up to and including Leeg283; and the two reals.
+    void WisVorigeBerekening() {
+        WisReeks(KiaPercentage, Meldingsvlag);
+        Wis(Kia);
+        WisReeks(KiaDitJaar, EiaDitJaar);
+        WisReeks(AftrekVolgendJaar, Leeg283);
+        Wis(EiaPercentage);
+        Wis(MiaPercentage);
+    }
 };
-static_assert(TOndernemingsKaart::Grootte == 449);
 
 // Person investment card, 205 bytes: special investments (101-200), divestments (201-250) and earlier
 // years' investments (251-300).
-struct TPriveKaart : TInvesteringsKaartBytes<205> {
-    enum : std::size_t {
-        Bedrag = 43, Betaald = 47, KiaPercentage = 51, Meldingsvlag = 55, Kia = 63, ToegepasteAftrek = 63,
-        Overdrachtsprijs = 67, EerderAfgetrokken = 67, KiaDitJaar = 71, Leeg75 = 75, Eia = 79, Mia = 83,
-        Leeg87 = 87, MiaDitJaar = 91, Aftrek = 95, EiaDitJaar = 99, AftrekDitJaar = 103, Desinvestering = 103,
-        AftrekVolgendJaar = 107, KiaBasis = 111, EiaBasis = 115, MiaBasis = 119, EigenBetaald = 123,
-        EigenBedrag = 127, Volgnummer = 131, Sorteersleutel = 139, MiaPercentage = 147, Percentage = 147,
-        Aandeel = 157, EiaPercentage = 167, KiaVlag = 177, Caribisch = 179, Categorie = 181,
-        Meldingsnummer = 185, Soortcode = 203,
-    };
-    uint8_t Persoon() const { return Bytes[0]; }
-    void ZetPersoon(uint8_t p) { Bytes[0] = p; }
+struct TPriveKaart : TInvesteringsKaartBytes<TPriveKaartIndeling> {
+    uint8_t Persoon() const { return Byte(Kaartpersoon); }
+    void ZetPersoon(uint8_t p) { ZetByte(Kaartpersoon, p); }
+    // The figures of the deduction's last run cleared before a new run, in runs of adjacent fields:
+    // KiaPercentage and Meldingsvlag; Kia; KiaDitJaar up to and including EigenBedrag; and the two reals.
+    void WisVorigeBerekening() {
+        WisReeks(KiaPercentage, Meldingsvlag);
+        Wis(Kia);
+        WisReeks(KiaDitJaar, EigenBedrag);
+        Wis(MiaPercentage);
+        Wis(EiaPercentage);
+    }
 };
-static_assert(TPriveKaart::Grootte == 205);
 
 inline constexpr int AantalOndernemingsKaarten = 351;  // 0..350
 inline constexpr int AantalPriveKaarten = 301;         // 0..300 per person

@@ -298,31 +298,30 @@ bool ZetTabbladVlaggen(bool& foutvlag) {
 
 namespace {
 
-AnsiString SlotTekst(const uint8_t* p) { return rt::bytes::getShortString(p, 40); }
-bool IsJSlot(const uint8_t* p) { return rt::bytes::getShortString(p, 1) == "j"; }
-
-// Lists B and C: the same tidying, with the count of complete slots and of those with "j" at byte 203.
+// Lists B and C: the same tidying, with the count of complete slots and of those withdrawn because of
+// cessation.
 void RuimLijstBCOp(std::array<TJaarstukSlotBC, SlotsPerJaarstuklijst>& lijst, Int32& compleet, Int32& metJ,
                    Int32& gevuld) {
+    using P = TPandIndeling;
     compleet = metJ = gevuld = 0;
     for (TJaarstukSlotBC& s : lijst) {
-        uint8_t* b = s.Bytes.data();
-        b[263] = 0;
-        b[264] = 0;
-        for (std::size_t off : {243u, 247u})
-            if (rt::bytes::getI32(b + off) < 0) rt::bytes::putI32(b + off, ck::neg(rt::bytes::getI32(b + off)));
-        AnsiString land = NormaliseerLandcode(rt::bytes::getShortString(b + 164, 3)).substr(0, 3);
-        rt::bytes::putShortString(b + 164, 3, land);
-        const bool teksten = !SlotTekst(b).empty() || !SlotTekst(b + 82).empty() || !SlotTekst(b + 41).empty();
-        const Int32 som = ck::add(ck::add(rt::bytes::getI32(b + 251), rt::bytes::getI32(b + 243)), rt::bytes::getI32(b + 247));
+        s.ZetGevuld(false);
+        s.ZetCompleet(false);
+        for (const P::G& bedrag : {P::WaardeEconomischVerkeer, P::Boekwaarde})
+            if (s.Getal(bedrag) < 0) s.ZetGetal(bedrag, ck::neg(s.Getal(bedrag)));
+        AnsiString land = NormaliseerLandcode(s.Tekst(P::Land)).substr(0, 3);
+        s.ZetTekst(P::Land, land);
+        const bool teksten = !s.Tekst(P::Straat).empty() || !s.Tekst(P::Plaats).empty() || !s.Tekst(P::Taxateur).empty();
+        const Int32 som =
+            ck::add(ck::add(s.Getal(P::Boekresultaat), s.Getal(P::WaardeEconomischVerkeer)), s.Getal(P::Boekwaarde));
         if (!teksten && som == 0) continue;
-        b[263] = 1;
+        s.ZetGevuld(true);
         ++gevuld;
-        rt::bytes::putShortString(b + 241, 1, SlotTekst(b + 41).empty() ? "n" : "j");
-        if (!SlotTekst(b).empty() && !SlotTekst(b + 82).empty() && LandcodeGoed(land, true, false, true)) {
-            b[264] = 1;
+        s.ZetTekst(P::MetTaxateur, s.Tekst(P::Taxateur).empty() ? "n" : "j");
+        if (!s.Tekst(P::Straat).empty() && !s.Tekst(P::Plaats).empty() && LandcodeGoed(land, true, false, true)) {
+            s.ZetCompleet(true);
             ++compleet;
-            if (IsJSlot(b + 203)) ++metJ;
+            if (s.Tekst(P::OverdrachtStaking) == "j") ++metJ;
         }
     }
 }
@@ -330,26 +329,28 @@ void RuimLijstBCOp(std::array<TJaarstukSlotBC, SlotsPerJaarstuklijst>& lijst, In
 }  // namespace
 
 void RuimJaarstuklijstAOp() {
+    using P = TGrondperceelIndeling;
     HuidigSlotA = std::clamp<Int32>(HuidigSlotA, 1, SlotsPerJaarstuklijst);
     for (int t : {9, 10, 27, 29}) JaarstukTekst(t).clear();
     Int32 gevuld = 0, compleet = 0;
     for (TJaarstukSlotA& s : JaarstuklijstA) {
-        uint8_t* b = s.Bytes.data();
-        b[190] = 0;
-        b[191] = 0;
-        rt::bytes::putI32(b + 168, rt::bytes::getI32(b + 180));
-        const AnsiString teksten = SlotTekst(b) + SlotTekst(b + 41) + SlotTekst(b + 82) + SlotTekst(b + 123);
-        if (teksten.empty() && ck::add(rt::bytes::getI32(b + 168), rt::bytes::getI32(b + 172)) == 0) continue;
-        b[190] = 1;
+        s.ZetGevuld(false);
+        s.ZetCompleet(false);
+        s.ZetGetal(P::GeteldeVerkoopprijs, s.Getal(P::Verkoopprijs));
+        const std::array<AnsiString, 4> teksten{s.Tekst(P::Gemeente), s.Tekst(P::SectieEnNummer),
+                                                s.Tekst(P::KadastraleMaat), s.Tekst(P::DatumVervreemding)};
+        const bool leeg = std::all_of(teksten.begin(), teksten.end(), [](const AnsiString& t) { return t.empty(); });
+        if (leeg && ck::add(s.Getal(P::GeteldeVerkoopprijs), s.Getal(P::Boekwaarde)) == 0) continue;
+        s.ZetGevuld(true);
         ++gevuld;
-        if (SlotTekst(b).empty() || SlotTekst(b + 41).empty() || SlotTekst(b + 82).empty() || SlotTekst(b + 123).empty())
-            continue;
-        b[191] = 1;
+        if (std::any_of(teksten.begin(), teksten.end(), [](const AnsiString& t) { return t.empty(); })) continue;
+        s.ZetCompleet(true);
         ++compleet;
-        if (IsJSlot(b + 144)) JaarstukTekst(9) = "j";
-        if (IsJSlot(b + 146)) JaarstukTekst(10) = "j";
-        if (IsJSlot(b + 148)) JaarstukTekst(27) = "j";
-        if (IsJSlot(b + 148) && IsJSlot(b + 150)) JaarstukTekst(29) = "j";
+        const auto ja = [&s](P::T veld) { return s.Tekst(veld) == "j"; };
+        if (ja(P::Pachter)) JaarstukTekst(9) = "j";
+        if (ja(P::Vervanging)) JaarstukTekst(10) = "j";
+        if (ja(P::AanAgrarier)) JaarstukTekst(27) = "j";
+        if (ja(P::AanAgrarier) && ja(P::Gesloopt)) JaarstukTekst(29) = "j";
     }
     Jaarstuktellers[1] = gevuld;
     Jaarstuktellers[2] = compleet;

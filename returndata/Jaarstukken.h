@@ -12,6 +12,7 @@
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/RecordIndeling.h"
 
 using rt::AnsiString;
 using rt::Int32;
@@ -26,19 +27,85 @@ inline constexpr int JaarstuktekstLengte = 40;
 inline constexpr int SlotsPerJaarstuklijst = 50;
 inline constexpr Int32 JaarstukKaartCapaciteit = 1600;
 
-// A slot of an annual-accounts slot list, as its bytes (the layout beyond the filled flag belongs to the
-// screens).
-template <std::size_t N, std::size_t GevuldOffset>
-struct TJaarstukSlot {
-    static constexpr std::size_t Grootte = N;
-    static constexpr std::size_t GevuldPlaats = GevuldOffset;
-    std::array<uint8_t, N> Bytes{};
-    bool Gevuld() const { return Bytes[GevuldOffset] != 0; }
-    void ZetGevuld(bool g) { Bytes[GevuldOffset] = g ? 1 : 0; }
-    bool operator==(const TJaarstukSlot&) const = default;
+// The land parcel sold or withdrawn (102.00), a slot of list A, 192 bytes: the three texts of the parcel,
+// its sale date (ddmmyyyy), the four answers of the page (each "j" or "n"), its book value and sale price,
+// and the flags that the list's tidying sets.
+struct TGrondperceelIndeling : indeling::TVeldsoorten<TGrondperceelIndeling> {
+    static constexpr std::size_t Grootte = 192;
+
+    static constexpr T Gemeente{"Gemeente", 0, 40};
+    static constexpr T SectieEnNummer{"SectieEnNummer", 41, 40};
+    static constexpr T KadastraleMaat{"KadastraleMaat", 82, 40};
+    static constexpr T DatumVervreemding{"DatumVervreemding", 123, 8};
+    static constexpr V Bewaard132{"Bewaard132", 132, 12};
+    // The tidying turns a "j" of the lessee into text 9, of the replacement reserve into text 10, of the
+    // farmer into text 27, and of the farmer with the demolition into text 29.
+    static constexpr T Pachter{"Pachter", 144, 1};
+    static constexpr T Vervanging{"Vervanging", 146, 1};
+    static constexpr T AanAgrarier{"AanAgrarier", 148, 1};
+    static constexpr T Gesloopt{"Gesloopt", 150, 1};
+    static constexpr V Bewaard152{"Bewaard152", 152, 16};
+    // The sale price as the tidying counts it: a copy it makes of the one entered at 180.
+    static constexpr G GeteldeVerkoopprijs{"GeteldeVerkoopprijs", 168};
+    static constexpr G Boekwaarde{"Boekwaarde", 172};
+    static constexpr V Bewaard176{"Bewaard176", 176, 4};
+    static constexpr G Verkoopprijs{"Verkoopprijs", 180};
+    static constexpr V Bewaard184{"Bewaard184", 184, 4};
+    static constexpr T Staking{"Staking", 188, 1};  // the cessation code the migration export carries
+    static constexpr B Gevuldvlag{"Gevuldvlag", 190};
+    static constexpr B Compleetvlag{"Compleetvlag", 191};
+
+    static constexpr auto Velden = indeling::Lijst(Gemeente, SectieEnNummer, KadastraleMaat, DatumVervreemding,
+                                                   Bewaard132, Pachter, Vervanging, AanAgrarier, Gesloopt, Bewaard152,
+                                                   GeteldeVerkoopprijs, Boekwaarde, Bewaard176, Verkoopprijs,
+                                                   Bewaard184, Staking, Gevuldvlag, Compleetvlag);
 };
-using TJaarstukSlotA = TJaarstukSlot<192, 190>;
-using TJaarstukSlotBC = TJaarstukSlot<265, 263>;
+static_assert(indeling::Betegelt(TGrondperceelIndeling::Velden, TGrondperceelIndeling::Grootte));
+
+// The building withdrawn (030.00, list B) or contributed (032.00, list C), 265 bytes: the address, the
+// valuer, the answers of 030.00, the three amounts and the flags that the list's tidying sets.
+struct TPandIndeling : indeling::TVeldsoorten<TPandIndeling> {
+    static constexpr std::size_t Grootte = 265;
+
+    static constexpr T Straat{"Straat", 0, 40};
+    static constexpr T Taxateur{"Taxateur", 41, 40};  // the valuer's name
+    static constexpr T Plaats{"Plaats", 82, 40};
+    static constexpr T Huisnummer{"Huisnummer", 123, 4};
+    static constexpr T Toevoeging{"Toevoeging", 128, 4};
+    static constexpr T Postcode{"Postcode", 133, 9};
+    static constexpr V Bewaard143{"Bewaard143", 143, 21};
+    static constexpr T Land{"Land", 164, 3};
+    static constexpr V Bewaard168{"Bewaard168", 168, 35};
+    // "j": withdrawn because of cessation (counted apart), transferred to a third party.
+    static constexpr T OverdrachtStaking{"OverdrachtStaking", 203, 1};
+    static constexpr T OverdrachtAanDerde{"OverdrachtAanDerde", 205, 1};
+    static constexpr V Bewaard207{"Bewaard207", 207, 34};
+    static constexpr T MetTaxateur{"MetTaxateur", 241, 1};  // "j" when a valuer is named, set by the tidying
+    static constexpr G WaardeEconomischVerkeer{"WaardeEconomischVerkeer", 243};
+    static constexpr G Boekwaarde{"Boekwaarde", 247};
+    static constexpr G Boekresultaat{"Boekresultaat", 251};
+    static constexpr V Bewaard255{"Bewaard255", 255, 8};
+    static constexpr B Gevuldvlag{"Gevuldvlag", 263};
+    static constexpr B Compleetvlag{"Compleetvlag", 264};
+
+    static constexpr auto Velden = indeling::Lijst(
+        Straat, Taxateur, Plaats, Huisnummer, Toevoeging, Postcode, Bewaard143, Land, Bewaard168, OverdrachtStaking,
+        OverdrachtAanDerde, Bewaard207, MetTaxateur, WaardeEconomischVerkeer, Boekwaarde, Boekresultaat, Bewaard255,
+        Gevuldvlag, Compleetvlag);
+};
+static_assert(indeling::Betegelt(TPandIndeling::Velden, TPandIndeling::Grootte));
+
+// A slot of an annual-accounts slot list: written to the file when it is filled, counted when it is
+// complete.
+template <class L>
+struct TJaarstukSlot : indeling::TByteRecord<L> {
+    bool Gevuld() const { return this->Byte(L::Gevuldvlag) != 0; }
+    void ZetGevuld(bool g) { this->ZetByte(L::Gevuldvlag, g ? 1 : 0); }
+    bool Compleet() const { return this->Byte(L::Compleetvlag) != 0; }
+    void ZetCompleet(bool c) { this->ZetByte(L::Compleetvlag, c ? 1 : 0); }
+};
+using TJaarstukSlotA = TJaarstukSlot<TGrondperceelIndeling>;
+using TJaarstukSlotBC = TJaarstukSlot<TPandIndeling>;
 
 extern std::array<Int32, 1001> Jaarstukitems;                         // item 17000 + k
 extern std::array<std::array<Int32, 6>, 200> Specificatieposten;      // post 21001 + k, columns 1-6

@@ -171,12 +171,13 @@ void LeesLijst(TVitIOStream& s, int32_t tag, std::array<Slot, SlotsPerJaarstukli
 // A card of the enterprise that the annual-accounts file keeps.
 bool InvesteringskaartBewaren(const TOndernemingsKaart& k) {
     return !k.ZonderOmschrijving() || !k.ZonderInvesteringsdatum() || !k.ZonderInGebruikDatum() ||
-           k.Getal(51) != 0 || k.Getal(63) != 0 || k.Getal(111) != 0 || k.Bytes[429] != 0;
+           k.Ingevuld(TOndernemingsKaart::Bedrag) != 0 || k.Ingevuld(TOndernemingsKaart::Betaald) != 0 ||
+           k.Ingevuld(TOndernemingsKaart::Kia) != 0 || k.TekstLengte(TOndernemingsKaart::Meldingsnummer) != 0;
 }
 
 // A person's card that the return file keeps.
 bool PersoonskaartBewaren(const TPriveKaart& k) {
-    return !k.Omschrijving().empty() || k.Getal(43) != 0 || k.Getal(63) != 0;
+    return !k.Omschrijving().empty() || k.Getal(TPriveKaart::Bedrag) != 0 || k.Getal(TPriveKaart::Kia) != 0;
 }
 
 void SchrijfPersoonskaart(TVitIOStream& s, int32_t tag, const TPriveKaart& kaart, int persoon, int nummer) {
@@ -494,11 +495,9 @@ void TWbStream::Lees() {
     TOndernemingsKaart k;
     while (LeesBytes(*this, TagInvesteringskaart, k.Bytes)) {
         if (k.Nummer() > 350) continue;
-        AnsiString omschrijving = k.Omschrijving();
-        std::replace(omschrijving.begin(), omschrijving.end(), '_', '-');
-        std::replace(omschrijving.begin(), omschrijving.end(), '~', '-');
         // Only the characters change: the bytes after the text stay as stored.
-        for (std::size_t i = 0; i < omschrijving.size(); ++i) k.Bytes[4 + i] = static_cast<uint8_t>(omschrijving[i]);
+        for (char& c : k.TekensOp(TOndernemingsKaart::Omschr))
+            if (c == '_' || c == '~') c = '-';
         OndernemingsKaart(k.Nummer()) = k;
     }
     LeesBytes(*this, TagInvesteringsblok, JaarstukInvesteringsblok);
@@ -740,6 +739,7 @@ void TWbStream::RekenJaarstukkenDoor() {
     BerekenInvesteringsaftrek(*this, Bijzondere);
 
     TOndernemingsrecord& r = Ondernemingsrecord;
+    using I = TOndernemingsrecordIndeling;
     if (r.Keuze1() == "j") r.ZetKeuze1("a");
     if (r.Keuze2() == "j") r.ZetKeuze2("a");
     const AnsiString letter = r.EigenaarLetter();
@@ -768,17 +768,17 @@ void TWbStream::RekenJaarstukkenDoor() {
     const AnsiString rsin = JaarstukTekst(41);
     if ((vorm == "2" || vorm == "3") && !rsin.empty() && !IsGeldigRSIN(rsin)) r.ZetResultaat(10, 1);
     r.ZetSoortcode(JaarstukVlag2 ? "3" : "1");
-    r.ZetGetal(240, Post(21035, 6));
-    r.ZetGetal(244, Post(21035, 3));
-    r.ZetGetal(272, Post(21020, 6));
-    r.ZetGetal(276, Post(21020, 3));
-    r.ZetGetal(280, Post(21021, 6));
-    r.ZetGetal(284, Post(21021, 3));
-    r.ZetGetal(288, Post(21030, 6));
-    r.ZetGetal(292, Post(21030, 3));
-    r.ZetGetal(248, ck::sub(Post(21031, 3), Post(21030, 3)));
-    r.ZetGetal(296, Post(21022, 6));
-    r.ZetGetal(300, Post(21022, 3));
+    r.ZetGetal(I::VermogenBegin, Post(21035, 6));
+    r.ZetGetal(I::VermogenEind, Post(21035, 3));
+    r.ZetGetal(I::ActivaBegin, Post(21020, 6));
+    r.ZetGetal(I::ActivaEind, Post(21020, 3));
+    r.ZetGetal(I::PassivaBegin, Post(21021, 6));
+    r.ZetGetal(I::PassivaEind, Post(21021, 3));
+    r.ZetGetal(I::OudedagsreserveBegin, Post(21030, 6));
+    r.ZetGetal(I::OudedagsreserveEind, Post(21030, 3));
+    r.ZetGetal(I::OverigeReservesEind, ck::sub(Post(21031, 3), Post(21030, 3)));
+    r.ZetGetal(I::SaldoWinstBegin, Post(21022, 6));
+    r.ZetGetal(I::SaldoWinstEind, Post(21022, 3));
 
     r.ZetResultaat(1, JaarstukItem(17175));
     r.ZetResultaat(2, Kleinste(JaarstukItem(17176), ck::add(JaarstukItem(17174), JaarstukItem(17175))));
@@ -788,7 +788,7 @@ void TWbStream::RekenJaarstukkenDoor() {
     r.ZetResultaat(31, JaarstukItem(17199));
     r.ZetResultaat(32, JaarstukItem(17200));
     r.ZetResultaat(0, JaarstukItem(17621) > 0 ? 1 : 0);
-    r.ZetResultaat(44, JaarstukblokAGetalOp(1134));
+    r.ZetResultaat(44, WbRegelBedrag(81, 1));
     r.ZetResultaat(25, JaarstuklijstBVoorloop[0] != 0 ? 1 : 0);
     r.ZetResultaat(26, JaarstuklijstBVoorloop[1] != 0 ? 1 : 0);
     auto zonderOmschrijving = [](int item, const char* rubriek) {
@@ -800,7 +800,7 @@ void TWbStream::RekenJaarstukkenDoor() {
     r.ZetResultaat(13, WbPostKolom3en6Leeg(21030) ? 0 : 1);
     r.ZetResultaat(3, FiscEind(17864) > 0 && JaarstukItem(17863) == 0 ? 1 : 0);
     r.ZetResultaat(4, FiscEind(17884) > 0 && JaarstukItem(17883) == 0 ? 1 : 0);
-    r.ZetResultaat(11, FiscEind(17042) > 0 && JaarstukblokAGetalOp(154) == 0 ? 1 : 0);
+    r.ZetResultaat(11, FiscEind(17042) > 0 && WbRegelBedrag(11, 1) == 0 ? 1 : 0);
 
     auto som = [](std::initializer_list<Int32> delen) {
         Int32 s = 0;

@@ -15,90 +15,144 @@
 #include "platform/rt/Cp1252.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/Investeringen.h"
+#include "returndata/RecordIndeling.h"
 
 using rt::AnsiString;
 using rt::Int32;
 
-// The enterprise record, 832 bytes, stored whole as record 1025 of the return file. Fields are read
-// and written at their offsets; the bytes of the screens are kept as they are.
-struct TOndernemingsrecord {
+// The layout of the enterprise record, 832 bytes, stored whole as record 1025 of the return file. The
+// bytes that no reader here names belong to the annual-accounts screens and are kept as they are.
+struct TOndernemingsrecordIndeling : indeling::TVeldsoorten<TOndernemingsrecordIndeling> {
     static constexpr std::size_t Grootte = 832;
-    std::array<uint8_t, Grootte> Bytes{};
 
-    Int32 Getal(std::size_t off) const { return rt::bytes::getI32(&Bytes.at(off + 3) - 3); }
-    void ZetGetal(std::size_t off, Int32 v) { rt::bytes::putI32(&Bytes.at(off + 3) - 3, v); }
-    AnsiString Tekst(std::size_t off, std::size_t n) const { return rt::bytes::getShortString(&Bytes.at(off + n) - n, n); }
-    void ZetTekst(std::size_t off, std::size_t n, std::string_view s) { rt::bytes::putShortString(&Bytes.at(off + n) - n, n, s); }
+    static constexpr G Eigenaar{"Eigenaar", 0};  // 0 filer, 1 partner, 2 both
+    static constexpr B DocumentIdVlag{"DocumentIdVlag", 4};
+    static constexpr V Bewaard5{"Bewaard5", 5, 3};
+    static constexpr G Soort{"Soort", 8};
+    static constexpr T Bestandsnaam{"Bestandsnaam", 12, 40};
+    static constexpr B PadOpgeslagen{"PadOpgeslagen", 53};
+    static constexpr T Pad{"Pad", 54, 128};
+    static constexpr T Naam{"Naam", 183, 40};
+    static constexpr T Rechtsvormcode{"Rechtsvormcode", 224, 2};
+    static constexpr V Bewaard227{"Bewaard227", 227, 6};
+    static constexpr T Keuze1{"Keuze1", 233, 1};
+    static constexpr T Keuze2{"Keuze2", 235, 1};
+    static constexpr V Bewaard237{"Bewaard237", 237, 3};
+    // What the recalculation of the annual accounts carries into the record: the fiscal capital at the
+    // start and the end of the year (post 21035 amounts 6 and 3) and the other fiscal reserves at the end.
+    static constexpr G VermogenBegin{"VermogenBegin", 240};
+    static constexpr G VermogenEind{"VermogenEind", 244};
+    static constexpr G OverigeReservesEind{"OverigeReservesEind", 248};
+    static constexpr T EigenaarLetter{"EigenaarLetter", 252, 1};
+    static constexpr T Soortcode{"Soortcode", 254, 1};
+    static constexpr V Bewaard256{"Bewaard256", 256, 16};
+    // The fiscal totals of assets (post 21020) and liabilities (post 21021), the old-age reserve (post
+    // 21030) and the profit balance (post 21022), each at the start and the end of the year.
+    static constexpr G ActivaBegin{"ActivaBegin", 272};
+    static constexpr G ActivaEind{"ActivaEind", 276};
+    static constexpr G PassivaBegin{"PassivaBegin", 280};
+    static constexpr G PassivaEind{"PassivaEind", 284};
+    static constexpr G OudedagsreserveBegin{"OudedagsreserveBegin", 288};
+    static constexpr G OudedagsreserveEind{"OudedagsreserveEind", 292};
+    static constexpr G SaldoWinstBegin{"SaldoWinstBegin", 296};
+    static constexpr G SaldoWinstEind{"SaldoWinstEind", 300};
+    // The kind of accounts: 1 personal, 2 the share screen, 3 other.
+    static constexpr G Rekeningsoort{"Rekeningsoort", 304};
+    // Result slots 0-102.
+    static constexpr G Resultaten{"Resultaten", 308, 103};
+    // Fields of the share screen, per person: the capital at the end and at the start of the year, the
+    // profit share, and the partner table (per person the old-age reserve, then the other fiscal reserves).
+    static constexpr G Eindvermogen{"Eindvermogen", 720, 2};
+    static constexpr G Beginvermogen{"Beginvermogen", 728, 2};
+    static constexpr G Winstaandeel{"Winstaandeel", 736, 2};
+    static constexpr G Partnertabel{"Partnertabel", 744, 4};
+    static constexpr V Bewaard760{"Bewaard760", 760, 72};
 
-    Int32 Eigenaar() const { return Getal(0); }
-    void ZetEigenaar(Int32 v) { ZetGetal(0, v); }
-    uint8_t DocumentIdVlag() const { return Bytes[4]; }
-    void ZetDocumentIdVlag(bool v) { Bytes[4] = v ? 1 : 0; }
-    Int32 Soort() const { return Getal(8); }
-    void ZetSoort(Int32 v) { ZetGetal(8, v); }
-    AnsiString Bestandsnaam() const { return Tekst(12, 40); }
-    void ZetBestandsnaam(std::string_view s) { ZetTekst(12, 40, s); }
-    uint8_t PadOpgeslagen() const { return Bytes[53]; }
-    void ZetPadOpgeslagen(uint8_t v) { Bytes[53] = v; }
-    AnsiString Pad() const { return Tekst(54, 128); }
-    void ZetPad(std::string_view s) { ZetTekst(54, 128, s); }
-    AnsiString Naam() const { return Tekst(183, 40); }
-    void ZetNaam(std::string_view s) { ZetTekst(183, 40, s); }
-    AnsiString Rechtsvormcode() const { return Tekst(224, 2); }
-    void ZetRechtsvormcode(std::string_view s) { ZetTekst(224, 2, s); }
-    AnsiString Keuze1() const { return Tekst(233, 1); }
-    void ZetKeuze1(std::string_view s) { ZetTekst(233, 1, s); }
-    AnsiString Keuze2() const { return Tekst(235, 1); }
-    void ZetKeuze2(std::string_view s) { ZetTekst(235, 1, s); }
-    AnsiString EigenaarLetter() const { return Tekst(252, 1); }
-    void ZetEigenaarLetter(std::string_view s) { ZetTekst(252, 1, s); }
-    AnsiString Soortcode() const { return Tekst(254, 1); }
-    void ZetSoortcode(std::string_view s) { ZetTekst(254, 1, s); }
-    // The fiscal totals of assets (post 21020) and liabilities (post 21021) at the start and at the end of
-    // the year, as the recalculation of the annual accounts stores them.
-    Int32 ActivaBegin() const { return Getal(272); }
-    Int32 ActivaEind() const { return Getal(276); }
-    Int32 PassivaBegin() const { return Getal(280); }
-    Int32 PassivaEind() const { return Getal(284); }
+    // Result slots with a name of their own.
+    static constexpr G Volgnummer = Resultaten.Element("Volgnummer", 57);
+    static constexpr G Rechtsvormsoort = Resultaten.Element("Rechtsvormsoort", 58);
+    static constexpr G Vorigjaarwaarde = Resultaten.Element("Vorigjaarwaarde", 60);
+
+    static constexpr auto Velden = indeling::Lijst(
+        Eigenaar, DocumentIdVlag, Bewaard5, Soort, Bestandsnaam, PadOpgeslagen, Pad, Naam, Rechtsvormcode, Bewaard227,
+        Keuze1, Keuze2, Bewaard237, VermogenBegin, VermogenEind, OverigeReservesEind, EigenaarLetter, Soortcode,
+        Bewaard256, ActivaBegin, ActivaEind, PassivaBegin, PassivaEind, OudedagsreserveBegin, OudedagsreserveEind,
+        SaldoWinstBegin, SaldoWinstEind, Rekeningsoort, Resultaten, Eindvermogen, Beginvermogen, Winstaandeel,
+        Partnertabel, Bewaard760);
+};
+static_assert(indeling::Betegelt(TOndernemingsrecordIndeling::Velden, TOndernemingsrecordIndeling::Grootte));
+
+// The enterprise record, read and written through its layout; the accessors below bear the fields' names.
+struct TOndernemingsrecord : indeling::TByteRecord<TOndernemingsrecordIndeling> {
+    using I = TOndernemingsrecordIndeling;
+
+    Int32 Eigenaar() const { return Getal(I::Eigenaar); }
+    void ZetEigenaar(Int32 v) { ZetGetal(I::Eigenaar, v); }
+    uint8_t DocumentIdVlag() const { return Byte(I::DocumentIdVlag); }
+    void ZetDocumentIdVlag(bool v) { ZetByte(I::DocumentIdVlag, v ? 1 : 0); }
+    Int32 Soort() const { return Getal(I::Soort); }
+    void ZetSoort(Int32 v) { ZetGetal(I::Soort, v); }
+    AnsiString Bestandsnaam() const { return Tekst(I::Bestandsnaam); }
+    void ZetBestandsnaam(std::string_view s) { ZetTekst(I::Bestandsnaam, s); }
+    uint8_t PadOpgeslagen() const { return Byte(I::PadOpgeslagen); }
+    void ZetPadOpgeslagen(uint8_t v) { ZetByte(I::PadOpgeslagen, v); }
+    AnsiString Pad() const { return Tekst(I::Pad); }
+    void ZetPad(std::string_view s) { ZetTekst(I::Pad, s); }
+    AnsiString Naam() const { return Tekst(I::Naam); }
+    void ZetNaam(std::string_view s) { ZetTekst(I::Naam, s); }
+    AnsiString Rechtsvormcode() const { return Tekst(I::Rechtsvormcode); }
+    void ZetRechtsvormcode(std::string_view s) { ZetTekst(I::Rechtsvormcode, s); }
+    AnsiString Keuze1() const { return Tekst(I::Keuze1); }
+    void ZetKeuze1(std::string_view s) { ZetTekst(I::Keuze1, s); }
+    AnsiString Keuze2() const { return Tekst(I::Keuze2); }
+    void ZetKeuze2(std::string_view s) { ZetTekst(I::Keuze2, s); }
+    AnsiString EigenaarLetter() const { return Tekst(I::EigenaarLetter); }
+    void ZetEigenaarLetter(std::string_view s) { ZetTekst(I::EigenaarLetter, s); }
+    AnsiString Soortcode() const { return Tekst(I::Soortcode); }
+    void ZetSoortcode(std::string_view s) { ZetTekst(I::Soortcode, s); }
+    Int32 ActivaBegin() const { return Getal(I::ActivaBegin); }
+    Int32 ActivaEind() const { return Getal(I::ActivaEind); }
+    Int32 PassivaBegin() const { return Getal(I::PassivaBegin); }
+    Int32 PassivaEind() const { return Getal(I::PassivaEind); }
     // The fiscal capital (post 21035) at the start and at the end of the year and the profit balance of the
     // year (post 21022), as the recalculation of the annual accounts stores them.
-    Int32 FiscaalVermogenBegin() const { return Getal(240); }
-    Int32 FiscaalVermogenEind() const { return Getal(244); }
-    Int32 Winstsaldo() const { return Getal(300); }
+    Int32 FiscaalVermogenBegin() const { return Getal(I::VermogenBegin); }
+    Int32 FiscaalVermogenEind() const { return Getal(I::VermogenEind); }
+    Int32 Winstsaldo() const { return Getal(I::SaldoWinstEind); }
     // The accounts kind as the recalculation stores it: 1 and 3 accounts of the owner's own, 2 a
     // partnership's accounts divided over the persons on the share screen (010.10).
-    Int32 Rekeningsoort() const { return Getal(304); }
-    void ZetRekeningsoort(Int32 v) { ZetGetal(304, v); }
-    // Result slot k: the int32 at 308 + 4k.
-    Int32 Resultaat(int k) const { return Getal(308 + 4 * static_cast<std::size_t>(k)); }
-    void ZetResultaat(int k, Int32 v) { ZetGetal(308 + 4 * static_cast<std::size_t>(k), v); }
+    Int32 Rekeningsoort() const { return Getal(I::Rekeningsoort); }
+    void ZetRekeningsoort(Int32 v) { ZetGetal(I::Rekeningsoort, v); }
+    // Result slot k (0-102).
+    Int32 Resultaat(int k) const { return Getal(I::Resultaten, k); }
+    void ZetResultaat(int k, Int32 v) { ZetGetal(I::Resultaten, k, v); }
     // The person's result row: figure f (1-20) of person p is result slot 60 + 20p + f (slots 61-100).
     Int32 Resultaatcijfer(int p, int f) const { return Resultaat(Rijslot(p, f)); }
     void ZetResultaatcijfer(int p, int f, Int32 v) { ZetResultaat(Rijslot(p, f), v); }
     // The third row: one figure per person, slots 101 and 102.
     Int32 DerdeRij(int p) const { return Resultaat(101 + Persoon(p)); }
     void ZetDerdeRij(int p, Int32 v) { ZetResultaat(101 + Persoon(p), v); }
-    // Fields of the share screen, per person p: the capital at the end and at the start of the year, the
-    // profit share, and the partner table's entry (the old-age reserve, then the other fiscal reserves).
-    Int32 Eindvermogen(int p) const { return Getal(Paar(720, p)); }
-    void ZetEindvermogen(int p, Int32 v) { ZetGetal(Paar(720, p), v); }
-    Int32 Beginvermogen(int p) const { return Getal(Paar(728, p)); }
-    void ZetBeginvermogen(int p, Int32 v) { ZetGetal(Paar(728, p), v); }
-    Int32 Winstaandeel(int p) const { return Getal(Paar(736, p)); }
-    void ZetWinstaandeel(int p, Int32 v) { ZetGetal(Paar(736, p), v); }
-    Int32 Partnertabel(int p, int i) const { return Getal(Paar(Paar(744, p) + 4 * Persoon(p), i)); }
-    void ZetPartnertabel(int p, int i, Int32 v) { ZetGetal(Paar(Paar(744, p) + 4 * Persoon(p), i), v); }
+    // Fields of the share screen, per person p.
+    Int32 Eindvermogen(int p) const { return Getal(I::Eindvermogen, Persoon(p)); }
+    void ZetEindvermogen(int p, Int32 v) { ZetGetal(I::Eindvermogen, Persoon(p), v); }
+    Int32 Beginvermogen(int p) const { return Getal(I::Beginvermogen, Persoon(p)); }
+    void ZetBeginvermogen(int p, Int32 v) { ZetGetal(I::Beginvermogen, Persoon(p), v); }
+    Int32 Winstaandeel(int p) const { return Getal(I::Winstaandeel, Persoon(p)); }
+    void ZetWinstaandeel(int p, Int32 v) { ZetGetal(I::Winstaandeel, Persoon(p), v); }
+    // Entry i (0 the old-age reserve, 1 the other fiscal reserves) of person p's partner table.
+    Int32 Partnertabel(int p, int i) const { return Getal(I::Partnertabel, 2 * Persoon(p) + Persoon(i)); }
+    void ZetPartnertabel(int p, int i, Int32 v) { ZetGetal(I::Partnertabel, 2 * Persoon(p) + Persoon(i), v); }
     // Filer and partner change places: each person's results and share-screen fields go with the person.
     void WisselPersonen() {
-        auto wissel = [this](std::size_t a, std::size_t b) {
-            const Int32 t = Getal(a);
-            ZetGetal(a, Getal(b));
-            ZetGetal(b, t);
+        auto wissel = [this](GetalVeld v, int a, int b) {
+            const Int32 t = Getal(v, a);
+            ZetGetal(v, a, Getal(v, b));
+            ZetGetal(v, b, t);
         };
-        for (std::size_t slot = 61; slot <= 80; ++slot) wissel(308 + 4 * slot, 308 + 4 * (slot + 20));
-        wissel(308 + 4 * 101, 308 + 4 * 102);
-        for (std::size_t off : {720u, 728u, 736u}) wissel(off, off + 4);
-        for (std::size_t off : {744u, 748u}) wissel(off, off + 8);
+        for (int slot = 61; slot <= 80; ++slot) wissel(I::Resultaten, slot, slot + 20);
+        wissel(I::Resultaten, 101, 102);
+        for (const GetalVeld& v : {I::Eindvermogen, I::Beginvermogen, I::Winstaandeel}) wissel(v, 0, 1);
+        for (int i = 0; i < 2; ++i) wissel(I::Partnertabel, i, 2 + i);
     }
     // The accounts are the owner's own and the capital comparison of the return is made with them: a sole
     // proprietorship, a limited partnership and a partnership's accounts of types 2, 3 and 5. A
@@ -114,18 +168,14 @@ struct TOndernemingsrecord {
         Int32 Eindvermogen = 0, Beginvermogen = 0, Winst = 0;
     };
     TPersoonsdeel Persoonsdeel(int p) const;
-    Int32 Volgnummer() const { return Getal(536); }
-    void ZetVolgnummer(Int32 v) { ZetGetal(536, v); }
-    Int32 Rechtsvormsoort() const { return Getal(540); }
-    Int32 Vorigjaarwaarde() const { return Getal(548); }
-    void ZetVorigjaarwaarde(Int32 v) { ZetGetal(548, v); }
-
-    bool operator==(const TOndernemingsrecord&) const = default;
+    Int32 Volgnummer() const { return Getal(I::Volgnummer); }
+    void ZetVolgnummer(Int32 v) { ZetGetal(I::Volgnummer, v); }
+    Int32 Rechtsvormsoort() const { return Getal(I::Rechtsvormsoort); }
+    Int32 Vorigjaarwaarde() const { return Getal(I::Vorigjaarwaarde); }
+    void ZetVorigjaarwaarde(Int32 v) { ZetGetal(I::Vorigjaarwaarde, v); }
 
 private:
     static int Persoon(int p) { return rt::checked::index(p, 0, 1); }
-    // Element i (0 or 1) of a pair of int32 at the offset.
-    static std::size_t Paar(std::size_t off, int i) { return off + 4 * static_cast<std::size_t>(Persoon(i)); }
     static int Rijslot(int p, int f) { return 60 + 20 * Persoon(p) + rt::checked::index(f, 1, 20); }
 };
 

@@ -619,7 +619,7 @@ void VerzamelMilieuInvesteringen(int Persoon, Int32& Teller) {
         TMilieuRegel r;
         r.Omschrijving = k.Omschrijving();
         r.InGebruik = k.InGebruikDatum();
-        r.Melding = k.Tekst(OK::Meldingsnummer, 10);
+        r.Melding = k.Tekst(OK::Meldingsnummer);
         r.Ingevoerd = k.Ingevuld(OK::Bedrag);
         r.Aandeel = k.Getal(OK::Bedrag, p);
         r.Betaald = k.Getal(OK::Betaald, p);
@@ -633,7 +633,7 @@ void VerzamelMilieuInvesteringen(int Persoon, Int32& Teller) {
         TMilieuRegel r;
         r.Omschrijving = k.Omschrijving();
         r.InGebruik = k.InGebruikDatum();
-        r.Melding = k.Tekst(PK::Meldingsnummer, 10);
+        r.Melding = k.Tekst(PK::Meldingsnummer);
         r.Ingevoerd = k.Getal(PK::Bedrag);
         r.Aandeel = k.Getal(PK::EigenBedrag);
         r.Betaald = k.Getal(PK::EigenBetaald);

@@ -98,15 +98,19 @@ void ConverteerOndernemingsInvesteringen() {
     std::vector<OK> gehouden;
     auto neem = [&gehouden](int i) {
         const OK& oud = OndernemingsKaart(i);
-        if (oud.Getal(243) <= 0 || gehouden.size() >= 50) return;
+        // VolgAftrek: what is left for later years, the entered element.
+        if (oud.Ingevuld(OK::AftrekVolgendJaar) <= 0 || gehouden.size() >= 50) return;
         OK nieuw = LegeOndernemingsKaart;
-        // Omschr (text 21 at 3), DatInvest (text 8 at 25), TotAftrek, VolgAftrek, the amount at 323 and the
-        // string at 423.
-        std::memcpy(&nieuw.Bytes[3], &oud.Bytes[3], 22);
-        std::memcpy(&nieuw.Bytes[25], &oud.Bytes[25], 9);
-        for (std::size_t off : {std::size_t{207}, std::size_t{243}, std::size_t{323}}) nieuw.ZetGetal(off, oud.Getal(off));
-        std::memcpy(&nieuw.Bytes[423], &oud.Bytes[423], 2);
-        nieuw.ZetGetal(123, ck::add(oud.Getal(123), oud.Getal(231)));
+        // Omschr, DatInvest, TotAftrek and VolgAftrek (their entered elements), the sort key and the
+        // Caribbean flag.
+        nieuw.Kopieer(oud, OK::Omschr);
+        nieuw.Kopieer(oud, OK::DatInvest);
+        for (const auto& veld : {OK::Aftrek, OK::AftrekVolgendJaar}) nieuw.ZetGetal(veld, 2, oud.Ingevuld(veld));
+        nieuw.Kopieer(oud, OK::Sorteersleutel);
+        nieuw.Kopieer(oud, OK::Caribisch);
+        // VoorAftrek gains what was deducted this year.
+        nieuw.ZetGetal(OK::EerderAfgetrokken, 2,
+                       ck::add(oud.Ingevuld(OK::EerderAfgetrokken), oud.Ingevuld(OK::AftrekDitJaar)));
         gehouden.push_back(nieuw);
     };
     for (int i = 301; i <= 350; ++i) neem(i);
@@ -115,7 +119,7 @@ void ConverteerOndernemingsInvesteringen() {
         OK& k = OndernemingsKaart(i);
         k = LegeOndernemingsKaart;
         k.ZetNummer(static_cast<uint16_t>(i));
-        k.Bytes[0] = 2;
+        k.ZetSoort(2);
     };
     for (int i = 1; i <= 100; ++i) wis(i);
     for (int i = 301; i <= 350; ++i) {
@@ -134,17 +138,18 @@ void VerplaatsBijzondereKaarten(TWbStream& o) {
     for (int p = 0; p < 2; ++p) {
         Int32& aantal = VoorgaandeInvesteringenAantal[static_cast<std::size_t>(p)];
         for (const TPriveKaart& oud : o.Bijzondere[static_cast<std::size_t>(p)]) {
-            if (oud.Getal(107) == 0) continue;
+            if (oud.Getal(TPriveKaart::AftrekVolgendJaar) == 0) continue;
             if (aantal < 250 || aantal > 299) break;
             ++aantal;
             TPriveKaart nieuw = LegePriveKaart;
             nieuw.ZetNummer(static_cast<uint16_t>(aantal));
             nieuw.ZetPersoon(static_cast<uint8_t>(p));
-            std::memcpy(&nieuw.Bytes[3], &oud.Bytes[3], 22);
-            std::memcpy(&nieuw.Bytes[25], &oud.Bytes[25], 9);
-            for (std::size_t off : {std::size_t{95}, std::size_t{107}, std::size_t{139}}) nieuw.ZetGetal(off, oud.Getal(off));
-            std::memcpy(&nieuw.Bytes[179], &oud.Bytes[179], 2);
-            nieuw.ZetGetal(67, ck::add(oud.Getal(67), oud.Getal(103)));
+            for (const auto& veld : {TPriveKaart::Omschr, TPriveKaart::DatInvest}) nieuw.Kopieer(oud, veld);
+            for (const auto& veld : {TPriveKaart::Aftrek, TPriveKaart::AftrekVolgendJaar, TPriveKaart::Sorteersleutel})
+                nieuw.Kopieer(oud, veld);
+            nieuw.Kopieer(oud, TPriveKaart::Caribisch);
+            nieuw.ZetGetal(TPriveKaart::EerderAfgetrokken,
+                           ck::add(oud.Getal(TPriveKaart::EerderAfgetrokken), oud.Getal(TPriveKaart::AftrekDitJaar)));
             PriveKaart(p, aantal) = nieuw;
         }
     }

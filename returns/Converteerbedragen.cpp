@@ -478,19 +478,18 @@ void ConverteerPriveInvesteringen() {
         int volgende = 251;
         for (int i = 251; i <= 300; ++i) {
             const PK oud = PriveKaart(p, i);
-            if (oud.Getal(107) <= 0) continue;
+            if (oud.Getal(PK::AftrekVolgendJaar) <= 0) continue;
             PK nieuw = LegePriveKaart;
             nieuw.ZetNummer(static_cast<uint16_t>(volgende));
             nieuw.ZetPersoon(static_cast<uint8_t>(p));
-            // Omschr (text 21 at 3), DatInvest (text 8 at 25), TotAftrek, the amounts at 107 and 139 and
-            // Antillen (text 1 at 179).
-            std::memcpy(&nieuw.Bytes[3], &oud.Bytes[3], 22);
-            std::memcpy(&nieuw.Bytes[25], &oud.Bytes[25], 9);
-            for (std::size_t off : {std::size_t{95}, std::size_t{107}, std::size_t{139}}) nieuw.ZetGetal(off, oud.Getal(off));
-            std::memcpy(&nieuw.Bytes[179], &oud.Bytes[179], 2);
-            const Int32 voor = oud.Getal(67);
-            const Int32 rest = std::max<Int32>(0, ck::sub(oud.Getal(95), voor));
-            nieuw.ZetGetal(67, ck::add(voor, std::min(oud.Getal(47), rest)));
+            // Omschr, DatInvest, TotAftrek, the amounts left for later years and the sort key, and Antillen.
+            for (const auto& veld : {PK::Omschr, PK::DatInvest}) nieuw.Kopieer(oud, veld);
+            for (const auto& veld : {PK::Aftrek, PK::AftrekVolgendJaar, PK::Sorteersleutel}) nieuw.Kopieer(oud, veld);
+            nieuw.Kopieer(oud, PK::Caribisch);
+            // VoorAftrek.
+            const Int32 voor = oud.Getal(PK::EerderAfgetrokken);
+            const Int32 rest = std::max<Int32>(0, ck::sub(oud.Getal(PK::Aftrek), voor));
+            nieuw.ZetGetal(PK::EerderAfgetrokken, ck::add(voor, std::min(oud.Getal(PK::Betaald), rest)));
             PriveKaart(p, volgende) = nieuw;
             ++volgende;
         }

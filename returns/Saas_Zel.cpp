@@ -681,11 +681,6 @@ AnsiString migMilieucategorie(const AnsiString& Code) {
     return w.empty() ? AnsiString("Geen") : w;
 }
 
-// The parcel record of the return and of the annual accounts (one layout): three texts of 40, the sale date,
-// the book value and sale price, the cessation code and the four one-letter answers.
-constexpr size_t MigPerceelPachter = 144, MigPerceelVervanging = 146, MigPerceelAanAgrarier = 148,
-                 MigPerceelGesloopt = 150;
-
 }  // namespace
 
 void TMigratieMapping::schrijfPriveInvestering(const TPriveKaart& k, bool Desinvestering) {
@@ -699,7 +694,7 @@ void TMigratieMapping::schrijfPriveInvestering(const TPriveKaart& k, bool Desinv
     SchrijfInteger("Betaald", k.Getal(PK::Betaald));
     SchrijfInteger("TotAftrek", k.Getal(PK::Aftrek));
     SchrijfInteger("VoorAftrek", k.Getal(PK::EerderAfgetrokken));
-    SchrijfTekst("Antillen", k.Tekst(PK::Caribisch, 1));
+    SchrijfTekst("Antillen", k.Tekst(PK::Caribisch));
     // A disinvestment keeps its investment date as it was typed, also when that is no date.
     if (Desinvestering) SchrijfTekst("DatInvest", k.Investeringsdatum());
     else SchrijfDatum("DatInvest", k.Investeringsdatum());
@@ -707,18 +702,20 @@ void TMigratieMapping::schrijfPriveInvestering(const TPriveKaart& k, bool Desinv
     SchrijfInteger("InvestAftrek", k.Getal(PK::AftrekDitJaar));
     SchrijfDecimaal("PercMilieuAftrek", k.Reeel(PK::MiaPercentage));
     SchrijfInteger("Volgnummer", k.Getal(PK::Volgnummer));
-    const AnsiString anders = k.Tekst(PK::Soortcode, 1);
+    const AnsiString anders = k.Tekst(PK::Soortcode);
     SchrijfTekst("Anders", anders == "a" ? "1" : anders == "b" ? "0" : "");
     SchrijfDecimaal("AandeelOnderneming", k.Reeel(PK::Aandeel));
-    SchrijfTekst("InvAftrekKeus", k.Tekst(PK::KiaVlag, 1));
-    SchrijfTekst("EMilieucategorieN", migMilieucategorie(TrimSpaties(k.Tekst(PK::Categorie, 1))));
-    SchrijfTekst("Meldingsnummer", k.Tekst(PK::Meldingsnummer, 10));
+    SchrijfTekst("InvAftrekKeus", k.Tekst(PK::KiaVlag));
+    SchrijfTekst("EMilieucategorieN", migMilieucategorie(TrimSpaties(k.Tekst(PK::Categorie))));
+    SchrijfTekst("Meldingsnummer", k.Tekst(PK::Meldingsnummer));
     EindeTag("Investering");
 }
 
 void TMigratieMapping::schrijfPerceel(const TPerceel& Perceel) {
     const TNaamBedragRegel r = LeesNaamBedragRegel(Perceel);
-    auto antwoord = [&](size_t Plaats) { return rt::bytes::getShortString(Perceel.Bytes.data() + Plaats, 1); };
+    // The parcel record of the return and of the annual accounts have one layout; the four one-letter
+    // answers stand where the annual-accounts parcel names them.
+    auto antwoord = [&](TGrondperceelIndeling::T Veld) { return indeling::LeesTekst(Perceel.Bytes.data(), Veld); };
     BeginTag("AgrarischeGrond");
     SchrijfTekst("GGemeente", r.Tekst[0]);
     SchrijfTekst("GSectieEnNummer", r.Tekst[1]);
@@ -727,10 +724,10 @@ void TMigratieMapping::schrijfPerceel(const TPerceel& Perceel) {
     SchrijfInteger("GPrijSverkoop", r.Bedrag[3]);
     SchrijfInteger("GBoekWaarde", r.Bedrag[1]);
     SchrijfTekst("GStakingJanee", r.Code);
-    SchrijfTekst("Pachter", antwoord(MigPerceelPachter));
-    SchrijfTekst("Vervanging", antwoord(MigPerceelVervanging));
-    SchrijfTekst("AanAgrarier", antwoord(MigPerceelAanAgrarier));
-    SchrijfTekst("Gesloopt", antwoord(MigPerceelGesloopt));
+    SchrijfTekst("Pachter", antwoord(TGrondperceelIndeling::Pachter));
+    SchrijfTekst("Vervanging", antwoord(TGrondperceelIndeling::Vervanging));
+    SchrijfTekst("AanAgrarier", antwoord(TGrondperceelIndeling::AanAgrarier));
+    SchrijfTekst("Gesloopt", antwoord(TGrondperceelIndeling::Gesloopt));
     EindeTag("AgrarischeGrond");
 }
 
@@ -959,7 +956,7 @@ std::vector<std::pair<int, AnsiString>> migJaarstukKolommen(const TCode& c) {
 // them in their 265-byte slots: texts (offset, length), amounts (Int32) and one-letter answers.
 struct TMigPandTekst {
     const char* Naam;
-    size_t Plaats, Lengte;
+    TPandIndeling::T Veld;
 };
 
 }  // namespace
@@ -975,10 +972,10 @@ void TMigratieMapping::schrijfOndernemingsInvestering(const TOndernemingsKaart& 
     SchrijfInteger("InvestBedrag", k.Ingevuld(OK::Bedrag));
     SchrijfDatum("DatIngebruik", k.InGebruikDatum());
     SchrijfInteger("Betaald", k.Ingevuld(OK::Betaald));
-    SchrijfTekst("InvAftrekKeus", k.Tekst(OK::KiaVlag, 1));
-    SchrijfTekst("EMilieucategorieN", migMilieucategorie(TrimSpaties(k.Tekst(OK::Categorie, 1))));
-    SchrijfTekst("Meldingsnummer", k.Tekst(OK::Meldingsnummer, 10));
-    SchrijfTekst("Antillen", k.Tekst(OK::Caribisch, 1));
+    SchrijfTekst("InvAftrekKeus", k.Tekst(OK::KiaVlag));
+    SchrijfTekst("EMilieucategorieN", migMilieucategorie(TrimSpaties(k.Tekst(OK::Categorie))));
+    SchrijfTekst("Meldingsnummer", k.Tekst(OK::Meldingsnummer));
+    SchrijfTekst("Antillen", k.Tekst(OK::Caribisch));
     SchrijfInteger("DitInvestAftrek", k.Ingevuld(OK::AftrekDitJaar));
     SchrijfInteger("VolgAftrek", k.Ingevuld(OK::AftrekVolgendJaar));
     SchrijfInteger("EnergieAftrek", k.Ingevuld(OK::EiaDitJaar));
@@ -1022,6 +1019,7 @@ void TMigratieMapping::schrijfJaarstukRij(const TKaart& k, const TCode& c,
 
 void TMigratieMapping::schrijfOnderneming(TWbStream& o, const AnsiString& Naam) {
     const TOndernemingsrecord& rec = o.Ondernemingsrecord;
+    using I = TOndernemingsrecordIndeling;
     migBlok("SchrijfOnderneming", [&] {
         BeginTag("Algemene_Gegevens");
         // Written also for the filer (0): the only value a required integer gives.
@@ -1037,20 +1035,20 @@ void TMigratieMapping::schrijfOnderneming(TWbStream& o, const AnsiString& Naam) 
         // capital at the start and the end, the other fiscal reserves at the end, the owner letter, the kind of
         // investment deduction, assets and liabilities, the old-age reserve and the profit balance at the start
         // and the end, the kind of annual accounts and the cessation mark.
-        SchrijfInteger("OndernemingsVerm0101", rec.Getal(240));
-        SchrijfInteger("OndernemingsVerm3112", rec.Getal(244));
-        SchrijfInteger("OverigeReserves3112", rec.Getal(248));
+        SchrijfInteger("OndernemingsVerm0101", rec.Getal(I::VermogenBegin));
+        SchrijfInteger("OndernemingsVerm3112", rec.Getal(I::VermogenEind));
+        SchrijfInteger("OverigeReserves3112", rec.Getal(I::OverigeReservesEind));
         SchrijfTekst("Ond_VoorwieS1", rec.EigenaarLetter());
         SchrijfTekst("Ond_SoortINVAF", rec.Soortcode());
         SchrijfInteger("TotaalActiva0101", rec.ActivaBegin());
         SchrijfInteger("TotaalActiva3112", rec.ActivaEind());
         SchrijfInteger("TotaalPassiva0101", rec.PassivaBegin());
         SchrijfInteger("TotaalPassiva3112", rec.PassivaEind());
-        SchrijfInteger("StandFor0101", rec.Getal(288));
-        SchrijfInteger("StandFor3112", rec.Getal(292));
-        SchrijfInteger("SaldoWinst0101", rec.Getal(296));
-        SchrijfInteger("SaldoWinst3112", rec.Getal(300));
-        SchrijfInteger("iSoortOndernemingN", rec.Getal(304));
+        SchrijfInteger("StandFor0101", rec.Getal(I::OudedagsreserveBegin));
+        SchrijfInteger("StandFor3112", rec.Getal(I::OudedagsreserveEind));
+        SchrijfInteger("SaldoWinst0101", rec.Getal(I::SaldoWinstBegin));
+        SchrijfInteger("SaldoWinst3112", rec.Getal(I::SaldoWinstEind));
+        SchrijfInteger("iSoortOndernemingN", rec.Rekeningsoort());
         SchrijfInteger("iEindeOnderneming", rec.Resultaat(0));
         for (int p = 0; p < AantalPersonen(); ++p) {
             BeginTag(MigPersoonBlokken[static_cast<size_t>(p)]);
@@ -1192,23 +1190,23 @@ void TMigratieMapping::schrijfOnderneming(TWbStream& o, const AnsiString& Naam) 
         }
     });
     // The real estate of 030.00 and 032.00 in its 265-byte slots (the layout of those pages).
-    static const TMigPandTekst adres[] = {{"OStraatnaam", 0, 40}, {"OHuisnummer", 123, 4}, {"OToevoeg", 128, 4},
-                                          {"Opostcode", 133, 9},  {"OPlaatsnaam", 82, 40}, {"OLand", 164, 3}};
+    using P = TPandIndeling;
+    static const TMigPandTekst adres[] = {{"OStraatnaam", P::Straat},  {"OHuisnummer", P::Huisnummer},
+                                          {"OToevoeg", P::Toevoeging}, {"Opostcode", P::Postcode},
+                                          {"OPlaatsnaam", P::Plaats},  {"OLand", P::Land}};
     auto panden = [&](const auto& Lijst, const char* Naam, bool Onttrokken) {
         for (const TJaarstukSlotBC& slot : Lijst) {
             if (!slot.Gevuld()) continue;
-            const uint8_t* b = slot.Bytes.data();
-            auto tekst = [&](size_t Plaats, size_t Lengte) { return rt::bytes::getShortString(b + Plaats, Lengte); };
             BeginTag(Naam);
-            for (const TMigPandTekst& t : adres) SchrijfTekst(t.Naam, tekst(t.Plaats, t.Lengte));
-            SchrijfInteger("OWaardeEconomischverkeer", rt::bytes::getI32(b + 243));
+            for (const TMigPandTekst& t : adres) SchrijfTekst(t.Naam, slot.Tekst(t.Veld));
+            SchrijfInteger("OWaardeEconomischverkeer", slot.Getal(P::WaardeEconomischVerkeer));
             if (Onttrokken) {
-                SchrijfInteger("OBoekwaarde", rt::bytes::getI32(b + 247));
-                SchrijfInteger("OBoekresultaat", rt::bytes::getI32(b + 251));
-                SchrijfTekst("OverdrachtAanDerde", tekst(205, 1));
-                SchrijfTekst("OverdrachtStaking", tekst(203, 1));
+                SchrijfInteger("OBoekwaarde", slot.Getal(P::Boekwaarde));
+                SchrijfInteger("OBoekresultaat", slot.Getal(P::Boekresultaat));
+                SchrijfTekst("OverdrachtAanDerde", slot.Tekst(P::OverdrachtAanDerde));
+                SchrijfTekst("OverdrachtStaking", slot.Tekst(P::OverdrachtStaking));
             }
-            SchrijfTekst("OTaxateurnaam", tekst(41, 40));
+            SchrijfTekst("OTaxateurnaam", slot.Tekst(P::Taxateur));
             EindeTag(Naam);
         }
     };

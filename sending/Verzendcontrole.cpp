@@ -422,6 +422,13 @@ void TVerzendControleRun::GebiedKaartenBox3() {
     };
     Rij40tot43(0, true);
     if (Partner()) Rij40tot43(1, false);
+    // Relief for property taxed abroad is given only for property among the box-3 assets: a value on
+    // "4131.00" above the foreign property of "3050.00" gets none, which the user should know.
+    for (int p = 0; p < Personen(); ++p)
+        if (Tk(p, 1287) > Tk(p, 1456))
+            Waarschuw(8, Pre_[p] + VcElders4131a + IntNaarStr(Tk(p, 1287)) + VcElders4131b + IntNaarStr(Tk(p, 1456)) +
+                             VcElders4131c,
+                      "4131.00", p);
     KaartScan('D');
     for (int p = 0; p < Personen(); ++p)
         if (Tk(p, 1439) >= 1) Waarschuw(8, Pre_[p] + VcGroeneBronbelasting, "3022.00", p);

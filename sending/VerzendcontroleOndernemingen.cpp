@@ -199,7 +199,7 @@ void TVerzendControleRun::Onderneming(Int32 I) {
         Waarschuw(9, Naam + VcSep + VcGeenPartnerGekoppeld, VcRubBedrijfsgegevens, p);
     // The accounts variant (1 personal, 2 share screen, 3 other) and the legal-form kind (2 limited
     // partnership, 30 a partnership whose kind of accounts is not chosen) as the recalculation stored them.
-    const Int32 Variant = R.Getal(304);
+    const Int32 Variant = R.Rekeningsoort();
     const Int32 Eigenaar = R.Eigenaar();
     if (Variant == 1 && Eigenaar == 2) Waarschuw(9, Naam + VcSep + VcPersoonlijkBeide, VcRubBedrijfsgegevens, p);
     if (R.Resultaat(13) != 0 && R.Rechtsvormsoort() == 2)
@@ -213,9 +213,9 @@ void TVerzendControleRun::Onderneming(Int32 I) {
     const bool Aandeel = Variant == 2;
     const AnsiString Extra = Aandeel ? VcSchermAandeel : "";
     const char* RubVermogen = Aandeel ? "010.10  Aandeel" : "1100.00  Fiscaal";
-    if ((Eigenaar == 0 || Eigenaar == 2) && (Aandeel ? R.Eindvermogen(0) : R.Getal(244)) == 0)
+    if ((Eigenaar == 0 || Eigenaar == 2) && (Aandeel ? R.Eindvermogen(0) : R.Getal(TOndernemingsrecordIndeling::VermogenEind)) == 0)
         Waarschuw(7, Naam + VcSep + VcVermogenAangever + Extra, RubVermogen, p);
-    if ((Eigenaar == 1 || Eigenaar == 2) && (Aandeel ? R.Eindvermogen(1) : R.Getal(244)) == 0)
+    if ((Eigenaar == 1 || Eigenaar == 2) && (Aandeel ? R.Eindvermogen(1) : R.Getal(TOndernemingsrecordIndeling::VermogenEind)) == 0)
         Waarschuw(7, Naam + VcSep + VcVermogenPartner + Extra, RubVermogen, p);
     if (Aandeel) {
         if ((Eigenaar == 0 || Eigenaar == 2) && R.Winstaandeel(0) == 0)

@@ -289,6 +289,9 @@ constexpr const char* VcBronbelastingStalling = "Aftrekbare bronbelasting vereis
 constexpr const char* VcGeringeVerdeling =
     "Bij geringe verdeling van box 3 kan het zinvol zijn om de bronbelasting niet mee te verdelen";
 constexpr const char* VcGeenAftrekElders = "Wel buitenlands inkomen ingevuld, maar nog geen aftrek elders belast";
+constexpr const char* VcElders4131a = "Waarde box 3 bij 4131.00 (";
+constexpr const char* VcElders4131b = ") hoger dan onroerende zaken buitenland bij 3050.00 (";
+constexpr const char* VcElders4131c = "): geen aftrek elders belast over het verschil";
 constexpr const char* VcOmschrijvingBij = "Omschrijving bij ";
 constexpr const char* VcOmschrijvingBij2 = " niet bij elke regel ingevuld";
 constexpr const char* VcGroeneBronbelasting =

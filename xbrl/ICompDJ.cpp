@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/rt/Bytes.h"
 #include "platform/rt/Checked.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
@@ -14,20 +13,13 @@ namespace {
 
 namespace X = XbrlEl;
 
-// The bytes of a property record of the contributed and withdrawn lists, as the property pages keep
-// them: short strings with their length byte first, amounts as Int32.
-struct TPandPlaatsenOnderneming {
-    static constexpr std::size_t Straat = 0, Taxateur = 41, Plaats = 82, Huisnummer = 123, Toevoeging = 128,
-                                 Postcode = 133, Land = 164, Derde = 205, Waarde = 243, Boekwaarde = 247,
-                                 Boekresultaat = 251, InGebruik = 264;
-};
-using PO = TPandPlaatsenOnderneming;
+using PO = TPandIndeling;
 
-AnsiString pandTekstOnderneming(const std::uint8_t* b, std::size_t Plaats, std::size_t Lengte) {
-    return rt::bytes::getShortString(b + Plaats, Lengte);
+const TJaarstukSlotBC& pandOnderneming(const std::array<TJaarstukSlotBC, SlotsPerJaarstuklijst>& Lijst, int Rij) {
+    return Lijst.at(static_cast<std::size_t>(rt::checked::index(Rij, 1, SlotsPerJaarstuklijst) - 1));
 }
 
-long double pandBedragOnderneming(const std::uint8_t* b, std::size_t Plaats) { return rt::bytes::getI32(b + Plaats); }
+long double pandBedragOnderneming(const TJaarstukSlotBC& Pand, PO::G Veld) { return Pand.Getal(Veld); }
 
 TSpecificatie& rijOnderneming(int Rij) {
     return Specificatietabel.at(static_cast<std::size_t>(rt::checked::index(Rij, 1, SpecMaximum)));
@@ -196,13 +188,13 @@ bool TICompDJ::VulEersteHelft() {
     // because of cessation: both set by the tidying of the withdrawn list.
     if (JaarstukItem(17647) != 0)
         for (int i = 1; i <= SlotsPerJaarstuklijst; ++i)
-            if (JaarstuklijstB[static_cast<std::size_t>(i - 1)].Bytes[PO::InGebruik] != 0 &&
+            if (JaarstuklijstB[static_cast<std::size_t>(i - 1)].Compleet() &&
                 !SchrijfOnttrekkingOnroerendeZaak(i, X::ImmovablePropertyWithdrawalSpecification))
                 return false;
     if (!jn(X::ImmovablePropertyContribution, 17640)) return false;
     if (JaarstukItem(17640) != 0)
         for (int i = 1; i <= SlotsPerJaarstuklijst; ++i)
-            if (JaarstuklijstC[static_cast<std::size_t>(i - 1)].Bytes[PO::InGebruik] != 0 &&
+            if (JaarstuklijstC[static_cast<std::size_t>(i - 1)].Compleet() &&
                 !SchrijfInbrengOnroerendeZaak(i, X::ImmovablePropertyContributionSpecification))
                 return false;
     if (!jn(X::BusinessAssetsOtherWithdrawalOrContributionExists, 17642)) return false;
@@ -470,10 +462,9 @@ bool TICompDJ::SchrijfOverigeVoorziening(int Rij, std::uint16_t Tuple) {
            Pull(Tuple);
 }
 
-bool TICompDJ::SchrijfPandAdres(const std::uint8_t* b, bool Onttrokken) {
-    VulXbrlAdres(pandTekstOnderneming(b, PO::Straat, 40), pandTekstOnderneming(b, PO::Huisnummer, 4),
-                 pandTekstOnderneming(b, PO::Toevoeging, 4), pandTekstOnderneming(b, PO::Postcode, 9),
-                 pandTekstOnderneming(b, PO::Plaats, 40), pandTekstOnderneming(b, PO::Land, 3));
+bool TICompDJ::SchrijfPandAdres(const TJaarstukSlotBC& b, bool Onttrokken) {
+    VulXbrlAdres(b.Tekst(PO::Straat), b.Tekst(PO::Huisnummer), b.Tekst(PO::Toevoeging), b.Tekst(PO::Postcode),
+                 b.Tekst(PO::Plaats), b.Tekst(PO::Land));
     const TXbrlAdresLeden& a = Onttrokken ? OnttrekkingAdresOnderneming : InbrengAdresOnderneming;
     const TXbrlAdres& r = XbrlAdres;
     if (!r.binnenland)
@@ -489,26 +480,24 @@ bool TICompDJ::SchrijfPandAdres(const std::uint8_t* b, bool Onttrokken) {
 }
 
 bool TICompDJ::SchrijfInbrengOnroerendeZaak(int Rij, std::uint16_t Tuple) {
-    const std::uint8_t* b =
-        JaarstuklijstC.at(static_cast<std::size_t>(rt::checked::index(Rij, 1, SlotsPerJaarstuklijst) - 1)).Bytes.data();
-    const AnsiString taxateur = pandTekstOnderneming(b, PO::Taxateur, 40);
+    const TJaarstukSlotBC& b = pandOnderneming(JaarstuklijstC, Rij);
+    const AnsiString taxateur = b.Tekst(PO::Taxateur);
     return Push(Tuple, "") && SchrijfPandAdres(b, false) &&
            WriteJN(JaNee(!taxateur.empty()), true, X::ImmovablePropertyContributionSpecification_ImmovablePropertyContributionEstimationValuer, false) &&
-           WriteInt(true, X::ImmovablePropertyContributionSpecification_ImmovablePropertyContributionValueOfTrade, pandBedragOnderneming(b, PO::Waarde), false) &&
+           WriteInt(true, X::ImmovablePropertyContributionSpecification_ImmovablePropertyContributionValueOfTrade, pandBedragOnderneming(b, PO::WaardeEconomischVerkeer), false) &&
            WriteText(taxateur, true, X::ImmovablePropertyContributionSpecification_ImmovablePropertyContributionValuerName, false) &&
            Pull(Tuple);
 }
 
 bool TICompDJ::SchrijfOnttrekkingOnroerendeZaak(int Rij, std::uint16_t Tuple) {
-    const std::uint8_t* b =
-        JaarstuklijstB.at(static_cast<std::size_t>(rt::checked::index(Rij, 1, SlotsPerJaarstuklijst) - 1)).Bytes.data();
-    const AnsiString taxateur = pandTekstOnderneming(b, PO::Taxateur, 40);
+    const TJaarstukSlotBC& b = pandOnderneming(JaarstuklijstB, Rij);
+    const AnsiString taxateur = b.Tekst(PO::Taxateur);
     return Push(Tuple, "") && SchrijfPandAdres(b, true) &&
            WriteInt(true, X::ImmovablePropertyWithdrawalSpecification_ImmovablePropertyProfitsAndLossesWithdrawal, pandBedragOnderneming(b, PO::Boekresultaat), false) &&
            WriteInt(true, X::ImmovablePropertyWithdrawalSpecification_ImmovablePropertyWithdrawalBookValue, pandBedragOnderneming(b, PO::Boekwaarde), false) &&
            WriteJN(JaNee(!taxateur.empty()), true, X::ImmovablePropertyWithdrawalSpecification_ImmovablePropertyWithdrawalEstimationValuer, false) &&
-           WriteInt(true, X::ImmovablePropertyWithdrawalSpecification_ImmovablePropertyWithdrawalValueOfTrade, pandBedragOnderneming(b, PO::Waarde), false) &&
+           WriteInt(true, X::ImmovablePropertyWithdrawalSpecification_ImmovablePropertyWithdrawalValueOfTrade, pandBedragOnderneming(b, PO::WaardeEconomischVerkeer), false) &&
            WriteText(taxateur, true, X::ImmovablePropertyWithdrawalSpecification_ImmovablePropertyWithdrawalValuerName, false) &&
-           WriteJN(JaNee(pandTekstOnderneming(b, PO::Derde, 1) == "j"), true, X::ImmovablePropertyWithdrawalSpecification_ImmovablePropertyWithdrawelTransferToThird, false) &&
+           WriteJN(JaNee(b.Tekst(PO::OverdrachtAanDerde) == "j"), true, X::ImmovablePropertyWithdrawalSpecification_ImmovablePropertyWithdrawelTransferToThird, false) &&
            Pull(Tuple);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "returndata/Jaarstukken.h"
 #include "xbrl/XBRL_ICust.h"
 
 class TICompDJ : public TXBRL_ICust {
@@ -34,7 +35,7 @@ private:
     bool VulEersteHelft();
     bool VulBalansEnResultaat();
     // The address sub-tuple of a property record; Onttrokken picks the withdrawn list's members.
-    bool SchrijfPandAdres(const std::uint8_t* Record, bool Onttrokken);
+    bool SchrijfPandAdres(const TJaarstukSlotBC& Record, bool Onttrokken);
     // Collects the posts of Code and writes rows 1..n through the writer.
     bool SchrijfPosten(int Tekstkeuze, int Modus, std::string_view Code, std::uint16_t Tuple,
                        bool (TICompDJ::*Schrijver)(int, std::uint16_t), std::string_view Achtervoegsel = {});

@@ -1,5 +1,6 @@
 #include "xbrl/XBRL_ICust.h"
 
+#include "calculation/Jaartabellen.h"
 #include "calculation/Kaarttotalen.h"
 #include "calculation/Rekenstaat.h"
 #include "foundation/Controles.h"
@@ -7,7 +8,6 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "platform/rt/Checked.h"
-#include "platform/rt/Bytes.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/FiscDatLanden.h"
@@ -82,11 +82,14 @@ bool PersoonZonderGemarkeerdeKaart(bool Doen, std::string_view Code, int Persoon
 namespace {
 
 // A parcel line of the specification table from a 192-byte parcel record.
-void perceelRegelICust(const uint8_t* r) {
+// A parcel of the person or of the annual accounts (one layout), read as the person's parcel row: its four
+// texts, the sale price and the book value.
+void perceelRegelICust(const TPerceel& r) {
+    const TNaamBedragRegel regel = LeesNaamBedragRegel(r);
     TSpecificatie& e = Specificatietabel.at(static_cast<size_t>(++SpecAantal));
-    for (int t = 0; t < 4; ++t) e.Tekst[static_cast<size_t>(t + 1)] = rt::bytes::getShortString(r + 41 * t, 40);
-    e.Bedrag[1] = rt::bytes::getI32(r + 180);
-    e.Bedrag[2] = rt::bytes::getI32(r + 172);
+    for (int t = 0; t < 4; ++t) e.Tekst[static_cast<size_t>(t + 1)] = regel.Tekst[static_cast<size_t>(t)];
+    e.Bedrag[1] = regel.Bedrag[3];
+    e.Bedrag[2] = regel.Bedrag[1];
 }
 
 }  // namespace
@@ -219,9 +222,12 @@ std::int32_t TXBRL_ICust::VulMilieuSpecificaties() {
 
 std::int32_t TXBRL_ICust::VulPercelenJaarstuk() {
     WisSpecificaties();
-    // Byte 191 of an annual-accounts parcel is its "complete" mark.
-    for (const TJaarstukSlotA& r : JaarstuklijstA)
-        if (r.Bytes[191] != 0) perceelRegelICust(r.Bytes.data());
+    for (const TJaarstukSlotA& r : JaarstuklijstA) {
+        if (!r.Compleet()) continue;
+        TPerceel perceel;
+        perceel.Bytes = r.Bytes;
+        perceelRegelICust(perceel);
+    }
     return SpecAantal;
 }
 
@@ -230,6 +236,6 @@ std::int32_t TXBRL_ICust::VulPercelenPersoon() const {
     WisSpecificaties();
     if (TotaalItem(1074) == 0) return 0;
     for (const TPerceel& r : Percelenlijst[static_cast<size_t>(p)])
-        if (r.Gevuld()) perceelRegelICust(r.Bytes.data());
+        if (r.Gevuld()) perceelRegelICust(r);
     return SpecAantal;
 }

@@ -2,6 +2,7 @@
 #include "calculation/Belasting.h"
 #include "calculation/Kolommen.h"
 #include "calculation/Kortingen.h"
+#include "calculation/tests/Proefaangiften.h"
 #include "calculation/tests/RekenTestHulp.h"
 
 using BelastingTest = RekenTest;
@@ -292,4 +293,50 @@ TEST_F(BelastingTest, BoxSharesAndTheirRatios) {
     SomBoxAandelen(0);
     EXPECT_EQ(I(564), 3600);
     EXPECT_EQ(I(567), 2500 + 1313);
+}
+
+// The relief for property abroad in box 3 (the proportional method), on a single filer entered as the card
+// box enters it ("3010.00" savings, "3050.00" the property among the box-3 assets, "4131.00" the property
+// for which relief is asked) and recalculated in full. The relief is the box-3 tax times the foreign
+// property over all box-3 assets before the tax-free allowance, and only for property that is among the
+// box-3 assets. Worked by hand:
+//  savings 150.000, a home abroad 100.000 in box 3 and on "4131.00": assets and base 250.000, less the
+//  allowance 30.846: 219.154; bracket 1 72.797 (savings part 48.774 x 0,07 % = 34, investments 24.023 x
+//  5,28 % = 1.268), bracket 2 146.357 (30.735 x 0,07 % = 21, 115.622 x 5,28 % = 6.104): yield 7.427, tax
+//  30 % = 2.228. The yield's foreign part 7.427 x 100.000 / 250.000 = 2.970,8, rounded up 2.971; the relief
+//  2.228 x 2.971 / 7.427 = 891,26, rounded up 892 (over the base after the allowance it would be
+//  2.228 x 100.000 / 219.154, about 1.017); box-3 tax left 2.228 - 892 = 1.336;
+//  the same with 150.000 on "4131.00": only the 100.000 in box 3 counts, again 892;
+//  savings 100.000 and 150.000 on "4131.00" without the property among the assets: base 100.000 - 30.846
+//  = 69.154 (46.333 x 0,07 % = 32, 22.821 x 5,28 % = 1.204), yield 1.236, tax 370; no relief, all 370 left
+//  (the ratio capped at 1 would have relieved all of it).
+TEST(BuitenlandsBezitBox3, ReliefOverTheAssetsBeforeTheAllowanceAndOnlyForPropertyInBox3) {
+    struct Geval {
+        const char* Naam;
+        Int32 Sparen, Box3Pand, Vrijstelling;
+        Int32 Belasting, Aftrek, Over;
+    };
+    const Geval Gevallen[] = {
+        {"property in box 3", 150000, 100000, 100000, 2228, 892, 1336},
+        {"more on 4131.00 than in box 3", 150000, 100000, 150000, 2228, 892, 1336},
+        {"property not in box 3", 100000, 0, 150000, 370, 0, 370},
+    };
+    for (const Geval& g : Gevallen) {
+        SCOPED_TRACE(g.Naam);
+        proefaangiften::NieuweLegeAangifte();
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(0, 10027) = "01021970";
+        PersoonsCode(0, 12010) = "p";
+        AlgemeneCode(11036) = "4";
+        proefaangiften::ProefKaart("3010.00", "A", {{2, g.Sparen}}, "Spaarrekening");
+        if (g.Box3Pand != 0) proefaangiften::ProefKaart("3050.00", "A", {{6, g.Box3Pand}}, "Huis Spanje");
+        proefaangiften::ProefKaart("4131.00", "A", {{6, g.Vrijstelling}}, "Huis Spanje");
+        RekenAllesDoor();
+        const int v = BerekeningsVariant[0];
+        EXPECT_EQ(T(v, 0, 621), g.Belasting);
+        EXPECT_EQ(T(v, 0, 548), g.Aftrek);
+        EXPECT_EQ(T(v, 0, 623), g.Over);
+    }
+    LeegKaartenbak();
+    NieuweAangifte();
 }

@@ -90,6 +90,22 @@ TEST_F(PartnerSituatieTest, AgesPagesAndPartnerStatus) {
     EXPECT_FALSE(VerderePaginas);
 }
 
+// The partner's state-pension age of a couple is not that of a single filer's next run: a partner born
+// on 15 March 1954 reaches the state-pension age of 2020 (66 years and 4 months) on 15 July 2020, the
+// month 7 of a person who reaches it during the year (age 64 in the calculation's count); without a partner
+// the partner's age and month are those of no partner.
+TEST_F(PartnerSituatieTest, WithoutAPartnerThePartnersStatePensionAgeIsNotTheLastPartners) {
+    Tekst(1, 10027) = "15031954";
+    Algemeen(36) = "1";
+    BepaalPartnerSituatie();
+    EXPECT_EQ(AowLeeftijd[1], 64);
+    EXPECT_EQ(AowMaand[1], 7);
+    Algemeen(36) = "4";
+    BepaalPartnerSituatie();
+    EXPECT_EQ(AowLeeftijd[1], 0);
+    EXPECT_EQ(AowMaand[1], 0);
+}
+
 TEST_F(PartnerSituatieTest, TheYoungerPartner) {
     struct Geval {
         Int32 a, b;

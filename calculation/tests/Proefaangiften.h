@@ -13,6 +13,7 @@
 #include "calculation/LeningRegel.h"
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/Rekenstaat.h"
+#include "calculation/tests/Proefregister.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
@@ -94,7 +95,7 @@ inline void VulKaartenbak(const std::function<const TCode&(Int32)>& Rubriek,
 // The couple on W forms with two enterprises whose annual accounts count as loaded (the filer's own and
 // a partnership of both) and the card table filled over the card-list rubrics for filer and partner in
 // turn. Not yet recalculated.
-inline void NieuweWAangifteMetOndernemingen() {
+PROEFAANGIFTE(NieuweWAangifteMetOndernemingen, false) {
     NieuweAangifteMetPartner();
     for (int p = 0; p <= 1; ++p) {
         PersoonsCode(p, 12010) = "w";
@@ -123,7 +124,7 @@ inline void NieuweWAangifteMetOndernemingen() {
 
 // The full recalculation's return: filer and partner, a full card table of the common rubrics, two
 // enterprises with results. Not yet recalculated.
-inline void VulVolleAangifte() {
+PROEFAANGIFTE(VulVolleAangifte, false) {
     NieuweLegeAangifte();
     AlgemeneCode(11036) = "1";
     PersoonsTekst(0, 10027) = "01011970";
@@ -168,7 +169,7 @@ inline TKaart& AangifteKaart(const char* code, const char* letter, const char* o
 }
 
 // The return form's W return: a couple, eight wages, a home with its mortgage and three private loans.
-inline void VulWAangifte() {
+PROEFAANGIFTE(VulWAangifte, true) {
     NieuweLegeAangifte();
     KaartVulteller = 1;
     AlgemeneCode(11036) = "1";
@@ -216,7 +217,7 @@ inline void VulBuitenlandsePersoon(int p, const char* Soort, const char* Naam) {
 
 // The return form's M return: emigrated 1 August, wages and savings of both periods, a pension claim, a
 // substantial interest and a lump-sum annuity of the Dutch period.
-inline void VulMAangifte() {
+PROEFAANGIFTE(VulMAangifte, true) {
     NieuweLegeAangifte();
     KaartVulteller = 1;
     AlgemeneCode(11036) = "4";
@@ -245,7 +246,7 @@ inline void VulMAangifte() {
 
 // The return form's C return: a couple living in Belgium with wages, a pension abroad, exempt rent and
 // preserved income.
-inline void VulCAangifte() {
+PROEFAANGIFTE(VulCAangifte, true) {
     NieuweLegeAangifte();
     KaartVulteller = 1;
     AlgemeneCode(11036) = "1";
@@ -284,7 +285,7 @@ inline void AanslagPersoon(int p, const char* Voorletters, const char* Naam, con
 }
 
 // A couple all year on a W return: the filer's own business, the partner's wages, a home with its loan.
-inline void BouwAanslagenPaar() {
+PROEFAANGIFTE(BouwAanslagenPaar, true) {
     NieuweLegeAangifte();
     KaartVulteller = 1;
     AanslagPersoon(0, "J.", "Jansen", "01021970", "123456782");
@@ -310,7 +311,7 @@ inline void BouwAanslagenPaar() {
 
 // Partners on P forms with a home, savings of each and the filer's large rubrics: 99 cards each of wages,
 // earlier work, alimony, other work and its costs, 98 of own-home loans, stocks and maintenance payments.
-inline void VulPartnersMetGroteRubrieken() {
+PROEFAANGIFTE(VulPartnersMetGroteRubrieken, true) {
     NieuweLegeAangifte();
     KaartVulteller = 1;
     for (int p = 0; p < 2; ++p) {
@@ -341,7 +342,7 @@ inline void VulPartnersMetGroteRubrieken() {
 
 // A couple on M forms, both emigrated 1 July, the card table filled over the card-list rubrics, every
 // fifth card one of a period table in the foreign period.
-inline void VulMigrantenMetVolleKaartenbak() {
+PROEFAANGIFTE(VulMigrantenMetVolleKaartenbak, true) {
     NieuweAangifteMetPartner();
     for (int p = 0; p <= 1; ++p) {
         PersoonsCode(p, 12010) = "m";
@@ -364,7 +365,7 @@ inline void VulMigrantenMetVolleKaartenbak() {
 }
 
 // The W couple with enterprises and twenty complete loans of the filer, one in another currency.
-inline void VulSpecificatiesAangifte() {
+PROEFAANGIFTE(VulSpecificatiesAangifte, true) {
     NieuweWAangifteMetOndernemingen();
     for (int n = 1; n <= 20; ++n) {
         TLening& slot = Leningenlijst[0][static_cast<size_t>(n - 1)];
@@ -389,7 +390,7 @@ inline void VulSpecificatiesAangifte() {
 }
 
 // A couple married all year with wages, care costs, gifts, an own home and savings on cards of both.
-inline void VulPartnerAangifte() {
+PROEFAANGIFTE(VulPartnerAangifte, true) {
     NieuweLegeAangifte();
     Ondernemingen.WisAlles();
     AlgemeneCode(11036) = "1";
@@ -411,7 +412,7 @@ inline void VulPartnerAangifte() {
 
 // The check before sending's couple: both sending, a full card table of the common rubrics (the last card
 // converted), two enterprises. Not yet recalculated.
-inline void VulVerzendcontroleAangifte() {
+PROEFAANGIFTE(VulVerzendcontroleAangifte, false) {
     NieuweLegeAangifte();
     AlgemeneCode(11036) = "1";
     const char* Naam[] = {"Jansen", "de Vries"};

@@ -8,6 +8,7 @@
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/tests/PersoonTestHulp.h"
+#include "platform/rt/Bytes.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/JaarstukHooks.h"
 #include "returndata/Ondernemingen.h"
@@ -384,10 +385,10 @@ TEST_F(OndernemingenTest, ChecksOfTheBusinessProfit) {
                           uint8_t status) {
         TOndernemingsrecord r;
         r.ZetEigenaar(eigenaar);
-        r.ZetGetal(272, activaBegin);
-        r.ZetGetal(276, activaEind);
-        r.ZetGetal(280, passivaBegin);
-        r.ZetGetal(284, passivaEind);
+        rt::bytes::putI32(r.Bytes.data() + 272, activaBegin);
+        rt::bytes::putI32(r.Bytes.data() + 276, activaEind);
+        rt::bytes::putI32(r.Bytes.data() + 280, passivaBegin);
+        rt::bytes::putI32(r.Bytes.data() + 284, passivaEind);
         Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r)).Bestandsstatus = status;
     };
     OndernemingControles[0][0] = true;  // left from an earlier check

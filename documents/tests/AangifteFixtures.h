@@ -23,6 +23,7 @@
 #include "calculation/AbRegel.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/RekenAllesDoor.h"
+#include "calculation/tests/Proefregister.h"
 #include "platform/rt/Bytes.h"
 #include "print/tests/InvoerTestHulp.h"
 #include "returndata/Investeringen.h"
@@ -95,6 +96,26 @@ protected:
         Ondernemingen.HuidigeOnderneming().SchrijfStream();
     }
 
+    // An enterprise as Onderneming enters it, with a book year of 2020 and one asset of this year, bought on
+    // 15 March, with the small-scale deduction, as the investment screen leaves it; its accounts written as
+    // the program writes them, which computes the deduction.
+    static void OndernemingMetInvestering(const char* Eigenaar, const char* Vorm, const char* Naam,
+                                          const char* Omschrijving, const char* InGebruik, Int32 Bedrag) {
+        Onderneming(Eigenaar, Vorm, Naam);
+        JaarstukTekst(wbtekst::Boekjaarbegin) = "01012020";
+        JaarstukTekst(wbtekst::Boekjaareinde) = "31122020";
+        using OK = TOndernemingsKaart;
+        OK& k = OndernemingsKaart(1);
+        k.ZetOmschrijving(Omschrijving);
+        k.ZetTekst(OK::DatInvest, "15032020");
+        k.ZetTekst(OK::DatIngebruik, InGebruik);
+        k.ZetGetal(OK::Bedrag, 2, Bedrag);
+        k.ZetGetal(OK::Betaald, 2, Bedrag);
+        k.ZetTekst(OK::KiaVlag, "j");
+        k.ZetTekst(OK::Categorie, "5");
+        Ondernemingen.HuidigeOnderneming().SchrijfStream();
+    }
+
     // A holding of the substantial interest as the holdings page stores it.
     static void Holding(int p, int n, const char* Naam, const char* Aantal, bool Gevuld) {
         TAbRegel r{ABlijst[static_cast<size_t>(p)][static_cast<size_t>(n)]};
@@ -106,7 +127,7 @@ protected:
     // so that every section of the form prints at least once in the form's goldens.
     // P: alimony paid and received, periodic payments, care costs and gifts, green investments, a second bank account (assets in brackets
     //    1 and 2), a foreign bank account and the Zvw question (foreign wages without contribution).
-    void BouwPVolledig() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwPVolledig, true) {
         Kaart("1410.00", "A", {{2, 2400}}, "Alimentatie ex-partner");
         Kaart("1430.10", "A", {{3, 5000}}, "Medicijnen");
         Kaart("0410.00", "A", {{3, 6000}}, "Alimentatie van ex-partner");
@@ -119,7 +140,7 @@ protected:
     }
     // W: an APV that is an enterprise, dividend tax, a substantial interest with a company of each
     //    person, a lump-sum annuity payment with revision interest, a capital-sum insurance, annuity premiums and the old-age-reserve provisions, refunds.
-    void BouwWVolledig() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwWVolledig, true) {
         auto& apv = Kaart("3805.00", "A", {{3, 1}, {10, 1}}, "Trust Jersey");
         apv.VeldA = "JEY";
         apv.TekstB = "Trust";
@@ -141,7 +162,7 @@ protected:
         BouwW();
     }
     // F: the cessation profit preserved at death, above the whole preserved income.
-    void BouwFVolledig() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwFVolledig, true) {
         // The cessation profit at death above the whole preserved income: the other line turns negative.
         Kaart("4200.00", "A", {{1, 9000}}, "Stakingswinst").Codeteken = "j";
         Kaart("4200.00", "A", {{1, -5000}}, "Correctie pensioenclaim");
@@ -150,7 +171,7 @@ protected:
     // C: income the Netherlands may not tax with two reduced-rate rows, one at rate 0; Belgium with the
     //    special scheme and an employer change; Germany with the compensation scheme; insurance for part
     //    of the year; preserved income with a box-2 part; a qualifying partner with savings and a debt.
-    void BouwCVolledig() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwCVolledig, true) {
         Kaart("4560.00", "A", {{3, 4000}}, "Huur Frankrijk").TekstB = "FRA";
         PersoonsTekst(0, 10163) = "Pensioen Curacao";
         PersoonsTekst(0, 10165) = "CUW";
@@ -181,8 +202,13 @@ protected:
     }
     // M: pension claims at emigration (codes a and c), substantial-interest entries g and h, a lump-sum
     //    annuity in the Dutch period, dividends of both periods, savings of the Dutch period (with the
-    //    time-proportional yield), foreign property.
-    void BouwMVolledig() {
+    //    time-proportional yield), a home abroad among the box-3 assets for which relief is asked.
+    //    Box 3 of the Dutch period, by hand: 90.000 + 150.000 = 240.000, less 30.846: 209.154; bracket 1
+    //    72.797 (48.774 x 0,07 % = 34, 24.023 x 5,28 % = 1.268), bracket 2 136.357 (28.635 x 0,07 % = 20,
+    //    107.722 x 5,28 % = 5.687): yield 7.009, for 7 months 7.009 x 7 / 12 = 4.088,58: 4.088, tax 30 %
+    //    1.226; the home's part 150.000 / 240.000 of the yield 4.088 x 0,625 = 2.555 and of the tax
+    //    1.226 x 2.555 / 4.088 = 766,25, rounded up: 767 relief.
+    PROEFAANGIFTE_LID(AangifteFixture, BouwMVolledig, true) {
         auto& a = Kaart("4580.00", "A", {{1, 30000}, {3, 1}}, "Pensioenfonds Bouw");
         a.TekstB = "PF-123";
         a.Codeteken = "a";
@@ -196,13 +222,20 @@ protected:
         Kaart("3010.00", "A", {{2, 90000}}, "Spaarrekening");
         Kaart("2020.00", "C", {{1, 300}}, "Dividend Nederlandse periode");
         Kaart("2020.00", "B", {{1, 200}}, "Dividend buitenlandse periode");
-        // The property's value in column 6; the calculation sets its box-3 value (column 8). The rubric has
-        // no text column, so no country is entered.
-        Kaart("4131.00", "A", {{6, 150000}}, "Huis Spanje");
+        // The property's value in column 6, among the assets ("3050.00") and on the relief's rubric; the
+        // calculation sets its box-3 value (column 8). The relief's rubric has no text column, so no
+        // country is entered.
+        for (const char* Code : {"3050.00", "4131.00"}) {
+            TKaart& huis = Kaart(Code, "A", {{6, 150000}}, "Huis Spanje");
+            huis.Straat = "Calle Mayor";
+            huis.Huisnummer = "3";
+            huis.Postcode = "29600";
+            huis.Plaats = "Marbella";
+        }
         BouwM();
     }
 
-    void BouwP() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwP, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Kind(0, "p");
         AlgemeneCode(11036) = "4";
@@ -213,13 +246,34 @@ protected:
         Kaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
         RekenAllesDoor();
     }
-    void BouwW() {
-        Persoon(0, "J.", "Jansen", "01021970", "123456782");
-        Persoon(1, "M.", "de Vries", "05051972", "111222333");
-        Kind(0, "w");
+    // A couple above the state-pension age (the partner's figures depend on it): the filer born 1 February
+    // 1950, the partner born 10 March 1953, married all year, each with a state pension and a pension,
+    // and savings.
+    PROEFAANGIFTE_LID(AangifteFixture, BouwAowPaar, true) {
+        Persoon(0, "J.", "Jansen", "01021950", "123456782");
+        Persoon(1, "M.", "de Vries", "10031953", "111222333");
+        Kind(0, "p");
         Kind(1, "p");
         AlgemeneCode(11036) = "1";
         Ondertekening();
+        for (const char* Letter : {"A", "E"}) {
+            Kaart("0111.00", Letter, {{2, 14000}, {1, 1500}}, "Sociale Verzekeringsbank");
+            Kaart("0111.00", Letter, {{2, 12000}, {1, 3000}}, "Pensioenfonds Zorg");
+        }
+        Kaart("3010.00", "A", {{2, 120000}}, "Spaarrekening");
+        RekenAllesDoor();
+    }
+    // Jansen and his wife de Vries, married all year, on the forms given; the filer signs.
+    static void EchtpaarJansen(const char* Biljet, const char* BiljetPartner) {
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+        Persoon(1, "M.", "de Vries", "05051972", "111222333");
+        Kind(0, Biljet);
+        Kind(1, BiljetPartner);
+        AlgemeneCode(11036) = "1";
+        Ondertekening();
+    }
+    PROEFAANGIFTE_LID(AangifteFixture, BouwW, true) {
+        EchtpaarJansen("w", "p");
         // The filer's own business, meeting the hours criterion: capital 40.000 to 50.000 and a profit of
         // 10.000 in its accounts, an addition of 1.000 to the equalisation reserve and a release of 400
         // from the reinvestment reserve.
@@ -255,7 +309,7 @@ protected:
         Lening(0, 3, "Lening vriend", 5000, 100, "EUR", "");
         RekenAllesDoor();
     }
-    void BouwF() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwF, true) {
         Persoon(0, "J.", "Jansen", "01021950", "123456782");
         Kind(0, "f");
         AlgemeneCode(11036) = "4";
@@ -264,7 +318,7 @@ protected:
         Kaart("0111.00", "A", {{2, 9000}, {1, 2000}}, "Sociale Verzekeringsbank");
         RekenAllesDoor();
     }
-    void BouwC() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwC, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Kind(0, "c");
         AlgemeneCode(11036) = "1";
@@ -274,7 +328,7 @@ protected:
         Kaart("0110.00", "A", {{3, 40000}, {2, 12000}}, "Transport Nederland BV");
         RekenAllesDoor();
     }
-    void BouwM() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwM, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Kind(0, "m");
         AlgemeneCode(11036) = "4";
@@ -288,7 +342,7 @@ protected:
     // ---- the returns of the consistency test (figures the same in every printout and the message)
     // A single employee with a home (WOZ 300.000 all year, a mortgage of 200.000 with 6.000 interest) and
     // savings, on the P return of BouwP.
-    void BouwWerknemerMetWoning() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwWerknemerMetWoning, true) {
         auto& woz = Kaart("1110.00", "A", {{1, 300000}, {2, 100}}, "Dorpsstraat 12");
         woz.VeldA = "0101-3112";
         Kaart("1150.00", "A", {{1, 200000}, {3, 6000}}, "Hypotheek").TekstB = "H-2015-7";
@@ -296,7 +350,7 @@ protected:
     }
     // Box 2 and box 3 with dividend tax: the box-3 tables of BouwPBox3 (shares with 18 dividend tax) and a
     // regular benefit from a substantial interest in the filer's holding.
-    void BouwBox2EnBox3() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwBox2EnBox3, true) {
         Holding(0, 0, "Jansen Holding BV", "18000", true);
         Kaart("2020.00", "A", {{1, 750}, {3, 5000}}, "Jansen Holding BV");
         BouwPBox3();
@@ -305,7 +359,7 @@ protected:
     // double-tax relief: a German wage in column 2 of "4110.00", a dividend from the United States with
     // 200 withheld ("4110.20", kind d), other income from France ("4110.30"), a Belgian box-2 dividend with
     // 300 withheld ("4120.00"), a home in Spain (value 200.000, another's part 50.000) and savings.
-    void BouwBuitenlandsInkomen() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwBuitenlandsInkomen, true) {
         Kaart("4110.00", "A", {{2, 20000}}, "Loon Duitsland").TekstB = "DEU";
         TKaart& dividend = Kaart("4110.20", "A", {{1, 200}, {2, 1000}}, "Dividend Apple");
         dividend.TekstB = "USA";
@@ -323,6 +377,25 @@ protected:
         BouwP();
     }
 
+    // The couple of W with three enterprises that each invest in an asset taken into use in 2020 with the
+    // small-scale deduction, entered as the investment screen enters them with each enterprise's accounts
+    // current: "Zaak A" and "Zaak C" the filer's own, 20.000 each, "Maatschap B" a partnership of both at
+    // 50 % each, 4.000. Worked by hand, 28 % of each enterprise's investments (each above 2.400, below the
+    // scale's first bound), a partner's on his share: the filer 20.000 / 5.600 in A, 2.000 / 560 (half of
+    // B's 1.120) in B, 20.000 / 5.600 in C: invested 44.000, share 42.000, deduction 11.760, all of it in
+    // 2020; the partner 2.000 / 560 in B. (A share of 2.000 on its own would be under 2.400 and get none.)
+    PROEFAANGIFTE_LID(AangifteFixture, BouwDrieOndernemingenMetInvesteringen, true) {
+        EchtpaarJansen("w", "w");
+        PersoonsCode(0, 12050) = "j";
+        for (const auto& [naam, eigenaar, vorm, bedrag] :
+             {std::tuple{"Zaak A", "a", "1", 20000}, std::tuple{"Maatschap B", "b", "3", 4000},
+              std::tuple{"Zaak C", "a", "1", 20000}})
+            OndernemingMetInvestering(eigenaar, vorm, naam, "Machine", "01042020", bedrag);
+        Kaart("0110.00", "E", {{3, 25000}, {2, 7000}}, "Gemeente Utrecht");
+        Kaart("3010.00", "A", {{2, 80000}}, "Spaarrekening");
+        RekenAllesDoor();
+    }
+
     // ---- the report "Rapport"
     // P with a card on every kind of box-3 table: two Dutch accounts (one with interest), a foreign
     // account, shares with dividend tax, a let home in the Netherlands with its address and WOZ number,
@@ -336,7 +409,7 @@ protected:
         k.Plaats = "Utrecht";
         return k;
     }
-    void BouwPBox3() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwPBox3, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Kind(0, "p");
         AlgemeneCode(11036) = "4";
@@ -355,7 +428,7 @@ protected:
     // W with what the report's profit sections print (the tests that build it clear the investment cards): withdrawals in cash and in kind, two cars of the
     // enterprise, living in the business premises, two ships under the tonnage scheme, the three exemption
     // questions, the old-age reserve computed and the enterprise ceased with other cessation profit.
-    void BouwWRapport() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwWRapport, true) {
         BouwW();
         Kaart("0814.00", "A", {{2, 6000}}, "Opnamen bank");
         Kaart("0816.00", "A", {{1, 600}, {2, 800}}, "Goederen uit de winkel").Codeteken = "j";
@@ -384,26 +457,7 @@ protected:
         Kaart("0973.00", "A", {{3, 1500}}, "Goodwill");
         // A shop of the filer with a delivery van bought this year: the small-scale investment deduction,
         // the enterprise tables in the report (code 12104 "j").
-        Ondernemingen.NieuweOnderneming();
-        TWbStream& winkel = Ondernemingen.HuidigeOnderneming();
-        JaarstukTekst(0) = "1";
-        JaarstukTekst(1) = "01012020";
-        JaarstukTekst(2) = "31122020";
-        JaarstukTekst(3) = "Winkel";
-        winkel.Ondernemingsrecord.ZetEigenaarLetter("a");
-        winkel.Ondernemingsrecord.ZetEigenaar(0);
-        winkel.Ondernemingsrecord.ZetNaam("Winkel");
-        winkel.Bestandsstatus = BestandGeladen;
-        using OK = TOndernemingsKaart;
-        OK& bus = OndernemingsKaart(1);
-        bus.ZetOmschrijving("Bestelauto");
-        bus.ZetTekst(25, 8, "15032020");
-        bus.ZetTekst(34, 8, "01062020");
-        bus.ZetGetal(OK::Bedrag, 2, 20000);
-        bus.ZetGetal(OK::Betaald, 2, 20000);
-        bus.ZetTekst(OK::KiaVlag, 1, "j");
-        bus.ZetTekst(OK::Categorie, 1, "5");
-        winkel.SchrijfStream();
+        OndernemingMetInvestering("a", "1", "Winkel", "Bestelauto", "01062020", 20000);
         PersoonsCode(0, 12104) = "j";
         // Gifts with a valid and an invalid RSIN and ordinary gifts of two kinds, a sale of shares of a
         // holding of the filer, and a savings account.
@@ -425,7 +479,7 @@ protected:
     }
     // C without the qualifying answer (variant 2, item 691 = 3): the wage in the Netherlands and, on the
     // qualifying page, a Belgian wage and other income abroad.
-    void BouwCProRata() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwCProRata, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Kind(0, "c");
         AlgemeneCode(11036) = "1";
@@ -443,7 +497,7 @@ protected:
     // savings with an entered yield and code 12093 (the box-3 shadow computation), a provisional
     // assessment on screen 5000.10, and codes 12095, 12096 and 12044 "a" (report screens, the rebate
     // explanation and the excess Zvw withholding).
-    void BouwAanslagVervolg() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwAanslagVervolg, true) {
         Persoon(0, "J.", "Jansen", "01021970", "123456782");
         Kind(0, "w");
         AlgemeneCode(11036) = "4";
@@ -515,7 +569,7 @@ protected:
         JaarstukTekst(wbtekst::Boekjaarbegin) = "01012020";
         JaarstukTekst(wbtekst::Boekjaareinde) = "31122020";
     }
-    void BouwWJaarstukken() {
+    PROEFAANGIFTE_LID_NA(AangifteFixture, BouwWJaarstukken, false, BouwW) {
         // E1.
         BegintJaarstukken(0);
         JaarstukTekst(wbtekst::Rechtsvorm) = "1";
@@ -619,7 +673,7 @@ protected:
     //            (40.000 - 4.000) - 5.000 - 12.000 - 1.000 = 36.000 and 140.000 - 55.000 - (38.000 - 3.000) -
     //            5.000 - 11.000 - 1.200 = 32.800;
     //   capital  26.000 + profit 36.000 - private withdrawals 32.000 = 30.000.
-    void BouwSchoneJaarstukken() {
+    PROEFAANGIFTE_LID_NA(AangifteFixture, BouwSchoneJaarstukken, false, BouwW) {
         BegintJaarstukken(0);
         JaarstukTekst(wbtekst::Rechtsvorm) = "1";
         JaarstukTekst(wbtekst::Naam) = "Jansen Advies";
@@ -644,7 +698,7 @@ protected:
     // ---- the document "Specificaties"
     // W with the box-3 lists of every kind (bank accounts, a home in the Netherlands owned for half, a
     // home abroad, other assets with equal and unequal values, a personal debt) and a youngest child.
-    void BouwWSpecificaties() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwWSpecificaties, true) {
         Kaart("3010.00", "A", {{2, 15000}}, "NL91ABNA0417164300").TekstB = "ABN AMRO";
         Kaart("3010.00", "A", {{2, 2500}}, "NL20INGB0001234567").TekstB = "ING";
         Box3Pand("3040.00", "Vakantiewoning", {{6, 180000}, {7, 90000}}).TekstB = "0344000567";
@@ -662,14 +716,14 @@ protected:
         BouwW();
     }
     // C with the lists a C return leaves out (a bank account, a debt abroad) beside the home it keeps.
-    void BouwCSpecificaties() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwCSpecificaties, true) {
         Kaart("3010.00", "A", {{2, 5000}}, "Spaarrekening");
         Box3Pand("3040.00", "Woning Maastricht", {{6, 150000}}).TekstB = "0935000123";
         Kaart("3140.00", "A", {{6, 2000}}, "Lening");
         BouwC();
     }
     // M with a home of the Dutch period sold on 1 August.
-    void BouwMSpecificaties() {
+    PROEFAANGIFTE_LID(AangifteFixture, BouwMSpecificaties, true) {
         TKaart& huis = Box3Pand("3040.00", "Woning Utrecht", {{4, 1}, {6, 250000}});
         huis.VeldA = "01082020";
         huis.TekstB = "0344000999";

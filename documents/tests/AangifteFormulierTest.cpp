@@ -257,6 +257,10 @@ TEST_F(AangifteFormulier, WPagesBreakWhereTheNextBlockNoLongerFits) {
 
 TEST_F(AangifteFormulier, MGolden) {
     BouwMVolledig();
+    // The box-3 tax and the relief for the home abroad that the fixture's comment works out.
+    const int v = BerekeningsVariant[0];
+    EXPECT_EQ(T(v, 0, 621), 1226);
+    EXPECT_EQ(T(v, 0, 548), 767);
     const auto map = std::filesystem::path(rt::testpaths::SourceDir()) / "documents" / "tests" / "golden";
     afdrukgolden::VergelijkGolden("aangifte_M", FormulierKolommen(0, 4), map);
     afdrukgolden::VergelijkGolden("aangifte_M_engels", FormulierKolommen(0, 6), map);

@@ -28,6 +28,8 @@ class RapportSpecificaties : public RapportFixture {
 protected:
     void SetUp() override {
         RapportFixture::SetUp();
+        // The rows the tests add come after none: a printout of a test before may have left its rows.
+        WisSpecificaties();
     }
     void TearDown() override {
         WisSpecificaties();

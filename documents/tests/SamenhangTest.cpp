@@ -15,6 +15,7 @@
 #include "calculation/Namenkaart.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/tests/AangifteFixtures.h"
+#include "print/Investeringsafdruk.h"
 #include "print/tests/AfdrukGolden.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
@@ -288,6 +289,33 @@ TEST_F(Samenhang, Emigrant) {
 TEST_F(Samenhang, BuitenlandsInkomenMetAftrekDubbeleBelasting) {
     BouwBuitenlandsInkomen();
     EXPECT_GE(ControleerOveral("buitenland", {0}), 25);
+}
+
+// The investment deduction of three enterprises, one a partnership of both (worked in the builder's
+// comment): the printout's rows and total, the return form's question on the investment schemes and the
+// message carry the same figures. The printout's total adds the rows: 44.000 invested, 42.000 the filer's
+// share, 11.760 deducted.
+TEST_F(Samenhang, InvesteringsaftrekVanDrieOndernemingen) {
+    BouwDrieOndernemingenMetInvesteringen();
+    RegistreerInvesteringsafdrukken();
+    const auto investeringen = Onderdeel(0, 16);
+    const auto vanaf = afdrukgolden::Vanaf(investeringen, "Zaak A 20.000", 5);
+    EXPECT_EQ(vanaf, (std::vector<std::string>{"Zaak A 20.000 20.000 0 5.600 5.600 0",
+                                               "Maatschap B 4.000 2.000 0 560 560 0",
+                                               "Zaak C 20.000 20.000 0 5.600 5.600 0", "[+]",
+                                               "Totaal 44.000 42.000 0 11.760 11.760 0"}));
+    const struct {
+        int Persoon;
+        long long Aftrek;
+    } personen[] = {{0, 11760}, {1, 560}};
+    for (const auto& p : personen) {
+        SCOPED_TRACE(p.Persoon);
+        EXPECT_EQ(PersoonsItem(p.Persoon, 6249), p.Aftrek);
+        EXPECT_EQ(BedragenNa(Onderdeel(p.Persoon, 4), "Sint Maarten"), std::vector<long long>{p.Aftrek});
+        EXPECT_EQ(XbrlFeiten(Bericht(p.Persoon), "bd-i:InvestmentAllowanceThisFinancialYearTotal"),
+                  std::vector<long long>{p.Aftrek});
+    }
+    EXPECT_GE(ControleerOveral("investeringen", {0, 1}), 25);
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(WbAangifteTest, PersonnelCostsWithAWageSubsidy) {
 }
 
 TEST_F(WbAangifteTest, TheSharesOfAPartnershipPerPerson) {
-    Record().ZetGetal(304, 2);
+    rt::bytes::putI32(Record().Bytes.data() + 304, 2);
     const std::pair<int, std::pair<Int32, Int32>> regels[] = {
         {91, {10000, 8000}}, {93, {2000, 0}}, {95, {3000, 2500}}, {96, {500, 0}}, {97, {1200, 900}}, {98, {300, 0}}};
     for (const auto& [r, b] : regels) {
@@ -169,7 +169,7 @@ TEST_F(WbAangifteTest, TheSharesOfAPartnershipPerPerson) {
     EXPECT_TRUE(Bevat(partner, "Winstaandeel belastingplichtige 3.400"));
     // Accounts of kinds 1 and 3 have no shares.
     for (Int32 soort : {1, 3}) {
-        Record().ZetGetal(304, soort);
+        rt::bytes::putI32(Record().Bytes.data() + 304, soort);
         EXPECT_EQ(Regels([] { DrukKapitaalSamenwerkingsverband(0); }), Lijnen{}) << soort;
     }
 }

@@ -72,6 +72,8 @@ TVeldWaarde Ext(long double x) {
 struct Binding : ::testing::Test {
     alignas(16) char formStandIn[16] = {};
     std::vector<std::pair<std::uint32_t, std::intptr_t>> sent;
+    // The edit state as the test found it, back afterwards: another test reads the program's start values.
+    bool gewijzigd = Gewijzigd, bijwerken = BijwerkenNodig, geaccepteerd = WaardeGeaccepteerd, melden = MeldWijzigingen;
     void SetUp() override {
         VarList()->Leegmaken();
         HuidigForm = reinterpret_cast<TVitForm*>(formStandIn);
@@ -85,6 +87,10 @@ struct Binding : ::testing::Test {
         ZetFormZender({});
         HuidigForm = nullptr;
         VarList()->Leegmaken();
+        Gewijzigd = gewijzigd;
+        BijwerkenNodig = bijwerken;
+        WaardeGeaccepteerd = geaccepteerd;
+        MeldWijzigingen = melden;
     }
 };
 

@@ -100,6 +100,8 @@ struct GridTest : ::testing::Test {
     std::vector<Melding> meldingen;
     Int32 antwoord = mrYes;  // the answer to a question
     int beeps = 0;
+    // The edit state as the test found it, back afterwards: a refused cell must not refuse a later test's field.
+    bool geaccepteerd = WaardeGeaccepteerd, bijwerken = BijwerkenNodig;
 
     void SetUp() override {
         LaatsteVerlaatRichting = 0;
@@ -117,6 +119,8 @@ struct GridTest : ::testing::Test {
         vq::setPixelsPerInch(96);
         vq::processMessages();
         HuidigForm = nullptr;
+        WaardeGeaccepteerd = geaccepteerd;
+        BijwerkenNodig = bijwerken;
     }
     int NieuweBeeps() const { return vq::beepCount() - beeps; }
 

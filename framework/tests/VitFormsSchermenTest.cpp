@@ -16,7 +16,17 @@
 
 namespace {
 
-using Schermen = SchermTest;
+// The year codes of the screens' captions take the years the program's fiscal data give at start-up.
+struct Schermen : SchermTest {
+    void SetUp() override {
+        SchermTest::SetUp();
+        ZetJaarTekstenBron([] { return TJaarTeksten{"2020", "2021", "2019", "2022"}; });
+    }
+    void TearDown() override {
+        ZetJaarTekstenBron({});
+        SchermTest::TearDown();
+    }
+};
 
 // ---- registration and creation
 
@@ -554,6 +564,7 @@ TEST(Jaarcodes, LabelsLabelLinesAndColumnHeadersGetTheYears) {
     EXPECT_EQ(Etiket->Lines()[0], "Indicatie 2021");
     EXPECT_EQ(Etiket->Lines()[1], "zonder code");
     EXPECT_EQ(Grid->Kol(0).KopRegel(), "Stand 31-12-2019");
+    ZetJaarTekstenBron({});
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST_F(Opdrachtregel, SwitchesAreLeftToTheAutomaticOpen) {
         HuidigBestand.clear();
         Parameters(P);
         Start();
-        EXPECT_TRUE(Meldingen.empty()) << P[0];
+        EXPECT_TRUE(Meldingen.empty()) << P[0] << (Meldingen.empty() ? "" : " " + Meldingen[0].Tekst);
         // The parameter step opens nothing; "/s" with a file is the automatic open's, once, at the end.
         const bool Automatisch = P.size() == 2;
         EXPECT_EQ(Hoofdform->Geopend, Automatisch ? std::vector<AnsiString>{X} : std::vector<AnsiString>{}) << P[0];

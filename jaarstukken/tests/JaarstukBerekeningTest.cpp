@@ -92,13 +92,13 @@ TEST(JaarstukBerekening, CardsOfFiveRubricsReachTheItemsPostsRecordAndTotalsLine
     EXPECT_EQ(r.Resultaat(22), 1);
     EXPECT_EQ(r.Resultaat(34), 1);  // 35000 in the specification, no reinvestment reserve in the balance
     EXPECT_EQ(r.Resultaat(35), 1);
-    EXPECT_EQ(r.Getal(272), 208000);
-    EXPECT_EQ(r.Getal(276), 202500);
-    EXPECT_EQ(r.Getal(284), -10500);
-    EXPECT_EQ(r.Getal(244), -10500);
-    EXPECT_EQ(r.Getal(248), 5500);
-    EXPECT_EQ(r.Getal(296), -9000);
-    EXPECT_EQ(r.Getal(300), -11000);
+    EXPECT_EQ(rt::bytes::getI32(r.Bytes.data() + 272), 208000);
+    EXPECT_EQ(rt::bytes::getI32(r.Bytes.data() + 276), 202500);
+    EXPECT_EQ(rt::bytes::getI32(r.Bytes.data() + 284), -10500);
+    EXPECT_EQ(rt::bytes::getI32(r.Bytes.data() + 244), -10500);
+    EXPECT_EQ(rt::bytes::getI32(r.Bytes.data() + 248), 5500);
+    EXPECT_EQ(rt::bytes::getI32(r.Bytes.data() + 296), -9000);
+    EXPECT_EQ(rt::bytes::getI32(r.Bytes.data() + 300), -11000);
 
     const auto regels = NegatieveTotalenRegels();
     const std::vector<AnsiString> verwacht = {

@@ -7,6 +7,7 @@
 #include "mainwindow/HoofdActies.h"
 #include "mainwindow/SubfrmAanslagen.h"
 #include "calculation/Herberekening.h"
+#include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "returndata/AangifteTabellen.h"
 
@@ -15,6 +16,9 @@ namespace {
 struct TussenstandTest : ZelSubFormTest {
     void SetUp() override {
         ZelSubFormTest::SetUp();
+        // The overview action opens the window through the dialog registry: registered here, not left
+        // from a test that ran before.
+        RegistreerHoofdActies();
         Vervang(SchermAangifte, {"0100.00", "0110.00", "3000.00", "4000.00"});
         // The Aanslagen screen with its own pages in their order.
         std::vector<AnsiString> Aanslagen;
@@ -23,6 +27,12 @@ struct TussenstandTest : ZelSubFormTest {
         Begin();
         EXPECT_TRUE(Zel->ActiveerSubForm(SchermPersoon, "", 0));
         vq::processMessages();
+    }
+    void TearDown() override {
+        ZelSubFormTest::TearDown();
+        WisDialoogRegister();
+        WisActieHandlers();
+        ZelActieHooks() = {};
     }
     // Opens the window through the action; Handel acts on it while it is open.
     void Overzicht(const std::function<void(TFrmTussenstand&)>& Handel) {

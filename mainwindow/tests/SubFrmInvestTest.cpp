@@ -11,6 +11,7 @@
 #include "mainwindow/SubFrmInvest.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "platform/qt/Component.h"
+#include "platform/rt/Bytes.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
@@ -170,7 +171,7 @@ TEST_F(InvestTest, AFullRangeOffersNoNewCardAndNeverAnotherRangesCard) {
 }
 
 TEST_F(InvestTest, ACardWithOnlyADateTakenIntoUseIsListed) {
-    OndernemingsKaart(1).ZetTekst(34, 8, "01022020");
+    rt::bytes::putShortString(OndernemingsKaart(1).Bytes.data() + 34, 8, "01022020");
     PriveKaart(0, 251).ZetGetal(TPriveKaart::Betaald, 500);
     EXPECT_EQ(Kaarten(InvestRegels(1, 0)), (std::vector<Int32>{1, 2}));
     const auto R = InvestRegels(4, 0);
@@ -272,8 +273,8 @@ TEST_F(InvestTest, TheThresholdTextsAndTheNotificationNumberCheck) {
         TOndernemingsKaart& K = OndernemingsKaart(1);
         K.ZetOmschrijving("Machine");
         K.ZetGetal(TOndernemingsKaart::Bedrag, 2, G.Bedrag);
-        K.ZetTekst(TOndernemingsKaart::Categorie, 1, G.Categorie);
-        K.ZetTekst(TOndernemingsKaart::Meldingsnummer, 10, G.Nummer);
+        K.ZetTekst(TOndernemingsKaart::Categorie, G.Categorie);
+        K.ZetTekst(TOndernemingsKaart::Meldingsnummer, G.Nummer);
         TinvestDlg& D = OpenDialoog(1, 1);
         const auto& V = D.Velden[0];
         EXPECT_EQ(V.LKiaDrempel->isVisibleTo(&D), G.Kia) << G.Bedrag << G.Nummer;
@@ -347,7 +348,7 @@ TEST_F(InvestTest, TheInvestmentsPageShowsThePercentageOfEachRegulation) {
     TOndernemingsKaart& K = OndernemingsKaart(1);
     K.ZetOmschrijving("Machine");
     for (int p = 0; p < 3; ++p) K.ZetGetal(TOndernemingsKaart::Bedrag, p, 10000);
-    K.ZetTekst(TOndernemingsKaart::KiaVlag, 1, "j");
+    K.ZetTekst(TOndernemingsKaart::KiaVlag, "j");
     ASSERT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 1));
     vq::processMessages();
     auto* S = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));

@@ -1025,7 +1025,7 @@ TEST_F(WinstTest, AnEnteredShareOfAPartnershipIsTheOwnersPercentageAndWithoutOne
     Nieuw("Maatschap", "Maatschap");
     TWbStream& O = Ondernemingen.HuidigeOnderneming();
     O.Ondernemingsrecord.ZetEigenaar(2);
-    O.Ondernemingsrecord.ZetGetal(304, 2);
+    rt::bytes::putI32(O.Ondernemingsrecord.Bytes.data() + 304, 2);
     EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 0), 50);
     EXPECT_EQ(JaarstukHooks().EigendomsPercentage(O, 1), 50);
     ZetIngevoerdAandeel(0, 60);

@@ -1,7 +1,13 @@
 // The main form's warnings: the check before sending, in review mode, through the product's hook.
+#include <string>
+#include <tuple>
+
+#include "calculation/RekenAllesDoor.h"
+#include "calculation/Rekenstaat.h"
 #include "foundation/UsrData.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
+#include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
 
 namespace {
@@ -44,6 +50,28 @@ TEST_F(ZelWaarschuwingenTest, MissingSurnameBlocksTheFilersPageUntilItIsTyped) {
     H.BepaalWaarschuwingen();
     EXPECT_EQ(ZelWaarschuwingTelling(H.Waarschuwingen, "Achternaam invullen"), 0);
     EXPECT_FALSE(Gewijzigd);
+}
+
+// A home abroad of 150.000 on "4131.00" that is not among the box-3 assets: the relief is nil, and the
+// warnings the user opens name the value that has no tax to relieve.
+TEST_F(ZelWaarschuwingenTest, AValueOn4131AboveTheForeignPropertyInBox3IsNamed) {
+    TZelHoofdForm& H = StartMetCompletePersoon();
+    for (const auto& [Code, Kolom, Bedrag] : {std::tuple{"3010.00", 2, 100000}, std::tuple{"4131.00", 6, 150000}}) {
+        TKaartPositie& Pos = KaartOp(KaartVulteller++);
+        Pos.Status = KaartInGebruik;
+        Pos.Kaart = {};
+        Pos.Kaart.KaartCode = Code;
+        Pos.Kaart.Persoonsletter = "A";
+        Pos.Kaart.Omschrijving = Code == std::string("3010.00") ? "Spaarrekening" : "Huis Spanje";
+        Pos.Kaart.Bedrag[static_cast<std::size_t>(Kolom)] = Bedrag;
+    }
+    RekenAllesDoor();
+    EXPECT_EQ(T(BerekeningsVariant[0], 0, 548), 0);
+    H.BepaalWaarschuwingen();
+    EXPECT_EQ(ZelWaarschuwingTelling(H.Waarschuwingen, "Waarde box 3 bij 4131.00 (150000) hoger dan onroerende "
+                                                       "zaken buitenland bij 3050.00 (0): geen aftrek elders "
+                                                       "belast over het verschil"),
+              1);
 }
 
 }  // namespace

@@ -36,13 +36,13 @@ OK& DitJaar(int I, const char* Omschrijving, const char* Datum, const char* InGe
             const char* Kia, const char* Categorie, const char* Melding = "") {
     OK& k = OndernemingsKaart(I);
     k.ZetOmschrijving(Omschrijving);
-    k.ZetTekst(25, 8, Datum);
-    k.ZetTekst(34, 8, InGebruik);
+    rt::bytes::putShortString(k.Bytes.data() + 25, 8, Datum);
+    rt::bytes::putShortString(k.Bytes.data() + 34, 8, InGebruik);
     k.ZetGetal(OK::Bedrag, 2, Bedrag);
     k.ZetGetal(OK::Betaald, 2, Betaald);
-    k.ZetTekst(OK::KiaVlag, 1, Kia);
-    k.ZetTekst(OK::Categorie, 1, Categorie);
-    k.ZetTekst(OK::Meldingsnummer, 10, Melding);
+    k.ZetTekst(OK::KiaVlag, Kia);
+    k.ZetTekst(OK::Categorie, Categorie);
+    k.ZetTekst(OK::Meldingsnummer, Melding);
     return k;
 }
 
@@ -50,7 +50,7 @@ OK& DitJaar(int I, const char* Omschrijving, const char* Datum, const char* InGe
 OK& Eerder(int I, const char* Omschrijving, const char* InGebruik, Int32 Aftrek, Int32 Eerder, Int32 Betaald) {
     OK& k = OndernemingsKaart(I);
     k.ZetOmschrijving(Omschrijving);
-    k.ZetTekst(34, 8, InGebruik);
+    rt::bytes::putShortString(k.Bytes.data() + 34, 8, InGebruik);
     k.ZetGetal(OK::Aftrek, 2, Aftrek);
     k.ZetGetal(OK::EerderAfgetrokken, 2, Eerder);
     k.ZetGetal(OK::Betaald, 2, Betaald);
@@ -177,7 +177,7 @@ TEST_F(Investeringen, OldInvestmentsAndALongName) {
     deeg.ZetGetal(PK::Betaald, 800);
     PK& koel = PriveKaart(0, 253);
     koel.ZetOmschrijving("Koelcel");
-    koel.ZetTekst(34, 8, "01022020");
+    rt::bytes::putShortString(koel.Bytes.data() + 34, 8, "01022020");
     koel.ZetGetal(PK::Aftrek, 1000);
     Herbereken();
     EXPECT_EQ(PersoonsItem(0, 6231), 2500);
@@ -269,14 +269,14 @@ TEST_F(Investeringen, AnEnterpriseThatCannotBeMadeCurrentIsSkipped) {
 TEST_F(Investeringen, Disinvestments) {
     PK& printer = PriveKaart(0, 201);
     printer.ZetOmschrijving("Printer");
-    printer.ZetTekst(25, 8, "2017");
+    rt::bytes::putShortString(printer.Bytes.data() + 25, 8, "2017");
     printer.ZetGetal(PK::Volgnummer, 3);
     printer.ZetGetal(PK::Bedrag, 5000);
     printer.ZetReeel(PK::Percentage, 0, 28);
     printer.ZetGetal(PK::Overdrachtsprijs, 500);
     PK& bus = PriveKaart(0, 202);
     bus.ZetOmschrijving("Oude bus");
-    bus.ZetTekst(25, 8, "16");
+    rt::bytes::putShortString(bus.Bytes.data() + 25, 8, "16");
     bus.ZetGetal(PK::Volgnummer, 12);
     bus.ZetGetal(PK::Bedrag, 30000);
     bus.ZetReeel(PK::Percentage, 0, 28);
@@ -297,13 +297,13 @@ TEST_F(Investeringen, DisinvestmentsNumberedBySlot) {
     for (int i : {1, 3, 4}) {
         PK& k = PriveKaart(0, 200 + i);
         k.ZetOmschrijving("Kaart " + std::to_string(i));
-        k.ZetTekst(25, 8, "2018");
+        rt::bytes::putShortString(k.Bytes.data() + 25, 8, "2018");
         k.ZetGetal(PK::Volgnummer, i);
         k.ZetGetal(PK::Overdrachtsprijs, 100 * i);
         k.ZetGetal(PK::Desinvestering, 10 * i);
     }
     // Neither a description nor an amount: not listed.
-    PriveKaart(0, 205).ZetTekst(25, 8, "2018");
+    rt::bytes::putShortString(PriveKaart(0, 205).Bytes.data() + 25, 8, "2018");
     PersoonsItem(0, 6238) = 80;
     const S l = Lijst(VangInhoud(DrukDesinvesteringen));
     EXPECT_EQ(Vanaf(l, "1 Kaart 1", 5), (S{"1 Kaart 1 18-1 0,0 100 10", "3 Kaart 3 18-3 0,0 300 30",
@@ -419,16 +419,16 @@ TEST_F(Investeringen, BadCardsStayWithinTheLine) {
         Eerder(301, "Eerder van 21 tekens.", "3113202", 999999999, 5, 999999999);
         PK& k = b[0][0];
         k.ZetOmschrijving("Bijzonder met 21 tkns");
-        k.ZetTekst(25, 8, "00000000");
+        rt::bytes::putShortString(k.Bytes.data() + 25, 8, "00000000");
         k.ZetGetal(PK::Bedrag, 123456789);
-        k.ZetTekst(PK::Categorie, 1, "4");
-        k.ZetTekst(PK::Meldingsnummer, 10, "E~_\x18x");
-        k.ZetTekst(PK::Soortcode, 1, "b");
+        k.ZetTekst(PK::Categorie, "4");
+        k.ZetTekst(PK::Meldingsnummer, "E~_\x18x");
+        k.ZetTekst(PK::Soortcode, "b");
     });
     for (int i : {201, 202}) {
         PK& k = PriveKaart(0, i);
         k.ZetOmschrijving("Desinvest. 21 tekens~");
-        k.ZetTekst(25, 8, "abcd");
+        rt::bytes::putShortString(k.Bytes.data() + 25, 8, "abcd");
         k.ZetGetal(PK::Volgnummer, 1234567890);
         k.ZetGetal(PK::Bedrag, 999999999);
         k.ZetReeel(PK::Percentage, 0, 28);

@@ -15,6 +15,7 @@
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/Rekenstaat.h"
+#include "calculation/tests/Proefregister.h"
 #include "foundation/Hooks.h"
 #include "platform/rt/DateTime.h"
 #include "print/InvoerAangifte.h"
@@ -137,7 +138,7 @@ protected:
     // The input printout's returns, each recalculated once.
     // Fixture A: a filer alone with two employers (one description longer than its column), other assets in
     // the tabbed form, a former partner, an explanatory text without amounts and a page note.
-    void AangifteA() {
+    PROEFAANGIFTE_LID(InvoerTest, AangifteA, true) {
         AlgemeneCode(11036) = "4";
         Persoon(0, "J.", "Jansen", "15031970", "123456782");
         PersoonsTekst(0, 10055) = "K-1001";
@@ -158,7 +159,7 @@ protected:
     // Fixture B: return file "Jansen", filer and partner married all year; the filer emigrated (an M form:
     // a foreign situation and a migration, so the "B" and "C" listings), partner cards, an enterprise
     // whose file is stored as "*", notes in rows 1 and 16.
-    void AangifteB() {
+    PROEFAANGIFTE_LID(InvoerTest, AangifteB, false) {
         AlgemeneCode(11036) = "1";
         Persoon(0, "J.", "Jansen", "15031970", "123456782");
         Persoon(1, "M.", "Jansen-de Vries", "02021972", "111222333");

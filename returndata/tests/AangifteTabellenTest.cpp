@@ -106,9 +106,10 @@ TEST_F(AangifteTabellenTest, NieuweAangifteGivesTheNewReturnValuesAndLeavesTheCa
     EXPECT_EQ(PartnerAanwezig, 0);
     EXPECT_EQ(VorigeWaardetabel->w[17], 0);
     EXPECT_EQ(Waardetabel->w[17], 0);
+    // The rates of the deduction abroad belong to the return that was open: a new return has none.
+    EXPECT_EQ(AndereTariefpercentages[0][0], 0);
     // Left as they were.
     EXPECT_EQ(PartnerSoort, 2);
-    EXPECT_EQ(AndereTariefpercentages[0][0], 3);
     LeegKaartenbak();
     EXPECT_EQ(KaartVulteller, 1);
     EXPECT_EQ(KaartOp(12).Status, KaartVrij);

@@ -14,6 +14,7 @@
 //    before 5000 - 2500 - 1500 = 1000;
 //  - all regulations: counted 10000 + 5000 + 1000 = 16000, deduction 2800 + 2250 = 5050, later 250,
 //    paid on assets not in use 2000.
+#include "platform/rt/Bytes.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
 
@@ -39,19 +40,19 @@ inline void VulInvesteringen(TBijzondereKaarten& bijzonder) {
     InitOndernemingsInvesteringen();
     TOndernemingsKaart& kia = OndernemingsKaart(1);
     kia.ZetOmschrijving("Bestelauto");
-    kia.ZetTekst(25, 8, "15032020");
-    kia.ZetTekst(34, 8, "01062020");
+    rt::bytes::putShortString(kia.Bytes.data() + 25, 8, "15032020");
+    rt::bytes::putShortString(kia.Bytes.data() + 34, 8, "01062020");
     kia.ZetGetal(TOndernemingsKaart::Bedrag, 2, 10000);
     kia.ZetGetal(TOndernemingsKaart::Betaald, 2, 10000);
-    kia.ZetTekst(TOndernemingsKaart::KiaVlag, 1, "j");
-    kia.ZetTekst(TOndernemingsKaart::Categorie, 1, "5");
+    kia.ZetTekst(TOndernemingsKaart::KiaVlag, "j");
+    kia.ZetTekst(TOndernemingsKaart::Categorie, "5");
     TOndernemingsKaart& eia = OndernemingsKaart(2);
     eia.ZetOmschrijving("Warmtepomp");
-    eia.ZetTekst(25, 8, "01052020");
+    rt::bytes::putShortString(eia.Bytes.data() + 25, 8, "01052020");
     eia.ZetGetal(TOndernemingsKaart::Bedrag, 2, 5000);
     eia.ZetGetal(TOndernemingsKaart::Betaald, 2, 2000);
-    eia.ZetTekst(TOndernemingsKaart::KiaVlag, 1, "n");
-    eia.ZetTekst(TOndernemingsKaart::Categorie, 1, "4");
+    eia.ZetTekst(TOndernemingsKaart::KiaVlag, "n");
+    eia.ZetTekst(TOndernemingsKaart::Categorie, "4");
     TOndernemingsKaart& eerder = OndernemingsKaart(301);
     eerder.ZetOmschrijving("Machine 2019");
     eerder.ZetGetal(TOndernemingsKaart::Aftrek, 2, 5000);
@@ -60,11 +61,11 @@ inline void VulInvesteringen(TBijzondereKaarten& bijzonder) {
     InitJaarstukInvesteringen(bijzonder);
     TPriveKaart& eigen = bijzonder[0][0];
     eigen.ZetOmschrijving("Laptop");
-    eigen.ZetTekst(25, 8, "01022020");
+    rt::bytes::putShortString(eigen.Bytes.data() + 25, 8, "01022020");
     eigen.ZetGetal(TPriveKaart::Bedrag, 1000);
-    eigen.ZetTekst(TPriveKaart::KiaVlag, 1, "n");
-    eigen.ZetTekst(TPriveKaart::Categorie, 1, "5");
-    eigen.ZetTekst(TPriveKaart::Soortcode, 1, "b");
+    eigen.ZetTekst(TPriveKaart::KiaVlag, "n");
+    eigen.ZetTekst(TPriveKaart::Categorie, "5");
+    eigen.ZetTekst(TPriveKaart::Soortcode, "b");
 }
 
 }  // namespace investeringvoorbeeld

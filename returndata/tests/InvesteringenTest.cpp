@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "TestJaarstukken.h"
+#include "platform/rt/Bytes.h"
 #include "platform/rt/Rounding.h"
 #include "returndata/AangifteTabellen.h"
 
@@ -23,12 +26,12 @@ struct Investeringen : ::testing::Test {
     OK& Kaart(int i, Int32 bedrag, const char* kia = "j", const char* categorie = "5") {
         OK& k = OndernemingsKaart(i);
         k.ZetOmschrijving("Kaart " + std::to_string(i));
-        k.ZetTekst(25, 8, "01032020");
-        k.ZetTekst(34, 8, "01032020");
+        rt::bytes::putShortString(k.Bytes.data() + 25, 8, "01032020");
+        rt::bytes::putShortString(k.Bytes.data() + 34, 8, "01032020");
         k.ZetGetal(OK::Bedrag, 2, bedrag);
         k.ZetGetal(OK::Betaald, 2, bedrag);
-        k.ZetTekst(OK::KiaVlag, 1, kia);
-        k.ZetTekst(OK::Categorie, 1, categorie);
+        k.ZetTekst(OK::KiaVlag, kia);
+        k.ZetTekst(OK::Categorie, categorie);
         return k;
     }
     void Bereken() { BerekenInvesteringsaftrek(*onderneming, onderneming->Bijzondere); }
@@ -86,10 +89,40 @@ TEST_F(Investeringen, SharesOfAPartnershipAndOfASoleProprietorship) {
     EXPECT_EQ(AandeelTekst(*onderneming).rfind("Aandeel in onderneming 60,00% (aangever) 40,00% (", 0), 0u);
 }
 
+// The small-scale deduction of a partnership follows the partnership's investments as a whole; each
+// partner takes that percentage on his share. A partnership of both at 50 % each, one asset in use:
+//  4.000: the partnership is above 2.400, 28 %: 1.120, each partner 2.000 x 28 % = 560 (on his share of
+//  2.000 alone each would be under 2.400 and get nothing);
+//  100.000: on the table's scale between 57.321 and 106.150 the partnership gets 16.051, 16,051 %; each
+//  partner 50.000 x 16,051 % = 8.025,5, rounded up 8.026 (on his share of 50.000 alone each would get
+//  28 % = 14.000, together far above what the partnership may deduct).
+TEST_F(Investeringen, APartnersDeductionIsThePartnershipsPercentageOnHisShare) {
+    onderneming->Ondernemingsrecord.ZetEigenaar(2);
+    JaarstukTekst(0) = "3";
+    omgeving.stub.percentages = {{0, 50}, {1, 50}};
+    struct Geval {
+        Int32 Bedrag, Percentage, Partner, Geheel;
+    };
+    for (const Geval g : {Geval{4000, 2800, 560, 1120}, Geval{100000, 1605, 8026, 16051}}) {
+        SCOPED_TRACE(g.Bedrag);
+        InitOndernemingsInvesteringen();
+        Kaart(1, g.Bedrag);
+        Bereken();
+        const OK& k = OndernemingsKaart(1);
+        for (int p = 0; p < 2; ++p) {
+            EXPECT_EQ(k.Getal(OK::KiaPercentage, p), g.Percentage);
+            EXPECT_EQ(k.Getal(OK::Kia, p), g.Partner);
+            EXPECT_EQ(Investeringsregel(p, 2, 105).Veld[11], g.Partner);
+        }
+        EXPECT_EQ(k.Getal(OK::Kia, 2), g.Geheel);
+    }
+    JaarstukTekst(0).clear();
+}
+
 TEST_F(Investeringen, AnAssetNotYetInUseSplitsItsDeductionByWhatWasPaid) {
     // KIA 28% of 3568 = 999.04 -> 1000 rounded up; of it 400 was paid: 400 this year, 600 next year.
     OK& k = Kaart(1, 3568);
-    k.ZetTekst(34, 8, "");  // not taken into use
+    rt::bytes::putShortString(k.Bytes.data() + 34, 8, "");  // not taken into use
     k.ZetGetal(OK::Betaald, 2, 400);
     Bereken();
     const OK& c = OndernemingsKaart(1);
@@ -115,7 +148,7 @@ TEST_F(Investeringen, EarlierYearCardsSplitTheRestOfTheirDeduction) {
     EXPECT_EQ(Investeringsregel(0, 0, 105).Veld[17], 600);
     EXPECT_EQ(Investeringsregel(0, 2, 105).Veld[17], 600);
     // In use in the book year: all of it this year.
-    OndernemingsKaart(301).ZetTekst(34, 8, "01022020");
+    rt::bytes::putShortString(OndernemingsKaart(301).Bytes.data() + 34, 8, "01022020");
     Bereken();
     EXPECT_EQ(OndernemingsKaart(301).Getal(OK::AftrekDitJaar, 2), 1000);
     EXPECT_EQ(OndernemingsKaart(301).Getal(OK::AftrekVolgendJaar, 2), 0);
@@ -130,8 +163,8 @@ TEST_F(Investeringen, TheSmallScaleDeductionOfAPersonStopsAt16307) {
 }
 
 TEST_F(Investeringen, CardsBeforeTheReferenceDateUseTheFieldOfTheEarlierRules) {
-    Kaart(1, 10000).ZetTekst(25, 8, "31122019");
-    Kaart(2, 10000).ZetTekst(25, 8, "01012020");
+    rt::bytes::putShortString(Kaart(1, 10000).Bytes.data() + 25, 8, "31122019");
+    rt::bytes::putShortString(Kaart(2, 10000).Bytes.data() + 25, 8, "01012020");
     JaarstukTekst(1) = "01072019";
     JaarstukTekst(2) = "30062020";
     Bereken();
@@ -165,7 +198,7 @@ TEST_F(Investeringen, SpecialCardsSortByDateThenLongerDescriptionFirstAndStable)
     auto& kaarten = onderneming->Bijzondere[0];
     for (std::size_t i = 0; i < std::size(invoer); ++i) {
         kaarten[i].ZetOmschrijving(invoer[i].omschrijving);
-        kaarten[i].ZetTekst(25, 8, invoer[i].datum);
+        rt::bytes::putShortString(kaarten[i].Bytes.data() + 25, 8, invoer[i].datum);
         kaarten[i].ZetGetal(PK::Bedrag, 1000);
     }
     // An empty card before them goes after them.
@@ -187,7 +220,7 @@ TEST_F(Investeringen, DivestmentYearsAndTheThreshold) {
     for (const Geval& g : gevallen) {
         PK& k = PriveKaart(0, i++);
         k.ZetOmschrijving(g.in);
-        k.ZetTekst(25, 8, g.in);
+        rt::bytes::putShortString(k.Bytes.data() + 25, 8, g.in);
     }
     BerekenDesinvesteringen(0);
     for (int j = 201; j < i; ++j) {
@@ -195,7 +228,7 @@ TEST_F(Investeringen, DivestmentYearsAndTheThreshold) {
         bool gevonden = false;
         for (const Geval& g : gevallen)
             if (k.Omschrijving() == g.in) {
-                EXPECT_EQ(k.Tekst(25, 8), g.uit) << g.in;
+                EXPECT_EQ(rt::bytes::getShortString(k.Bytes.data() + 25, 8), g.uit) << g.in;
                 gevonden = true;
             }
         EXPECT_TRUE(gevonden);
@@ -204,7 +237,7 @@ TEST_F(Investeringen, DivestmentYearsAndTheThreshold) {
     for (Int32 prijs : {2400, 2401}) {
         InitPriveInvesteringen();
         PK& k = PriveKaart(0, 201);
-        k.ZetTekst(25, 8, "2017");
+        rt::bytes::putShortString(k.Bytes.data() + 25, 8, "2017");
         k.ZetGetal(PK::Bedrag, 5000);
         k.ZetGetal(PK::Overdrachtsprijs, prijs);
         k.ZetReeel(PK::Percentage, 0, 28);
@@ -225,7 +258,7 @@ TEST_F(Investeringen, EarlierYearPersonCards) {
     k.ZetOmschrijving("Oud");
     k.ZetGetal(PK::Aftrek, 1000);
     k.ZetGetal(PK::Betaald, 400);
-    k.ZetTekst(PK::Caribisch, 1, "j");
+    k.ZetTekst(PK::Caribisch, "j");
     BerekenVoorgaandeJarenPrive(1);
     EXPECT_EQ(PersoonsItem(1, 6233), 400);
     EXPECT_EQ(PersoonsItem(1, 6234), 400);
@@ -280,3 +313,34 @@ TEST_F(Investeringen, ARecalculationClearsTheFiguresOfTheLastRunAndNothingElse) 
 }
 
 }  // namespace
+
+namespace {
+
+// Clears a card of which every byte is 0xFF and returns the byte ranges [van, tot) that came out zero.
+template <class Kaart>
+std::vector<std::pair<std::size_t, std::size_t>> GewisteReeksen() {
+    Kaart k;
+    k.Bytes.fill(0xFF);
+    k.WisVorigeBerekening();
+    std::vector<std::pair<std::size_t, std::size_t>> reeksen;
+    for (std::size_t i = 0; i < k.Bytes.size(); ++i) {
+        EXPECT_TRUE(k.Bytes[i] == 0 || k.Bytes[i] == 0xFF) << i;
+        if (k.Bytes[i] != 0) continue;
+        if (!reeksen.empty() && reeksen.back().second == i) ++reeksen.back().second;
+        else reeksen.push_back({i, i + 1});
+    }
+    return reeksen;
+}
+
+}  // namespace
+
+// What a run of the deduction clears of the last run, at the card's own offsets; the entered fields, the
+// amount this year of an earlier card and the bytes kept as they came stay.
+TEST(InvesteringsKaart, ANewRunClearsExactlyTheFiguresOfTheLastOne) {
+    using R = std::vector<std::pair<std::size_t, std::size_t>>;
+    // KiaPercentage..Meldingsvlag, Kia, KiaDitJaar..EiaDitJaar, AftrekVolgendJaar..Leeg283, the MIA and
+    // the EIA percentages.
+    EXPECT_EQ(GewisteReeksen<OK>(), (R{{67, 91}, {103, 115}, {127, 223}, {235, 295}, {331, 361}, {391, 421}}));
+    // KiaPercentage..Meldingsvlag, Kia, KiaDitJaar..EigenBedrag, the MIA and the EIA percentages.
+    EXPECT_EQ(GewisteReeksen<PK>(), (R{{51, 59}, {63, 67}, {71, 131}, {147, 157}, {167, 177}}));
+}

@@ -163,7 +163,7 @@ TEST(Jaarstukken, TheRecordGetsTheResultsOfTheRecalculation) {
     EXPECT_EQ(r.Keuze1(), "a");
     EXPECT_EQ(r.Eigenaar(), 2);
     EXPECT_EQ(r.Resultaat(10), 1);  // no valid RSIN
-    EXPECT_EQ(r.Getal(304), 3);
+    EXPECT_EQ(rt::bytes::getI32(r.Bytes.data() + 304), 3);
     EXPECT_EQ(r.Soortcode(), "1");
 }
 

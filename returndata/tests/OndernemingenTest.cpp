@@ -1148,9 +1148,9 @@ TEST(Ondernemingen, EachPersonsPartComesFromTheOwnAccountsOrFromTheShareScreen) 
         r.ZetRekeningsoort(g.soort);
         r.ZetResultaat(58, g.rechtsvorm);
         r.ZetEigenaar(g.eigenaar);
-        r.ZetGetal(244, 50001);  // post 21035, fiscal end
-        r.ZetGetal(240, 40000);  // post 21035, fiscal start
-        r.ZetGetal(300, -7);     // post 21022, this year
+        rt::bytes::putI32(r.Bytes.data() + 244, 50001);  // post 21035, fiscal end
+        rt::bytes::putI32(r.Bytes.data() + 240, 40000);  // post 21035, fiscal start
+        rt::bytes::putI32(r.Bytes.data() + 300, -7);     // post 21022, this year
         for (int p = 0; p < 2; ++p) {
             const D& s = p == 0 ? Scherm0 : Scherm1;
             r.ZetEindvermogen(p, s.Eindvermogen);

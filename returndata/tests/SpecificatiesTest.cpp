@@ -382,7 +382,7 @@ TEST_F(SpecificatiesTest, EnergyAndEnvironmentalInvestments) {
         k.ZetGetal(OK::Eia, 0, eia);
         k.ZetGetal(OK::EiaDitJaar, 0, eia);
         k.ZetReeel(OK::EiaPercentage, 0, 14.5L);
-        k.ZetTekst(OK::Meldingsnummer, 10, "E123456789");
+        k.ZetTekst(OK::Meldingsnummer, "E123456789");
     };
     zet(1, "zonnepanelen", 10000, 1450);
     zet(2, "te klein", 1000, 145);     // below the energy minimum
@@ -392,7 +392,7 @@ TEST_F(SpecificatiesTest, EnergyAndEnvironmentalInvestments) {
     b.ZetGetal(PK::Bedrag, 6000);
     b.ZetGetal(PK::EigenBedrag, 3000);
     b.ZetGetal(PK::Mia, 400);
-    b.ZetTekst(PK::Meldingsnummer, 10, "M000000042");
+    b.ZetTekst(PK::Meldingsnummer, "M000000042");
 
     Int32 teller = 0;
     VerzamelMilieuInvesteringen(0, teller);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/rt/Bytes.h"
 #include "platform/rt/Files.h"
 
 namespace testjaarstukken {
@@ -109,13 +110,13 @@ void VulJaarstukken(int seed) {
     for (int i = 1; i <= 3; ++i) {
         TOndernemingsKaart& k = OndernemingsKaart(i);
         k.ZetOmschrijving("Bedrijfsmiddel " + std::to_string(i));
-        k.ZetTekst(25, 8, datums[i - 1]);
-        k.ZetTekst(34, 8, "01062020");
+        rt::bytes::putShortString(k.Bytes.data() + 25, 8, datums[i - 1]);
+        rt::bytes::putShortString(k.Bytes.data() + 34, 8, "01062020");
         k.ZetGetal(TOndernemingsKaart::Bedrag, 2, 1000 * i + seed);
         k.ZetGetal(TOndernemingsKaart::Betaald, 2, 900 * i);
-        k.ZetTekst(TOndernemingsKaart::KiaVlag, 1, "j");
-        k.ZetTekst(TOndernemingsKaart::Categorie, 1, i == 3 ? "4" : "5");
-        k.ZetTekst(TOndernemingsKaart::Meldingsnummer, 10, "E12345678");
+        k.ZetTekst(TOndernemingsKaart::KiaVlag, "j");
+        k.ZetTekst(TOndernemingsKaart::Categorie, i == 3 ? "4" : "5");
+        k.ZetTekst(TOndernemingsKaart::Meldingsnummer, "E12345678");
         // The bytes no use names: kept as they are.
         for (std::size_t b : {295u, 300u, 322u, 327u, 330u, 381u, 390u, 427u, 428u, 440u, 448u})
             k.Bytes[b] = Byte(seed + i, b);
@@ -131,11 +132,11 @@ void VulJaarstukken(int seed) {
         for (int p = 0; p < 2; ++p) {
             TPriveKaart& k = o.Bijzondere[p][static_cast<std::size_t>(p)];
             k.ZetOmschrijving("Bijzonder " + std::to_string(seed) + "-" + std::to_string(p));
-            k.ZetTekst(25, 8, "01032020");
+            rt::bytes::putShortString(k.Bytes.data() + 25, 8, "01032020");
             k.ZetGetal(TPriveKaart::Bedrag, 3000 + seed);
             k.ZetGetal(TPriveKaart::Betaald, 3000 + seed);
-            k.ZetTekst(TPriveKaart::KiaVlag, 1, "j");
-            k.ZetTekst(TPriveKaart::Soortcode, 1, "a");
+            k.ZetTekst(TPriveKaart::KiaVlag, "j");
+            k.ZetTekst(TPriveKaart::Soortcode, "a");
             k.ZetReeel(TPriveKaart::Aandeel, 0, 37.5L);
             for (std::size_t b = 196; b < 203; ++b) k.Bytes[b] = Byte(seed + p, b);
         }
@@ -151,8 +152,8 @@ void VulPriveKaarten() {
             TPriveKaart& k = PriveKaart(p, i);
             k.ZetOmschrijving("Prive " + std::to_string(p) + "-" + std::to_string(i));
             k.ZetGetal(TPriveKaart::Bedrag, 1000 + i);
-            k.ZetGetal(67, 800 + i);
-            k.ZetTekst(25, 8, "2017");
+            rt::bytes::putI32(k.Bytes.data() + 67, 800 + i);
+            rt::bytes::putShortString(k.Bytes.data() + 25, 8, "2017");
             k.ZetReeel(TPriveKaart::Percentage, 0, 28);
         }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/Meldingen.h"
+#include "platform/rt/Bytes.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
@@ -244,17 +245,17 @@ TEST_F(JaarstukConversieTest, InvestmentCardsAreCarriedAndCutAtTheLastSlot) {
         const TOndernemingsKaart& k = OndernemingsKaart(301 + i);
         ASSERT_EQ(k.Omschrijving(), "Oud " + std::to_string(i)) << i;
         EXPECT_EQ(k.Nummer(), 301 + i);
-        EXPECT_EQ(k.Getal(123), 120);   // 100 + 20
-        EXPECT_EQ(k.Getal(243), 880);   // what is left, as the enterprise's recalculation finds it: 1000 - 120
-        EXPECT_EQ(k.Getal(207), 1000);
+        EXPECT_EQ(rt::bytes::getI32(k.Bytes.data() + 123), 120);   // 100 + 20
+        EXPECT_EQ(rt::bytes::getI32(k.Bytes.data() + 243), 880);   // what is left, as the enterprise's recalculation finds it: 1000 - 120
+        EXPECT_EQ(rt::bytes::getI32(k.Bytes.data() + 207), 1000);
     }
     for (int i = 1; i <= 100; ++i) ASSERT_EQ(OndernemingsKaart(i).Omschrijving(), "") << i;
     // The enterprise's person card follows the filer's carried card; the one without an amount at 107 is not.
     EXPECT_EQ(PriveKaart(0, 251).Omschrijving(), "Bus");
     const TPriveKaart& schip = PriveKaart(0, 252);
     EXPECT_EQ(schip.Omschrijving(), "Schip");
-    EXPECT_EQ(schip.Getal(107), 70);
-    EXPECT_EQ(schip.Getal(67), 15);      // 10 + 5
+    EXPECT_EQ(rt::bytes::getI32(schip.Bytes.data() + 107), 70);
+    EXPECT_EQ(rt::bytes::getI32(schip.Bytes.data() + 67), 15);      // 10 + 5
     EXPECT_EQ(PriveKaart(0, 253).Omschrijving(), "");
     for (const TPriveKaart& k : Ondernemingen.GetOnderneming(0).Bijzondere[0]) EXPECT_EQ(k.Omschrijving(), "");
 }

@@ -8,6 +8,7 @@
 
 #include "calculation/AbRegel.h"
 #include "foundation/VitUtils.h"
+#include "platform/rt/Bytes.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
@@ -376,14 +377,14 @@ TEST_F(ConversieTest, CarriedPersonInvestmentCardsAreCompacted) {
     const TPriveKaart& bus = PriveKaart(0, 251);
     EXPECT_EQ(bus.Omschrijving(), "Bus");
     EXPECT_EQ(bus.Nummer(), 251);
-    EXPECT_EQ(bus.Getal(107), 500);
-    EXPECT_EQ(bus.Getal(139), 9);
-    EXPECT_EQ(bus.Tekst(179, 1), "n");
-    EXPECT_EQ(bus.Getal(47), 0);          // Betaald is not carried
-    EXPECT_EQ(bus.Getal(67), 400);        // 100 + min(300, 1000 - 100)
+    EXPECT_EQ(rt::bytes::getI32(bus.Bytes.data() + 107), 500);
+    EXPECT_EQ(rt::bytes::getI32(bus.Bytes.data() + 139), 9);
+    EXPECT_EQ(rt::bytes::getShortString(bus.Bytes.data() + 179, 1), "n");
+    EXPECT_EQ(rt::bytes::getI32(bus.Bytes.data() + 47), 0);          // Betaald is not carried
+    EXPECT_EQ(rt::bytes::getI32(bus.Bytes.data() + 67), 400);        // 100 + min(300, 1000 - 100)
     const TPriveKaart& kraan = PriveKaart(0, 252);
     EXPECT_EQ(kraan.Omschrijving(), "Kraan");
-    EXPECT_EQ(kraan.Getal(67), 1000);     // 900 + min(2000, 100)
+    EXPECT_EQ(rt::bytes::getI32(kraan.Bytes.data() + 67), 1000);     // 900 + min(2000, 100)
     EXPECT_EQ(PriveKaart(0, 253).Omschrijving(), "");
 }
 

@@ -18,6 +18,7 @@
 #include "calculation/Toeslagen.h"
 #include "foundation/Meldingen.h"
 #include "foundation/VitUtils.h"
+#include "platform/rt/Bytes.h"
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/TestPaths.h"
@@ -726,16 +727,16 @@ TEST_F(MigratieDoosTest, PersonalInvestmentsDisinvestmentsAndLand) {
     using PK = TPriveKaart;
     TPriveKaart& vj = PriveKaart(0, 251);
     vj.ZetOmschrijving("Machine");
-    vj.ZetTekst(34, 8, "01032020");  // date of use
-    vj.ZetTekst(25, 8, "15012019");  // investment date
+    rt::bytes::putShortString(vj.Bytes.data() + 34, 8, "01032020");  // date of use
+    rt::bytes::putShortString(vj.Bytes.data() + 25, 8, "15012019");  // investment date
     vj.ZetGetal(PK::Bedrag, 5000);
     vj.ZetReeel(PK::MiaPercentage, 0, 36);
-    vj.ZetTekst(PK::Soortcode, 1, "a");
-    vj.ZetTekst(PK::Categorie, 1, "4");
-    PriveKaart(0, 300).ZetTekst(PK::Categorie, 1, "9");  // a category alone does not make a card
+    vj.ZetTekst(PK::Soortcode, "a");
+    vj.ZetTekst(PK::Categorie, "4");
+    PriveKaart(0, 300).ZetTekst(PK::Categorie, "9");  // a category alone does not make a card
     TPriveKaart& des = PriveKaart(0, 201);
     des.ZetOmschrijving("Auto");
-    des.ZetTekst(25, 8, "onbekend");  // not a date: kept as typed
+    rt::bytes::putShortString(des.Bytes.data() + 25, 8, "onbekend");  // not a date: kept as typed
     des.ZetGetal(PK::Bedrag, 100);
     PriveKaart(1, 202).ZetOmschrijving("Partner zonder partner");
     {
@@ -883,13 +884,13 @@ TEST_F(MigratieOndernemingTest, AnEnterpriseWithItsAnnualAccounts) {
     r.ZetEigenaarLetter("a");
     r.ZetSoortcode("1");
     // The figures the annual accounts' recalculation keeps in the record.
-    r.ZetGetal(240, 1000);  // capital at the start
-    r.ZetGetal(244, 1100);  // and at the end
-    r.ZetGetal(248, 60);    // other fiscal reserves at the end
-    r.ZetGetal(272, 5000);  // the fiscal total of the assets at the start of the year
-    r.ZetGetal(288, 70);    // the old-age reserve at the start
-    r.ZetGetal(300, 250);   // the profit balance at the end
-    r.ZetGetal(304, 3);     // the kind of annual accounts
+    rt::bytes::putI32(r.Bytes.data() + 240, 1000);  // capital at the start
+    rt::bytes::putI32(r.Bytes.data() + 244, 1100);  // and at the end
+    rt::bytes::putI32(r.Bytes.data() + 248, 60);    // other fiscal reserves at the end
+    rt::bytes::putI32(r.Bytes.data() + 272, 5000);  // the fiscal total of the assets at the start of the year
+    rt::bytes::putI32(r.Bytes.data() + 288, 70);    // the old-age reserve at the start
+    rt::bytes::putI32(r.Bytes.data() + 300, 250);   // the profit balance at the end
+    rt::bytes::putI32(r.Bytes.data() + 304, 3);     // the kind of annual accounts
     r.ZetResultaat(0, 1);   // cessation
     r.ZetBeginvermogen(0, 300);
     r.ZetEindvermogen(0, 400);
@@ -963,11 +964,11 @@ TEST_F(MigratieOndernemingTest, AnEnterpriseWithItsAnnualAccounts) {
         using OK = TOndernemingsKaart;
         TOndernemingsKaart& bus = OndernemingsKaart(1);
         bus.ZetOmschrijving("Bus");
-        bus.ZetTekst(25, 8, "01022020");
+        rt::bytes::putShortString(bus.Bytes.data() + 25, 8, "01022020");
         bus.ZetGetal(OK::Bedrag, 2, 30000);
         bus.ZetGetal(OK::Betaald, 2, 30000);
         bus.ZetGetal(OK::AftrekDitJaar, 2, 8000);
-        bus.ZetTekst(OK::Categorie, 1, "2");
+        bus.ZetTekst(OK::Categorie, "2");
         OndernemingsKaart(0).ZetOmschrijving("Kaart nul");  // not an investment card
         TOndernemingsKaart& kraan = OndernemingsKaart(301);
         kraan.ZetOmschrijving("Oude kraan");

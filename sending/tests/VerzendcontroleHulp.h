@@ -12,6 +12,7 @@
 
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
+#include "calculation/tests/Proefregister.h"
 #include "calculation/tests/SituatieTestHulp.h"
 #include "foundation/UsrData.h"
 #include "returndata/Kantoor.h"
@@ -75,6 +76,8 @@ public:
         SituatieTest::SetUp();
         RegistreerHerberekening();
         BewaardKantoor = Kantoorgegevens;
+        // The quiet couple has no loans: a test before may have left its loans in the list.
+        Leningenlijst = {};
         Stel();
         Bron.AangifteOpen = true;
         Bron.Toc = &Toc;
@@ -98,11 +101,12 @@ public:
     void TearDown() override {
         Kantoorgegevens = BewaardKantoor;
         AlgemeneCodes = {};
+        Leningenlijst = {};
         SituatieTest::TearDown();
     }
 
     // The quiet couple, before the recalculation.
-    static void Stel() {
+    PROEFAANGIFTE_STATISCH(VerzendcontroleTest, Stel, false) {
         for (auto& C : AlgemeneCodes) C.clear();
         AlgemeneCode(11036) = "1";
         AlgemeneCode(11049) = "j";

@@ -4,6 +4,7 @@
 #include "calculation/LeningRegel.h"
 #include "calculation/Statusvragen.h"
 #include "foundation/Getallen.h"
+#include "platform/rt/Bytes.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Jaarstukken.h"
@@ -212,6 +213,13 @@ TEST_F(VerzendcontroleInkomenTest, EveryFindingOnTheQuietCouple) {
          VinkE + "Aftrekbare bronbelasting vereist ook inkomen. Vul stalling in bij 4150.00."},
         {"44 43", VinkNiets, [](VI&) { V(1, 44, 1); }, 8, 1, "4100.00", "",
          VinkE + "Wel buitenlands inkomen ingevuld, maar nog geen aftrek elders belast"},
+        // A home abroad of 150.000 on "4131.00" of which 100.000 is among the partner's box-3 assets; the
+        // card calculation takes both values into the box-3 column.
+        {"4131.00", [](VI&) { Kaart("4131.00", "E", 6, 150000).Omschrijving = "Huis Spanje";
+                              Kaart("3050.00", "E", 6, 100000).Omschrijving = "Huis Spanje"; },
+         VinkNiets, 8, 1, "4131.00", "",
+         VinkE + "Waarde box 3 bij 4131.00 (150000) hoger dan onroerende zaken buitenland bij 3050.00 (100000): geen "
+                 "aftrek elders belast over het verschil"},
         {"45", [](VI&) { Kaart("3130.00", "E", 6, 100); }, VinkNiets, 9, 1, "3130.00", "",
          VinkE + "Omschrijving bij 3130.00 niet bij elke regel ingevuld"},
         {"46", VinkNiets, [](VI&) { Tot(0, 1439, 1); }, 8, 0, "3022.00", "",
@@ -792,7 +800,7 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
          "", "Bakkerij\n\rJaarstukken in gebruik bij "},
         {"E3", VinkNiets, [W](VI&) { W(0); VinkOnderneming("Bakkerij", 1, 4); }, true, 9, 1, "010.00  Bedrijfsgegevens",
          "", "Bakkerij\n\rJaarstukken uitgenomen door "},
-        {"E5", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); R.ZetGetal(304, 1); }, false, 9, 0, "010.00  Bedrijfsgegevens", "",
+        {"E5", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); rt::bytes::putI32(R.Bytes.data() + 304, 1); }, false, 9, 0, "010.00  Bedrijfsgegevens", "",
          "Bakkerij\n\rPersoonlijk jaarstuk gekoppeld aan zowel aangever als partner"},
         {"E6", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(1); R.ZetResultaat(13, 1); R.ZetResultaat(58, 2); }, false, 9, 1, "010.00  Bedrijfsgegevens", "",
          "Bakkerij\n\rBij jaarstukvariant = CV mag geen fiscale ouderdagsreserve op balans"},
@@ -805,28 +813,28 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
         {"E10", VinkNiets,
          [W](VI&) {
              W(0);
-             VinkOnderneming("Bakkerij", 1, 1).Ondernemingsrecord.ZetGetal(276, 5);
+             rt::bytes::putI32(VinkOnderneming("Bakkerij", 1, 1).Ondernemingsrecord.Bytes.data() + 276, 5);
          },
          false, 9, 1, "200.00  Balans", "", "Bakkerij\n\rop 31/12 totaal passiva ongelijk aan totaal activa"},
         {"E11", VinkNiets,
          [W](VI&) {
              W(0);
-             VinkOnderneming("Bakkerij", 2, 3).Ondernemingsrecord.ZetGetal(280, 5);
+             rt::bytes::putI32(VinkOnderneming("Bakkerij", 2, 3).Ondernemingsrecord.Bytes.data() + 280, 5);
          },
          false, 8, 0, "200.00  Balans", "", "Bakkerij\n\rop 01/01 totaal passiva ongelijk aan totaal activa"},
         {"E12", VinkNiets, [W](VI&) { W(0); VinkRecord(0); }, false, 7, 0, "1100.00  Fiscaal", "",
          "Bakkerij\n\rOndernemingsvermogen in jaarstuk aangever op 31/12 is nihil "},
-        {"E12 share", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); R.ZetGetal(304, 2); R.ZetEindvermogen(1, 5); },
+        {"E12 share", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); rt::bytes::putI32(R.Bytes.data() + 304, 2); R.ZetEindvermogen(1, 5); },
          false, 7, 0, "010.10  Aandeel", "",
          "Bakkerij\n\rOndernemingsvermogen in jaarstuk aangever op 31/12 is nihil (scherm aandeel ondernemer)"},
         {"E13", VinkNiets, [W](VI&) { W(0); VinkRecord(1); }, false, 7, 1, "1100.00  Fiscaal", "",
          "Bakkerij\n\rOndernemingsvermogen in jaarstuk partner op 31/12 is nihl "},
-        {"E13 share", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); R.ZetGetal(304, 2); R.ZetEindvermogen(0, 5); },
+        {"E13 share", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); rt::bytes::putI32(R.Bytes.data() + 304, 2); R.ZetEindvermogen(0, 5); },
          false, 7, 0, "010.10  Aandeel", "",
          "Bakkerij\n\rOndernemingsvermogen in jaarstuk partner op 31/12 is nihl (scherm aandeel ondernemer)"},
-        {"E14", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); R.ZetGetal(304, 2); R.ZetWinstaandeel(1, 5); }, false, 7, 0, "010.10  Aandeel", "",
+        {"E14", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); rt::bytes::putI32(R.Bytes.data() + 304, 2); R.ZetWinstaandeel(1, 5); }, false, 7, 0, "010.10  Aandeel", "",
          "Bakkerij\n\rWinstdeel in jaarstuk aangever is nihil (scherm aandeel ondernemer)"},
-        {"E15", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(1); R.ZetGetal(304, 2); }, false, 7, 1, "010.10  Aandeel", "",
+        {"E15", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(1); rt::bytes::putI32(R.Bytes.data() + 304, 2); }, false, 7, 1, "010.10  Aandeel", "",
          "Bakkerij\n\rWinstdeel in jaarstuk partner is nihil (scherm aandeel ondernemer)"},
         {"E16", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(21, 1); }, false, 9, 1, "", "Veelgestelde_vragen_winstaangifte#NegatieveBedragen",
          "Bakkerij: jaarstuk bevat niet toegestaan negatief bedrag"},
@@ -894,9 +902,9 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
          VinkE + "Balans begin jaar wordt ook verstuurd"},
         {"winst 7", VinkNiets, [W](VI&) { W(1); Pb(1, 6396, 1); }, false, 9, 0, "0805.00", "",
          VinkE + "Geen aansluiting kap.verg/resultatenrekening"},
-        {"winst 9", VinkNiets, [W](VI&) { W(0); VinkOnderneming("Bakkerij", 0, 1).Ondernemingsrecord.ZetGetal(276, 5); },
+        {"winst 9", VinkNiets, [W](VI&) { W(0); rt::bytes::putI32(VinkOnderneming("Bakkerij", 0, 1).Ondernemingsrecord.Bytes.data() + 276, 5); },
          false, 9, 0, "AltF7", "", VinkA + "Activa/passiva einde jaar niet gelijk"},
-        {"winst 10", VinkNiets, [W](VI&) { W(0); VinkOnderneming("Bakkerij", 0, 1).Ondernemingsrecord.ZetGetal(280, 5); },
+        {"winst 10", VinkNiets, [W](VI&) { W(0); rt::bytes::putI32(VinkOnderneming("Bakkerij", 0, 1).Ondernemingsrecord.Bytes.data() + 280, 5); },
          false, 9, 0, "AltF7", "", VinkA + "Activa/passiva begin jaar niet gelijk"},
         {"winst 11", VinkNiets, [W](VI&) { W(0); Tot(0, 1236, -1); }, false, 9, 0, "0814.00", "",
          VinkA + "Negatief bedrag bij onttrekkingen in contanten"},
@@ -912,7 +920,7 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
              auto& R = VinkRecord(0);
              R.ZetRekeningsoort(3);
              R.ZetResultaat(58, 1);
-             R.ZetGetal(300, 60000);
+             rt::bytes::putI32(R.Bytes.data() + 300, 60000);
          },
          false, 9, 0, "200.00  Balans", "",
          VinkA + "De jaarstukken van Bakkerij hebben geen balans. De winst in de aangifte volgt uit de "
@@ -953,7 +961,7 @@ TEST_F(VerzendcontroleInkomenTest, TheMissingBalanceSheetFollowsTheComparisonsOw
         auto& R = VinkRecord(0);
         R.ZetRekeningsoort(3);
         R.ZetResultaat(58, 1);
-        R.ZetGetal(300, 60000);
+        rt::bytes::putI32(R.Bytes.data() + 300, 60000);
         Pb(0, 6396, 7500 - 60000);
     });
     const std::vector<std::string> M = Meldingen();
@@ -1056,7 +1064,7 @@ TEST_F(VerzendcontroleInkomenTest, EnterpriseRecordChecksInTheirOrder) {
         R.ZetResultaat(58, 30);
         R.ZetResultaat(56, 10);
         R.ZetResultaat(10, 1);
-        R.ZetGetal(276, 5);
+        rt::bytes::putI32(R.Bytes.data() + 276, 5);
         R.ZetResultaat(21, 3);
         for (int Slot : {20, 46, 14}) R.ZetResultaat(Slot, 1);
         R.ZetResultaat(22, 2);
@@ -1089,11 +1097,11 @@ TEST_F(VerzendcontroleInkomenTest, EnterpriseRecordChecksInTheirOrder) {
         Voer(VinkNiets, [W, Variant](VI& I) {
             W(I);
             TOndernemingsrecord& A = VinkRecord(0);
-            A.ZetGetal(304, Variant);
-            A.ZetGetal(244, 100);
+            rt::bytes::putI32(A.Bytes.data() + 304, Variant);
+            rt::bytes::putI32(A.Bytes.data() + 244, 100);
             TOndernemingsrecord& B = VinkOnderneming("Smederij", 1, 1).Ondernemingsrecord;
-            B.ZetGetal(304, Variant);
-            B.ZetGetal(244, -1);
+            rt::bytes::putI32(B.Bytes.data() + 304, Variant);
+            rt::bytes::putI32(B.Bytes.data() + 244, -1);
         });
         for (const auto& M : Meldingen()) {
             EXPECT_EQ(M.find("Winstdeel"), std::string::npos) << M;
@@ -1109,7 +1117,7 @@ TEST_F(VerzendcontroleInkomenTest, EnterpriseRecordChecksInTheirOrder) {
     Voer(VinkNiets, [W](VI& I) {
         W(I);
         TOndernemingsrecord& R = VinkRecord(2);
-        R.ZetGetal(304, 2);
+        rt::bytes::putI32(R.Bytes.data() + 304, 2);
         R.ZetWinstaandeel(0, 1);
         R.ZetWinstaandeel(1, -1);
         R.ZetEindvermogen(0, 1);

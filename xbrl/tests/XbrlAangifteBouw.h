@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculation/tests/Proefregister.h"
 #include "platform/rt/Cp1252.h"
 #include "returndata/JaarstukHooks.h"
 #include "returndata/KaartRecords.h"
@@ -44,14 +45,14 @@ void XbrlBeginAangifte(const std::filesystem::path& map, XbrlJaarstukStub& stub,
 // The other returns of the message's tests, each entered into a new, empty return and recalculated once:
 // a single filer on a P form with wages and savings; partners all year on P forms with an own home and
 // savings of each; an M form, emigrated on 15 March 2020, with wages of the Dutch period.
-void XbrlBouwAlleenstaande();
-void XbrlBouwPartners();
-void XbrlBouwMigrant();
+PROEFAANGIFTE_IN_MAP(XbrlBouwAlleenstaande);
+PROEFAANGIFTE_IN_MAP(XbrlBouwPartners);
+PROEFAANGIFTE_IN_MAP(XbrlBouwMigrant);
 // The entrepreneurs' return entered into a new, empty return whose file lies in map: a couple on W forms
 // with the filer's "Jansen & Zn" (an agrarian enterprise), the partner's enterprise and a partnership of
 // both (owner 2), their annual accounts written to their files in map and loaded from them, the filer's
 // enterprise current and the return recalculated once.
-void XbrlBouwOndernemers(const std::filesystem::path& map);
+PROEFAANGIFTE_MET_MAP(XbrlBouwOndernemers);
 // Clears what building a return left behind (cards, enterprises, annual accounts, the calculation's
 // state, the hooks and the message presenter) and removes the folder of its annual-accounts files.
 void XbrlRuimAangifteEnMapOp(const std::filesystem::path& map);

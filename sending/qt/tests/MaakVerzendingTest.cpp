@@ -43,11 +43,10 @@ void MvWisAangifte() {
         for (AnsiString& C : P) C.clear();
     PartnerAanwezig = 0;
     BerekeningsVariant = {0, 0};
-    for (int Wie : {0, 1})
-        for (int V = 0; V < 3; ++V) {
-            T(V, Wie, 672) = 0;
-            T(V, Wie, 674) = 0;
-        }
+    // The whole value table and the form's parts, not only the form items: whether a person has profit reads
+    // more of them, which a return of a test before may have left.
+    WisAangifteWaarden();
+    BiljetOnderdelen = {};
     Gewijzigd = false;
 }
 

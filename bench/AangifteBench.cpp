@@ -23,10 +23,8 @@
 
 namespace {
 
-using namespace proefaangiften;
-
 void BM_AangifteWNaarTekstbestand(benchmark::State& state) {
-    VulWAangifte();
+    proefaangiften::VulWAangifte();
     const auto bestand = std::filesystem::temp_directory_path() / "vitbench-aangifte.txt";
     ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons, Int32) { return mrYes; });
     for (auto _ : state) {
@@ -52,13 +50,13 @@ void DrukFormulierNaarTekst(benchmark::State& state, uint8_t Persoon, const char
 }
 
 void BM_AangifteMNaarTekstbestand(benchmark::State& state) {
-    VulMAangifte();
+    proefaangiften::VulMAangifte();
     DrukFormulierNaarTekst(state, 0, "vitbench-aangifte-m.txt");
 }
 BENCHMARK(BM_AangifteMNaarTekstbestand)->Unit(benchmark::kMillisecond);
 
 void BM_AangifteCMetPartnerNaarTekstbestand(benchmark::State& state) {
-    VulCAangifte();
+    proefaangiften::VulCAangifte();
     DrukFormulierNaarTekst(state, 0, "vitbench-aangifte-c.txt");
 }
 BENCHMARK(BM_AangifteCMetPartnerNaarTekstbestand)->Unit(benchmark::kMillisecond);

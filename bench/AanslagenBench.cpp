@@ -17,10 +17,8 @@
 
 namespace {
 
-using namespace proefaangiften;
-
 void BM_AanslagenDrieTalenTweePersonen(benchmark::State& state) {
-    BouwAanslagenPaar();
+    proefaangiften::BouwAanslagenPaar();
     const auto bestand = std::filesystem::temp_directory_path() / "vitbench-aanslagen.txt";
     ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons, Int32) { return mrYes; });
     for (auto _ : state) {

@@ -19,10 +19,8 @@
 
 namespace {
 
-using namespace proefaangiften;
-
 void BM_IDeclDJVulling(benchmark::State& state) {
-    VulPartnersMetGroteRubrieken();
+    proefaangiften::VulPartnersMetGroteRubrieken();
     const TXParams p = XbrlProefParams(true);
     std::size_t knopen = 0;
     for (auto _ : state) {

@@ -13,12 +13,10 @@
 
 namespace {
 
-using namespace proefaangiften;
-
 // The couple on M forms with the card table full, every fifth card one of a period table in the foreign
 // period; the input printouts registered.
 void VulAangifte() {
-    VulMigrantenMetVolleKaartenbak();
+    proefaangiften::VulMigrantenMetVolleKaartenbak();
     RegistreerInvoerAfdrukken();
 }
 

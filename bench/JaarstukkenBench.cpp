@@ -11,13 +11,14 @@
 
 namespace {
 
-void VulJaarstukKaarten() {
+// The full card table with every message answered at once.
+void VulKaartenZonderMeldingen() {
     ZetMeldingPresenter([](const AnsiString&, TMsgDlgType, TMsgDlgButtons, Int32) { return mrOk; });
     VulJaarstukKaarten();
 }
 
 void BM_TelWbKaartenOpEnBerekenJaarstukken(benchmark::State& state) {
-    VulJaarstukKaarten();
+    VulKaartenZonderMeldingen();
     for (auto _ : state) {
         TelWbKaartenOp();  // ends with BerekenJaarstukken
         benchmark::DoNotOptimize(Post(21022, 3));
@@ -30,7 +31,7 @@ BENCHMARK(BM_TelWbKaartenOpEnBerekenJaarstukken)->Unit(benchmark::kMicrosecond);
 
 // The enterprise's own recalculation: the cards, the totals once more and the record.
 void BM_RekenJaarstukkenDoor(benchmark::State& state) {
-    VulJaarstukKaarten();
+    VulKaartenZonderMeldingen();
     TWbStream& w = Ondernemingen.HuidigeOnderneming();
     for (auto _ : state) {
         w.RekenJaarstukkenDoor();
@@ -42,7 +43,7 @@ void BM_RekenJaarstukkenDoor(benchmark::State& state) {
 BENCHMARK(BM_RekenJaarstukkenDoor)->Unit(benchmark::kMicrosecond);
 
 void BM_BerekenJaarstukken(benchmark::State& state) {
-    VulJaarstukKaarten();
+    VulKaartenZonderMeldingen();
     TelWbKaartenOp();
     for (auto _ : state) {
         BerekenJaarstukken();

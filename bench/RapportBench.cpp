@@ -11,10 +11,8 @@
 
 namespace {
 
-using namespace proefaangiften;
-
 void BM_RapportNaarTekstbestand(benchmark::State& state) {
-    NieuweWAangifteMetOndernemingen();
+    proefaangiften::NieuweWAangifteMetOndernemingen();
     RekenAllesDoor();
     TijdAfdrukNaarTekstbestand(state, "vitbench-rapport.txt", RapportInhoud, [] { AfdrukPersoon = 0; });
     Ondernemingen.WisAlles();

@@ -39,10 +39,8 @@
 
 namespace {
 
-using namespace proefaangiften;
-
 void BM_RekenAllesDoor(benchmark::State& state) {
-    VulVolleAangifte();
+    proefaangiften::VulVolleAangifte();
     RekenAllesDoor();
     for (auto _ : state) {
         RekenAllesDoor();
@@ -57,7 +55,7 @@ BENCHMARK(BM_RekenAllesDoor)->Unit(benchmark::kMicrosecond);
 namespace {
 
 void BM_HerberekenAangifte(benchmark::State& state) {
-    VulVolleAangifte();
+    proefaangiften::VulVolleAangifte();
     RekenAllesDoor();
     for (auto _ : state) {
         HerberekenAangifte();
@@ -68,7 +66,7 @@ void BM_HerberekenAangifte(benchmark::State& state) {
 BENCHMARK(BM_HerberekenAangifte)->Unit(benchmark::kMicrosecond);
 
 void BM_TelKaartenOp(benchmark::State& state) {
-    VulVolleAangifte();
+    proefaangiften::VulVolleAangifte();
     for (auto _ : state) {
         TelKaartenOp();
         benchmark::DoNotOptimize(Totaaltabel.data());

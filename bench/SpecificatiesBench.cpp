@@ -14,10 +14,8 @@
 
 namespace {
 
-using namespace proefaangiften;
-
 void BM_SpecificatiesNaarTekstbestand(benchmark::State& state) {
-    VulSpecificatiesAangifte();
+    proefaangiften::VulSpecificatiesAangifte();
     TijdAfdrukNaarTekstbestand(state, "vitbench-specificaties.txt", SpecificatiesInhoud, [] { AfdrukPersoon = 0; });
     for (auto& p : Leningenlijst) p.fill({});
     Ondernemingen.WisAlles();

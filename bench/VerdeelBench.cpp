@@ -23,10 +23,8 @@
 
 namespace {
 
-using namespace proefaangiften;
-
 void BM_HerberekenNaVerdeling(benchmark::State& State) {
-    VulPartnerAangifte();
+    proefaangiften::VulPartnerAangifte();
     for (auto _ : State) {
         HerberekenNaVerdeling();
         benchmark::DoNotOptimize(Waardetabel->w.data());
@@ -38,7 +36,7 @@ BENCHMARK(BM_HerberekenNaVerdeling)->Unit(benchmark::kMicrosecond);
 // The optimiser's evaluation as the program registers it: the split applied and the return computed
 // again, so that the couple's tax to pay is current.
 void BM_HerberekenAanslagNaVerdeling(benchmark::State& State) {
-    VulPartnerAangifte();
+    proefaangiften::VulPartnerAangifte();
     AlgemeneCode(11042) = "j";
     AlgemeneCode(11045) = "j";
     Int32 Deel = 0;
@@ -58,7 +56,7 @@ void BM_OptimaliseerSnelDrieItems(benchmark::State& State) {
         State.SkipWithError("no widget application");
         return;
     }
-    VulPartnerAangifte();
+    proefaangiften::VulPartnerAangifte();
     Int32 Evaluaties = 0;
     int Gewogen = 0;
     for (auto _ : State) {

@@ -14,10 +14,8 @@
 
 namespace {
 
-using namespace proefaangiften;
-
 void BM_ControleerVoorVerzending(benchmark::State& state) {
-    VulVerzendcontroleAangifte();
+    proefaangiften::VulVerzendcontroleAangifte();
     RekenAllesDoor();
     TWarningList Lijst;
     TVerzendControleBron Bron = StandaardVerzendControleBron("Jansen", nullptr);
@@ -30,7 +28,7 @@ void BM_ControleerVoorVerzending(benchmark::State& state) {
 BENCHMARK(BM_ControleerVoorVerzending)->Unit(benchmark::kMicrosecond);
 
 void BM_ControleerVoorVerzendingBijVerzenden(benchmark::State& state) {
-    NieuweWAangifteMetOndernemingen();
+    proefaangiften::NieuweWAangifteMetOndernemingen();
     RekenAllesDoor();
     TWarningList Lijst;
     const TVerzendControleBron Bron = StandaardVerzendControleBron("Jansen", nullptr);

@@ -7,8 +7,6 @@
 #include "foundation/Datums.h"
 #include "returndata/Persoonsgegevens.h"
 
-using namespace rekenhulp;
-
 void BerekenKortingenEnAanslag() {
     for (int v = 0; v < AantalVarianten; ++v) {
         BerekenKortingen(v, 0);
@@ -20,6 +18,7 @@ void BerekenKortingenEnAanslag() {
 }
 
 void BerekenKortingUitbetaling() {
+    using namespace rekenhulp;
     for (int v = 0; v < AantalVarianten; ++v)
         for (int p = 0; p <= 1; ++p)
             for (int i : {456, 507, 450, 497, 506, 665, 689, 694, 696}) T(v, p, i) = 0;
@@ -85,6 +84,7 @@ void BepaalItem689(int v, int p) {
 }
 
 void BerekenItem504(int v) {
+    using namespace rekenhulp;
     for (int p = 0; p <= 1; ++p) {
         T(v, p, 504) = plus(T(v, p, 503), T(v, p, 507));
         T(v, p, 626) = minus(T(v, p, 625), T(v, p, 504));
@@ -92,12 +92,14 @@ void BerekenItem504(int v) {
 }
 
 void BerekenItem580(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     I(584) = plus(I(582), I(583));
     I(580) = som(I(581), I(779), I(784), I(841), I(325), I(584));
 }
 
 void BerekenAanslagsaldo(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     I(636) = I(626);
     I(632) = som(I(779), I(784), I(841), I(325));
@@ -154,6 +156,7 @@ bool HeeftZorgkostenBijItem502() {
 }
 
 void ZetItems775() {
+    using namespace rekenhulp;
     for (int v = 0; v <= 1; ++v)
         for (int p = 0; p <= 1; ++p) {
             T(v, p, 775) = plus(T(v, p, 503), T(v, p, 502));
@@ -168,6 +171,7 @@ void ZetItem664() {
 }
 
 void VerdeelItem773() {
+    using namespace rekenhulp;
     for (int i : {625, 776, 775}) SomSamen(i, PartnerAanwezig != 0);
     for (int v = 0; v <= 1; ++v)
         for (int e = 0; e <= 2; ++e) {
@@ -189,9 +193,10 @@ void VerdeelItem773() {
     T(1, AnderePersoon(gekozen), 773) = 0;
 }
 
-void SomItem584() { T(1, 2, 584) = plus(T(1, 0, 584), T(1, 1, 584)); }
+void SomItem584() { T(1, 2, 584) = rekenhulp::plus(T(1, 0, 584), T(1, 1, 584)); }
 
 void BerekenZvw() {
+    using namespace rekenhulp;
     for (int p = 0; p <= 1; ++p) {
         const TItems I{0, p};
         I(759) = 0;

@@ -18,9 +18,6 @@
 #include "returndata/FiscDatV.h"
 #include "returndata/Persoonsgegevens.h"
 
-using namespace rekenhulp;
-using namespace persoonshulp;
-
 namespace {
 
 
@@ -29,6 +26,8 @@ void Verdeel(int item, int totaal) { NeemKaarttotaalOver(item, totaal, 0); }
 }  // namespace
 
 void BerekenRenteposten() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int p = 0; p <= 1; ++p) BerekenRenterijen(p);
     WisItem(798);
     Verdeel(788, 1123);
@@ -50,6 +49,8 @@ void BerekenRenteposten() {
 }
 
 void ZetAangifteCodes() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     ZetKaarten1194();
     BerekenRenteposten();
     ZetKeuzeCode40();
@@ -80,6 +81,7 @@ void ZetAangifteCodes() {
 }
 
 void CorrigeerPartnerVlaggen() {
+    using namespace persoonshulp;
     if (PartnerAanwezig == 0 || (PartnerStatus >= 1 && PartnerStatus <= 3)) return;
     for (int p = 0; p <= 1; ++p)
         if (KanKwalificeren(p) && !BuitenlandsePlichtPaar && (!HeeftNLDPeriode(p) || !IsCode(p, 12003, "j")))
@@ -133,6 +135,7 @@ void BerekenGezamenlijkeKeuze() {
 // The partner split.
 
 void PasVerdelingToe() {
+    using namespace persoonshulp;
     ZetItem650();
     auto code = [](int n) { return AlgemeneCode(11000 + n) == "j"; };
     if (code(42)) ZetDeel(6342, 139, 6335);
@@ -155,6 +158,7 @@ void PasVerdelingToe() {
 }
 
 void VerdeelGemeenschappelijkePosten() {
+    using namespace rekenhulp;
     BepaalPartnerStatus();
     BepaalBelastingplicht();
     T(1, 2, 410) = T(1, 2, 139);
@@ -188,6 +192,7 @@ void BerekenGezamenlijkeKeuzeVariant1() {
 }
 
 void HerberekenVerdeling() {
+    using namespace rekenhulp;
     const bool t = T(1, 2, 277) >= 72798 && plus(T(1, 2, 357), T(1, 2, 396)) > 0;
     NeemAlgemeenItemOver(139, 6342);
     VerdeelSamen(139, 0);
@@ -241,6 +246,7 @@ namespace {
 // The single formula's figures: item 711 the asset flag, item 708 the allowance on the income (before the
 // months without), the person's norm and standard premium; the result is the allowance of the year.
 Int32 Zorgtoeslag(Int32 inkomen, Int32 maanden, Int32 vermogen, int p, Int32& uit711, Int32& uit708) {
+    using namespace persoonshulp;
     Int32 standaard = 0, norm = 0, toeslag = 0, vlag = 0;
     const Int32 r = BerekenToeslag(inkomen, maanden, vermogen, PersoonsCode(p, 12089), Woonlandfactor[Pers(p)],
                                    standaard, norm, toeslag, vlag);
@@ -254,6 +260,8 @@ Int32 Zorgtoeslag(Int32 inkomen, Int32 maanden, Int32 vermogen, int p, Int32& ui
 }  // namespace
 
 void BerekenAanslag() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     AnsiString& c19 = AlgemeneCode(11019);
     if (c19.empty()) c19 = "j";
     if (c19 == "j") {
@@ -327,6 +335,8 @@ void BerekenAanslag() {
 }
 
 void BerekenZorgtoeslagIndicatie() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     const bool paar = AlgemeneCode(11005) == "j";
     Int32 norm = 0;
     auto alleen = [&norm](int p, Int32 vermogen) {
@@ -359,6 +369,8 @@ void BerekenAanslagSlot() {
 }
 
 void BerekenHuurtoeslag(int jaar) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     struct TJaar {
         long double MaximumHuur, Kwaliteitskortingsgrens, AftoppingTwee, AftoppingDrie;
         Int32 DrempelJong;
@@ -455,6 +467,8 @@ void BerekenHuurtoeslag(int jaar) {
 // The child-care allowance.
 
 void BerekenKinderopvangtoeslag() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     AnsiString& c19 = AlgemeneCode(11019);
     if (c19.empty()) c19 = "j";
     if (c19 == "j") {
@@ -563,6 +577,7 @@ namespace {
 // The yearly budget of 2020 + jaar (the mean of the monthly budgets, rounded) and the number of months
 // whose budget differs from the month before.
 std::pair<Int32, Int32> JaarbudgetKinderen(int jaar, Int32 inkomen, Int32 vermogen, bool alleenstaand) {
+    using namespace rekenhulp;
     const TKinderenPerMaand kinderen = TelKinderenPerMaand(jaar);
     KgbKinderAantallen[static_cast<std::size_t>(jaar)] = kinderen;
     long double som = 0;
@@ -587,6 +602,8 @@ std::pair<Int32, Int32> JaarbudgetKinderen(int jaar, Int32 inkomen, Int32 vermog
 }  // namespace
 
 void BerekenKindgebondenBudget() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int i : {6469, 6470, 6471}) P(0, i) = 0;
     if (AlgemeneCode(11019) == "j") {
         P(0, 6625) = T(BerekeningsVariant[0], 0, 417);

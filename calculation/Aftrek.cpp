@@ -4,9 +4,8 @@
 #include "calculation/Rekenhulp.h"
 #include "foundation/ExtFunc.h"
 
-using namespace rekenhulp;
-
 void BerekenItem350(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     I(350) = PercentageNaarSchijf(I(420));
     I(350) = Kleinste(I(350), NietNegatief(I(344)));
@@ -14,6 +13,7 @@ void BerekenItem350(int v, int e) {
 }
 
 void BerekenZorgkosten(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     Int32 leeftijd, personen;
     if (v == 1) {
@@ -39,11 +39,12 @@ void BerekenZorgkosten(int v, int e) {
     I(404) = plus(I(363), I(338));
 }
 
-void BerekenItem338(int v, int e) { T(v, e, 338) = NietNegatief(minus(T(v, e, 336), T(v, e, 337))); }
+void BerekenItem338(int v, int e) { T(v, e, 338) = NietNegatief(rekenhulp::minus(T(v, e, 336), T(v, e, 337))); }
 
-void BerekenItem404(int v, int e) { T(v, e, 404) = plus(T(v, e, 363), T(v, e, 338)); }
+void BerekenItem404(int v, int e) { T(v, e, 404) = rekenhulp::plus(T(v, e, 363), T(v, e, 338)); }
 
 void BerekenGiften(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     I(395) = plus(I(365), I(366));
     I(396) = som(I(367), I(368), I(369));
@@ -70,6 +71,7 @@ void BerekenAlleGiften() {
 }
 
 void BerekenItem380Reeks(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     I(818) = NietNegatief(minus(I(804), I(805)));
     I(382) = plus(I(818), I(809));

@@ -5,8 +5,6 @@
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 
-using namespace rekenhulp;
-
 void BerekenAowDagen(int p) {
     TPeriodeblok& b = Periodeblok[Pers(p)];
     b.DagenVoorAow = b.Dagen1;
@@ -21,6 +19,7 @@ void BerekenAowDagen(int p) {
 }
 
 void BereidPersoonVoor(int v, int p) {
+    using namespace rekenhulp;
     const TItems I{v, p};
     Box1Berekend[rt::checked::index(v, 0, 2)][Pers(p)] = I(680) == 0 && I(682) == 0;
     I(677) = I(430);
@@ -30,6 +29,7 @@ void BereidPersoonVoor(int v, int p) {
 }
 
 void BerekenBelastingPersoon(int v, int p) {
+    using namespace rekenhulp;
     const TItems I{v, p};
     Pers(p);
     I(595) = 0;
@@ -102,6 +102,7 @@ void BerekenBelastingPersoon(int v, int p) {
 }
 
 void BerekenBoxAandelen(int v, int p) {
+    using namespace rekenhulp;
     const TItems I{v, p};
     auto& slot = BoxVerhoudingen[rt::checked::index(v, 0, 2)][Pers(p)];
     for (int s = 8; s <= 17; ++s) slot[s] = 0;
@@ -146,6 +147,7 @@ void BerekenBoxAandelen(int v, int p) {
 }
 
 void SomBoxAandelen(int v) {
+    using namespace rekenhulp;
     for (int p = 0; p <= 1; ++p) {
         const TItems I{v, p};
         for (int k = 0; k <= 2; ++k) I(564 + k) = som(I(546 + k), I(558 + k), I(550 + k));
@@ -154,6 +156,7 @@ void SomBoxAandelen(int v) {
 }
 
 void VoorbereidingBelasting() {
+    using namespace rekenhulp;
     KopieerNaarKwalificeren(534);
     SomSamen1(534);
     for (int v = 0; v < AantalVarianten; ++v)

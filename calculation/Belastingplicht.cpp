@@ -10,7 +10,6 @@
 #include "returndata/FiscDatLanden.h"
 #include "returndata/Persoonsgegevens.h"
 
-using namespace rekenhulp;
 using persoonshulp::Code;
 using persoonshulp::Tekst;
 
@@ -240,6 +239,7 @@ void BepaalPartnerRegeling() {
 }
 
 void ZetVariantCodes() {
+    using namespace rekenhulp;
     for (int p = 0; p <= 1; ++p) T(0, p, 3) = plus(BerekeningsVariant[p], 10);
 }
 
@@ -251,6 +251,7 @@ bool IsPartnerVoorRegeling(int p) {
 }
 
 void ZetPeriodeMaanden() {
+    using namespace rekenhulp;
     WisItem(204);
     for (int p = 0; p <= 1; ++p) {
         Int32& maanden = PersoonsItem(p, 6579);

@@ -5,11 +5,10 @@
 #include "returndata/FiscDat.h"
 #include "foundation/Verzendwijze.h"
 
-using namespace rekenhulp;
-
 namespace {
 
 bool NietNul(std::initializer_list<Int32> items) {
+    using namespace rekenhulp;
     Int32 s = 0;
     for (Int32 i : items) s = plus(s, i);
     return s != 0;
@@ -92,6 +91,7 @@ void VulVlaggen(int v, int p) {
 
 // Flags 32-34 of entity doel from a variant-record entry.
 void Box3Vergelijking(int v, int doel, const TVariantRecord& r, int offset) {
+    using namespace rekenhulp;
     TBiljetOnderdelen& f = BiljetOnderdelen[v][doel];
     const int e = plus(r.Soort, offset);
     f[32] = HeffingvrijVermogen(r.Soort == 2) < T(r.Variant, e, 271);

@@ -6,12 +6,10 @@
 #include "calculation/Kwalificatie.h"
 #include "calculation/Rekenhulp.h"
 
-using namespace rekenhulp;
-
 namespace {
 
 // Item 149 := item 139 - item 148.
-void BerekenItem149(int v, int e) { T(v, e, 149) = minus(T(v, e, 139), T(v, e, 148)); }
+void BerekenItem149(int v, int e) { T(v, e, 149) = rekenhulp::minus(T(v, e, 139), T(v, e, 148)); }
 
 template <class F>
 void VoorAlleVarianten(std::initializer_list<int> entiteiten, F f) {
@@ -28,6 +26,7 @@ void VoorEntiteiten0Tot(int laatste, F f) {
 }  // namespace
 
 void BegrensOp2150Item58(int v, int e) {
+    using namespace rekenhulp;
     T(v, e, 57) = T(v, e, 58);
     Int32 b = T(v, e, 58);
     BegrensOp2150(b);
@@ -35,9 +34,10 @@ void BegrensOp2150Item58(int v, int e) {
     T(v, e, 55) = NietNegatief(minus(T(v, e, 58), T(v, e, 59)));
 }
 
-void BerekenItem106(int v, int e) { T(v, e, 106) = plus(T(v, e, 103), T(v, e, 104)); }
+void BerekenItem106(int v, int e) { T(v, e, 106) = rekenhulp::plus(T(v, e, 103), T(v, e, 104)); }
 
 void BerekenBox1Sommen(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     KopieerNaarKwalificeren(103);
     KopieerNaarKwalificeren(104);
@@ -92,6 +92,7 @@ void BereidBox1Voor() {
 }
 
 void BerekenEigenWoning(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     I(134) = som(I(131), I(132), I(133));
     I(833) = NietNegatief(plus(I(150), I(831)));
@@ -107,6 +108,7 @@ void BerekenEigenWoning(int v, int e) {
 }
 
 void BegrensItem148(int v, int e) {
+    using namespace rekenhulp;
     const Int32 teveel = NietNegatief(minus(plus(T(v, e, 148), T(v, e + 1, 148)), T(v, e + 2, 148)));
     if (teveel <= 0) return;
     if (T(v, e, 148) > 0) T(v, e, 148) = NietNegatief(minus(T(v, e, 148), teveel));
@@ -120,6 +122,7 @@ long double Fractie(Int32 a, Int32 b) {
 }
 
 void VerdeelEigenWoning(int g) {
+    using namespace rekenhulp;
     long double d = Fractie(T(1, g + 1, 139), T(1, g + 2, 139));
     if (T(1, g + 2, 139) == 0 && T(1, g + 2, 138) != 0) d = Fractie(T(0, g + 1, 138), T(0, g + 2, 138));
     for (int i : {134, 138, 330, 148}) {
@@ -129,6 +132,7 @@ void VerdeelEigenWoning(int g) {
 }
 
 void BerekenAlleEigenWoningen() {
+    using namespace rekenhulp;
     VoorAlleVarianten({0, 1, 2, 4, 5, 6, 8, 9, 10}, BerekenEigenWoning);
     if (IsMBiljet[0] && IsMBiljet[1]) {
         BegrensItem148(1, 4);
@@ -161,6 +165,7 @@ void BerekenAlleEigenWoningen() {
 }
 
 void BerekenAfgeleidItems152() {
+    using namespace rekenhulp;
     for (int i : {155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 170, 171, 172}) {
         KopieerNaarKwalificeren(i);
         SomSamen(i, true);
@@ -191,6 +196,7 @@ void BerekenAfgeleidItems152() {
 }
 
 void BerekenItem193(int v, int e) {
+    using namespace rekenhulp;
     T(v, e, 189) = minus(T(v, e, 187), T(v, e, 188));
     T(v, e, 192) = minus(T(v, e, 190), T(v, e, 191));
     T(v, e, 193) = plus(T(v, e, 189), T(v, e, 192));
@@ -207,17 +213,20 @@ void BerekenAlleItems193() {
 }
 
 void BerekenItem418(int v, int e) {
+    using namespace rekenhulp;
     T(v, e, 418) = minus(plus(T(v, e, 109), T(v, e, 139)), T(v, e, 148));
     T(v, e, 448) = plus(T(v, e, 51), T(v, e, 52));
     T(v, e, 449) = plus(T(v, e, 418), T(v, e, 448));
 }
 
 void BerekenItem419(int v, int e) {
+    using namespace rekenhulp;
     T(v, e, 419) = som(T(v, e, 418), T(v, e, 193), T(v, e, 280));
     T(v, e, 416) = minus(minus(plus(T(v, e, 418), T(v, e, 193)), T(v, e, 524)), T(v, e, 525));
 }
 
 void BerekenItem420(int v, int e) {
+    using namespace rekenhulp;
     T(v, e, 422) = som(T(v, e, 419), T(v, e, 51), T(v, e, 52));
     T(v, e, 420) = plus(T(v, e, 422), T(v, e, 415));
 }
@@ -227,6 +236,7 @@ void BerekenAlleItems419() { VoorEntiteiten0Tot(10, BerekenItem419); }
 void BerekenAlleItems420() { VoorEntiteiten0Tot(10, BerekenItem420); }
 
 void BerekenPersoonsgebondenAftrek(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     I(424) = som(I(397), I(363), I(338), I(384), I(392), I(399));
     I(404) = plus(I(363), I(338));
@@ -235,6 +245,7 @@ void BerekenPersoonsgebondenAftrek(int v, int e) {
 void BerekenAllePersoonsgebondenAftrek() { VoorEntiteiten0Tot(9, BerekenPersoonsgebondenAftrek); }
 
 void BerekenInkomensVerdeling(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     I(421) = I(418);
     I(425) = BeperkTotNul(I(421), I(424), I(426));

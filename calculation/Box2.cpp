@@ -12,9 +12,6 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 
-using namespace rekenhulp;
-using namespace persoonshulp;
-
 AnsiString AandeelSoortTekst(std::string_view s, std::string_view t) {
     if (s == "p") return "Prioriteits";
     if (s == "f") return "Preferent";
@@ -39,6 +36,8 @@ AnsiString BezitSoortTekst(std::string_view s) {
 }
 
 void VerwerkAbRegels(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     const int q = Pers(p);
     HuidigAB[q] = HuidigAB[q] < 1 ? 1 : (HuidigAB[q] > 20 ? 20 : HuidigAB[q]);
     for (int n = 6747; n <= 6751; ++n) P(q, n) = 0;
@@ -73,6 +72,7 @@ void VerwerkAbRegels(int p) {
 }
 
 void TelAbKaarten() {
+    using namespace rekenhulp;
     for (int rij = 0; rij < 8; ++rij) {
         auto k = [&](int n) -> Int32& { return TotaalItem(rij, n); };
         k(1526) = plus(k(1524), k(1522));
@@ -83,6 +83,8 @@ void TelAbKaarten() {
 }
 
 void NeemAbOver() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     NeemKaarttotaalOver(187, 1366, 0);
     NeemKaarttotaalOver(188, 1368, 0);
     NeemKaarttotaalOver(190, 1362, 0);

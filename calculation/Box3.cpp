@@ -4,8 +4,6 @@
 #include "calculation/Kolommen.h"
 #include "calculation/Rekenhulp.h"
 
-using namespace rekenhulp;
-
 namespace {
 
 bool IsGroepTotaal(int e) { return e == 2 || e == 6 || e == 10; }
@@ -13,6 +11,7 @@ bool IsGroepTotaal(int e) { return e == 2 || e == 6 || e == 10; }
 }  // namespace
 
 void SomBox3(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     Int32 s = 0;
     for (int n = 229; n <= 239; ++n) s = plus(s, I(n));
@@ -38,6 +37,7 @@ void BerekenGroenVrijstelling(int v, int e) {
 }
 
 void BerekenBox3Saldo(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     I(246) = NietNegatief(minus(I(293), I(242)));
     I(267) = NietNegatief(minus(I(294), I(263)));
@@ -57,6 +57,7 @@ void WisSchuldendrempel(int v, int e) {
 }
 
 void BerekenBox3Netto(int v, int e) {
+    using namespace rekenhulp;
     T(v, e, 241) = NietNegatief(minus(T(v, e, 240), T(v, e, 244)));
     T(v, e, 261) = NietNegatief(minus(T(v, e, 260), T(v, e, 265)));
 }
@@ -70,6 +71,7 @@ void BegrensSchuldendrempel() {
 }
 
 void BerekenBox3Grondslag(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     I(271) = I(246);
     I(272) = I(241);
@@ -86,11 +88,13 @@ void BerekenHeffingvrij(int v, int e) {
 }
 
 void BerekenRendementsgrondslag(int v, int e) {
+    using namespace rekenhulp;
     T(v, e, 276) = plus(T(v, e, 274), T(v, e, 290));
     T(v, e, 277) = NietNegatief(minus(T(v, e, 273), T(v, e, 276)));
 }
 
 void BerekenBox3Verdeling(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     I(279) = NietNegatief(I(277));
     I(283) = NietNegatief(minus(I(276), I(273)));
@@ -99,6 +103,7 @@ void BerekenBox3Verdeling(int v, int e) {
 }
 
 void BerekenRendement(int v, int e) {
+    using namespace rekenhulp;
     const TItems I{v, e};
     I(278) = ForfaitairRendement2020(I(279), I(844), I(845), I(846), I(847), I(848), I(849), I(850), I(851),
                                      I(852), I(853), I(854), I(855));
@@ -114,12 +119,14 @@ void BerekenRendement(int v, int e) {
 }
 
 Int32 RendementZonderVerdeling(int v, int e) {
+    using namespace rekenhulp;
     auto I = [&](int n) { return T(v, e, n); };
     const Int32 grondslag = minus(minus(minus(plus(I(271), I(242)), I(272)), I(274)), I(290));
     return ForfaitairRendementTotaal2020(NietNegatief(grondslag));
 }
 
 void BerekenBox3() {
+    using namespace rekenhulp;
     VoorRekenEntiteiten(SomBox3);
     for (int v = 0; v < AantalVarianten; ++v)
         for (int e : {0, 1, 2, 4, 5, 6}) BerekenGroenVrijstelling(v, e);

@@ -8,9 +8,6 @@
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 
-using namespace rekenhulp;
-using namespace persoonshulp;
-
 const std::vector<TBox3Som>& Box3Sommen() {
     static const std::vector<TBox3Som> sommen = {
         {296, {1429, 1502, 1437, 1445, 1447, 1450, 1453, 1456, 1458, 1460, 1463, 1516}},
@@ -34,6 +31,7 @@ namespace {
 int Personen() { return FiscaalPartner != 0 ? 2 : 1; }
 
 void TelJoint(int v, int n) {
+    using namespace rekenhulp;
     if (FiscaalPartner != 0) {
         T(v, 2, n) = plus(T(v, 0, n), T(v, 1, n));
         T(v, 6, n) = plus(T(v, 4, n), T(v, 5, n));
@@ -48,6 +46,8 @@ void TelJoint(int v, int n) {
 }  // namespace
 
 void VerdeelBox3Kaarttotaal(int n, int t, bool Buitenland, bool Binnenland) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     WisItem(n);
     for (int p = 0; p < Personen(); ++p) {
         const Int32 A = Kt(p, t);
@@ -81,6 +81,8 @@ void VerdeelBox3Kaarttotaal(int n, int t, bool Buitenland, bool Binnenland) {
 }
 
 void BerekenItem586() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int p = 0; p < 2; ++p) {
         P(p, 6546) = T(0, p, 586);
         if (!CofMBiljet[p]) continue;
@@ -100,6 +102,7 @@ void BerekenItem586() {
 }
 
 void NeemBox3KaartenOver() {
+    using namespace rekenhulp;
     for (int rij = 0; rij < 8; ++rij)
         TotaalItem(rij, 1515) = plus(TotaalItem(rij, 1447), TotaalItem(rij, 1450));
     ZetPeriodeMaanden();
@@ -117,6 +120,7 @@ void NeemBox3AlgemeenOver() {
 }
 
 void TelPosten582() {
+    using namespace rekenhulp;
     ZetGezamenlijkVariant01(585);
     ZetGezamenlijkVariant01(586);
     // Dividend tax withheld is credited in every box: item 582 keeps box 1's (its card totals), item 583
@@ -129,6 +133,8 @@ void TelPosten582() {
 }
 
 void TelKaartGroepen() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int rij = 0; rij < 8; ++rij) {
         auto k = [&](int n) -> Int32& { return TotaalItem(rij, n); };
         k(1541) = som(k(1532), k(1535), k(1538), k(1411));

@@ -6,9 +6,6 @@
 #include "calculation/Rente.h"
 #include "returndata/Persoonsgegevens.h"
 
-using namespace rekenhulp;
-using namespace persoonshulp;
-
 std::array<long double, 2> VerhoudingDeel{};
 
 namespace {
@@ -20,6 +17,7 @@ Int32 NietNeg(Int32 a) { return a < 0 ? 0 : a; }
 bool KanKwalificeren(int p) { return IsBuitenlands[Pers(p)]; }
 
 Int32 BerekenRente(std::string_view van, std::string_view tot, Int32 bedrag) {
+    using namespace rekenhulp;
     // No amount, no interest, whatever the periods: the rate tables need not be filled for it.
     if (bedrag == 0) return 0;
     Rente::InitRenteTabel();
@@ -31,6 +29,8 @@ Int32 BerekenRente(std::string_view van, std::string_view tot, Int32 bedrag) {
 }
 
 void BerekenRenterijen(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int i = 0; i <= 2; ++i) {
         P(p, 6565 + i) = BerekenRente(PersoonsTekst(p, 10144 + i), PersoonsTekst(p, 10147 + i), P(p, 6562 + i));
         P(p, 6570 + i) = kap(P(p, 6562 + i) * 0.2L, 0.01L);
@@ -46,6 +46,7 @@ void ZetKeuzeCode40() {
 }
 
 void ZetKwalificatieBedragen() {
+    using namespace persoonshulp;
     WisItem(524);
     WisItem(525);
     for (int v = 0; v <= 2; ++v)
@@ -62,6 +63,7 @@ void KopieerNaarVariant2(int item) {
 }
 
 void ZetBuitenlandVlaggen() {
+    using namespace persoonshulp;
     for (int v = 0; v <= 2; ++v)
         for (int p = 0; p <= 1; ++p) {
             Int32& i = T(v, p, 458);
@@ -82,6 +84,8 @@ void VerplaatsPeriodeWaarden(int p, int item) {
 }
 
 void BerekenVerhoudingDeel(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int v = 0; v <= 2; ++v) T(v, Pers(p), 325) = 0;
     P(p, 6015) = 0;
     VerhoudingDeel[p] = 0;
@@ -105,6 +109,7 @@ using TRij = std::array<Int32, 6>;
 
 // Rows 0..8 each take what they can of bedrag, in row order; returns what is left of bedrag.
 Int32 NeemAf(std::array<TRij, 10>& tabel, Int32 bedrag) {
+    using namespace rekenhulp;
     for (int r = 0; r <= 8; ++r) {
         TRij& rij = tabel[r];
         const Int32 genomen = bedrag > 0 ? std::min(bedrag, rij[VerliesBedrag]) : 0;
@@ -118,6 +123,8 @@ Int32 NeemAf(std::array<TRij, 10>& tabel, Int32 bedrag) {
 }  // namespace
 
 void VerrekenVerliezenPersoon(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     p = Pers(p);
     const int v = BerekeningsVariant[p];
     auto V = [&](int n) { return T(v, p, n); };
@@ -180,6 +187,7 @@ void VerrekenVerliezenPersoon(int p) {
 }
 
 void VerrekenVerliezenPerioden() {
+    using namespace rekenhulp;
     for (int v = 0; v <= 2; ++v)
         for (int p = 0; p <= 1; ++p) T(v, p + 8, 11) = minus(T(v, p, 11), T(v, p + 4, 11));
 }

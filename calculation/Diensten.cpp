@@ -21,9 +21,6 @@
 #include "foundation/Datums.h"
 #include "returndata/Persoonsgegevens.h"
 
-using namespace rekenhulp;
-using namespace persoonshulp;
-
 bool GezamenlijkeKeuzeVlag = false;
 bool Optimalisatievlag = false;
 
@@ -69,6 +66,8 @@ void VerdeelBox3Grondslag() {
 }
 
 void ZetBox3Posten() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int i : {531, 541, 542, 543, 575, 576, 577, 578, 633, 616, 617, 618, 619}) WisItem(i);
     for (int p = 0; p <= 1; ++p) {
         if (HeeftBuitenlandsePeriode(p)) continue;
@@ -130,6 +129,7 @@ void ZetBox3Posten() {
 }
 
 void BepaalAanslagMethode(int v) {
+    using namespace persoonshulp;
     for (int p = 0; p <= 1; ++p) {
         const TItems V{v, p};
         const Int32 n = AowLeeftijd[p];
@@ -174,6 +174,8 @@ void BepaalAanslagMethode(int v) {
 }
 
 bool MetEnZonderToets(int p, int toets) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     if (HeeftBuitenlandsePeriode(p)) return false;
     switch (toets) {
         case 0:
@@ -238,6 +240,8 @@ void ZetMet(int p) {
 // (item 531 less 778), the income with a credit for foreign tax (555 less 792) and that tax (541 less
 // 793).
 void ZetMetA(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int v = 0; v <= 2; ++v) {
         T(v, p, 778) = plus(Kt(p, 1307), Kt(p, 1303));
         T(v, p, 792) = Kt(p, 1302);
@@ -247,6 +251,8 @@ void ZetMetA(int p) {
 
 // The same for the German parts (items 840, 881, 882).
 void ZetMetB(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int v = 0; v <= 2; ++v) {
         T(v, p, 840) = plus(Kt(p, 1297), Kt(p, 1300));
         T(v, p, 881) = Kt(p, 1299);
@@ -261,12 +267,17 @@ void RekenBoxenOpnieuw() {
 
 // The tax the person owes in the run just made: tax and premiums less the person's credits and the
 // credits paid out to the other person.
-Int32 Verschuldigd(int v, int p) { return minus(minus(T(v, p, 625), T(v, p, 504)), T(v, AnderePersoon(p), 507)); }
-Int32 Heffingskortingen(int v, int p) { return plus(T(v, p, 504), T(v, AnderePersoon(p), 507)); }
+Int32 Verschuldigd(int v, int p) {
+    using namespace rekenhulp;
+    return minus(minus(T(v, p, 625), T(v, p, 504)), T(v, AnderePersoon(p), 507));
+}
+Int32 Heffingskortingen(int v, int p) { return rekenhulp::plus(T(v, p, 504), T(v, AnderePersoon(p), 507)); }
 
 // The general Belgian compensation: what the person paid in Belgium and in the Netherlands (771) above
 // the Dutch tax as if the Belgian income were Dutch (772, from items 781 less 782) is refunded (779).
 void BerekenMetA(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int v = 0; v <= 2; ++v) {
         const TItems I{v, p};
         I(781) = I(625);
@@ -280,6 +291,8 @@ void BerekenMetA(int p) {
 
 // The German compensation: the same against the German wage tax, refunded in item 841.
 void BerekenMetB(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int v = 0; v <= 2; ++v) {
         const TItems I{v, p};
         I(515) = I(625);
@@ -292,6 +305,8 @@ void BerekenMetB(int p) {
 // The special Belgian compensation: against the Dutch tax without premiums, less what the general
 // compensation already refunds; refunded in item 784.
 void BerekenMetC(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int v = 0; v <= 2; ++v) {
         const TItems I{v, p};
         I(785) = I(625);

@@ -10,5 +10,5 @@ bool GezamenlijkBox2EldersBelast() {
     // The same split as the box-2 tax of the pair: no partner, a C return or no ratio for item 193 leaves
     // the income taxed elsewhere where it was entered.
     if (PartnerAanwezig == 0 || IsCBiljet[0] || IsCBiljet[1] || !FactorItem193Gezet) return false;
-    return plus(T(1, 0, 556), T(1, 1, 556)) != 0;
+    return rekenhulp::plus(T(1, 0, 556), T(1, 1, 556)) != 0;
 }

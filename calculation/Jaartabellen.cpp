@@ -8,7 +8,6 @@
 #include "foundation/Getallen.h"
 #include "returndata/Specificaties.h"
 
-using namespace rekenhulp;
 namespace bytes = rt::bytes;
 
 std::array<AnsiString, 2> TienMaalTekst;
@@ -52,6 +51,7 @@ void SchrijfNaamBedragRegel(const TNaamBedragRegel& regel, TPerceel& r) {
 }
 
 void BerekenVerliesJaren(int p) {
+    using namespace rekenhulp;
     p = Pers(p);
     for (int i = 0; i < 9; ++i) {
         Jaarlabels[0][i] = 2011 + i;
@@ -73,6 +73,7 @@ void BerekenVerliesJaren(int p) {
 }
 
 void VerwerkNaamBedragRegels(int p) {
+    using namespace rekenhulp;
     p = Pers(p);
     Int32& aantal = NaamBedragAantal[p];
     aantal = std::clamp(aantal, 1, NaamBedragRegelsPerPersoon);
@@ -114,6 +115,7 @@ void VerwerkNaamBedragRegels(int p) {
 }
 
 void BerekenTienMaalGemiddelde(int p) {
+    using namespace rekenhulp;
     p = Pers(p);
     for (int item = 6008; item <= 6011; ++item) PersoonsItem(p, item) = 0;
     const Int32 som = TotaalItem(p, 1441), aantal = TotaalItem(p, 1442);

@@ -6,8 +6,6 @@
 #include "calculation/Kolommen.h"
 #include "calculation/Rekenhulp.h"
 
-using namespace rekenhulp;
-
 namespace {
 
 int AantalPersonen() { return PartnerAanwezig != 0 ? 2 : 1; }
@@ -42,6 +40,7 @@ public:
                                                 rt::checked::index(e, 0, AantalEntiteiten - 1))];
     }
     void TelBij(int v, int e, Int32 x) {
+        using namespace rekenhulp;
         Int32& t = (*this)(v, e);
         t = plus(t, x);
     }
@@ -57,6 +56,7 @@ private:
 }  // namespace
 
 void VerdeelKaarttotalen(int n, std::span<const int> Totalen, int Soort, bool Samentellen) {
+    using namespace rekenhulp;
     TItemRij item(n);
     for (int p = 0; p < AantalPersonen(); ++p) {
         const bool m = IsMBiljet[p] && Soort != 4;

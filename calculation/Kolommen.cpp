@@ -2,11 +2,11 @@
 
 #include "calculation/Rekenhulp.h"
 
-using namespace rekenhulp;
+void SomSamen0(int i, bool MetPartner) {
+    T(0, 2, i) = MetPartner ? rekenhulp::plus(T(0, 0, i), T(0, 1, i)) : T(0, 0, i);
+}
 
-void SomSamen0(int i, bool MetPartner) { T(0, 2, i) = MetPartner ? plus(T(0, 0, i), T(0, 1, i)) : T(0, 0, i); }
-
-void SomSamen1(int i) { T(1, 2, i) = plus(T(1, 0, i), T(1, 1, i)); }
+void SomSamen1(int i) { T(1, 2, i) = rekenhulp::plus(T(1, 0, i), T(1, 1, i)); }
 
 void SomSamen(int i, bool MetPartner) {
     SomSamen0(i, MetPartner);
@@ -32,6 +32,7 @@ void ZetKolom(int i) {
 }
 
 void ZetKolomAlleVarianten(int i) {
+    using namespace rekenhulp;
     ZetKolom(i);
     T(2, 0, i) = T(0, 0, i);
     T(2, 1, i) = T(0, 1, i);
@@ -70,6 +71,7 @@ void SomGroepen(int v, int i) {
 }
 
 void SomPerioden(int a, int b, int c, int r, int i) {
+    using namespace rekenhulp;
     rt::checked::index(r, 0, 3);
     T(a, r, i) = plus(T(b, r + 4, i), T(c, r + 8, i));
 }
@@ -105,11 +107,13 @@ long double Verhouding(Int32 a, Int32 b) {
 }
 
 Int32 NaarRato(Int32 a, Int32 b, Int32 Bedrag) {
+    using namespace rekenhulp;
     if (a <= 0) return 0;
     return kap(Verhouding(a, b) * Bedrag, 0.999L);
 }
 
 Int32 Percentage(Int32 a, Int32 b) {
+    using namespace rekenhulp;
     if (b <= 0 || a <= 0) return 0;
     if (a > b) return 100;
     return kap(static_cast<long double>(a) / b * 100, 0.01L);
@@ -120,6 +124,7 @@ Int32 AfrondenNaarNul(double x) {
 }
 
 Int32 PercentageVan(Int32 a, Int32 b) {
+    using namespace rekenhulp;
     if (a > 0 && b <= 0) return 100;
     if (a <= 0 && b >= 0) return 0;
     return kap(Verhouding(a, b) * 100, 0.000001L);
@@ -128,6 +133,7 @@ Int32 PercentageVan(Int32 a, Int32 b) {
 // ---------------------------------------------------------------------------------------------------
 
 Int32 BegrensVerdeling(Int32 a, Int32 b, Int32 c) {
+    using namespace rekenhulp;
     using rt::checked::neg;
     if (b <= 0 && c <= 0) a = Grootste(Kleinste(a, neg(c)), b);
     if (b >= 0 && c >= 0) a = Grootste(Kleinste(b, a), neg(c));
@@ -143,6 +149,7 @@ Int32 BegrensVerdeling(Int32 a, Int32 b, Int32 c) {
 }
 
 void VerdeelGroep(int i, int g) {
+    using namespace rekenhulp;
     rt::checked::index(g, 0, 8);
     const Int32 s = BegrensVerdeling(T(0, g + 3, i), T(0, g, i), T(0, g + 1, i));
     T(1, g + 3, i) = s;
@@ -159,6 +166,7 @@ Int32 BegrensTussenNulEn(Int32 a, Int32 b) {
 }
 
 void VerdeelSamen(int i, int g) {
+    using namespace rekenhulp;
     const Int32 r = BegrensTussenNulEn(T(0, g + 3, i), T(1, g + 2, i));
     T(1, g + 3, i) = r;
     T(1, g, i) = minus(T(1, g + 2, i), r);
@@ -166,6 +174,7 @@ void VerdeelSamen(int i, int g) {
 }
 
 void VerdeelNaarAandeel(int p, int i, int j, int g, int h) {
+    using namespace rekenhulp;
     Pers(p);
     long double x;
     if (T(1, h + 2, j) == 0) {
@@ -179,6 +188,7 @@ void VerdeelNaarAandeel(int p, int i, int j, int g, int h) {
 }
 
 TTweeBedragen VerdeelTweeBedragen(Int32 A, Int32 B, Int32 C, Int32 D) {
+    using namespace rekenhulp;
     // Person h has the larger own amount and keeps that role for both amounts.
     const int h = B > A ? 1 : 0;
     const int o = 1 - h;
@@ -205,12 +215,14 @@ void BerekenVerdeelPercentages(Int32 A, Int32 B, Int32 C, Int32 D, Int32& PctC, 
 // ---------------------------------------------------------------------------------------------------
 
 void VerdeelSomNaarFactor(int i, long double x) {
+    using namespace rekenhulp;
     const Int32 d = plus(T(1, 0, i), T(1, 1, i));
     T(1, 0, i) = kap(x * d, 0.5L);
     T(1, 1, i) = minus(d, T(1, 0, i));
 }
 
 void VerdeelSamenNaarFactor(int i, long double x) {
+    using namespace rekenhulp;
     const Int32 d = T(1, 2, i);
     T(1, 0, i) = kap(x * d, 0.5L);
     T(1, 1, i) = minus(d, T(1, 0, i));
@@ -233,6 +245,7 @@ void BepaalVerdeelFactoren() {
 }
 
 void PasVerdeelFactorenToe() {
+    using namespace rekenhulp;
     Verdeeld542 = false;
     Verdeeld543 = false;
     if (PartnerAanwezig == 0) return;

@@ -10,7 +10,6 @@
 #include "foundation/ExtFunc.h"
 #include "returndata/Persoonsgegevens.h"
 
-using namespace rekenhulp;
 using persoonshulp::Code;
 using persoonshulp::Tekst;
 

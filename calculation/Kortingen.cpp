@@ -3,8 +3,6 @@
 #include "calculation/Kolommen.h"
 #include "calculation/Rekenhulp.h"
 
-using namespace rekenhulp;
-
 void VulKortingsrecord(int v, int p, THeffingskortingRecord& Record) {
     auto I = [&](int n) { return T(v, p, n); };
     const TKortingsblok& kb = Kortingsblok[Pers(p)];
@@ -26,6 +24,7 @@ struct TVerdeling {
 
     // The part of the year before the state-pension month, in f2.
     bool AowFractie() {
+        using namespace rekenhulp;
         if (rij == 107 || rij == 108 || rij == 110) return false;
         if (AowLeeftijd[p] >= 65) {
             f2 = 0;
@@ -46,6 +45,7 @@ struct TVerdeling {
     }
 
     void PasFactorenToe(int item) {
+        using namespace rekenhulp;
         Int32& eigen = Item(p, item);
         eigen = plus(kap(f1 * R[hkBelasting], 0.999L),
                      kap(f2 * R[hkAow] + f3 * R[hkAnw] + f4 * R[hkWlz], 0.999L));
@@ -64,6 +64,7 @@ struct TVerdeling {
 
 void VerdeelKorting(int v, int p, THeffingskortingRecord& Record, int Item, int Rij, Int32 PeriodeVlag,
                     Int32 Dagen, Int32 Soort) {
+    using namespace rekenhulp;
     TVerdeling d{v, Pers(p), Record[rt::checked::index(Rij - 100, 0, 16)], Rij};
     d.AowFractie();
     d.x = d.f2;
@@ -98,6 +99,7 @@ void VerdeelKorting(int v, int p, THeffingskortingRecord& Record, int Item, int 
 }
 
 void BerekenKortingen(int v, int p) {
+    using namespace rekenhulp;
     const TItems I{v, p};
     THeffingskortingRecord r{};
     VulKortingsrecord(v, p, r);

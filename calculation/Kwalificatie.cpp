@@ -4,8 +4,6 @@
 #include "calculation/Kolommen.h"
 #include "calculation/Rekenhulp.h"
 
-using namespace rekenhulp;
-
 namespace {
 
 Int32& T0(int e, int n) { return T(0, e, n); }
@@ -15,6 +13,7 @@ AnsiString PercentageRegel(Int32 pct) { return "    = " + IntNaarStr(pct) + "% v
 }  // namespace
 
 void TelKortOp(int p, int Doel, int Bron, bool Optellen) {
+    using namespace rekenhulp;
     for (int c = 0; c <= 2; ++c)
         K(p, c, Doel) = Optellen ? plus(K(p, c, Doel), K(p, c, Bron)) : minus(K(p, c, Doel), K(p, c, Bron));
 }
@@ -24,10 +23,12 @@ void WisKort(int p, int n) {
 }
 
 void SomKort(int p, int n) {
+    using namespace rekenhulp;
     K(p, 2, n) = IsBuitenlands[rt::checked::index(p, 0, 2)] ? plus(K(p, 0, n), K(p, 1, n)) : K(p, 0, n);
 }
 
 void BepaalKwalificatie() {
+    using namespace rekenhulp;
     WisItem(415);
     WisItem(478);
     PercentageTekst = {};
@@ -176,6 +177,7 @@ void BepaalKwalificatie() {
 }
 
 void PasKwalificatieToe() {
+    using namespace rekenhulp;
     for (int i : {688, 718, 640, 639, 710}) WisItem(i);
     for (int p = 0; p <= 1; ++p) {
         const int v = BerekeningsVariant[p];

@@ -14,9 +14,6 @@
 #include "foundation/Verzendwijze.h"
 #include "returndata/FiscDatLanden.h"
 
-using namespace rekenhulp;
-using namespace persoonshulp;
-
 namespace {
 
 // The notes on a loan row, each with its English for the English return form.
@@ -76,6 +73,8 @@ AnsiString PostcodeGenormaliseerd(std::string_view Tekst) {
 }
 
 void VerwerkLeningRegels(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     const int q = Pers(p);
     HuidigeLening[q] = HuidigeLening[q] < 1 ? 1 : (HuidigeLening[q] > 20 ? 20 : HuidigeLening[q]);
     for (int n : {6194, 6196, 6165, 6168, 6752, 6753, 6754}) P(q, n) = 0;
@@ -145,6 +144,8 @@ void VerwerkLeningRegels(int p) {
 }
 
 void VerdeelEigenWoningSchuld() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int p = 0; p < 2; ++p) {
         P(p, 6195) = P(p, 6196);
         if (MBiljet[p]) {
@@ -159,6 +160,8 @@ void VerdeelEigenWoningSchuld() {
 }
 
 void NeemEigenWoningAntwoordenOver() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     ZetJaNeeItem(1, 2, 173, IsCode(0, 12027, "j"));
     for (int p = 0; p < 2; ++p) {
         Kt(p, 1160) = som(P(p, 6604), P(p, 6461), P(p, 6458));
@@ -171,6 +174,7 @@ void NeemEigenWoningAntwoordenOver() {
 }
 
 void BerekenEigenWoningLeningen() {
+    using namespace persoonshulp;
     NeemEigenWoningAntwoordenOver();
     for (int p = 0; p < 2; ++p) {
         P(p, 6004) = 0;

@@ -1,5 +1,6 @@
 #include "calculation/Lijfrente.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -8,9 +9,6 @@
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "returndata/FiscDatV.h"
-
-using namespace rekenhulp;
-using namespace persoonshulp;
 
 std::array<TLijfrentePremieRecord, 2> LijfrentePremieRecord;
 std::array<AnsiString, 2> ReserveringsruimteTekst;
@@ -48,9 +46,7 @@ bool OuderDan64In(std::string_view geboortedatum, Int32 jaar) {
 
 TJaarruimteRij LeesJaarruimte(int p, int r) {
     const auto& bron = Inhaalruimtetabel[Pers(p)][rt::checked::index(r, 0, 7)];
-    TJaarruimteRij rij;
-    std::memcpy(&rij, bron.data(), sizeof rij);
-    return rij;
+    return std::bit_cast<TJaarruimteRij>(bron);
 }
 
 void SchrijfJaarruimte(int p, int r, const TJaarruimteRij& rij) {
@@ -59,6 +55,8 @@ void SchrijfJaarruimte(int p, int r, const TJaarruimteRij& rij) {
 }
 
 void BerekenPremieInkomen(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     P(p, 6365) = minus(minus(som(V(p, 41), V(p, 43), V(p, 42), V(p, 44), V(p, 61), V(p, 62), P(p, 6266),
                                  P(p, 6085), V(p, 86), V(p, 90)),
                              V(p, 55)),
@@ -66,6 +64,7 @@ void BerekenPremieInkomen(int p) {
 }
 
 void HaalLijfrentePremieTerug() {
+    using namespace persoonshulp;
     for (int p = 0; p < 2; ++p) {
         auto& premie = LijfrentePremieRecord[Pers(p)];
         premie = {};
@@ -77,6 +76,8 @@ void HaalLijfrentePremieTerug() {
 }
 
 void BerekenJaarruimte2020(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     if (IsCode(p, 12036, "n")) Code(p, 12036) = "";
     P(p, 6131) = Franchise();
     auto& premie = LijfrentePremieRecord[Pers(p)];
@@ -118,6 +119,8 @@ void BerekenJaarruimte2020(int p) {
 }
 
 void BerekenReserveringsruimte(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     P(p, 6371) = 0;
     P(p, 6380) = 0;
     const AnsiString geboortedatum = BerekeningsGeboortedatum(p);
@@ -151,6 +154,7 @@ void BerekenReserveringsruimte(int p) {
 }
 
 Int32 ReserveringsruimteTekstMaken(int p) {
+    using namespace persoonshulp;
     AnsiString& t = ReserveringsruimteTekst[Pers(p)];
     t.clear();
     switch (P(p, 6380)) {
@@ -166,6 +170,8 @@ Int32 ReserveringsruimteTekstMaken(int p) {
 }
 
 void BerekenLijfrenteruimte(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     if (Code(p, 12036).empty()) Code(p, 12036) = "j";
     if (IsCode(p, 12036, "x")) {
         Code(p, 12025) = "n";
@@ -200,6 +206,8 @@ void BerekenLijfrenteruimte(int p) {
 }
 
 void NeemLijfrenteAftrekOver() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int p = 0; p < 2; ++p) {
         for (int v = 0; v <= 1; ++v) {
             T(v, p, 118) = P(p, 6362);

@@ -9,7 +9,6 @@
 #include "returndata/FiscDatV.h"
 #include "returndata/Persoonsgegevens.h"
 
-using namespace rekenhulp;
 using persoonshulp::Code;
 using persoonshulp::Tekst;
 

@@ -14,9 +14,6 @@
 #include "foundation/Getallen.h"
 #include "foundation/UsrData.h"
 
-using namespace rekenhulp;
-using namespace persoonshulp;
-
 bool SplitsAftrekPerPeriode = false;
 std::array<long double, 2> ProrataFactor;
 
@@ -30,6 +27,7 @@ bool EenMBiljet() { return MBiljet[0] || MBiljet[1]; }
 }  // namespace
 
 void NeemAftrekpostenOver() {
+    using namespace persoonshulp;
     VerdeelKaarttotalen(397, {1253, 1257, 1258, 1254, 1256, 1255, 1161}, 0, true);
     for (auto [n, t] : std::initializer_list<std::pair<int, int>>{{344, 1331}, {347, 1080}, {340, 1071}, {345, 1073},
                                                                   {346, 1079}, {343, 1078}, {348, 1072}, {341, 1075},
@@ -49,6 +47,8 @@ void NeemAftrekpostenOver() {
 }
 
 void TelJaarRecordsOp() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int p = 0; p < 2; ++p) {
         P(p, 6734) = 0;
         std::array<TStudiejaarTotaal, StudieJarenPerPersoon> groepen;
@@ -129,6 +129,7 @@ void BerekenDrempelStap() {
 }
 
 void BerekenProrataFactor() {
+    using namespace rekenhulp;
     for (int p = 0; p < 2; ++p) {
         ProrataFactor[p] = Verhouding(KwalificatietoetsRecord(p, 21), KwalificatietoetsRecord(p, 161));
         T(2, p, 692) = kap(ProrataFactor[p] * 100, 0.01L);
@@ -136,6 +137,7 @@ void BerekenProrataFactor() {
 }
 
 Int32 ProrataBedrag(int p, int n, Int32 x) {
+    using namespace rekenhulp;
     const Int32 c = T(2, Pers(p), 691);
     if (c == 1) return 0;
     if (n == 338 || n == 397) {
@@ -148,6 +150,7 @@ Int32 ProrataBedrag(int p, int n, Int32 x) {
 }
 
 void ZetVariant2Prorata(int n) {
+    using namespace rekenhulp;
     if (EenMBiljet()) {
         T(0, 6, n) = plus(T(0, 4, n), T(0, 5, n));
         T(0, 10, n) = plus(T(0, 8, n), T(0, 9, n));
@@ -168,9 +171,10 @@ void ZetVariant2Prorata(int n) {
     }
 }
 
-Int32 RondAfVanNul(Int32 x, long double f) { return kap(x * f, x < 0 ? -0.01L : 0.01L); }
+Int32 RondAfVanNul(Int32 x, long double f) { return rekenhulp::kap(x * f, x < 0 ? -0.01L : 0.01L); }
 
 void VerdeelVariant1NaarPerioden(int n) {
+    using namespace rekenhulp;
     const long double x = Verhouding(T(1, 0, n), T(1, 2, n));
     const Int32 a = RondAfVanNul(T(1, 6, n), x);
     T(1, 4, n) = a;
@@ -184,12 +188,15 @@ void VerdeelVariant1NaarPerioden(int n) {
 }
 
 void SplitsNaarPeriode(int v, int e, int n, int a) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     const Int32 heel = T(v, e, n);
     T(v, e + 4, n) = NietNegatief(Kleinste(heel, P(e, a)));
     T(v, e + 8, n) = minus(heel, T(v, e + 4, n));
 }
 
 void SplitsNaarVerhouding(int v, int e, int n, int b) {
+    using namespace rekenhulp;
     const bool doen = (e == 0 || e == 1) ? MBiljet[e] : (e == 2 && EenMBiljet());
     if (!doen) return;
     const long double x = Verhouding(T(v, e + 4, b), T(v, e, b));
@@ -198,7 +205,7 @@ void SplitsNaarVerhouding(int v, int e, int n, int b) {
 }
 
 // Items 361 and 362 split over the periods give the period's own item 363.
-void BerekenPosten363(int v, int e) { T(v, e, 363) = NietNegatief(minus(T(v, e, 361), T(v, e, 362))); }
+void BerekenPosten363(int v, int e) { T(v, e, 363) = NietNegatief(rekenhulp::minus(T(v, e, 361), T(v, e, 362))); }
 
 void SplitsPosten357(int v, int e) {
     SplitsNaarVerhouding(v, e, 361, 357);
@@ -208,11 +215,13 @@ void SplitsPosten357(int v, int e) {
 }
 
 void TelPosten389(int v, int e) {
+    using namespace rekenhulp;
     T(v, e, 390) = som(T(v, e, 370), T(v, e, 365), T(v, e, 364));
     T(v, e, 389) = som(T(v, e, 366), T(v, e, 367), T(v, e, 368), T(v, e, 371));
 }
 
 void TelPosten374(int v, int e) {
+    using namespace rekenhulp;
     T(v, e, 374) = minus(T(v, e, 389), T(v, e, 392));
     T(v, e, 391) = plus(T(v, e, 390), T(v, e, 374));
 }
@@ -268,6 +277,8 @@ void BerekenPosten55Reeks(int p) {
 }
 
 void ZetPosten715Reeks() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     NeemKaarttotaalOver(715, 1081, 0);
     VerdeelKaarttotalen(722, {1082, 1083}, 0, true);
     for (int p = 0; p < 2; ++p) {
@@ -304,6 +315,8 @@ void ZetPosten715Reeks() {
 }
 
 void VerdeelItem583Optimaal() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     if (GekozenVariant[0] != 1 || T(1, 2, 583) == 0) return;
     const Int32 L = AanslaggrensNaarSoort(true, "1");
     Int32 best = plus(T(1, 0, 657), T(1, 1, 657));

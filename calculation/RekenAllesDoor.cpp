@@ -15,9 +15,6 @@
 #include "returndata/RekenToestand.h"
 #include "returndata/Specificaties.h"
 
-using namespace rekenhulp;
-using namespace std::string_view_literals;
-
 void (*HerberekenAangifteHook)() = nullptr;
 void (*ZetAfdrukPersoon)(Int32 Persoon) = nullptr;
 
@@ -234,6 +231,8 @@ const TTotaalSlots& TotaalSlotsVanRubriek() {
 }  // namespace
 
 void TelKaartenOp() {
+    using namespace rekenhulp;
+    using namespace std::string_view_literals;
     TotaalSlotsGemaakt.fill(false);
     VerderePaginas = false;
     for (auto& rij : Totaaltabel) rij.fill(0);
@@ -318,6 +317,7 @@ void RekenAllesDoor() {
 }
 
 void VerplaatsKaartenNaarNLPeriode(int persoon) {
+    using namespace rekenhulp;
     const int p = Pers(persoon);
     VoorElkePositie([p](TKaartPositie& pos) {
         TKaart& k = *KaartInBewerking;

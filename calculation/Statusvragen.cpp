@@ -9,8 +9,6 @@
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Specificaties.h"
 
-using namespace rekenhulp;
-
 std::array<std::array<bool, 2>, 3> PeriodeControleGewenst = {{{true, true}, {true, true}, {true, true}}};
 
 namespace {
@@ -44,6 +42,7 @@ bool HeeftInkomensverlies(int p) {
 }
 
 bool TotaalZonderPersoonsbedrag(int p, bool& a, bool& b, bool& c, bool& d) {
+    using namespace rekenhulp;
     const bool t = TT(p, 1037) != 0;
     a = t && PB(p, 6244) == 0;
     b = t && plus(PB(p, 6701), PB(p, 6702)) == 0;
@@ -84,6 +83,7 @@ bool HeeftNietGerealiseerdeAftrek(int p) {
 bool VoldoendeUren(int p) { return PB(p, 6061) == 0 || T(0, Pers(p), 466) >= 2; }
 
 bool OnvolledigeGegevens(int p) {
+    using namespace rekenhulp;
     if (C(p, 12071, "j") || plus(PB(p, 6250), PB(p, 6251)) == 0) return false;
     if (som(PB(p, 6702), PB(p, 6703), PB(p, 6704), PB(p, 6705), PB(p, 6707)) == 0 && PB(p, 6700) < 2) return false;
     return PB(p, 6204) <= 0;
@@ -98,6 +98,7 @@ bool HeeftNegatiefBox3(int e) {
 }
 
 bool LijfrenteBovenRuimte(int p, AnsiString& melding) {
+    using namespace rekenhulp;
     bool goed = true;
     melding.clear();
     const Int32 afgetrokken = PB(p, 6130), ruimte = PB(p, 6387), betaald = PB(p, 6382);
@@ -120,7 +121,7 @@ bool LijfrenteBovenRuimte(int p, AnsiString& melding) {
     return goed;
 }
 
-bool HeeftLijfrenteUitkering(int p) { return plus(W(p, 118), W(p, 119)) != 0 && C(p, 12036, "x"); }
+bool HeeftLijfrenteUitkering(int p) { return rekenhulp::plus(W(p, 118), W(p, 119)) != 0 && C(p, 12036, "x"); }
 
 bool ArbeidskortingAfbouw(int p) {
     return W(p, 47) == 0 && W(p, 41) != 0 && W(p, 482) != 0 && W(p, 41) < ArbeidskortingAfbouwgrens() &&
@@ -128,6 +129,7 @@ bool ArbeidskortingAfbouw(int p) {
 }
 
 Int32 InkomenUitWerk(int p) {
+    using namespace rekenhulp;
     if (!C(p, 12050, "j")) return 0;
     return som(W(p, 41), W(p, 43), W(p, 45), W(p, 61));
 }
@@ -201,6 +203,7 @@ bool NegatieveBox3Categorieen(int p, AnsiString& tekst) {
 }
 
 bool BelegOverschot(int p, std::string_view naam, AnsiString& tekst) {
+    using namespace rekenhulp;
     tekst.clear();
     int deel, geheel;
     if (naam == "Groenbeleg") {
@@ -220,20 +223,23 @@ bool BelegOverschot(int p, std::string_view naam, AnsiString& tekst) {
     return false;
 }
 
-bool NegatiefResultaat(int p) { return plus(PB(p, 6114), TT(p, 1021)) < 0; }
+bool NegatiefResultaat(int p) { return rekenhulp::plus(PB(p, 6114), TT(p, 1021)) < 0; }
 bool GeenTotaal1030(int p) { return TT(p, 1030) < 1; }
 bool KleinResultaat(int p) { return PB(p, 6535) > 0 && PB(p, 6535) < DrempelResultaat5000() && TT(p, 1051) == 0; }
-bool DekkingA(int p) { return plus(PB(p, 6550), PB(p, 6552)) >= PB(p, 6085); }
+bool DekkingA(int p) { return rekenhulp::plus(PB(p, 6550), PB(p, 6552)) >= PB(p, 6085); }
 bool OuderMetBedragen(int p) { return AowLeeftijd[Pers(p)] > 64 && PB(p, 6082) > 0 && PB(p, 6593) > 0; }
-bool DekkingB(int p) { return plus(PB(p, 6551), PB(p, 6553)) >= PB(p, 6087); }
+bool DekkingB(int p) { return rekenhulp::plus(PB(p, 6551), PB(p, 6553)) >= PB(p, 6087); }
 bool DekkingC(int p) { return PB(p, 6548) >= PB(p, 6268); }
 
 bool GeenTotalenBijKeuzeA(int p) {
+    using namespace rekenhulp;
     if (!C(p, 12073, "j") && !C(p, 12074, "j")) return false;
     return som(TT(p, 1301), TT(p, 1303), TT(p, 1307)) == 0;
 }
 
-bool GeenTotalenBijKeuzeB(int p) { return C(p, 12062, "j") && som(TT(p, 1297), TT(p, 1299), TT(p, 1300)) == 0; }
+bool GeenTotalenBijKeuzeB(int p) {
+    return C(p, 12062, "j") && rekenhulp::som(TT(p, 1297), TT(p, 1299), TT(p, 1300)) == 0;
+}
 bool KeuzeBMetVlag(int p) { return C(p, 12062, "j") && IsCBiljet[Pers(p)]; }
 bool BeideKeuzes(int p) { return C(p, 12073, "j") && C(p, 12062, "j"); }
 bool TotaalZonder1001(int p) { return TT(p, 1366) != 0 && TT(p, 1001) == 0; }

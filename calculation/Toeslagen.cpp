@@ -6,8 +6,6 @@
 #include "calculation/Rekenhulp.h"
 #include "returndata/AangifteTabellen.h"
 
-using namespace rekenhulp;
-
 bool ToeslagPartner = false;
 std::array<long double, 28> HuurtoeslagRecord{};
 bool ZorgtoeslagBerekend = false;
@@ -52,6 +50,7 @@ int BepaalToeslagPersoon(int p) {
 }
 
 Int32 BerekenToeslagVermogen(int p, int verschuiving) {
+    using namespace rekenhulp;
     const int v = Pers(p);
     const int e = p + verschuiving;
     const Int32 s = plus(T(v, e, 273), T(v, e, 242));
@@ -72,6 +71,7 @@ bool EersteVanMaand(std::string_view datum) { return datum.substr(0, 2) == "01";
 
 TZorgMaanden BerekenZorgMaanden(Int32 s, std::string_view datum10027, Int32 item2, Int32 maandOverlijden,
                                 std::string_view datum10020) {
+    using namespace rekenhulp;
     TZorgMaanden m;
     if (s >= 1 && s < 17) {
         m.Maanden = 12;

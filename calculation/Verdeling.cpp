@@ -2,8 +2,6 @@
 
 #include "calculation/Rekenhulp.h"
 
-using namespace rekenhulp;
-
 namespace {
 
 Int32& F(int item) { return PersoonsItem(0, item); }
@@ -24,15 +22,18 @@ Int32 DeelVanPromille(Int32 bedrag, Int32 promille) {
 void ZetDeel(int doel, int item, int aandeel) { F(doel) = DeelVanPromille(T(1, 2, item), F(aandeel)); }
 
 void ZetDeelMinEigen(int doel, int item, int aandeel, int persoon) {
+    using namespace rekenhulp;
     PersoonsItem(Pers(persoon), doel) = minus(DeelVanPromille(T(1, 2, item), F(aandeel)), T(0, 1, item));
 }
 
 void BerekenPromille(int item, int aandeel) {
+    using namespace rekenhulp;
     const Int32 s = plus(T(1, 0, item), T(1, 1, item));
     F(aandeel) = s == 0 ? 0 : rt::round32(static_cast<long double>(T(1, 1, item)) * 1000.0L / s);
 }
 
 void VerdelingNaarVerhouding() {
+    using namespace rekenhulp;
     BerekenPromille(139, 6335);
     BerekenPromille(363, 6334);
     Int32 n = 0, d = 0;

@@ -2,8 +2,6 @@
 
 #include "calculation/Rekenhulp.h"
 
-using namespace rekenhulp;
-
 std::array<TIndPeriode, 2> IndPeriodes{};
 bool IndPartnerVlag = false;
 bool KindOnder12 = false, KindOnder16 = false, KindOnder6 = false, KindOnder18 = false;
@@ -21,6 +19,7 @@ void WisIndicatieVolgendJaar() {
 }
 
 void VerdeelGezamenlijkePost(int i) {
+    using namespace rekenhulp;
     const int k = TIndGezamenlijk::Index(i);
     auto& g = IndGezamenlijk;
     g.A[k] = g.T[k];

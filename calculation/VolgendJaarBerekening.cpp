@@ -4,8 +4,6 @@
 #include "calculation/Rekenhulp.h"
 #include "foundation/Datums.h"
 
-using namespace rekenhulp;
-
 std::array<TKortingDelenTabel, 2> IndKortingsdelen{};
 
 namespace {
@@ -59,6 +57,7 @@ void Persoonssituatie() {
 }
 
 void Winst(int p) {
+    using namespace rekenhulp;
     IP(p, 2) = plus(IP(p, 0), IP(p, 1));
     IP(p, 3) = 0;
     IP(p, 28) = 0;
@@ -76,6 +75,7 @@ void Winst(int p) {
 }
 
 void IndInkomenUitWerk(int p) {
+    using namespace rekenhulp;
     Int32 reis = IP(p, 21);
     BegrensOp2185(reis);
     IP(p, 21) = NietNegatief(Kleinste(reis, IP(p, 11)));
@@ -98,6 +98,7 @@ void Jaarruimte(int p) {
 }
 
 void EigenWoning() {
+    using namespace rekenhulp;
     IP(0, 32) = Eigenwoningforfait2021(IP(0, 31), DagenInJaar("2021"));
     IP(0, 83) = AftrekGeringeEigenwoningschuld2021(NietNegatief(minus(IP(0, 32), IP(0, 33))));
     Tg(501) = minus(minus(IP(0, 32), IP(0, 83)), IP(0, 33));
@@ -116,6 +117,7 @@ void EigenWoning() {
 }
 
 void Box3() {
+    using namespace rekenhulp;
     IP(0, 74) = NietNegatief(minus(IP(0, 72), BenutSchuldendrempel2021(IP(0, 72), IndPartnerVlag)));
     IP(0, 78) = NietNegatief(minus(IP(0, 70), IP(0, 74)));
     IP(0, 79) = HeffingvrijVermogen2021(IndPartnerVlag);
@@ -131,6 +133,7 @@ void Box3() {
 }
 
 void Aftrekposten() {
+    using namespace rekenhulp;
     for (int p = 0; p <= 1; ++p) Deel(p, 511) = som(IP(p, 43), Deel(p, 509), IP(p, 85));
     Tg(511) = IndPartnerVlag ? plus(Deel(0, 511), Deel(1, 511)) : Deel(0, 511);
     const Int32 personen = IndPartnerVlag ? 2 : 1;
@@ -153,6 +156,7 @@ void Aftrekposten() {
 }
 
 void Verrekening(int p) {
+    using namespace rekenhulp;
     IP(p, 55) = BeperkTotNul(IP(p, 43), IP(p, 54), IP(p, 56));
     IP(p, 86) = BeperkTotNul(IP(p, 85), IP(p, 56), IP(p, 87));
     IP(p, 68) = BeperkTotNul(Deel(p, 509), IP(p, 87), IP(p, 67));
@@ -169,6 +173,7 @@ void Verrekening(int p) {
 }
 
 void BelastingPerBox(int p) {
+    using namespace rekenhulp;
     Int32 b1, b2, b3, t1, t2, t3;
     IP(p, 131) = BerekenBelastingBox12021(IP(p, 59), IP(p, 98), b1, b2, b3, t1, t2, t3);
     const TIndPeriode& ip = IndPeriodes[p];
@@ -196,6 +201,7 @@ void BelastingPerBox(int p) {
 }
 
 void Heffingskortingen() {
+    using namespace rekenhulp;
     Pct(503) = 100;
     if (IndPartnerVlag) {
         if (Tg(510) > 0) Pct(503) = Pct(510);
@@ -228,6 +234,7 @@ void Heffingskortingen() {
 }
 
 void Saldo() {
+    using namespace rekenhulp;
     for (int p = 0; p <= 1; ++p) {
         IP(p, 105) = minus(IP(p, 103), IP(p, 121));
         IP(p, 120) = 0;
@@ -258,6 +265,7 @@ void Saldo() {
 }
 
 void BijdrageZvw(int p) {
+    using namespace rekenhulp;
     if (IndCode(p, 2, "j")) IP(p, 174) = 0;
     IP(p, 175) = MaxBijdrageinkomenZvw2021();
     IP(p, 176) = NietNegatief(minus(IP(p, 175), IP(p, 173)));
@@ -268,6 +276,7 @@ void BijdrageZvw(int p) {
 }  // namespace
 
 void BerekenIndicatieVolgendJaar() {
+    using namespace rekenhulp;
     Persoonssituatie();
     for (int p = 0; p <= 1; ++p) Winst(p);
     for (int p = 0; p <= 1; ++p) IndInkomenUitWerk(p);

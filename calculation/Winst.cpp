@@ -8,9 +8,6 @@
 #include "foundation/Datums.h"
 #include "foundation/Getallen.h"
 
-using namespace rekenhulp;
-using namespace persoonshulp;
-
 
 namespace {
 
@@ -18,13 +15,15 @@ Int32 Max0(Int32 a) { return NietNegatief(a); }
 bool OnderAow(int p) { return AowLeeftijd[Pers(p)] < 65; }
 
 // Card totals 1184 + 1185 of one row.
-Int32 Oudedagsposten(int rij) { return plus(TotaalItem(rij, 1184), TotaalItem(rij, 1185)); }
+Int32 Oudedagsposten(int rij) { return rekenhulp::plus(TotaalItem(rij, 1184), TotaalItem(rij, 1185)); }
 
 }  // namespace
 
 void KopieerNaarVariant2Item(int e, int n) { T(2, e, n) = T(0, e, n); }
 
 void BepaalUrencriterium(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     const Int32 jaar = DagenInJaar("2020");
     const Int32 d = Kleinste(Kt(p, 1027), jaar);
     P(p, 6112) = d;
@@ -44,11 +43,15 @@ void BepaalUrencriterium(int p) {
 }
 
 void BerekenBijtellingen(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     BepaalUrencriterium(p);
     P(p, 6119) = plus(P(p, 6111), Kt(p, 1192));
 }
 
 void BerekenWinstcorrecties(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     P(p, 6447) = P(p, 6438);
     P(p, 6441) = plus(P(p, 6440), P(p, 6447));
     P(p, 6446) = 0;
@@ -62,6 +65,8 @@ void BerekenWinstcorrecties(int p) {
 }
 
 void BerekenWinstPersoon(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     P(p, 6209) = P(p, 6203);
     P(p, 6220) = plus(P(p, 6209), P(p, 6234));
     P(p, 6218) = som(P(p, 6206), P(p, 6223), P(p, 6236));
@@ -85,6 +90,8 @@ void BerekenWinstPersoon(int p) {
 }
 
 void BerekenOudedagsreserve(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int n : {6085, 6066, 6303, 6304, 6305, 6149, 6122}) P(p, n) = 0;
     P(p, 6596) = som(P(p, 6581), P(p, 6586), P(p, 6591));
     P(p, 6597) = Max0(som(P(p, 6582), P(p, 6587), P(p, 6592)));
@@ -135,6 +142,8 @@ void BerekenOudedagsreserve(int p) {
 }
 
 void BerekenOndernemersaftrek(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     auto& tabel = ZelfstandigenaftrekJaren[Pers(p)];
     for (int r = 0; r < 9; ++r) tabel[r][ZaJaar] = 2011 + r;
 
@@ -209,6 +218,8 @@ void BerekenOndernemersaftrek(int p) {
 }
 
 void BerekenWinstStappen(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     BerekenBijtellingen(p);
     Kt(p, 1267) = IsCode(p, 12085, "j") ? 1 : 0;
     P(p, 6254) = P(p, 6244);

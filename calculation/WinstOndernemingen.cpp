@@ -7,9 +7,6 @@
 #include "calculation/Rekenhulp.h"
 #include "returndata/Ondernemingen.h"
 
-using namespace rekenhulp;
-using namespace persoonshulp;
-
 std::array<AnsiString, 2> KapitaalvergelijkingTekst;
 
 namespace {
@@ -21,7 +18,7 @@ constexpr int Gewist[] = {6700, 6701, 6702, 6703, 6704, 6705, 6706, 6707, 6708, 
                           // Set by each enterprise: cleared, so that without enterprises no old figure stays.
                           6216};
 
-void Tel(int p, int n, Int32 x) { P(p, n) = plus(P(p, n), x); }
+void Tel(int p, int n, Int32 x) { persoonshulp::P(p, n) = rekenhulp::plus(persoonshulp::P(p, n), x); }
 
 }  // namespace
 
@@ -49,6 +46,7 @@ TOndernemingCijfers OndernemingCijfersVan(const TWbStream& w) {
 }
 
 void SplitsOndernemingResultaat(TOndernemingCijfers& o) {
+    using namespace rekenhulp;
     o.Resten = {};
     auto& f = o.Kolommen[0];
     auto& pa = o.Kolommen[1];
@@ -79,6 +77,7 @@ void SplitsOndernemingResultaat(TOndernemingCijfers& o) {
 }
 
 void TelOndernemingDeel(TOndernemingCijfers& o, int p) {
+    using namespace rekenhulp;
     const int q = Pers(p);
     Int32 s1 = 0, s2 = 0, t = 0;
     for (const auto& paar : o.Paren[q]) {
@@ -107,6 +106,8 @@ void TelOndernemingSoort(int p, Int32 rv, std::string_view code) {
 }
 
 void HerberekenWinstOndernemingen(std::vector<TOndernemingCijfers>& lijst) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int p = 0; p < 2; ++p) {
         for (int n : Gewist) P(p, n) = 0;
         Tekst(p, 10041).clear();
@@ -205,6 +206,8 @@ void HerberekenWinstOndernemingen() {
 }
 
 void BerekenKapitaalvergelijking(int p) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     const int q = Pers(p);
     P(q, 6369) = plus(P(q, 6367), Kt(q, 1235));
     P(q, 6273) = plus(Kt(q, 1244), P(q, 6415));
@@ -230,6 +233,8 @@ void BerekenKapitaalvergelijking(int p) {
 }
 
 void VulVermogensvergelijking() {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     for (int p = 0; p < 2; ++p) {
         auto Vp = [&](int n) { return T(0, p, n); };
         auto Pp = [&](int n) -> Int32& { return P(p, n); };
@@ -293,6 +298,7 @@ void VulVermogensvergelijking() {
 std::array<std::array<bool, 14>, 2> OndernemingControles;
 
 bool ControleerOndernemingen(int p) {
+    using namespace persoonshulp;
     const int q = Pers(p);
     auto& vlaggen = OndernemingControles[static_cast<std::size_t>(q)];
     vlaggen = {};
@@ -337,6 +343,8 @@ AnsiString BalansOntbreektTekst(int p) {
 }
 
 void KopieerAangifteNaarIndicatie(bool overnemen) {
+    using namespace rekenhulp;
+    using namespace persoonshulp;
     WisIndicatieVolgendJaar();
     // The persons' identification numbers and the filer's registration numbers have no place in the
     // indication's input; they are not copied.

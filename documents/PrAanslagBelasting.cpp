@@ -5,6 +5,7 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "print/AfdrukEngine.h"
+#include "print/Regelbouwers.h"
 #include "returndata/FiscDat.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
 #include "documents/Vraagnummers.h"
+#include "foundation/Controles.h"
 #include "foundation/Datums.h"
 #include "foundation/Getallen.h"
 #include "print/Afdrukhulp.h"

@@ -11,6 +11,7 @@
 #include "foundation/Getallen.h"
 #include "print/Afdrukhulp.h"
 #include "print/InvoerAangifte.h"
+#include "print/Paginakop.h"
 #include "print/Printregelcodes.h"
 #include "print/Regelbouwers.h"
 #include "print/state/AfdrukStatus.h"

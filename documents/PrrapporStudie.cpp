@@ -10,6 +10,7 @@
 #include "print/Regelbouwers.h"
 #include "print/state/AfdrukStatus.h"
 #include "returndata/FiscDat.h"
+#include "returndata/Specificaties.h"
 
 void DrukStudiekostenPersoon(int Variant, int Wie, int Persoon, int Soort) {
     using afdrukhulp::K1;

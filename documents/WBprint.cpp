@@ -43,12 +43,6 @@ AnsiString WbBedragenRegel(std::string_view Label, int C, std::initializer_list<
 // A whole number with the print notation's thousands separator, without padding.
 AnsiString WbGetalTekst(Int32 Getal) { return TrimSpaties(Int64MetPunten(15, Getal)); }
 
-bool WbAlleNul(std::initializer_list<Int32> Bedragen) {
-    for (Int32 b : Bedragen)
-        if (b != 0) return false;
-    return true;
-}
-
 // The description of a card as its code lays it out.
 AnsiString WbKaartLabel(const TCode& Code, const TKaart& K, int C) {
     const int breedte = std::min<int>(Code.OmschrijvingLengte, 79);
@@ -68,6 +62,12 @@ void WbStrepen(std::initializer_list<int> Kolommen, char Teken) {
 }
 
 }  // namespace
+
+bool WbAlleNul(std::initializer_list<Int32> Bedragen) {
+    for (Int32 b : Bedragen)
+        if (b != 0) return false;
+    return true;
+}
 
 // ---- the print state
 

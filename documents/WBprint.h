@@ -9,6 +9,7 @@
 // cards from the annual-accounts rubric table (the first entry of a code counts) and card table.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -73,6 +74,8 @@ bool WbCodeZonderOmschrijvingAls(bool Vlag, std::string_view Code);
 // An annual-accounts item (17000-18000), 0 for any other number; a post amount likewise.
 Int32 WbI(int Item);
 Int32 WbP(int Post, int Kolom);
+// True when every amount is 0.
+bool WbAlleNul(std::initializer_list<Int32> Bedragen);
 
 // Prints the cards of the code that pass the selection by print type at column C; returns the number
 // of cards printed.

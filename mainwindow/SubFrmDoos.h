@@ -90,8 +90,8 @@ struct TRubriekPagina {
     // The page's rules after every update cycle (ToonToestand).
     std::function<void(TSubFrmDoos&)> Regels;
     // Before and after the page's steps: writes what the user changed in the shown record back into its
-    // store and reads the record again with what the steps wrote.
-    std::function<void(TSubFrmDoos&)> Bewaar;
+    // store and reads the record again with what the steps wrote. Most pages have none: their rows leave it out.
+    std::function<void(TSubFrmDoos&)> Bewaar{};
 };
 // The 43 fixed pages in notebook order. Pages still to be filled carry only their title; their work sets
 // the three routines of their row before the screen is made.

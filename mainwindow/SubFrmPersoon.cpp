@@ -406,8 +406,6 @@ std::vector<AnsiString> Splits(const char* Items) {
     return R;
 }
 
-AnsiString& AdresTekst(Int32 P, Int32 Item) { return PersoonsTekst(P, Item); }
-
 // The person's entity value in the person's current calculation variant.
 Int32& WaardeItem(Int32 P, Int32 Item) { return T(BerekeningsVariant[static_cast<std::size_t>(P)], P, Item); }
 

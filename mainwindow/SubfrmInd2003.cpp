@@ -249,9 +249,9 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
 
 void TsubfrmInd2003::BouwPersoonlijk(TIndBouwer& B) {
     B.Koppen();
-    auto [kgLoon, kgLoonEcht] = B.InvoerPaar("kgLoon", "kgLoonEcht", {11, 13, 14, 178, 12},
-                                             {Bijschrift(11), Bijschrift(13), Bijschrift(14), Bijschrift(178),
-                                              "Pensioen en uitkeringen AOW, WAO, Anw, WW, bijstand"});
+    B.InvoerPaar("kgLoon", "kgLoonEcht", {11, 13, 14, 178, 12},
+                 {Bijschrift(11), Bijschrift(13), Bijschrift(14), Bijschrift(178),
+                  "Pensioen en uitkeringen AOW, WAO, Anw, WW, bijstand"});
     B.InvoerPaar("kgNietLoon", "kgNietLoonEcht", {15, 16, 17, 18});
     B.InvoerPaar("kgAf", "kgAfEcht", {21, 37, 53});
     B.InvoerPaar("KgJaarruimteA", "KgJaarruimteE", {77, 73, 75});

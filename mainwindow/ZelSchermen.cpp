@@ -53,12 +53,6 @@ TSubFormKlasse Klasse() {
     return [](TVitHoofdForm& Eigenaar) -> TVitSubForm* { return CreeerForm<T>(&Eigenaar).release(); };
 }
 
-TSubFormKlasse Plaatshouder(const char* Naam, std::vector<AnsiString> Paginas) {
-    return [Naam, Paginas](TVitHoofdForm& Eigenaar) -> TVitSubForm* {
-        return CreeerForm<TZelPlaatshouder>(&Eigenaar, Naam, Paginas).release();
-    };
-}
-
 std::vector<std::pair<AnsiString, TSubFormKlasse>>& klassen() {
     static std::vector<std::pair<AnsiString, TSubFormKlasse>> k = {
         {SchermPersoon, Klasse<TsubFrmPersoon>()},

@@ -22,7 +22,6 @@
 
 using rt::AnsiString;
 using rt::Int32;
-using namespace persoonshulp;
 
 using afdrukhulp::K3;
 
@@ -36,9 +35,10 @@ AnsiString Naam(int p) {
 }
 
 // The BSN with its first six digits hidden.
-AnsiString Bsn(int p) { return BsnOpmaak(BsnAfgeschermd(AfdrukbareTekst(Tekst(p, 10028)))); }
+AnsiString Bsn(int p) { return BsnOpmaak(BsnAfgeschermd(AfdrukbareTekst(persoonshulp::Tekst(p, 10028)))); }
 
 void AlleenstaandeOuderenkorting(int p) {
+    using namespace persoonshulp;
     const bool eenPersoon = PartnerSituatie == 1;
     const AnsiString& antwoord = Code(p, 12066);
     if (!eenPersoon && antwoord.empty()) {
@@ -142,6 +142,7 @@ void AandachtspuntenInhoud() {
 }
 
 void DrukAandachtspuntenPersoon(int Persoon) {
+    using namespace persoonshulp;
     const int p = rt::checked::index(Persoon, 0, 1);
     const int v = GekozenVariant[static_cast<size_t>(p)];
     // 1.-2.

@@ -81,8 +81,6 @@ AnsiString PartnersituatieTekst(int Situatie) {
 
 }  // namespace persoonlijk
 
-using namespace persoonlijk;
-
 using afdrukhulp::K1;
 
 namespace {
@@ -150,6 +148,7 @@ void DrukOndernemingen(int p) {
 }  // namespace
 
 void PersonaliaBlok(int p) {
+    using namespace persoonlijk;
     p = rt::checked::index(p, 0, 1);
     // 1.
     SchrijfKop1("Personalia");
@@ -246,6 +245,7 @@ void JongsteKind(int p) {
 }
 
 void OndertekenaarBlok() {
+    using namespace persoonlijk;
     // 1.
     const AnsiString behandeld = DrukTekst(0, 10058);
     if (BevatTekens(behandeld)) {
@@ -281,6 +281,7 @@ void DrukPersoonlijk() {
 }
 
 void DrukPersoonsgegevens() {
+    using namespace persoonlijk;
     const bool partner = PartnerAanwezig != 0;
     // 1.
     SchrijfRegel("Aangever");

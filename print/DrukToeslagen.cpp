@@ -19,8 +19,6 @@
 
 using rt::AnsiString;
 using rt::Int32;
-using namespace persoonshulp;
-using namespace rekenhulp;
 
 using afdrukhulp::E;
 using afdrukhulp::K2;
@@ -44,11 +42,13 @@ AnsiString F(int Breedte, int Decimalen, long double x) {
 Int32 W(int v, int e, int Item) { return T(v, e, Item); }
 
 void MaandenRegel(int p) {
+    using namespace persoonshulp;
     if (P(p, 6619) != 0) SchrijfRegel("Maanden geen zorgtoeslag " + IntNaarStr(P(p, 6619)));
 }
 
 // Step 3.2: insurance and the standard premium of a person.
 void Standaardpremie(int p) {
+    using namespace persoonshulp;
     const AnsiString& verzekerd = Code(p, 12089);
     if (verzekerd == "n") SchrijfRegel("Niet verzekerd");
     if (verzekerd == "v") {
@@ -70,6 +70,8 @@ AnsiString NormpremieFormule(std::string_view Begin, long double Percentage, Int
 
 // Step 3.6: the single computation of a person (entity p in variant 0).
 void EnkeleBerekening(int p) {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     SchrijfLabelBedrag("Standaardpremie", K3(), P(p, 6621));
     SchrijfRegel(p == 0 ? "Normpremie" : "Normpremie ");
     SchrijfLabelBedrag(NormpremieFormule("      = ", NormpremiePercentageAlleen, plus(P(p, 6615), W(0, p, 700))),
@@ -87,6 +89,8 @@ void EnkeleBerekening(int p) {
 
 // Step 3.5: the couple's computation (entity 2 in variant 1).
 void PaarBerekening() {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     const auto J = [](int Item) { return W(1, 2, Item); };
     SchrijfKop1("Berekening");
     const Int32 a = P(0, 6621), b = P(1, 6621), factor = P(0, 6622);
@@ -123,6 +127,8 @@ void PaarBerekening() {
 }
 
 void Zorgtoeslag() {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     if (plus(rt::checked::abs(P(0, 6615)), rt::checked::abs(P(1, 6615))) == 0) return;
     const AnsiString& partner = Algemeen(5);
     const int w = partner == "j" ? 1 : 0;
@@ -163,6 +169,7 @@ void Zorgtoeslag() {
 }
 
 void Huurtoeslag() {
+    using namespace persoonshulp;
     const auto& r = HuurtoeslagRecord;
     if (r[11] == 0) return;
     const bool partner = Algemeen(6) == "j";
@@ -193,6 +200,8 @@ void Huurtoeslag() {
 }
 
 void KindgebondenBudget() {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     if (plus(P(0, 6472), P(1, 6472)) == 0) return;
     const bool partner = Algemeen(24) == "j";
     // 1.
@@ -231,6 +240,7 @@ void KindgebondenBudget() {
 }
 
 void Kinderopvangtoeslag() {
+    using namespace persoonshulp;
     if (P(0, 6467) == 0 && P(1, 6467) == 0) return;
     const bool partner = Algemeen(8) == "j";
     // 1.

@@ -20,8 +20,6 @@
 
 using rt::AnsiString;
 using rt::Int32;
-using namespace persoonshulp;
-using namespace rekenhulp;
 
 using afdrukhulp::E;
 using afdrukhulp::K2;
@@ -33,7 +31,7 @@ int Kol1() { return E().BedragKolom1; }
 int Kol4() { return E().BedragKolom4; }
 
 // A credit amount as the explanation shows it: truncated after adding 0.001.
-Int32 Afgerond(long double x) { return kap(x, 0.001L); }
+Int32 Afgerond(long double x) { return rekenhulp::kap(x, 0.001L); }
 
 // The group of a credit kind (100..116) in a credit record.
 const std::array<long double, 11>& Groep(const THeffingskortingRecord& Record, int Soort) {
@@ -81,6 +79,8 @@ void SluitCompensatie(bool AlleenBijTeruggaaf) {
 }  // namespace
 
 void DrukHeffingskortingen(int Variant, int Persoon) {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     const int v = rt::checked::index(Variant, 0, 2);
     const int p = rt::checked::index(Persoon, 0, 1);
     const auto I = [v, p](int Item) { return T(v, p, Item); };
@@ -228,6 +228,7 @@ void DrukHeffingskortingen(int Variant, int Persoon) {
 }
 
 void DrukKortingUitsplitsing(std::string_view Kop, const THeffingskortingRecord& Record, int Soort) {
+    using namespace rekenhulp;
     const std::array<long double, 11>& g = Groep(Record, Soort);
     const int k = Kol1();
     SchrijfLabelMet3Teksten(Kop, "Deel", k, "Toegepast", "Afgerond ^");
@@ -240,6 +241,8 @@ void DrukKortingUitsplitsing(std::string_view Kop, const THeffingskortingRecord&
 }
 
 void DrukCompensatieregelingen(int Persoon, bool AlleenBijTeruggaaf) {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     const int p = rt::checked::index(Persoon, 0, 1);
     const int v = GekozenVariant[static_cast<size_t>(p)];
     const auto I = [v, p](int Item) { return T(v, p, Item); };
@@ -290,6 +293,7 @@ void DrukCompensatieregelingen(int Persoon, bool AlleenBijTeruggaaf) {
 }
 
 void DrukVerhuurderheffing(int Persoon) {
+    using namespace persoonshulp;
     const int p = rt::checked::index(Persoon, 0, 7);
     // 1.
     if (TotaalItem(p, 1441) == 0) return;
@@ -315,6 +319,7 @@ bool ZelfdeLeeftijdsgroep() {
 }
 
 void DrukFiscalePartnersituatie() {
+    using namespace rekenhulp;
     // 1.
     const bool jaarpartners = PartnerschapStatus == 2 || PartnerschapStatus == 3;
     const int v = jaarpartners ? 1 : 0;

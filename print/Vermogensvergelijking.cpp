@@ -17,8 +17,6 @@
 
 using rt::AnsiString;
 using rt::Int32;
-using namespace persoonshulp;
-using namespace rekenhulp;
 
 using afdrukhulp::E;
 using afdrukhulp::K2;
@@ -50,6 +48,7 @@ void CodeRegelsVan(std::string_view CodeTekst, int p, std::string_view Selectie,
 
 // The summary's asset lines of one person: 1 January (Einde false) or the year's end.
 void VermogenRegels(int p, bool Einde) {
+    using namespace persoonshulp;
     const bool partner = p == 1;
     SchrijfLabelBedragNietNul(partner ? "Bezittingen partner box 3" : "Bezittingen box 3", K3(),
                               P(p, Einde ? 6175 : 6171));
@@ -63,6 +62,7 @@ void VermogenRegels(int p, bool Einde) {
 
 // Step 6a and 6b of the summary for one person.
 void InkomenRegels(int p) {
+    using namespace persoonshulp;
     const bool partner = p == 1;
     if (P(p, 6159) != 0) {
         SchrijfLabelBedragNietNul(partner ? "Inkomen partner box 1 en 2" : "Inkomen box 1 en 2", K2(), P(p, 6154));
@@ -151,6 +151,8 @@ void DrukVermogensvergelijking() {
 }
 
 void DrukVermogensoverzicht() {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     // 1.-2.
     SchrijfKop1("Vermogen per 1 januari 2020");
     for (int p = 0; p <= LaatstePersoon(); ++p) VermogenRegels(p, false);
@@ -192,6 +194,7 @@ void DrukVermogensoverzicht() {
 }
 
 void DrukBezittingenPerPersoon() {
+    using namespace persoonshulp;
     // 1. Without capital on 1 January the per-person sections are left out, whatever the year's end.
     if (P(0, 6174) == 0) return;
     // 2. The filer's choice governs both persons.
@@ -208,6 +211,8 @@ void DrukBezittingenPerPersoon() {
 }
 
 void DrukBezittingenBox3(int p) {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     if (plus(P(p, 6171), P(p, 6175)) == 0) return;
     // 1.
     SchrijfKop1("Bezittingen en schulden box 3" + Achtervoegsel(p));
@@ -244,6 +249,8 @@ void DrukBezittingenBox3(int p) {
 }
 
 void DrukBezittingenBox1en2(int p) {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     if (plus(P(p, 6172), P(p, 6176)) == 0) return;
     // 1.
     SchrijfKop1("Bezittingen en schulden in box 1 en 2" + Achtervoegsel(p));
@@ -266,6 +273,8 @@ void DrukBezittingenBox1en2(int p) {
 }
 
 void DrukOverigeBezittingen(int p) {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     if (plus(P(p, 6173), P(p, 6177)) == 0) return;
     static constexpr struct {
         const char* Label;
@@ -284,6 +293,8 @@ void DrukOverigeBezittingen(int p) {
 }
 
 void DrukEigenWoningSchulden(int p) {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     // A year that ends early or a Dutch period (migration) has no own-home listings.
     if (plus(P(p, 6172), P(p, 6176)) == 0 || P(p, 6022) != 0 || IsMBiljet[static_cast<size_t>(Pers(p))]) return;
     const AnsiString letters = PersoonLettersMetBuitenland(p);
@@ -297,6 +308,7 @@ void DrukEigenWoningSchulden(int p) {
 }
 
 void DrukVermogensmutaties() {
+    using namespace persoonshulp;
     if (P(0, 6162) == 0) return;
     SchrijfKop1("Vermogensmutaties in 2020");
     for (int p = 0; p <= LaatstePersoon(); ++p) DrukMutatiesPersoon(p);
@@ -307,6 +319,8 @@ void DrukVermogensmutaties() {
 }
 
 void DrukMutatiesPersoon(int p) {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     if (P(p, 6166) == 0) return;
     const AnsiString s = Achtervoegsel(p);
     const AnsiString& einde = PeriodeEindTekst[static_cast<size_t>(Pers(p))];
@@ -357,10 +371,12 @@ void DrukBenoemdeMutaties() {
 }
 
 void DrukBenoemdeToevoegingen(int p) {
+    using namespace persoonshulp;
     CodeSectie(p, Kt(p, 1220), "Benoemde toevoegingen", "8023.00", "2", K4());
 }
 
 void DrukBenoemdeOnttrekkingen(int p) {
+    using namespace persoonshulp;
     CodeSectie(p, Kt(p, 1221), "Benoemde onttrekkingen", "8023.00", "3", K4());
 }
 
@@ -376,6 +392,8 @@ void DrukInkomenEnUitgaven() {
 }
 
 void DrukInkomenBox1en2(int p) {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     BedragSectie(p, P(p, 6154), "Inkomen uit box 1 en 2",
                  {{"Winst uit onderneming", P(p, 6150)},
                   {"Inkomen uit dienstbetrekking", V(p, 41)},
@@ -394,6 +412,8 @@ void DrukInkomenBox1en2(int p) {
 }
 
 void DrukInkomenBox3(int p) {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     BedragSectie(p, P(p, 6156), "Inkomen i.v.m. bezittingen in box 3",
                  {{"Rente op bank- en spaartegoeden in Nederland", KResultaat(p, 1428)},
                   {"Rente op bank- en spaartegoeden in buitenland", KResultaat(p, 1501)},
@@ -404,9 +424,11 @@ void DrukInkomenBox3(int p) {
                   {"Inkomsten uit overige bezittingen", KResultaat(p, 1462)}});
 }
 
-void DrukOverigInkomen(int p) { CodeSectie(p, Kt(p, 1211), "Overige inkomsten", "8001.00", "1", K4()); }
+void DrukOverigInkomen(int p) { CodeSectie(p, persoonshulp::Kt(p, 1211), "Overige inkomsten", "8001.00", "1", K4()); }
 
 void DrukUitgavenBox1(int p) {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     BedragSectie(p, P(p, 6155), "Uitgaven in box 1",
                  {{"Premies voor inkomensvoorzieningen", minus(V(p, 116), V(p, 117))},
                   {"Kosten eigen woning", V(p, 138)},
@@ -417,6 +439,8 @@ void DrukUitgavenBox1(int p) {
 }
 
 void DrukVoorheffingen(int p) {
+    using namespace persoonshulp;
+    using namespace rekenhulp;
     BedragSectie(p, P(p, 6158), "Voorheffingen en belastingen",
                  {{"Ingehouden loonheffing", V(p, 581)},
                   {"Ingehouden dividendbelasting", V(p, 584)},
@@ -428,9 +452,10 @@ void DrukVoorheffingen(int p) {
                   {"Voorlopige teruggaaf", minus(Min(Kt(p, 1373)), Kt(p, 1187))}});
 }
 
-void DrukOverigeUitgaven(int p) { CodeSectie(p, Kt(p, 1214), "Overige uitgaven", "8010.00", "1", K4()); }
+void DrukOverigeUitgaven(int p) { CodeSectie(p, persoonshulp::Kt(p, 1214), "Overige uitgaven", "8010.00", "1", K4()); }
 
 void DrukBenoemdeUitgavenEnOntvangsten() {
+    using namespace persoonshulp;
     if (P(0, 6164) == 0) return;
     // 1.
     int n = 0;
@@ -456,9 +481,11 @@ void DrukBenoemdeUitgavenEnOntvangsten() {
 }
 
 void DrukBenoemdeVerteringen(int p) {
+    using namespace persoonshulp;
     CodeSectie(p, Kt(p, 1222), "Benoemde priv\xE9-verteringen", "8027.00", "2", K3());
 }
 
 void DrukBenoemdeOntvangsten(int p) {
+    using namespace persoonshulp;
     CodeSectie(p, Kt(p, 1223), "Benoemde priv\xE9-ontvangsten", "8028.00", "2", K3());
 }

@@ -24,7 +24,6 @@
 
 namespace ck = rt::checked;
 namespace b = rt::bytes;
-using namespace recordhulp;
 
 TOndernemingen Ondernemingen;
 
@@ -110,6 +109,7 @@ struct TJaarstukRecordSoort {
 // its order, and nothing after them. A foreign file is never loaded, so it is never saved back under
 // the annual-accounts name either.
 AnsiString FoutInJaarstukkenbeeld(TVitIOStream& s) {
+    using namespace recordhulp;
     static constexpr TJaarstukRecordSoort volgorde[] = {
         {TagOudeTeksten, AantalOudeJaarstukteksten * (JaarstuktekstLengte + 1), false},
         {TagTeksten, AantalJaarstukteksten * (JaarstuktekstLengte + 1), false},
@@ -137,15 +137,16 @@ AnsiString FoutInJaarstukkenbeeld(TVitIOStream& s) {
     }
 }
 
-
 template <std::size_t N>
 void SchrijfTeksten(TVitIOStream& s, int32_t tag, const std::array<AnsiString, N>& t) {
+    using namespace recordhulp;
     SchrijfBlok(s, tag, N * (JaarstuktekstLengte + 1), [&](uint8_t* p) {
         for (std::size_t i = 0; i < N; ++i) b::putShortString(p + i * (JaarstuktekstLengte + 1), JaarstuktekstLengte, t[i]);
     });
 }
 template <std::size_t N>
 bool LeesTeksten(TVitIOStream& s, int32_t tag, std::array<AnsiString, N>& t) {
+    using namespace recordhulp;
     return LeesBlok(s, tag, N * (JaarstuktekstLengte + 1), [&](const uint8_t* p) {
         for (std::size_t i = 0; i < N; ++i) t[i] = b::getShortString(p + i * (JaarstuktekstLengte + 1), JaarstuktekstLengte);
     });
@@ -153,12 +154,14 @@ bool LeesTeksten(TVitIOStream& s, int32_t tag, std::array<AnsiString, N>& t) {
 
 template <typename Slot>
 void SchrijfLijst(TVitIOStream& s, int32_t tag, const std::array<Slot, SlotsPerJaarstuklijst>& lijst) {
+    using namespace recordhulp;
     // Every slot, the last one included.
     for (const Slot& slot : lijst)
         if (slot.Gevuld()) SchrijfBytes(s, tag, slot.Bytes);
 }
 template <typename Slot>
 void LeesLijst(TVitIOStream& s, int32_t tag, std::array<Slot, SlotsPerJaarstuklijst>& lijst) {
+    using namespace recordhulp;
     std::size_t n = 0;
     Slot slot;
     while (LeesBytes(s, tag, slot.Bytes))
@@ -178,6 +181,7 @@ bool PersoonskaartBewaren(const TPriveKaart& k) {
 }
 
 void SchrijfPersoonskaart(TVitIOStream& s, int32_t tag, const TPriveKaart& kaart, int persoon, int nummer) {
+    using namespace recordhulp;
     TPriveKaart k = kaart;
     k.ZetPersoon(static_cast<uint8_t>(persoon));
     k.ZetNummer(static_cast<uint16_t>(nummer));
@@ -393,6 +397,7 @@ AnsiString TWbStream::OndernemingNaam() const {
 }
 
 void TWbStream::Schrijf() {
+    using namespace recordhulp;
     // Emptied without giving back its memory: the current enterprise is written at every switch and
     // save, each time about as large as before.
     setSize(0);
@@ -445,6 +450,7 @@ void TWbStream::WisNaLeesfout() {
 }
 
 void TWbStream::Lees() {
+    using namespace recordhulp;
     StartLezen(*this);
     WisJaarstukken();
     if (JaarstukKaartAantal == 0) MaakJaarstukKaarten();
@@ -531,6 +537,7 @@ bool GeladenDoorAndere(const AnsiString& pad, const TWbStream& zelf) {
 }  // namespace
 
 bool TWbStream::KoppelJaarstukken() {
+    using namespace recordhulp;
     try {
         Meldingstekst.clear();
         AnsiString pad = JaarstukkenbestandNaam();
@@ -966,6 +973,7 @@ TOndernemingenRecords& OndernemingenRecords() {
 }
 
 void TOndernemingenRecords::SchrijfOndernemingen(TVitIOStream& s) {
+    using namespace recordhulp;
     geschreven_.clear();
     if (Ondernemingen.HeeftHuidige() && !Ondernemingen.HuidigeOnderneming().SchrijfStream())
         throw rt::EStreamError(Ondernemingen.HuidigeOnderneming().Foutmelding());
@@ -1004,6 +1012,7 @@ void TOndernemingenRecords::SchrijfOndernemingen(TVitIOStream& s) {
 }
 
 void TOndernemingenRecords::SchrijfPriveInvesteringen(TVitIOStream& s) {
+    using namespace recordhulp;
     for (int p = 0; p < 2; ++p)
         for (int i = 1; i < static_cast<int>(PriveInvesteringen[p].size()); ++i)
             if (PersoonskaartBewaren(PriveKaart(p, i))) SchrijfPersoonskaart(s, TagPriveKaart, PriveKaart(p, i), p, i);
@@ -1011,6 +1020,7 @@ void TOndernemingenRecords::SchrijfPriveInvesteringen(TVitIOStream& s) {
 }
 
 void TOndernemingenRecords::SchrijfOndernemingstotalen(TVitIOStream& s) {
+    using namespace recordhulp;
     // One summary for each enterprise record, in the same order: the reader matches them by position.
     for (const TWbStream* o : geschreven_)
         SchrijfBlok(s, TagOndernemingstotalen, TotalenGrootte, [&](uint8_t* p) {
@@ -1039,6 +1049,7 @@ void TelOndernemingen(const TVitIOStream& s) {
 }  // namespace
 
 void TOndernemingenRecords::LeesOndernemingen(TVitIOStream& s, bool vorigeEditie) {
+    using namespace recordhulp;
     Ondernemingen.WisAlles();
     TelOndernemingen(s);
     bool huidigGezocht = false;
@@ -1070,6 +1081,7 @@ void TOndernemingenRecords::LeesOndernemingen(TVitIOStream& s, bool vorigeEditie
 }
 
 void TOndernemingenRecords::LeesPriveInvesteringen(TVitIOStream& s) {
+    using namespace recordhulp;
     InitPriveInvesteringen();
     TPriveKaart kaart;
     while (LeesBytes(s, TagPriveKaart, kaart.Bytes))
@@ -1078,6 +1090,7 @@ void TOndernemingenRecords::LeesPriveInvesteringen(TVitIOStream& s) {
 }
 
 void TOndernemingenRecords::LeesOndernemingstotalen(TVitIOStream& s, bool vorigeEditie) {
+    using namespace recordhulp;
     Int32 k = 0;
     std::array<Int32, 36> w{};
     while (LeesBlok(s, TagOndernemingstotalen, TotalenGrootte, [&](const uint8_t* p) {

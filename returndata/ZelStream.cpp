@@ -20,7 +20,6 @@
 #include "returndata/RecordHulp.h"
 
 namespace b = rt::bytes;
-using namespace recordhulp;
 
 std::array<AnsiString, 2> Verzendverslag;
 
@@ -87,15 +86,18 @@ static_assert(TPerceel::Grootte == 192 && TLening::Grootte == 612 && TABAandeel:
 
 template <typename Tabel>
 void SchrijfTabel(TVitIOStream& s, int32_t tag, const Tabel& t) {
+    using namespace recordhulp;
     SchrijfBlok(s, tag, sizeof(Tabel), [&](uint8_t* p) { CodeerInts(t, p); });
 }
 template <typename Tabel>
 void LeesTabel(TVitIOStream& s, int32_t tag, Tabel& t) {
+    using namespace recordhulp;
     LeesBlok(s, tag, sizeof(Tabel), [&](const uint8_t* p) { DecodeerInts(t, p); });
 }
 
 template <typename Lijst>
 void SchrijfSlotlijst(TVitIOStream& s, int32_t tag, const Lijst& lijst) {
+    using namespace recordhulp;
     using Slot = typename Lijst::value_type::value_type;
     // Every slot, the last one included.
     for (std::size_t i = 0; i < lijst[0].size(); ++i)
@@ -106,6 +108,7 @@ void SchrijfSlotlijst(TVitIOStream& s, int32_t tag, const Lijst& lijst) {
 
 template <typename Lijst>
 void LeesSlotlijst(TVitIOStream& s, int32_t tag, Lijst& lijst) {
+    using namespace recordhulp;
     using Slot = typename Lijst::value_type::value_type;
     std::array<std::size_t, 2> teller{0, 0};
     Slot slot;
@@ -138,6 +141,7 @@ TToeslagInvoerHooks& ToeslagInvoerHooks() {
 }
 
 void TZelStream::Schrijf() {
+    using namespace recordhulp;
     if (ToeslagInvoerHooks().Bewaar) ToeslagInvoerHooks().Bewaar();
     PakBedragenIn();
     ZetProgrammaversie();
@@ -206,6 +210,7 @@ void TZelStream::WisNaLeesfout() {
 }
 
 void TZelStream::Lees() {
+    using namespace recordhulp;
     // Last year's figures come only from this file: never keep another return's.
     if (VorigeEditie) WisVorigeWaardetabel();
     StartLezen(*this);

@@ -11,7 +11,6 @@
 #include "returndata/ZelStream.h"
 
 namespace b = rt::bytes;
-using namespace recordhulp;
 
 bool NotitiesOvernemen = false;
 
@@ -36,6 +35,7 @@ void CodeerJaar(int jaar, uint8_t* p) {
 }  // namespace
 
 void TZelVjStream::Schrijf() {
+    using namespace recordhulp;
     Clear();
     SchrijfBlok(*this, TagIndPersoon, IndPersoonGrootte, SchrijfIndPersoon);
     SchrijfBlok(*this, TagIndGezamenlijk, IndGezamenlijkGrootte, SchrijfIndGezamenlijk);
@@ -53,6 +53,7 @@ void TZelVjStream::WisNaLeesfout() {
 }
 
 void TZelVjStream::Lees() {
+    using namespace recordhulp;
     StartLezen(*this);
     LeesBlok(*this, TagIndPersoon, IndPersoonGrootte, LeesIndPersoon);
     LeesBlok(*this, TagIndGezamenlijk, IndGezamenlijkGrootte, LeesIndGezamenlijk);

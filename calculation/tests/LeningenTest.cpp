@@ -91,8 +91,8 @@ TEST_F(LeningenTest, HintsOfTheLoanRows) {
         EXPECT_EQ(l.Status(), g.status) << g.naam;
         EXPECT_EQ(l.r.Bytes[611], 1) << g.naam;
         // The English return form gives each note in English.
-        if (*g.hint) EXPECT_FALSE(LeningHintEngels(l.Hint()).empty()) << g.naam;
-        if (*g.periode) EXPECT_FALSE(LeningHintEngels(l.Periode()).empty()) << g.naam;
+        if (*g.hint) { EXPECT_FALSE(LeningHintEngels(l.Hint()).empty()) << g.naam; }
+        if (*g.periode) { EXPECT_FALSE(LeningHintEngels(l.Periode()).empty()) << g.naam; }
     }
     EXPECT_EQ(LeningHintEngels("Postcode fout"), "Incorrect postcode");
     EXPECT_EQ(LeningHintEngels("iets anders"), "");

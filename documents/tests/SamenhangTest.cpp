@@ -195,7 +195,7 @@ protected:
                           long long Verwacht) {
         const auto gevonden = BedragenNa(Regels, Label);
         getoetst += static_cast<int>(gevonden.size());
-        if (Verwacht != 0) EXPECT_FALSE(gevonden.empty()) << Waar << ": \"" << Label << "\" ontbreekt";
+        if (Verwacht != 0) { EXPECT_FALSE(gevonden.empty()) << Waar << ": \"" << Label << "\" ontbreekt"; }
         if (gevonden.empty()) return;
         long long som = 0;
         bool elk = true;
@@ -237,7 +237,7 @@ protected:
                 if (r.Xbrl) {
                     const auto feiten = XbrlFeiten(bericht, r.Xbrl);
                     getoetst += static_cast<int>(feiten.size());
-                    if (waarde != 0) EXPECT_FALSE(feiten.empty()) << "bericht: " << r.Xbrl << " ontbreekt";
+                    if (waarde != 0) { EXPECT_FALSE(feiten.empty()) << "bericht: " << r.Xbrl << " ontbreekt"; }
                     for (long long f : feiten) EXPECT_EQ(f, waarde) << "bericht: " << r.Xbrl;
                 }
             }

@@ -143,7 +143,7 @@ TEST_F(WbGoldenTest, AnEnterpriseWithEmptyAccountsGetsNoTitleOnlyPages) {
     EXPECT_EQ(Aantal(r, "Totaal activa 0 0"), 0);
     // Every page holds more than its page number and a title.
     for (size_t i = 0; i + 2 < r.size(); ++i)
-        if (r[i].rfind("=== blad", 0) == 0) EXPECT_NE(r[i + 3].rfind("=== blad", 0), 0u) << r[i];
+        if (r[i].rfind("=== blad", 0) == 0) { EXPECT_NE(r[i + 3].rfind("=== blad", 0), 0u) << r[i]; }
 }
 
 TEST_F(WbGoldenTest, AnnualReportOfEmptyAccountsStaysForItsVatComputation) {

@@ -133,7 +133,7 @@ TEST_F(Kaartbox, AFullTableWhileTheListIsFilledGivesOneMessageAndOnlyRowsWithACa
         // Position 1600 stays free.
         EXPECT_EQ(KaartOp(KaartenbakCapaciteit).Status, KaartVrij);
         // An unbound row reports item numbers that are never looked up.
-        if (G.vanRubriek == 0) EXPECT_GE(doos->Grid->ItemNummer(0, 0), GeenItemOpzoeken);
+        if (G.vanRubriek == 0) { EXPECT_GE(doos->Grid->ItemNummer(0, 0), GeenItemOpzoeken); }
         form.reset();
     }
 }

@@ -240,7 +240,7 @@ TEST_F(KolomGrid, TheOneDayQuestionAsksForOneDayTypedWithOrWithoutSlashes) {
         Typ(G.Getypt);
         Toets(Qt::Key_Tab);
         ASSERT_EQ(meldingen.size(), G.Vraag ? 1u : 0u);
-        if (G.Vraag) EXPECT_EQ(meldingen[0].tekst.rfind("U heeft een periode van maar 1 dag ingevuld.", 0), 0u);
+        if (G.Vraag) { EXPECT_EQ(meldingen[0].tekst.rfind("U heeft een periode van maar 1 dag ingevuld.", 0), 0u); }
         EXPECT_EQ(teksten[0], G.Vraag ? "0101-0101" : "0101-3112");
     }
 }

@@ -119,7 +119,7 @@ TEST_F(Achtergrond, ARequestInTheSettingsOpensWithinSixtySecondsAndIsAlwaysRemov
         EXPECT_EQ(H.CheckAutoOpenBestand(), G.Opent) << G.Leeftijd << " " << (G.Tijd ? G.Tijd : "");
         EXPECT_EQ(H.Geopend.size(), G.Opent ? 1u : 0u) << G.Leeftijd;
         EXPECT_TRUE(VerzoekWeg());
-        if (G.Opent) EXPECT_EQ(H.HuidigeSubForm, H.GeefSubForm(1));
+        if (G.Opent) { EXPECT_EQ(H.HuidigeSubForm, H.GeefSubForm(1)); }
     }
     EXPECT_TRUE(Meldingen.empty());
 }

@@ -358,7 +358,7 @@ TEST_F(Bestanden, ALockThatIsNoRegularFileIsAnothersAndWhatItNamesStaysUntouched
         if (Soort == "linkmap") fs::create_directory_symlink(Slachtoffer.parent_path(), L);
         if (Soort == "los") fs::create_symlink(root / "elders" / "bestaat-niet", L);
         if (Soort == "map") fs::create_directory(L);
-        if (Soort == "fifo") ASSERT_EQ(::mkfifo(L.c_str(), 0666), 0);
+        if (Soort == "fifo") { ASSERT_EQ(::mkfifo(L.c_str(), 0666), 0); }
         TTestHoofdForm& H = StartEcht();
         Keuzes = {G.Keuze};
         Keuzevensters.clear();
@@ -370,9 +370,10 @@ TEST_F(Bestanden, ALockThatIsNoRegularFileIsAnothersAndWhatItNamesStaysUntouched
         const bool Geweigerd = G.Keuze == 2 && !G.Weg;
         EXPECT_EQ(H.AlleenLezen, G.Keuze == 1 || Geweigerd);
         ASSERT_EQ(Meldingen.size(), Geweigerd ? 1u : 0u);
-        if (Geweigerd)
+        if (Geweigerd) {
             EXPECT_EQ(Meldingen[0].Tekst.rfind("Bestand klantmap2 kon niet worden vrijgegeven:\r\n", 0), 0u)
                 << Meldingen[0].Tekst;
+        }
         EXPECT_TRUE(H.SluitBestand());
         // Only a lock taken over is released.
         const bool Vrijgegeven = G.Keuze == 2 && !Geweigerd;

@@ -223,7 +223,6 @@ TEST_F(Kop, AtEightBitsTheAreasAndTabsAreFilledPlainly) {
     // the rest the other way; a tab from ColorTab to ColorTabDisabled.
     vq::setColourDepth(32);
     B = Beeld();
-    const int H = h->height();
     const int Laag = T0.Top - 5;  // above the tabs
     ASSERT_GT(Laag, 20);
     EXPECT_GT(B.pixelColor(1, 2).blue(), B.pixelColor(1, Laag).blue());

@@ -64,7 +64,7 @@ TEST_F(TussenstandTest, WithoutAPartnerThePartnerColumnsAndHeadersAreHidden) {
         EXPECT_FALSE(D.lpartner->isVisibleTo(&D));
         EXPECT_FALSE(D.laangever->isVisibleTo(&D));
         for (const auto& R : D.Rijen)
-            if (R.Bedrag[1]) EXPECT_FALSE(R.Bedrag[1]->isVisibleTo(&D));
+            if (R.Bedrag[1]) { EXPECT_FALSE(R.Bedrag[1]->isVisibleTo(&D)); }
         EXPECT_FALSE(D.LGeenBBp->isVisibleTo(&D));
         QMetaObject::invokeMethod(&D, [&D] { D.setModalResult(mrCancel); }, Qt::QueuedConnection);
     });

@@ -49,7 +49,7 @@ TEST_F(HoofdActiesTest, ActionsCarryTheirCaptionShortcutAndHint) {
         ASSERT_TRUE(A) << G.Actie;
         EXPECT_EQ(vq::ansi(A->text()), G.Caption) << G.Actie;
         EXPECT_EQ(TActieLijst::Toets(A), G.Toets) << G.Actie;
-        if (G.Hint) EXPECT_EQ(vq::ansi(A->toolTip()), G.Hint) << G.Actie;
+        if (G.Hint) { EXPECT_EQ(vq::ansi(A->toolTip()), G.Hint) << G.Actie; }
         // Every action is the window's, so that the keys of actions in no menu work.
         EXPECT_TRUE(H.actions().contains(A)) << G.Actie;
     }

@@ -102,7 +102,8 @@ inline void RondgangVul(const TRondgangInvoer& I, int n, const AnsiString& Keuze
         vq::processMessages();
         if (!G->window()->isActiveWindow()) {
             G->window()->activateWindow();
-            QTest::qWaitForWindowActive(G->window());
+            // Only waited for: the focus is set below whether or not the window became active.
+            (void)QTest::qWaitForWindowActive(G->window());
         }
         G->setFocus(Qt::OtherFocusReason);
         vq::processMessages();

@@ -103,7 +103,8 @@ struct MenuRondgangTest : ZelHoofdFormTest {
             return R.Iets();
         };
         // Work handed to a helper program or thread answers a little later: its answer is waited for.
-        QTest::qWaitFor(Meet, 5000);
+        // Only waited for: the measurement below judges.
+        (void)QTest::qWaitFor(Meet, 5000);
         vq::processMessages();
         Meet();
         for (QWidget* W : QApplication::topLevelWidgets())

@@ -86,7 +86,7 @@ TEST_F(ProgrammaTest, OfTwoStartedTogetherExactlyOneRuns) {
     const int Lopend = (A.state() == QProcess::Running) + (B.state() == QProcess::Running);
     EXPECT_EQ(Lopend, 1);
     for (QProcess* P : {&A, &B})
-        if (P->state() == QProcess::NotRunning) EXPECT_EQ(P->exitCode(), 0);
+        if (P->state() == QProcess::NotRunning) { EXPECT_EQ(P->exitCode(), 0); }
 }
 
 TEST_F(ProgrammaTest, WithoutADisplayItSaysSoInOneLine) {

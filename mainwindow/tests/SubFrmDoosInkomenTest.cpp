@@ -191,7 +191,7 @@ TEST_F(SubFrmDoosInkomenTest, TheRoomGridHasTheYears2012To2019AndEachColumnBinds
     TypIn(G, "766", 7, 4);
     EXPECT_EQ(Inhaalruimtetabel[0][7][17], 766);
     for (Int32 C = 0; C < 8; ++C)
-        if (C != 3 && C != 7) EXPECT_EQ(Inhaalruimtetabel[0][static_cast<std::size_t>(C)][0], 0) << C;
+        if (C != 3 && C != 7) { EXPECT_EQ(Inhaalruimtetabel[0][static_cast<std::size_t>(C)][0], 0) << C; }
 }
 
 TEST_F(SubFrmDoosInkomenTest, TheOverrulingPremiumsShowWhileTheRoomsAreNotCalculated) {
@@ -616,14 +616,14 @@ TEST_F(SubFrmDoosInkomenTest, TheDutchPeriodQuestionsFollowThePersonsMigrationAt
         Ga("0600.00");
         EXPECT_EQ(Getoond("0600.00", "ErgPremiesNaEmigratieA"), G.A);
         // The partner's column also follows the partner's own rule (Tag 1): without the flag it is hidden.
-        if (!G.E) EXPECT_FALSE(Getoond("0600.00", "ErgPremiesNaEmigratieE"));
+        if (!G.E) { EXPECT_FALSE(Getoond("0600.00", "ErgPremiesNaEmigratieE")); }
         EXPECT_EQ(Getoond("0600.00", "LPremiesNaEmigratie"), G.A || G.E);
         Ga("0800.00");
         IsMBiljet[0] = G.A;
         IsMBiljet[1] = G.E;
         S->ToonToestand();
         EXPECT_EQ(Getoond("0800.00", "kgWinstNedPerA"), G.A);
-        if (!G.E) EXPECT_FALSE(Getoond("0800.00", "kgWinstNedPerE"));
+        if (!G.E) { EXPECT_FALSE(Getoond("0800.00", "kgWinstNedPerE")); }
     }
 }
 

@@ -1041,7 +1041,9 @@ TEST_F(SubFrmDoosTest, TheOwnHomesAddressFieldsStandWholeInsideTheCardFrame) {
         ASSERT_TRUE(W->isVisibleTo(V)) << W->objectName().toStdString();
         EXPECT_LE(W->x() + W->width(), V->Paneel->width()) << W->objectName().toStdString();
         EXPECT_LE(V->Paneel->x() + V->Paneel->width(), V->width());
-        if (auto* L = qobject_cast<QLabel*>(W)) EXPECT_GE(L->width(), L->sizeHint().width()) << W->objectName().toStdString();
+        if (auto* L = qobject_cast<QLabel*>(W)) {
+            EXPECT_GE(L->width(), L->sizeHint().width()) << W->objectName().toStdString();
+        }
     }
     // Every column of the address grids shows its whole width.
     for (TKolomGrid* G : {V->AdresGrid, V->PlaatsGrid})

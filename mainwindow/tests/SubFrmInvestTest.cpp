@@ -296,7 +296,9 @@ TEST_F(InvestTest, TheYearOfADisinvestmentLiesBetween1900And2100) {
         D.kgDatInvestDes->Foutmelding.clear();
         D.kgDatInvestDesExitField(*D.kgDatInvestDes, G.Tekst, Mag);
         EXPECT_EQ(Mag, G.Mag) << G.Tekst;
-        if (!G.Mag) EXPECT_EQ(D.kgDatInvestDes->Foutmelding, "Het jaar van investeren dient te liggen tussen 1900 en 2100");
+        if (!G.Mag) {
+            EXPECT_EQ(D.kgDatInvestDes->Foutmelding, "Het jaar van investeren dient te liggen tussen 1900 en 2100");
+        }
     }
 }
 

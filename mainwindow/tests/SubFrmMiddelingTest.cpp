@@ -98,7 +98,7 @@ TEST_F(MiddelingTest, TheYearsStatusesDecideCheckBoxLabelAndInputs) {
         EXPECT_EQ(Zichtbaar(S.cbxMiddelingUitgevoerd), G.Vinkje) << G.Wat;
         EXPECT_EQ(Zichtbaar(S.LMiddelingUitgevoerd), !G.Vinkje) << G.Wat;
         EXPECT_EQ(vq::ansi(S.cbxMiddelingUitgevoerd->text()), "Over 2018-2020 heeft middeling plaatsgevonden") << G.Wat;
-        if (G.Label) EXPECT_EQ(S.LMiddelingUitgevoerd->Caption(), G.Label) << G.Wat;
+        if (G.Label) { EXPECT_EQ(S.LMiddelingUitgevoerd->Caption(), G.Label) << G.Wat; }
         EXPECT_EQ(S.cbxMiddelingUitgevoerd->isChecked(), G.Gekozen2018) << G.Wat;
         for (int N = 0; N < 3; ++N) {
             EXPECT_EQ(S.kgBel_InkomenBox1Jaar[N]->isEnabled(), G.Open[N]) << G.Wat << " year " << N;

@@ -516,7 +516,9 @@ TEST_F(PersoonTest, TheFilersPageSaysWhereTheSituationIsChosen) {
     // Above the first field, clear of every other control shown.
     EXPECT_LT(Hint->y() + Hint->height(), S.Grid("kgVoorletters")->y());
     for (QWidget* W : Hint->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (W != Hint && W->isVisible()) EXPECT_FALSE(W->geometry().intersects(Hint->geometry())) << W->objectName().toStdString();
+        if (W != Hint && W->isVisible()) {
+            EXPECT_FALSE(W->geometry().intersects(Hint->geometry())) << W->objectName().toStdString();
+        }
     AlgemeneCode(11036) = "4";
     S.Herbouw();
     vq::processMessages();
@@ -1517,8 +1519,9 @@ TEST_F(PersoonTest, ThePeriodChoicesOfTheSituationPageShowWholeAtTheDefaultSize)
     EXPECT_GT(Pijl->x(), G->x() + G->width());
     // The two lines of choices keep clear of the questions below them.
     for (QWidget* W : G->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (W != G && W->isVisible() && !W->objectName().startsWith("BorderOf"))
+        if (W != G && W->isVisible() && !W->objectName().startsWith("BorderOf")) {
             EXPECT_FALSE(W->geometry().intersects(G->geometry())) << W->objectName().toStdString();
+        }
 }
 
 // A birth date on 1 January asks whether it is unknown: the question stands in front of its answer, on the

@@ -122,7 +122,8 @@ struct WinstTest : ZelHoofdFormTest {
         vq::processMessages();
         if (!G->window()->isActiveWindow()) {
             G->window()->activateWindow();
-            QTest::qWaitForWindowActive(G->window());
+            // Only waited for: the focus is set below whether or not the window became active.
+            (void)QTest::qWaitForWindowActive(G->window());
         }
         G->ZetOverwriteMode(true);
         G->setFocus();
@@ -141,7 +142,7 @@ struct WinstTest : ZelHoofdFormTest {
             if (!D || *Gebruikt) return false;
             *Gebruikt = true;
             D->activateWindow();
-            QTest::qWaitForWindowActive(D);
+            (void)QTest::qWaitForWindowActive(D);  // only waited for: the action below judges the dialog
             vq::processMessages();
             Actie(*D);
             if (D->inModalRun() && D->modalResult() == 0) Sluit(*D);
@@ -228,7 +229,7 @@ TEST_F(WinstTest, TheMainFormsRubricTableHookAnswersForBothRubricScreens) {
         SCOPED_TRACE(G.Scherm);
         const std::vector<TRubriekStatus>* Tabel = Hook(G.Scherm);
         EXPECT_EQ(Tabel, G.Tabel);
-        if (Tabel) EXPECT_EQ(Tabel->size(), G.Aantal);
+        if (Tabel) { EXPECT_EQ(Tabel->size(), G.Aantal); }
     }
     PersoonsgegevensCompleet = Compleet;
 }
@@ -451,7 +452,7 @@ TEST_F(WinstTest, TheDialogsChecksKeepItOpenWithTheirMessagesAndStoreNothing) {
         vq::processMessages();
         EXPECT_TRUE(Open);
         ASSERT_FALSE(Meldingen.empty());
-        if (!G.Melding.empty()) EXPECT_EQ(Meldingen.front().Tekst, G.Melding);
+        if (!G.Melding.empty()) { EXPECT_EQ(Meldingen.front().Tekst, G.Melding); }
         EXPECT_EQ(Ondernemingen.Count(), 1);
     }
     (void)Alleen;
@@ -744,7 +745,7 @@ TEST_F(WinstTest, TheVatPageLaysOutQuartersOrMonthsByThePeriodAnswer) {
         // The first grid always: the quarters, or the first four months with the other eight below it.
         EXPECT_TRUE(S->KgKwartaal->isVisibleTo(S));
         EXPECT_EQ(S->Kgmaand->isVisibleTo(S), !G.Kwartalen);
-        if (!G.Kwartalen) EXPECT_GE(S->Kgmaand->y(), S->KgKwartaal->y() + S->KgKwartaal->height());
+        if (!G.Kwartalen) { EXPECT_GE(S->Kgmaand->y(), S->KgKwartaal->y() + S->KgKwartaal->height()); }
         EXPECT_EQ(S->ClAVers->y(), G.Top);
         EXPECT_EQ(S->ClAvoorb->y(), G.Top);
         EXPECT_EQ(S->LVierdeKwartaal->isVisibleTo(S), G.Vierde);
@@ -1193,7 +1194,7 @@ TEST_F(WinstTest, TheSharePageAndTheCapitalPageShowTheirLabelsByAccountsKindAndO
         EXPECT_EQ(S->LForOndernemer->isVisibleTo(S), G.ForA);
         EXPECT_EQ(S->LForPartner->isVisibleTo(S), G.ForE);
         // A sole proprietorship's capital comparison may run in the return; the partnerships' does not.
-        if (G.Verwijzing) EXPECT_EQ(S->LverwijzingKapVErg->Caption(), G.Verwijzing);
+        if (G.Verwijzing) { EXPECT_EQ(S->LverwijzingKapVErg->Caption(), G.Verwijzing); }
         Ga("Overzicht jaarstukken");
     }
 }
@@ -1968,7 +1969,7 @@ TEST(TussenKleuren, TheWindowColourFollowsTheFileState) {
                           Geval{5, true, 0x0099FF}, Geval{6, false, 0}}) {
         TColor K = 0;
         EXPECT_EQ(TussenKleur(G.Staat, K), G.Gezet) << G.Staat;
-        if (G.Gezet) EXPECT_EQ(K, G.Kleur) << G.Staat;
+        if (G.Gezet) { EXPECT_EQ(K, G.Kleur) << G.Staat; }
     }
 }
 

@@ -689,8 +689,9 @@ TEST_F(AanslagenTest, TheSplitGridsHeaderRowNamesItsAmountColumns) {
     QWidget* Vlak = S.kgVerdBox1->parentWidget();
     const QRect Kop = S.kgVerdBox1->geometry();
     for (QLabel* L : Vlak->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (L->isVisibleTo(Vlak) && !L->text().isEmpty())
+        if (L->isVisibleTo(Vlak) && !L->text().isEmpty()) {
             EXPECT_FALSE(L->geometry().intersects(Kop)) << vq::ansi(L->text());
+        }
 }
 
 TEST_F(AanslagenTest, TheSplitPagesCaptionsStandApartAndItsButtonsCanBeScrolledTo) {

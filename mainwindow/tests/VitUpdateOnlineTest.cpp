@@ -106,7 +106,8 @@ TEST_F(UpdateOnlineTest, HelpItemsWithoutBrowserOrNetworkSayWhy) {
         H.Actie(G.Actie)->setEnabled(true);
         H.Actie(G.Actie)->trigger();
         // The news is fetched by a helper program and reported a little later.
-        QTest::qWaitFor([&] { return Meldingen.size() >= G.Teksten.size(); }, 5000);
+        // Only waited for: the texts compared below show what is missing.
+        (void)QTest::qWaitFor([&] { return Meldingen.size() >= G.Teksten.size(); }, 5000);
         vq::processMessages();
         ::setenv("PATH", OudPad.c_str(), 1);
         std::vector<AnsiString> Teksten;

@@ -168,7 +168,7 @@ TEST_F(VolgendeAangifteInEigenProces, OpenedFirstThenAfterEachOther) {
     for (const TVoorganger& A : Voorgangers) {
         SCOPED_TRACE(A.Naam);
         ASSERT_TRUE(H.OpenBestand(Bestand(A.Naam)));
-        if (A.EerstSluiten) ASSERT_TRUE(H.SluitBestand());
+        if (A.EerstSluiten) { ASSERT_TRUE(H.SluitBestand()); }
         ASSERT_TRUE(H.OpenBestand(Bestand(Aangifte)));
         VergelijkHerberekenBeelden(Eerst, HerberekenBeeld(), Aangifte + " after " + A.Naam);
     }
@@ -185,7 +185,7 @@ TEST_F(VolgendeAangifteInEigenProces, MadeFirstThenAfterEachOther) {
     for (const TVoorganger& A : Voorgangers) {
         SCOPED_TRACE(A.Naam);
         ASSERT_TRUE(H.OpenBestand(Bestand(A.Naam)));
-        if (A.EerstSluiten) ASSERT_TRUE(H.SluitBestand());
+        if (A.EerstSluiten) { ASSERT_TRUE(H.SluitBestand()); }
         const std::string Naam = "Volgende" + std::to_string(++N);
         Nieuw.push_back([Naam](TfrmNieuw& D) { TypNaam(D, Naam.c_str()); });
         ASSERT_TRUE(H.NieuwBestand());

@@ -321,7 +321,7 @@ TEST_F(Investeringen, DisinvestmentsNumberedBySlot) {
     // end, one block of 56 lines would be split elsewhere.)
     const TAfdrukOpname op = VangInhoud(DrukDesinvesteringen, {.RegelsPerPagina = 60});
     ASSERT_EQ(op.Paginas.size(), 2u);
-    const S blad2 = Lijst(TAfdrukOpname{{op.Paginas[1]}, {}});
+    const S blad2 = Lijst(TAfdrukOpname{{op.Paginas[1]}, {}, {}, {}});
     EXPECT_EQ(blad2.front().rfind("48 Kaart 48", 0), 0u) << blad2.front();
 }
 

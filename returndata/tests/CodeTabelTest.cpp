@@ -407,7 +407,7 @@ TEST_F(CodeTabelTest, BindingsAndWidthRule) {
             const auto s = static_cast<std::size_t>(k);
             if (gebonden[s]) continue;
             EXPECT_EQ(c.Items[s], 0) << code << " slot " << k;
-            if (k > 0) EXPECT_EQ(c.Kolomwijdtes[s], 0) << code << " slot " << k;
+            if (k > 0) { EXPECT_EQ(c.Kolomwijdtes[s], 0) << code << " slot " << k; }
         }
         for (int i = 1; i <= CodeAantal; ++i)
             if (&CodeOp(i) == &c) gezien[static_cast<std::size_t>(i)] = true;
@@ -417,7 +417,7 @@ TEST_F(CodeTabelTest, BindingsAndWidthRule) {
         if (gezien[static_cast<std::size_t>(i)] || i == 134) continue;
         for (int k = 0; k <= 18; ++k) {
             EXPECT_EQ(CodeOp(i).Items[static_cast<std::size_t>(k)], 0) << CodeOp(i).Code;
-            if (k > 0) EXPECT_EQ(CodeOp(i).Kolomwijdtes[static_cast<std::size_t>(k)], 0) << CodeOp(i).Code;
+            if (k > 0) { EXPECT_EQ(CodeOp(i).Kolomwijdtes[static_cast<std::size_t>(k)], 0) << CodeOp(i).Code; }
         }
     }
 }

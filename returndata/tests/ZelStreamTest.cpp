@@ -127,7 +127,7 @@ TEST_F(ZelStreamTest, LayoutFollowsTheRecordListOfTheReturnFile) {
     ASSERT_EQ(gelopen.size(), verwacht.size());
     for (std::size_t i = 0; i < verwacht.size(); ++i) {
         EXPECT_EQ(gelopen[i].tag, verwacht[i].tag) << "record " << i + 1;
-        if (verwacht[i].grootte != -2) EXPECT_EQ(gelopen[i].grootte, verwacht[i].grootte) << "record " << i + 1;
+        if (verwacht[i].grootte != -2) { EXPECT_EQ(gelopen[i].grootte, verwacht[i].grootte) << "record " << i + 1; }
     }
     // Header string 4 is the partner count; texts are zero-terminated.
     std::size_t pos = 0;
@@ -245,7 +245,7 @@ TEST_F(ZelStreamTest, BadFilesGiveTheMessageAndLeaveTheTablesCleared) {
         TZelStream s;
         EXPECT_FALSE(Lees(g.data, s));
         EXPECT_EQ(s.Foutmelding().rfind("Fout bij lezen van stream\r\n", 0), 0u) << s.Foutmelding();
-        if (g.melding) EXPECT_NE(s.Foutmelding().find(g.melding), std::string::npos) << s.Foutmelding();
+        if (g.melding) { EXPECT_NE(s.Foutmelding().find(g.melding), std::string::npos) << s.Foutmelding(); }
         EXPECT_EQ(Neem(), leeg);
     }
 }

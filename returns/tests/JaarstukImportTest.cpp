@@ -158,7 +158,7 @@ TEST_F(JaarstukImportTest, FilesThatAreNoExport) {
 }
 
 TEST_F(JaarstukImportTest, Utf8AndWindows1252GiveTheSameText) {
-    for (const std::string omschrijving : {std::string("Caf\xC3\xA9"), std::string("Caf\xE9")}) {
+    for (const std::string& omschrijving : {std::string("Caf\xC3\xA9"), std::string("Caf\xE9")}) {
         imp.Reset();
         ASSERT_TRUE(imp.LeesCodetekst("WA2020\nA\nB\n0110;1;0;" + omschrijving + "\n", "x.txt"));
         EXPECT_EQ(Code("0110").Regels.at(0).Omschrijving, "Caf\xE9");

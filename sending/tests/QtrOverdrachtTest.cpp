@@ -110,11 +110,11 @@ TEST_F(QtrOverdrachtTest, RequestsAndWhatBecomesOfThem) {
         G.Wijzig(Opdracht);
         AnsiString Melding;
         EXPECT_EQ(ZetInQTR(Opdracht, Bestand, nullptr, Melding), G.Verwacht) << G.Naam;
-        if (!G.Verwacht) EXPECT_EQ(Melding, G.Melding) << G.Naam;
+        if (!G.Verwacht) { EXPECT_EQ(Melding, G.Melding) << G.Naam; }
         EXPECT_EQ(Wachtlijst().size(), 753u * G.Records) << G.Naam;
-        if (G.Records) EXPECT_EQ(Record().Tekst(StatusVeld::BelastingNummer), G.Belastingnummer) << G.Naam;
+        if (G.Records) { EXPECT_EQ(Record().Tekst(StatusVeld::BelastingNummer), G.Belastingnummer) << G.Naam; }
         // A refused identifier leaves nothing anywhere.
-        if (!G.Verwacht) EXPECT_FALSE(omgeving::fs::exists(root / "qtr/data/Verzenden")) << G.Naam;
+        if (!G.Verwacht) { EXPECT_FALSE(omgeving::fs::exists(root / "qtr/data/Verzenden")) << G.Naam; }
         // The database edition's status file, in the waiting list's place.
         EXPECT_EQ(omgeving::fs::exists(root / "qtr/data/Verzenden/EDIfact/100000009I03-20.sts"),
                   std::string(G.Modus) == "db")

@@ -102,7 +102,7 @@ TEST_F(QtrVerwerkingTest, ProcessedRecordsGoIntoTheRegister) {
         TUitstelbestand Reg;
         EXPECT_EQ(WerkUitstelbestandBij(Reg), G.Veranderd) << G.Naam;
         EXPECT_EQ(rt::files::fileExists(Verwerkt()), G.Blijft) << G.Naam;
-        if (G.Blijft) EXPECT_EQ(verwerkBytes(Verwerkt()), verwerkRecord(G.Id, G.Status, G.Peer)) << G.Naam;
+        if (G.Blijft) { EXPECT_EQ(verwerkBytes(Verwerkt()), verwerkRecord(G.Id, G.Status, G.Peer)) << G.Naam; }
         EXPECT_TRUE(Meldingen.empty()) << G.Naam;
     }
     // IB: the date the return was reported sent; VA: its date and the outcome, state 3.

@@ -265,7 +265,9 @@ TEST_F(RecordLocksTest, AListLongerThanAnyRegisterNeedsIsRefusedUnread) {
                 EXPECT_EQ(std::string(E.what()), "Locklijst " + Map / "UitSchat.20#" + " is te groot");
             }
         }
-        if (G.geweigerd) EXPECT_EQ(std::filesystem::file_size(Map / "UitSchat.20#"), static_cast<uintmax_t>(G.grootte));
+        if (G.geweigerd) {
+            EXPECT_EQ(std::filesystem::file_size(Map / "UitSchat.20#"), static_cast<uintmax_t>(G.grootte));
+        }
     }
 }
 

@@ -340,7 +340,7 @@ TEST_F(VerzendcontroleInkomenTest, EveryFindingOnTheQuietCouple) {
     for (const TVinkRij& R : Rijen) {
         SCOPED_TRACE(std::string(R.Naam) + " " + R.Melding);
         ControleerVinkRij(*this, R);
-        if (Aantal(R.Melding) == 1) EXPECT_FALSE(Zoek(R.Melding)->Vlag);
+        if (Aantal(R.Melding) == 1) { EXPECT_FALSE(Zoek(R.Melding)->Vlag); }
         Leeftijd = {40, 40, 0};
         IsCBiljet = {false, false, false};
         BerekeningsVariant = {0, 0};

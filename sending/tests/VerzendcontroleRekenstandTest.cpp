@@ -88,7 +88,7 @@ TEST_F(VerzendcontroleRekenstandTest, Box3SplitOfTheRecalculation) {
             if (G.Spaargeld != 0) NieuweKaart("3010.00", "A", 2, G.Spaargeld);
             PersoonsItem(0, 6327) = G.NaarPartner;
         });
-        if (G.Spaargeld != 0) ASSERT_EQ(T(1, 2, 279), 18308);
+        if (G.Spaargeld != 0) { ASSERT_EQ(T(1, 2, 279), 18308); }
         if (G.Melding)
             VerwachtEen(Gering, 2, 0, "4100.00", "");
         else

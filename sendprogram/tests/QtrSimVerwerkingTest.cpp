@@ -332,8 +332,8 @@ TEST_F(QtrSimVerwerkingTest, AFolderOfTheDataAreaThatIsALinkIsNeitherReadNorMove
         const auto Verwerkt = simLeesLijst(Verwerktlijst());
         ASSERT_EQ(Verwerkt.size(), 1u);
         EXPECT_EQ(Verwerkt[0].Status(), G.status);
-        if (G.status == 12) EXPECT_EQ(Verwerkt[0].Tekst(StatusVeld::Foutmelding), "Verzendbestand niet gevonden");
-        if (G.blijft) EXPECT_TRUE(std::filesystem::is_regular_file(Verzendmap() + "100000009I01-20.xbrl"));
+        if (G.status == 12) { EXPECT_EQ(Verwerkt[0].Tekst(StatusVeld::Foutmelding), "Verzendbestand niet gevonden"); }
+        if (G.blijft) { EXPECT_TRUE(std::filesystem::is_regular_file(Verzendmap() + "100000009I01-20.xbrl")); }
         EXPECT_EQ(simBytes(Elders), SimGoedeInstantie);
         std::vector<std::string> Daar;
         for (const auto& E : std::filesystem::recursive_directory_iterator(Buiten.path())) Daar.push_back(E.path());

@@ -75,8 +75,12 @@ TEST(FiscVrgtTest, PercentageYearsOfTheTemporaryTable) {
 TEST(FiscVrgtTest, TheLifeTableNeverIncreasesAndStaysBelowTheIndependentTable) {
     for (std::size_t r = 0; r < PercentagesLevenTijdelijk.size(); ++r)
         for (std::size_t k = 0; k < 13; ++k) {
-            if (k > 0) EXPECT_LE(PercentagesLevenTijdelijk[r][k], PercentagesLevenTijdelijk[r][k - 1]) << r << " " << k;
-            if (r > 0) EXPECT_LE(PercentagesLevenTijdelijk[r][k], PercentagesLevenTijdelijk[r - 1][k]) << r << " " << k;
+            if (k > 0) {
+                EXPECT_LE(PercentagesLevenTijdelijk[r][k], PercentagesLevenTijdelijk[r][k - 1]) << r << " " << k;
+            }
+            if (r > 0) {
+                EXPECT_LE(PercentagesLevenTijdelijk[r][k], PercentagesLevenTijdelijk[r - 1][k]) << r << " " << k;
+            }
             EXPECT_LE(PercentagesLevenTijdelijk[r][k], PercentagesTijdelijk[k]) << r << " " << k;
         }
     for (std::size_t k = 1; k < 13; ++k) EXPECT_LE(PercentagesTijdelijk[k], PercentagesTijdelijk[k - 1]);

@@ -83,7 +83,7 @@ struct Kantoor : HoofdFormTest {
 };
 
 TEST_F(Kantoor, WithoutAValidStorageAreaTheDialogClosesAtOnceAndWritesNothing) {
-    for (const AnsiString Opslag : {AnsiString(), pad(root / "bestaat-niet")}) {
+    for (const AnsiString& Opslag : {AnsiString(), pad(root / "bestaat-niet")}) {
         SCOPED_TRACE(Opslag);
         OpslaggebiedKantoor = Opslag;
         Meldingen.clear();

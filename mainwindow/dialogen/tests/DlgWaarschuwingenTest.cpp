@@ -105,7 +105,7 @@ TEST_F(Waarschuwingen, TheButtonsFollowTheListsModeAndPermission) {
         if (G.Blokkerend) Lijst.Toevoegen(9, "fout", "", false, 0, "", -1);
         Toon([&](TdlgWaarschuwingen& D) {
             EXPECT_EQ(!D.bbDoorgaan->isHidden(), G.Doorgaan);
-            if (G.Doorgaan) EXPECT_EQ(D.bbDoorgaan->isEnabled(), G.DoorgaanAan);
+            if (G.Doorgaan) { EXPECT_EQ(D.bbDoorgaan->isEnabled(), G.DoorgaanAan); }
             EXPECT_EQ(!D.bbAnnuleren->isHidden(), G.Annuleren);
             EXPECT_EQ(!D.bbSluiten->isHidden(), G.Sluiten);
             EXPECT_EQ(vq::ansi(D.bbDoorgaan->text()), "Doorgaan");

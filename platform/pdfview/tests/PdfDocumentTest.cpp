@@ -111,8 +111,11 @@ TEST(PdfDocumentTest, ACraftedOutlineIsReadUpToItsLimits) {
         ASSERT_FALSE(O.empty());
         EXPECT_EQ(O.back().Pagina, 1);
         // Document order: the chain first, level by level, then the items beside it.
-        if (G.Diepte > 0) EXPECT_EQ(O[1].Titel, QStringLiteral("Niveau 2"));
-        if (G.Breedte > 0) EXPECT_EQ(O[static_cast<std::size_t>(std::min(G.Diepte, PdfMaxOverzichtNiveau))].Titel, QStringLiteral("Naast 1"));
+        if (G.Diepte > 0) { EXPECT_EQ(O[1].Titel, QStringLiteral("Niveau 2")); }
+        if (G.Breedte > 0) {
+            EXPECT_EQ(O[static_cast<std::size_t>(std::min(G.Diepte, PdfMaxOverzichtNiveau))].Titel,
+                      QStringLiteral("Naast 1"));
+        }
     }
 }
 

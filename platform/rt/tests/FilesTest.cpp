@@ -420,7 +420,7 @@ TEST(Files, ChangesNeverGoThroughLinks) {
     };
     for (const Geval& g : gevallen) {
         EXPECT_EQ(g.doe(), g.lukt) << g.wat;
-        if (!g.lukt) EXPECT_EQ(lastError(), winerr::kAccessDenied) << g.wat;
+        if (!g.lukt) { EXPECT_EQ(lastError(), winerr::kAccessDenied) << g.wat; }
         EXPECT_EQ(slurp(doel), "van een ander") << g.wat;
         EXPECT_EQ(modeOf(doel), doelBits) << g.wat;
     }
@@ -451,13 +451,13 @@ TEST(Files, NewFilesInAGroupFolderAreTheGroups) {
             struct stat st {};
             ASSERT_EQ(::stat((m + naam).c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 0777, gedeeld ? 0664u : 0644u) << m << naam;
-            if (gedeeld) EXPECT_EQ(st.st_gid, groep) << naam;
+            if (gedeeld) { EXPECT_EQ(st.st_gid, groep) << naam; }
         }
         for (const char* naam : {"/Status", "/Status/Sub"}) {
             struct stat st {};
             ASSERT_EQ(::stat((m + naam).c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 07777, gedeeld ? 0775u : 0755u) << m << naam;
-            if (gedeeld) EXPECT_EQ(st.st_gid, groep) << naam;
+            if (gedeeld) { EXPECT_EQ(st.st_gid, groep) << naam; }
         }
     }
     // A file saved again keeps its group and bits, also when they are not what a new one would get.

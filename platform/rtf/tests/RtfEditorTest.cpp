@@ -211,7 +211,7 @@ TEST(RtfEditor, ANarrowWindowScrollsInsteadOfWrappingAmounts) {
     e.show();
     QCoreApplication::processEvents();
     for (QTextBlock b = e.document()->begin(); b.isValid(); b = b.next()) {
-        if (!b.text().isEmpty()) EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+        if (!b.text().isEmpty()) { EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString(); }
     }
     EXPECT_GT(e.horizontalScrollBar()->maximum(), 0);
 }
@@ -339,7 +339,7 @@ TEST(RtfEditor, ZoomingScalesTheDrawingOnlyWithinItsBounds) {
         QCoreApplication::processEvents();
         EXPECT_NEAR(editorZoomAmountEnd(e, qRound(20 * scale)), (margin + 450) * scale, 3) << percent;
         for (QTextBlock b = e.document()->begin(); b.isValid(); b = b.next())
-            if (!b.text().isEmpty()) EXPECT_EQ(b.layout()->lineCount(), 1) << percent;
+            if (!b.text().isEmpty()) { EXPECT_EQ(b.layout()->lineCount(), 1) << percent; }
         e.resize(300, 300);
         QCoreApplication::processEvents();
         EXPECT_EQ(e.horizontalScrollBar()->maximum(), std::max(0, qCeil(width * scale) - e.viewport()->width())) << percent;

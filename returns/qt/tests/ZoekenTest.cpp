@@ -50,7 +50,8 @@ struct ZoekenTest : ::testing::Test {
             // The modal run can be found before the dialog's first show has been handled (a busy machine):
             // the step starts from the dialog as the user first sees it.
             EXPECT_TRUE(QTest::qWaitForWindowExposed(Z));
-            QTest::qWaitFor([Z] { return Z->focusWidget() != nullptr && Z->focusWidget()->hasFocus(); }, 1000);
+            // Only waited for: a step that needs the focus checks it itself.
+            (void)QTest::qWaitFor([Z] { return Z->focusWidget() != nullptr && Z->focusWidget()->hasFocus(); }, 1000);
             Stap(*Z);
             // A step that leaves the dialog open: it is cancelled.
             if (Z->modalResult() == 0) Z->bbAnnuleren->click();

@@ -138,9 +138,10 @@ TEST_F(PlanBox3DialoogTest, AnAmountNearTheLimitGivesTheOverflowMessageInsteadOf
         // Savings plus other assets leave 32 bits.
         Vul(D.kgOverigBezit, "1");
         EXPECT_EQ(Meldingen.size(), 1u);
-        if (!Meldingen.empty())
+        if (!Meldingen.empty()) {
             EXPECT_EQ(Meldingen[0].Tekst, "Er is een rekenfout opgetreden doordat een eind- \n\rof tussenresultaat groter is "
                                           "dan toegestaan.\n\rVoer een kleiner getal in.");
+        }
         EXPECT_EQ(Box3Invoer().OverigBezit, 0);
         EXPECT_EQ(QApplication::focusWidget(), D.kgOverigBezit->InplaceEditor());
         // A smaller amount is taken; the dialog may close again.

@@ -68,9 +68,10 @@ TEST_F(KapiDialoogTest, AnOverflowingEntryShowsTheMessageOnceAndKeepsTheOldValue
         // A yearly benefit of a hundred million for ever: 24 times leaves 32 bits.
         Vul(D.kgUitkering, "100000000");
         EXPECT_EQ(Meldingen.size(), 1u);
-        if (!Meldingen.empty())
+        if (!Meldingen.empty()) {
             EXPECT_EQ(Meldingen[0].Tekst, "Er is een rekenfout opgetreden doordat een eind- \n\rof tussenresultaat groter is "
                                       "dan toegestaan.\n\rVoer een kleiner getal in.");
+        }
         EXPECT_EQ(Kapitalisatietoestand().Bedrag, 1000);
         EXPECT_EQ(Kapitalisatietoestand().Uitkomst, 24000);
         EXPECT_EQ(QApplication::focusWidget(), D.kgUitkering->InplaceEditor());

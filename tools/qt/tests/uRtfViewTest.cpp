@@ -1246,7 +1246,7 @@ TEST(RTFView, TheToolBarsShowIcons) {
         QAction* a = venster.Knop(*balk, hint);
         ASSERT_NE(a, nullptr) << hint;
         ASSERT_FALSE(a->icon().isNull()) << hint;
-        if (QIcon::hasThemeIcon(thema)) EXPECT_EQ(a->icon().name(), thema) << hint;
+        if (QIcon::hasThemeIcon(thema)) { EXPECT_EQ(a->icon().name(), thema) << hint; }
         const QImage beeld = a->icon().pixmap(32, 32).toImage();
         int inkt = 0;
         for (int y = 0; y < beeld.height(); ++y)

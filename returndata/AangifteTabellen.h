@@ -13,6 +13,7 @@
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
 #include "returndata/KaartRecords.h"
+#include "returndata/Slotrecords.h"
 
 using rt::AnsiString;
 using rt::Int32;
@@ -99,7 +100,6 @@ struct TSlotRecord {
     void ZetGevuld(bool g) { Bytes[GevuldOffset] = g ? 1 : 0; }
     bool operator==(const TSlotRecord&) const = default;
 };
-using TPerceel = TSlotRecord<192, 164, 190>;
 using TLening = TSlotRecord<612, 532, 610>;
 using TABAandeel = TSlotRecord<459, 433, 457>;
 

@@ -191,28 +191,30 @@ TStudieVenster& St(Int32 P) { return Studie()[static_cast<std::size_t>(P)]; }
 TVariabele JaarCel(TJaartabel& T, Int32 P, Int32 I) { return &T[static_cast<std::size_t>(P)][Ix(I / 6)][Ix(I % 6)]; }
 
 bool RegistreerNamen() {
-    const auto LT = [](const char* Naam, AnsiString TLeningVelden::*Lid, Int32 Lengte) {
+    using R = TLeningRegel;
+    // Each text control holds as many characters as the slot's field.
+    const auto LT = [](const char* Naam, AnsiString TLeningVelden::*Lid, R::T Slotveld) {
+        const auto Lengte = static_cast<Int32>(Slotveld.Capaciteit);
         RegistreerKoppelNaam(Naam, Veld([Lid, Lengte](Int32 P, Int32) { return Tekst(L(P).*Lid, Lengte); }));
     };
-    using R = TLeningRegel;
-    LT("Lening.Omschrijving", &TLeningVelden::Omschrijving, R::OmschrijvingLengte);
-    LT("Lening.Nummer", &TLeningVelden::Nummer, R::NummerLengte);
-    LT("Lening.Naam", &TLeningVelden::Naam, R::NaamLengte);
-    LT("Lening.Voorletters", &TLeningVelden::Voorletters, R::VoorlettersLengte);
-    LT("Lening.Adres", &TLeningVelden::Adres, R::AdresLengte);
-    LT("Lening.Postcode", &TLeningVelden::Postcode, R::PostcodeLengte);
-    LT("Lening.Plaats", &TLeningVelden::Plaats, R::PlaatsLengte);
-    LT("Lening.Land", &TLeningVelden::Land, R::CodeLengte);
-    LT("Lening.Bsn", &TLeningVelden::Bsn, R::BsnLengte);
-    LT("Lening.Tin", &TLeningVelden::Tin, R::TinLengte);
-    LT("Lening.Begindatum", &TLeningVelden::Begindatum, R::DatumLengte);
-    LT("Lening.Einddatum", &TLeningVelden::Einddatum, R::DatumLengte);
-    LT("Lening.Munt", &TLeningVelden::Munt, R::CodeLengte);
-    LT("Lening.Vorm", &TLeningVelden::Vorm, 1);
-    LT("Lening.TweedeTotalen", &TLeningVelden::TweedeTotalen, 1);
-    LT("Lening.Hint", &TLeningVelden::Hint, R::HintLengte);
-    LT("Lening.Periodehint", &TLeningVelden::Periodehint, R::PeriodehintLengte);
-    LT("Lening.MuntVanLand", &TLeningVelden::MuntVanLand, R::CodeLengte);
+    LT("Lening.Omschrijving", &TLeningVelden::Omschrijving, R::Omschrijving);
+    LT("Lening.Nummer", &TLeningVelden::Nummer, R::Nummer);
+    LT("Lening.Naam", &TLeningVelden::Naam, R::Naam);
+    LT("Lening.Voorletters", &TLeningVelden::Voorletters, R::Voorletters);
+    LT("Lening.Adres", &TLeningVelden::Adres, R::Adres);
+    LT("Lening.Postcode", &TLeningVelden::Postcode, R::Postcode);
+    LT("Lening.Plaats", &TLeningVelden::Plaats, R::Plaats);
+    LT("Lening.Land", &TLeningVelden::Land, R::Land);
+    LT("Lening.Bsn", &TLeningVelden::Bsn, R::Bsn);
+    LT("Lening.Tin", &TLeningVelden::Tin, R::Tin);
+    LT("Lening.Begindatum", &TLeningVelden::Begindatum, R::Begindatum);
+    LT("Lening.Einddatum", &TLeningVelden::Einddatum, R::Einddatum);
+    LT("Lening.Munt", &TLeningVelden::Munt, R::Munt);
+    LT("Lening.Vorm", &TLeningVelden::Vorm, R::Vorm);
+    LT("Lening.TweedeTotalen", &TLeningVelden::TweedeTotalen, R::TweedeTotalen);
+    LT("Lening.Hint", &TLeningVelden::Hint, R::Hint);
+    LT("Lening.Periodehint", &TLeningVelden::Periodehint, R::Periodehint);
+    LT("Lening.MuntVanLand", &TLeningVelden::MuntVanLand, R::MuntVanLand);
     RegistreerKoppelNaam("Lening.Bedrag", Veld([](Int32 P, Int32 I) -> TVariabele { return &L(P).Bedragen[Ix(I)]; }, 7));
     RegistreerKoppelNaam("Lening.Teller",
                          Veld([](Int32 P, Int32) -> TVariabele { return &HuidigeLening[Ix(P)]; }));

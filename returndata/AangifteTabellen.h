@@ -100,7 +100,6 @@ struct TSlotRecord {
     void ZetGevuld(bool g) { Bytes[GevuldOffset] = g ? 1 : 0; }
     bool operator==(const TSlotRecord&) const = default;
 };
-using TLening = TSlotRecord<612, 532, 610>;
 using TABAandeel = TSlotRecord<459, 433, 457>;
 
 inline constexpr int PercelenPerPersoon = 50;

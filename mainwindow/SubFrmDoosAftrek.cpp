@@ -221,18 +221,19 @@ bool RegistreerNamen() {
     RegistreerKoppelNaam("AB.Teller", Veld([](Int32 P, Int32) -> TVariabele { return &HuidigAB[Ix(P)]; }));
     RegistreerKoppelNaam("Lening.Rente", Veld([](Int32 P, Int32) -> TVariabele { return &L(P).Rente; }));
 
-    const auto AT = [](const char* Naam, AnsiString TAbVelden::*Lid, Int32 Lengte) {
+    using B = TAbRegel;
+    const auto AT = [](const char* Naam, AnsiString TAbVelden::*Lid, B::T Slotveld) {
+        const auto Lengte = static_cast<Int32>(Slotveld.Capaciteit);
         RegistreerKoppelNaam(Naam, Veld([Lid, Lengte](Int32 P, Int32) { return Tekst(A(P).*Lid, Lengte); }));
     };
-    using B = TAbRegel;
-    AT("AB.Naam", &TAbVelden::Naam, B::NaamLengte);
-    AT("AB.Rsin", &TAbVelden::Rsin, B::RsinLengte);
-    AT("AB.SoortAandeel", &TAbVelden::SoortAandeel, 1);
-    AT("AB.AndereAandelen", &TAbVelden::AndereAandelen, 1);
-    AT("AB.SoortBezit", &TAbVelden::SoortBezit, 1);
-    AT("AB.Aantal", &TAbVelden::Aantal, B::AantalLengte);
-    AT("AB.Percentage", &TAbVelden::Percentage, B::PercentageLengte);
-    AT("AB.Omschrijving", &TAbVelden::Omschrijving, B::OmschrijvingLengte);
+    AT("AB.Naam", &TAbVelden::Naam, B::Naam);
+    AT("AB.Rsin", &TAbVelden::Rsin, B::Rsin);
+    AT("AB.SoortAandeel", &TAbVelden::SoortAandeel, B::SoortAandeel);
+    AT("AB.AndereAandelen", &TAbVelden::AndereAandelen, B::AndereAandelen);
+    AT("AB.SoortBezit", &TAbVelden::SoortBezit, B::SoortBezit);
+    AT("AB.Aantal", &TAbVelden::Aantal, B::Aantal);
+    AT("AB.Percentage", &TAbVelden::Percentage, B::Percentage);
+    AT("AB.Omschrijving", &TAbVelden::Omschrijving, B::Omschrijving);
     RegistreerKoppelNaam("AB.TotaalAandelen", Veld([](Int32 P, Int32) -> TVariabele { return &A(P).TotaalAandelen; }));
     RegistreerKoppelNaam("AB.Verhouding", Veld([](Int32 P, Int32) -> TVariabele { return &A(P).Verhouding; }));
     RegistreerKoppelNaam("AB.Bedrag", Veld([](Int32 P, Int32 I) -> TVariabele { return &A(P).Bedragen[Ix(I)]; },

@@ -89,3 +89,52 @@ struct TLeningIndeling : indeling::TVeldsoorten<TLeningIndeling> {
 static_assert(indeling::Betegelt(TLeningIndeling::Velden, TLeningIndeling::Grootte));
 
 using TLening = TSlot<TLeningIndeling>;
+
+// A substantial-interest holding, 459 bytes: the company's name and fiscal number, the texts and codes of
+// the share kind and the holding kind, the number of shares as entered and its percentage, three reals,
+// the person, five amounts and "in use".
+struct TABAandeelIndeling : indeling::TVeldsoorten<TABAandeelIndeling> {
+    static constexpr std::size_t Grootte = 459;
+
+    static constexpr T Naam{"Naam", 0, 40};
+    // Written by the calculation: the texts of the share kind and the holding kind.
+    static constexpr T SoortTekst{"SoortTekst", 41, 40};
+    static constexpr T BezitTekst{"BezitTekst", 82, 40};
+    // The company's fiscal number (RSIN), in the space after the holding text that the calculation leaves
+    // unused.
+    static constexpr T Rsin{"Rsin", 123, 10};
+    static constexpr V Bewaard134{"Bewaard134", 134, 153};
+    static constexpr T Omschrijving{"Omschrijving", 287, 79};  // written by the calculation
+    // One-character codes: the share kind ("p", "f", "g", "o", "w", "a"), the kind of "a" shares ("l", "s",
+    // "w"), the holding kind ("b", "v", "e", "s", "t").
+    static constexpr T SoortAandeel{"SoortAandeel", 367, 1};
+    static constexpr T AndereAandelen{"AndereAandelen", 369, 1};
+    static constexpr T SoortBezit{"SoortBezit", 371, 1};
+    static constexpr T Aantal{"Aantal", 373, 19};  // the number of shares as entered
+    static constexpr T Percentage{"Percentage", 393, 9};  // written by the calculation
+    // The parsed number (written by the calculation), the company's total number of shares, the ratio
+    // (written).
+    static constexpr R AantalGetal{"AantalGetal", 403};
+    static constexpr R TotaalAandelen{"TotaalAandelen", 413};
+    static constexpr R Verhouding{"Verhouding", 423};
+    static constexpr G Persoon{"Persoon", 433};
+    static constexpr G Bedragen{"Bedragen", 437, 5};  // amounts 0-4
+    static constexpr B InGebruik{"InGebruik", 457};
+    static constexpr V Bewaard458{"Bewaard458", 458, 1};
+
+    static constexpr auto Velden = indeling::Lijst(Naam, SoortTekst, BezitTekst, Rsin, Bewaard134, Omschrijving,
+                                                   SoortAandeel, AndereAandelen, SoortBezit, Aantal, Percentage,
+                                                   AantalGetal, TotaalAandelen, Verhouding, Persoon, Bedragen,
+                                                   InGebruik, Bewaard458);
+
+    // The specification list's reading of the description and the number of shares: each as a longer
+    // text over the bytes after it (the codes, the percentage and the reals). A stored length never
+    // reaches beyond its own field, so it reads the field's text.
+    static constexpr T OmschrijvingLijst{"OmschrijvingLijst", 287, 85};
+    static constexpr T AantalLijst{"AantalLijst", 373, 59};
+};
+static_assert(indeling::Betegelt(TABAandeelIndeling::Velden, TABAandeelIndeling::Grootte));
+static_assert(indeling::Binnen(TABAandeelIndeling::OmschrijvingLijst, 0, TABAandeelIndeling::Grootte) &&
+              indeling::Binnen(TABAandeelIndeling::AantalLijst, 0, TABAandeelIndeling::Grootte));
+
+using TABAandeel = TSlot<TABAandeelIndeling>;

@@ -572,16 +572,16 @@ bool TMigratieMapping::SchrijfGetallen() {
             perPersoon("AbAandelen", [&](int p) {
                 for (TABAandeel& slot : ABlijst[static_cast<size_t>(p)]) {
                     TAbRegel a{slot};
-                    if (*a.at(TAbRegel::InGebruik) == 0) continue;
+                    if (!slot.Gevuld()) continue;
                     using A = TAbRegel;
                     BeginTag("AbAandelen");
-                    SchrijfTekst("AB_Naam", a.Tekst(A::Naam, A::NaamLengte));
-                    SchrijfTekst("Ab_soortAandeel", a.Tekst(A::SoortAandeel, 1));
-                    SchrijfTekst("Ab_SoortAandeelAnders", a.Tekst(A::AndereAandelen, 1));
-                    SchrijfTekst("Ab_BasisVanHetAb", a.Tekst(A::SoortBezit, 1));
-                    SchrijfTekst("Ab_aantalzelfTekst", a.Tekst(A::Aantal, A::AantalLengte));
+                    SchrijfTekst("AB_Naam", a.Tekst(A::Naam));
+                    SchrijfTekst("Ab_soortAandeel", a.Tekst(A::SoortAandeel));
+                    SchrijfTekst("Ab_SoortAandeelAnders", a.Tekst(A::AndereAandelen));
+                    SchrijfTekst("Ab_BasisVanHetAb", a.Tekst(A::SoortBezit));
+                    SchrijfTekst("Ab_aantalzelfTekst", a.Tekst(A::Aantal));
                     SchrijfDecimaal("Ab_aantaltotaal", a.Reeel(A::TotaalAandelen));
-                    SchrijfTekst("AB_Finr", a.Tekst(A::Rsin, A::RsinLengte));
+                    SchrijfTekst("AB_Finr", a.Tekst(A::Rsin));
                     SchrijfInteger("AB_Waarde1_1", a.Bedrag(1));
                     SchrijfInteger("AB_Waarde31_12", a.Bedrag(2));
                     SchrijfInteger("AB_verkrijgingsprijs", a.Bedrag(0));

@@ -119,9 +119,9 @@ protected:
     // A holding of the substantial interest as the holdings page stores it.
     static void Holding(int p, int n, const char* Naam, const char* Aantal, bool Gevuld) {
         TAbRegel r{ABlijst[static_cast<size_t>(p)][static_cast<size_t>(n)]};
-        r.ZetTekst(TAbRegel::Naam, TAbRegel::NaamLengte, Naam);
-        r.ZetTekst(TAbRegel::Aantal, TAbRegel::AantalLengte, Aantal);
-        *r.at(TAbRegel::InGebruik) = Gevuld ? 1 : 0;
+        r.ZetTekst(TAbRegel::Naam, Naam);
+        r.ZetTekst(TAbRegel::Aantal, Aantal);
+        r.r.ZetGevuld(Gevuld);
     }
     // ---- the return form's later sections: each builder enters the data below and then the base return,
     // so that every section of the form prints at least once in the form's goldens.

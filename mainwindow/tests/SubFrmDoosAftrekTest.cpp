@@ -239,7 +239,7 @@ TEST_F(AftrekTest, OtherSharesShowOnlyForShareKindA) {
     auto* G = Kind<TVitRadioGroup>("ErgSoortAandeel");
     QTest::mouseClick(G->Knop(2), Qt::LeftButton);  // "&Gewone"
     vq::processMessages();
-    EXPECT_EQ(TAbRegel{ABlijst[0][0]}.Tekst(TAbRegel::SoortAandeel, 1), "g");
+    EXPECT_EQ(TAbRegel{ABlijst[0][0]}.Tekst(TAbRegel::SoortAandeel), "g");
     EXPECT_FALSE(Zichtbaar("ErgANdereaandelen"));
     EXPECT_EQ(OpmerkingVoorCode("2010.00", 0), "Vul de naam en het aantal aandelen in");
 }
@@ -261,7 +261,7 @@ TEST_F(AftrekTest, TheHoldingsRsinAndRatioAreKeptAndSaved) {
     TypIn("kgAbAantal", 1, 0, "100");
     Ververs();
     TAbRegel R{ABlijst[0][0]};
-    EXPECT_EQ(R.Tekst(TAbRegel::Rsin, TAbRegel::RsinLengte), "800000016");
+    EXPECT_EQ(R.Tekst(TAbRegel::Rsin), "800000016");
     EXPECT_EQ(Cel("kgAbRsin", 0, 0), "800000016");
     // 25 of 100 shares: the ratio 0.25 the box-2 step writes, and its percentage text.
     EXPECT_NEAR(static_cast<double>(R.Reeel(TAbRegel::Verhouding)), 0.25, 1e-9);
@@ -272,7 +272,7 @@ TEST_F(AftrekTest, TheHoldingsRsinAndRatioAreKeptAndSaved) {
     SchrijfAangifteBestand(Bestand);
     ABlijst = {};
     LeesAangifteBestand(Bestand, false, false);
-    EXPECT_EQ(TAbRegel{ABlijst[0][0]}.Tekst(TAbRegel::Rsin, TAbRegel::RsinLengte), "800000016");
+    EXPECT_EQ(TAbRegel{ABlijst[0][0]}.Tekst(TAbRegel::Rsin), "800000016");
     std::filesystem::remove(Bestand);
 }
 

@@ -403,8 +403,8 @@ TEST_F(MigratieTest, NumbersWithoutAPartner) {
     VerliesRecABTabel[0][0][1] = 8;
     {
         TAbRegel a{ABlijst[0][0]};
-        *a.at(TAbRegel::InGebruik) = 1;
-        a.ZetTekst(TAbRegel::Naam, TAbRegel::NaamLengte, "Abc BV");
+        a.r.ZetGevuld(true);
+        a.ZetTekst(TAbRegel::Naam, "Abc BV");
         a.ZetBedrag(1, 1000);
     }
     ASSERT_TRUE(w.SchrijfGetallen());

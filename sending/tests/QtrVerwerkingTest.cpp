@@ -106,9 +106,9 @@ TEST_F(QtrVerwerkingTest, ProcessedRecordsGoIntoTheRegister) {
         EXPECT_TRUE(Meldingen.empty()) << G.Naam;
     }
     // IB: the date the return was reported sent; VA: its date and the outcome, state 3.
-    EXPECT_EQ(PeerDatum(0, UitstelVeld::DatumAfmeldenUitstel.Offset), "16032021");
-    EXPECT_EQ(PeerDatum(1, UitstelVeld::DatumVA.Offset), "16032021");
-    EXPECT_EQ(ut::Int32Op(ut::LeesRecord(Uitstel(), 2), UitstelVeld::VAUitkomst), 3);
+    EXPECT_EQ(PeerDatum(0, static_cast<int>(TUitstelIndeling::DatumAfmeldenUitstel.Plaats)), "16032021");
+    EXPECT_EQ(PeerDatum(1, static_cast<int>(TUitstelIndeling::DatumVA.Plaats)), "16032021");
+    EXPECT_EQ(ut::Int32Op(ut::LeesRecord(Uitstel(), 2), static_cast<int>(TUitstelIndeling::VAUitkomst.Plaats)), 3);
     // Record 2 (payroll) and 3 are untouched: their patterned bytes stand.
     EXPECT_EQ(ut::LeesRecord(Uitstel(), 3), ut::PeerRecord(2));
     EXPECT_EQ(ut::LeesRecord(Uitstel(), 4), ut::PeerRecord(3));
@@ -181,7 +181,7 @@ TEST_F(QtrVerwerkingTest, ALockedListSkipsTheRun) {
     TUitstelbestand Reg;
     EXPECT_FALSE(WerkUitstelbestandBij(Reg));
     EXPECT_TRUE(Meldingen.empty());
-    EXPECT_EQ(PeerDatum(0, UitstelVeld::DatumAfmeldenUitstel.Offset), ut::TekstOp(ut::PeerRecord(0), 2327));
+    EXPECT_EQ(PeerDatum(0, static_cast<int>(TUitstelIndeling::DatumAfmeldenUitstel.Plaats)), ut::TekstOp(ut::PeerRecord(0), 2327));
 }
 
 TEST_F(QtrVerwerkingTest, TheClientServesTheScreens) {

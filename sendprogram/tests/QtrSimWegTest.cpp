@@ -120,8 +120,8 @@ TEST_F(QtrSimWegTest, BothReturnsReachTheRegister) {
     wegVandaag(Datum, Dagnummer);
     for (int P = 0; P < 2; ++P) {
         const auto Rec = wegut::LeesRecord(Uitstel(), P + 1);
-        EXPECT_EQ(wegut::TekstOp(Rec, UitstelVeld::DatumAfmeldenUitstel.Offset), Datum) << P;
-        EXPECT_EQ(wegut::Int32Op(Rec, UitstelVeld::DagnummerAfmelden), Dagnummer) << P;
+        EXPECT_EQ(wegut::TekstOp(Rec, static_cast<int>(TUitstelIndeling::DatumAfmeldenUitstel.Plaats)), Datum) << P;
+        EXPECT_EQ(wegut::Int32Op(Rec, static_cast<int>(TUitstelIndeling::DagnummerAfmelden.Plaats)), Dagnummer) << P;
     }
     EXPECT_FALSE(rt::files::fileExists(Verwerkt()));
     EXPECT_FALSE(rt::files::fileExists(Data / "Status/Processing.inf"));
@@ -141,7 +141,7 @@ TEST_F(QtrSimWegTest, ARecordTheSiblingHoldsStaysForLater) {
     std::string Datum;
     int32_t Dagnummer = 0;
     wegVandaag(Datum, Dagnummer);
-    EXPECT_EQ(wegut::TekstOp(wegut::LeesRecord(Uitstel(), 2), UitstelVeld::DatumAfmeldenUitstel.Offset), Datum);
+    EXPECT_EQ(wegut::TekstOp(wegut::LeesRecord(Uitstel(), 2), static_cast<int>(TUitstelIndeling::DatumAfmeldenUitstel.Plaats)), Datum);
     Peer.Los();
     EXPECT_EQ(Peer.Wacht(), 0);
 }
@@ -334,7 +334,7 @@ TEST_F(QtrSimKantoorTest, TwoUsersPlaceSendFilesSideBySide) {
     wegVandaag(Datum, Dagnummer);
     std::string Zonder;
     for (int K = 0; K < 2 * PerGebruiker; ++K)
-        if (wegut::TekstOp(wegut::LeesRecord(Uitstel(), K + 1), UitstelVeld::DatumAfmeldenUitstel.Offset) != Datum)
+        if (wegut::TekstOp(wegut::LeesRecord(Uitstel(), K + 1), static_cast<int>(TUitstelIndeling::DatumAfmeldenUitstel.Plaats)) != Datum)
             Zonder += " " + std::to_string(K);
     EXPECT_EQ(Zonder, "") << "register records without today's date (K)";
     EXPECT_EQ(Foto(Boom / "buiten"), Buiten);

@@ -38,9 +38,9 @@ std::string verwerkRecord(rt::Int32 Id, uint8_t Status, int PeerRecord = 0) {
     TStatusRec R;
     const std::string G = qg::VerwerktIB2020();
     std::copy(G.begin(), G.end(), R.Bytes.begin());
-    R.ZetGetal(StatusVeld::ProgramID, Id);
+    R.ZetGetal(TStatusIndeling::ProgramID, Id);
     R.ZetStatus(Status);
-    R.ZetTekst(StatusVeld::FiNummer, PeerRecord < 0 ? "999999990" : ut::GeldigeBsn(PeerRecord));
+    R.ZetTekst(TStatusIndeling::FiNummer, PeerRecord < 0 ? "999999990" : ut::GeldigeBsn(PeerRecord));
     return std::string(R.Bytes.begin(), R.Bytes.end());
 }
 
@@ -197,8 +197,8 @@ TEST_F(QtrVerwerkingTest, TheWaitingListReport) {
     TStatusRec Fout;
     const std::string G = verwerkRecord(192, 1, 0);
     std::copy(G.begin(), G.end(), Fout.Bytes.begin());
-    Fout.ZetGetal(StatusVeld::Foutcode, 5);
-    Fout.ZetTekst(StatusVeld::Foutmelding, "x");
+    Fout.ZetGetal(TStatusIndeling::Foutcode, 5);
+    Fout.ZetTekst(TStatusIndeling::Foutmelding, "x");
     std::ofstream(Data / "Status/Waiting.bpi", std::ios::binary)
         << verwerkRecord(192, 1, 0) + std::string(Fout.Bytes.begin(), Fout.Bytes.end());
     rt::StringList Regels;

@@ -83,9 +83,9 @@ public:
             const std::string G = qtrgolden::VerwerktIB2020();
             std::copy(G.begin(), G.end(), Rec.Bytes.begin());
             Rec.ZetStatus(1);
-            Rec.ZetTekst(StatusVeld::VerwerkDatum, "");
-            Rec.ZetTekst(StatusVeld::FiNummer, wegut::GeldigeBsn(P));
-            Rec.ZetTekst(StatusVeld::BerichtID, wegut::GeldigeBsn(P) + "I03-20");
+            Rec.ZetTekst(TStatusIndeling::VerwerkDatum, "");
+            Rec.ZetTekst(TStatusIndeling::FiNummer, wegut::GeldigeBsn(P));
+            Rec.ZetTekst(TStatusIndeling::BerichtID, wegut::GeldigeBsn(P) + "I03-20");
             std::ofstream(Data / ("Verzenden/EDIfact/" + wegut::GeldigeBsn(P) + "I03-20.xbrl"), std::ios::binary)
                 << "<xbrl xmlns=\"http://www.xbrl.org/2003/instance\"></xbrl>";
             ASSERT_TRUE(StatusRecInStatusLijstZetten(Rec));
@@ -111,8 +111,8 @@ public:
 TEST_F(QtrSimWegTest, BothReturnsReachTheRegister) {
     const std::string Lijst = wegBytes(Verwerkt());
     ASSERT_EQ(Lijst.size(), 2u * StatusRecGrootte);
-    EXPECT_EQ(static_cast<uint8_t>(Lijst[StatusVeld::Status]), 8);
-    EXPECT_EQ(static_cast<uint8_t>(Lijst[StatusRecGrootte + StatusVeld::Status]), 8);
+    EXPECT_EQ(static_cast<uint8_t>(Lijst[TStatusIndeling::Status.Plaats]), 8);
+    EXPECT_EQ(static_cast<uint8_t>(Lijst[StatusRecGrootte + TStatusIndeling::Status.Plaats]), 8);
     TUitstelbestand Reg;
     EXPECT_TRUE(WerkUitstelbestandBij(Reg));
     std::string Datum;
@@ -137,7 +137,7 @@ TEST_F(QtrSimWegTest, ARecordTheSiblingHoldsStaysForLater) {
     ASSERT_EQ(Lijst.size(), static_cast<size_t>(StatusRecGrootte));
     TStatusRec Blijft;
     std::copy(Lijst.begin(), Lijst.end(), Blijft.Bytes.begin());
-    EXPECT_EQ(Blijft.Tekst(StatusVeld::FiNummer), wegut::GeldigeBsn(0));
+    EXPECT_EQ(Blijft.Tekst(TStatusIndeling::FiNummer), wegut::GeldigeBsn(0));
     std::string Datum;
     int32_t Dagnummer = 0;
     wegVandaag(Datum, Dagnummer);
@@ -267,9 +267,9 @@ TEST_F(QtrSimKantoorTest, TwoUsersPlaceSendFilesSideBySide) {
                 const std::string G = qtrgolden::VerwerktIB2020();
                 std::copy(G.begin(), G.end(), Rec.Bytes.begin());
                 Rec.ZetStatus(1);
-                Rec.ZetTekst(StatusVeld::VerwerkDatum, "");
-                Rec.ZetTekst(StatusVeld::FiNummer, wegut::GeldigeBsn(K));
-                Rec.ZetTekst(StatusVeld::BerichtID, wegut::GeldigeBsn(K) + "I03-20");
+                Rec.ZetTekst(TStatusIndeling::VerwerkDatum, "");
+                Rec.ZetTekst(TStatusIndeling::FiNummer, wegut::GeldigeBsn(K));
+                Rec.ZetTekst(TStatusIndeling::BerichtID, wegut::GeldigeBsn(K) + "I03-20");
                 // As the hand-over does: the send file, then its record. A failure is reported with the
                 // last messages shown for it (the questions answered "again" come before them).
                 Getoond().clear();

@@ -239,13 +239,13 @@ bool RegistreerNamen() {
     RegistreerKoppelNaam("AB.Bedrag", Veld([](Int32 P, Int32 I) -> TVariabele { return &A(P).Bedragen[Ix(I)]; },
                                            B::AantalBedragen));
 
-    using SP = TStudiePeriodeMap;
+    using SP = TStudiePeriodeIndeling;
     const Int32 N = StudiePeriodenPerPersoon;
     RegistreerKoppelNaam("Studie.Code", Veld([](Int32 P, Int32 I) { return Tekst(St(P).Perioden[Ix(I)].Code, 1); }, N));
     RegistreerKoppelNaam("Studie.Studiejaar",
                          Veld([](Int32 P, Int32 I) -> TVariabele { return &St(P).Perioden[Ix(I)].Studiejaar; }, N));
     RegistreerKoppelNaam("Studie.JaarSuffix", Veld([](Int32 P, Int32 I) {
-                             return Tekst(St(P).Perioden[Ix(I)].JaarSuffix, SP::SuffixLengte);
+                             return Tekst(St(P).Perioden[Ix(I)].JaarSuffix, static_cast<Int32>(SP::JaarSuffix.Capaciteit));
                          }, N));
     RegistreerKoppelNaam("Studie.Begindatum", Veld([](Int32 P, Int32 I) {
                              return Tekst(St(P).Perioden[Ix(I)].Begindatum, 8);
@@ -262,7 +262,7 @@ bool RegistreerNamen() {
                          }, N));
     const Int32 J = StudieJarenPerPersoon;
     RegistreerKoppelNaam("Studiejaar.Tekst", Veld([](Int32 P, Int32 I) {
-                             return Tekst(St(P).Jaren[Ix(I)].JaarTekst, TStudieJaarMap::TekstLengte);
+                             return Tekst(St(P).Jaren[Ix(I)].JaarTekst, static_cast<Int32>(TStudieJaarIndeling::JaarTekst.Capaciteit));
                          }, J));
     RegistreerKoppelNaam("Studiejaar.SomBedragen",
                          Veld([](Int32 P, Int32 I) -> TVariabele { return &St(P).Jaren[Ix(I)].SomBedragen; }, J));

@@ -32,10 +32,10 @@ void qtrSimBenchLeg(const std::string& Map, const std::string& Inhoud) {
     for (int K = 0; K < 100; ++K) {
         TStatusRec R;
         const std::string Id = std::to_string(100000000 + K) + "I01-20";
-        R.ZetTekst(StatusVeld::FiNummer, std::to_string(100000000 + K));
-        R.ZetTekst(StatusVeld::BerichtID, Id);
-        R.ZetGetal(StatusVeld::ProgramID, 192);
-        R.ZetGetal(StatusVeld::Runnummer, 1);
+        R.ZetTekst(TStatusIndeling::FiNummer, std::to_string(100000000 + K));
+        R.ZetTekst(TStatusIndeling::BerichtID, Id);
+        R.ZetGetal(TStatusIndeling::ProgramID, 192);
+        R.ZetGetal(TStatusIndeling::Runnummer, 1);
         R.ZetStatus(1);
         Lijst.write(reinterpret_cast<const char*>(R.Bytes.data()), StatusRecGrootte);
         std::ofstream(Map + "/Verzenden/EDIfact/" + Id + ".xbrl", std::ios::binary) << Inhoud;

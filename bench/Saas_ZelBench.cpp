@@ -96,8 +96,8 @@ void MigBenchAangifte() {
         PersoonsTekst(p, 10027) = p ? "01011972" : "01011970";
         for (int i = 6001; i <= 6800; i += 3) PersoonsItem(p, i) = i - 6000 + p;
         TLeningRegel l{Leningenlijst[static_cast<std::size_t>(p)][0]};
-        *l.at(TLeningRegel::InGebruik) = 1;
-        l.ZetTekst(TLeningRegel::Naam, TLeningRegel::NaamLengte, "Bank");
+        l.r.ZetGevuld(true);
+        l.ZetTekst(TLeningRegel::Naam, "Bank");
         l.ZetBedrag(TLeningRegel::StandEinde, 100000);
     }
     InitPriveInvesteringen();

@@ -14,15 +14,15 @@ namespace {
 
 TStatusRec statuslijstBenchRecord(int K) {
     TStatusRec R;
-    R.ZetTekst(StatusVeld::Naam, "Klant " + std::to_string(K));
-    R.ZetTekst(StatusVeld::FiNummer, std::to_string(100000000 + K));
-    R.ZetTekst(StatusVeld::BerichtID, std::to_string(100000000 + K) + "I01-20");
-    R.ZetGetal(StatusVeld::ProgramID, 192);
-    R.ZetGetal(StatusVeld::Jaar, 2020);
-    R.ZetGetal(StatusVeld::Periode, 40);
-    R.ZetGetal(StatusVeld::NummerVorm, 1);
-    R.ZetGetal(StatusVeld::Runnummer, 1);
-    R.ZetTekst(StatusVeld::VerzendMedium, "d");
+    R.ZetTekst(TStatusIndeling::Naam, "Klant " + std::to_string(K));
+    R.ZetTekst(TStatusIndeling::FiNummer, std::to_string(100000000 + K));
+    R.ZetTekst(TStatusIndeling::BerichtID, std::to_string(100000000 + K) + "I01-20");
+    R.ZetGetal(TStatusIndeling::ProgramID, 192);
+    R.ZetGetal(TStatusIndeling::Jaar, 2020);
+    R.ZetGetal(TStatusIndeling::Periode, 40);
+    R.ZetGetal(TStatusIndeling::NummerVorm, 1);
+    R.ZetGetal(TStatusIndeling::Runnummer, 1);
+    R.ZetTekst(TStatusIndeling::VerzendMedium, "d");
     R.ZetStatus(1);
     return R;
 }

@@ -32,7 +32,7 @@ void maakUitstelBenchRegister(const std::string& Register, int Aantal) {
         uint8_t Veld[10] = {9};
         const std::string Bsn = uitstelBenchBsn(K);
         std::copy(Bsn.begin(), Bsn.end(), Veld + 1);
-        if (::pwrite(Fd, Veld, sizeof Veld, static_cast<off_t>(K) * UitstelRecordGrootte + UitstelVeld::BSN.Offset) !=
+        if (::pwrite(Fd, Veld, sizeof Veld, static_cast<off_t>(K) * UitstelRecordGrootte + TUitstelIndeling::BSN.Plaats) !=
             10)
             break;
     }

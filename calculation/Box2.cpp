@@ -45,17 +45,17 @@ void VerwerkAbRegels(int p) {
     for (auto& slot : ABlijst[q]) {
         TAbRegel r{slot};
         using A = TAbRegel;
-        const long double aantal = BedragTekstNaarFloat(r.Zicht(A::Aantal, A::AantalLengte));
-        rt::bytes::putExtended(r.at(A::AantalGetal), aantal);
+        const long double aantal = BedragTekstNaarFloat(r.Zicht(A::Aantal));
+        r.ZetReeel(A::AantalGetal, aantal);
         // The parsed number over the total number of shares (the unit's ratio takes them in that order).
-        const long double ratio = VerhoudingReeel(aantal, rt::bytes::getExtended(r.at(A::TotaalAandelen)));
-        rt::bytes::putExtended(r.at(A::Verhouding), ratio);
-        r.ZetTekst(A::Percentage, A::PercentageLengte, ratio != 0 ? FloatNaarKommaStr(4, 2, static_cast<double>(ratio * 100)) + "%" : "");
-        const AnsiString soort = AandeelSoortTekst(r.Zicht(A::SoortAandeel, 1), r.Zicht(A::AndereAandelen, 1));
-        const AnsiString bezit = BezitSoortTekst(r.Zicht(A::SoortBezit, 1));
-        r.ZetTekst(A::SoortTekst, A::TekstLengte, soort);
-        r.ZetTekst(A::BezitTekst, A::TekstLengte, bezit);
-        r.ZetTekst(A::Omschrijving, A::OmschrijvingLengte, TrimRechts(r.Tekst(A::Naam, A::NaamLengte) + "  " + soort + "  " + bezit));
+        const long double ratio = VerhoudingReeel(aantal, r.Reeel(A::TotaalAandelen));
+        r.ZetReeel(A::Verhouding, ratio);
+        r.ZetTekst(A::Percentage, ratio != 0 ? FloatNaarKommaStr(4, 2, static_cast<double>(ratio * 100)) + "%" : "");
+        const AnsiString soort = AandeelSoortTekst(r.Zicht(A::SoortAandeel), r.Zicht(A::AndereAandelen));
+        const AnsiString bezit = BezitSoortTekst(r.Zicht(A::SoortBezit));
+        r.ZetTekst(A::SoortTekst, soort);
+        r.ZetTekst(A::BezitTekst, bezit);
+        r.ZetTekst(A::Omschrijving, TrimRechts(r.Tekst(A::Naam) + "  " + soort + "  " + bezit));
         r.ZetBedrag(3, NietNegatief(r.Bedrag(3)));
         r.ZetBedrag(4, NietNegatief(r.Bedrag(4)));
         Int32 totaal = 0;
@@ -65,7 +65,7 @@ void VerwerkAbRegels(int p) {
         }
         slot.ZetPersoon(q);
         const bool inGebruik =
-            totaal != 0 || !(r.Zicht(A::Naam, A::NaamLengte).empty() && r.Zicht(A::Aantal, A::AantalLengte).empty());
+            totaal != 0 || !(r.Zicht(A::Naam).empty() && r.Zicht(A::Aantal).empty());
         slot.ZetGevuld(inGebruik);
         if (inGebruik) Kt(q, 1264) = plus(Kt(q, 1264), 1);
     }

@@ -8,46 +8,31 @@
 #include "foundation/Getallen.h"
 #include "returndata/Specificaties.h"
 
-namespace bytes = rt::bytes;
-
 std::array<AnsiString, 2> TienMaalTekst;
 std::array<TLoonkaart1110, 2> Loonkaart1110;
 
-namespace {
-
-constexpr std::size_t TekstOffset[4] = {0, 41, 82, 123};
-constexpr std::size_t PersoonOffset = 164;
-constexpr std::size_t BedragOffset = 168;
-constexpr std::size_t ResultaatOffset = 184;
-constexpr std::size_t CodeOffset = 188;
-constexpr std::size_t InGebruikOffset = 190;
-constexpr std::size_t VolledigOffset = 191;
-static_assert(TPerceel::Grootte == VolledigOffset + 1);
-
-}  // namespace
-
 TNaamBedragRegel LeesNaamBedragRegel(const TPerceel& r) {
-    const uint8_t* b = r.Bytes.data();
+    using I = TPerceelIndeling;
     TNaamBedragRegel regel;
-    for (int i = 0; i < 4; ++i) regel.Tekst[i] = bytes::getShortString(b + TekstOffset[i], 40);
-    regel.Persoon = bytes::getI32(b + PersoonOffset);
-    for (int i = 0; i < 4; ++i) regel.Bedrag[i] = bytes::getI32(b + BedragOffset + 4 * i);
-    regel.Resultaat = bytes::getI32(b + ResultaatOffset);
-    regel.Code = bytes::getShortString(b + CodeOffset, 1);
-    regel.InGebruik = b[InGebruikOffset] != 0;
-    regel.Volledig = b[VolledigOffset] != 0;
+    for (int i = 0; i < 4; ++i) regel.Tekst[i] = r.Tekst(I::Teksten, i);
+    regel.Persoon = r.Getal(I::Persoon);
+    for (int i = 0; i < 4; ++i) regel.Bedrag[i] = r.Getal(I::Bedragen, i);
+    regel.Resultaat = r.Getal(I::Resultaat);
+    regel.Code = r.Tekst(I::Code);
+    regel.InGebruik = r.Byte(I::InGebruik) != 0;
+    regel.Volledig = r.Byte(I::Volledig) != 0;
     return regel;
 }
 
 void SchrijfNaamBedragRegel(const TNaamBedragRegel& regel, TPerceel& r) {
-    uint8_t* b = r.Bytes.data();
-    for (int i = 0; i < 4; ++i) bytes::putShortString(b + TekstOffset[i], 40, regel.Tekst[i]);
-    bytes::putI32(b + PersoonOffset, regel.Persoon);
-    for (int i = 0; i < 4; ++i) bytes::putI32(b + BedragOffset + 4 * i, regel.Bedrag[i]);
-    bytes::putI32(b + ResultaatOffset, regel.Resultaat);
-    bytes::putShortString(b + CodeOffset, 1, regel.Code);
-    b[InGebruikOffset] = regel.InGebruik ? 1 : 0;
-    b[VolledigOffset] = regel.Volledig ? 1 : 0;
+    using I = TPerceelIndeling;
+    for (int i = 0; i < 4; ++i) r.ZetTekst(I::Teksten, i, regel.Tekst[i]);
+    r.ZetGetal(I::Persoon, regel.Persoon);
+    for (int i = 0; i < 4; ++i) r.ZetGetal(I::Bedragen, i, regel.Bedrag[i]);
+    r.ZetGetal(I::Resultaat, regel.Resultaat);
+    r.ZetTekst(I::Code, regel.Code);
+    r.ZetByte(I::InGebruik, regel.InGebruik ? 1 : 0);
+    r.ZetByte(I::Volledig, regel.Volledig ? 1 : 0);
 }
 
 void BerekenVerliesJaren(int p) {
@@ -83,10 +68,10 @@ void VerwerkNaamBedragRegels(int p) {
     // Worked on each record's bytes in place, leaving them as a read of the row, the changes and a write
     // would: every recalculation visits all fifty rows of both persons. A record is written only after
     // its sums, so that an overflow leaves it as it was.
+    using I = TPerceelIndeling;
     for (TPerceel& record : NaamBedragRegels[p]) {
-        uint8_t* b = record.Bytes.data();
-        const auto leeg = [b](int i) { return b[TekstOffset[i]] == 0; };
-        const Int32 bedrag0 = bytes::getI32(b + BedragOffset + 12), bedrag1 = bytes::getI32(b + BedragOffset + 4);
+        const auto leeg = [&record](int i) { return record.TekstLengte(I::Teksten, i) == 0; };
+        const Int32 bedrag0 = record.Getal(I::Bedragen, 3), bedrag1 = record.Getal(I::Bedragen, 1);
         const bool rijInGebruik = !(leeg(0) && leeg(1) && leeg(3)) || plus(bedrag0, bedrag1) != 0;
         bool rijVolledig = false;
         Int32 resultaat = 0;
@@ -95,19 +80,19 @@ void VerwerkNaamBedragRegels(int p) {
             rijVolledig = !leeg(0) && !leeg(1) && !leeg(3);
             if (rijVolledig) {
                 ++volledig;
-                if (b[CodeOffset] != 0 && b[CodeOffset + 1] == 'j') resultaat = std::max(minus(bedrag0, bedrag1), 0);
+                if (record.Zicht(I::Code) == "j") resultaat = std::max(minus(bedrag0, bedrag1), 0);
                 PersoonsItem(p, 6414) = plus(PersoonsItem(p, 6414), bedrag0);
                 PersoonsItem(p, 6415) = plus(PersoonsItem(p, 6415), resultaat);
             }
         }
-        for (int i : {0, 1, 3}) bytes::tidyShortString(b + TekstOffset[i], 40);
-        bytes::putShortString(b + TekstOffset[2], 40, "");
-        bytes::putI32(b + PersoonOffset, p);
-        bytes::putI32(b + BedragOffset, bedrag0);
-        bytes::putI32(b + ResultaatOffset, resultaat);
-        bytes::tidyShortString(b + CodeOffset, 1);
-        b[InGebruikOffset] = rijInGebruik ? 1 : 0;
-        b[VolledigOffset] = rijVolledig ? 1 : 0;
+        for (int i : {0, 1, 3}) record.RuimTekstOp(I::Teksten, i);
+        record.ZetTekst(I::Teksten, 2, "");
+        record.ZetGetal(I::Persoon, p);
+        record.ZetGetal(I::Bedragen, 0, bedrag0);
+        record.ZetGetal(I::Resultaat, resultaat);
+        record.RuimTekstOp(I::Code);
+        record.ZetByte(I::InGebruik, rijInGebruik ? 1 : 0);
+        record.ZetByte(I::Volledig, rijVolledig ? 1 : 0);
     }
     PersoonsItem(p, 6416) = inGebruik;
     PersoonsItem(p, 6413) = volledig;

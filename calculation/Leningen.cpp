@@ -82,11 +82,11 @@ void VerwerkLeningRegels(int p) {
     for (auto& slot : Leningenlijst[q]) {
         TLeningRegel r{slot};
         using L = TLeningRegel;
-        AnsiString munt = Hoofdletters(r.Zicht(L::Munt, L::CodeLengte).substr(0, 3));
+        AnsiString munt = Hoofdletters(r.Zicht(L::Munt).substr(0, 3));
         if (munt.empty()) munt = "EUR";
-        r.ZetTekst(L::Munt, L::CodeLengte, munt);
-        AnsiString land = NormaliseerLandcode(r.Zicht(L::Land, L::CodeLengte));
-        r.ZetTekst(L::Land, L::CodeLengte, land);
+        r.ZetTekst(L::Munt, munt);
+        AnsiString land = NormaliseerLandcode(r.Zicht(L::Land));
+        r.ZetTekst(L::Land, land);
         for (int k = 1; k <= 7; ++k) r.ZetBedrag(k, NietNegatief(r.Bedrag(k)));
         slot.ZetPersoon(q);
 
@@ -94,50 +94,50 @@ void VerwerkLeningRegels(int p) {
         P(q, 6196) = plus(P(q, 6196), r.Bedrag(7));
         P(q, 6165) = plus(P(q, 6165), r.Bedrag(4));
         P(q, 6168) = plus(P(q, 6168), r.Bedrag(3));
-        if (r.Zicht(L::TweedeTotalen, 1) == "j") {
+        if (r.Zicht(L::TweedeTotalen) == "j") {
             P(q, 6752) = plus(P(q, 6752), r.Bedrag(7));
             P(q, 6753) = plus(P(q, 6753), r.Bedrag(4));
             P(q, 6754) = plus(P(q, 6754), r.Bedrag(3));
         }
 
         // Read in place: the row writes only its calculated fields, the code fields and the BSN below.
-        const std::string_view omschrijving = r.Zicht(L::Omschrijving, L::OmschrijvingLengte), naam = r.Zicht(L::Naam, L::NaamLengte), verder = r.Zicht(L::Nummer, L::NummerLengte);
-        const std::string_view adres = r.Zicht(L::Adres, L::AdresLengte), plaats = r.Zicht(L::Plaats, L::PlaatsLengte), tin = r.Zicht(L::Tin, L::TinLengte);
+        const std::string_view omschrijving = r.Zicht(L::Omschrijving), naam = r.Zicht(L::Naam), verder = r.Zicht(L::Nummer);
+        const std::string_view adres = r.Zicht(L::Adres), plaats = r.Zicht(L::Plaats), tin = r.Zicht(L::Tin);
         const bool gebruikt =
             som(r.Bedrag(6), r.Bedrag(4), r.Bedrag(3), r.Bedrag(1), r.Bedrag(2), r.Bedrag(5)) != 0 ||
             !(omschrijving.empty() && naam.empty() && verder.empty() && plaats.empty() && tin.empty() &&
-              r.Zicht(L::Bsn, L::BsnLengte).empty());
+              r.Zicht(L::Bsn).empty());
         slot.ZetGevuld(gebruikt);
         if (gebruikt) inGebruik = plus(inGebruik, 1);
 
-        const AnsiString periode = Periodehint(r.Zicht(L::Begindatum, L::DatumLengte), r.Zicht(L::Einddatum, L::DatumLengte));
-        r.ZetTekst(L::Periodehint, L::PeriodehintLengte, periode);
-        r.ZetTekst(L::MuntVanLand, L::CodeLengte, "");
-        slot.Bytes[L::HeeftBedragen] = 0;
+        const AnsiString periode = Periodehint(r.Zicht(L::Begindatum), r.Zicht(L::Einddatum));
+        r.ZetTekst(L::Periodehint, periode);
+        r.ZetTekst(L::MuntVanLand, "");
+        r.ZetMetBedragen(false);
         AnsiString hint = periode;
         if (plus(r.Bedrag(7), r.Bedrag(6)) > 0) {
-            slot.Bytes[L::HeeftBedragen] = 1;
-            if (slot.Bytes[L::Vorm] == 0) hint = HintVorm.Nl;
+            r.ZetMetBedragen(true);
+            if (r.Zicht(L::Vorm).empty()) hint = HintVorm.Nl;
             if (omschrijving.empty() || naam.empty() || adres.empty() || plaats.empty())
                 hint = HintVulIn.Nl;
             if (!land.empty() && land != "NLD") {
                 if (tin.empty()) hint = HintVulTin.Nl;
                 else if (Cijfers(tin) > 20) hint = HintTinLengte.Nl;
             } else {
-                const AnsiString bsn = BsnNegenCijfers(r.Tekst(L::Bsn, L::BsnLengte));
-                r.ZetTekst(L::Bsn, L::BsnLengte, bsn);
+                const AnsiString bsn = BsnNegenCijfers(r.Tekst(L::Bsn));
+                r.ZetTekst(L::Bsn, bsn);
                 if (bsn.empty() || !IsElfProefNummer(bsn)) hint = HintBsn.Nl;
-                if (PostcodeGenormaliseerd(r.Zicht(L::Postcode, L::PostcodeLengte)).empty()) hint = HintPostcode.Nl;
+                if (PostcodeGenormaliseerd(r.Zicht(L::Postcode)).empty()) hint = HintPostcode.Nl;
             }
             AnsiString code = land;
-            if (LandcodeGoed(code, true, true, true)) r.ZetTekst(L::MuntVanLand, L::CodeLengte, MuntcodeVanLand(land));
+            if (LandcodeGoed(code, true, true, true)) r.ZetTekst(L::MuntVanLand, MuntcodeVanLand(land));
             else hint = HintLandcode.Nl;
             if (!MuntcodeBekend(munt)) hint = HintValuta.Nl;
         }
-        r.ZetTekst(L::Hint, L::HintLengte, hint);
+        r.ZetTekst(L::Hint, hint);
         Int32 status = 0;
-        if (slot.Bytes[L::HeeftBedragen] != 0) status = (hint.empty() && periode.empty()) ? 1 : -1;
-        rt::bytes::putI32(r.at(L::Status), status);
+        if (r.MetBedragen()) status = (hint.empty() && periode.empty()) ? 1 : -1;
+        r.ZetVerzendstatus(status);
     }
     Kt(q, 1174) = inGebruik;
     P(q, 6762) = som(P(q, 6752), P(q, 6753), P(q, 6754));

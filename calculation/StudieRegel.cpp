@@ -1,18 +1,16 @@
 #include "calculation/StudieRegel.h"
 
-#include "platform/rt/Bytes.h"
-
 namespace {
 
-using PeriodeMap = TStudiePeriodeMap;
-using JaarMap = TStudieJaarMap;
+using PeriodeIndeling = TStudiePeriodeIndeling;
+using JaarIndeling = TStudieJaarIndeling;
 
 uint8_t* Periode(int p, int r) {
-    return Studiekostentabel.data() + static_cast<std::size_t>(p * StudiePeriodenPerPersoon + r) * PeriodeMap::Lengte;
+    return Studiekostentabel.data() + static_cast<std::size_t>(p * StudiePeriodenPerPersoon + r) * PeriodeIndeling::Grootte;
 }
 
 uint8_t* Jaar(int p, int g) {
-    return Studiekostenblok2.data() + static_cast<std::size_t>(p * StudieJarenPerPersoon + g) * JaarMap::Lengte;
+    return Studiekostenblok2.data() + static_cast<std::size_t>(p * StudieJarenPerPersoon + g) * JaarIndeling::Grootte;
 }
 
 }  // namespace
@@ -20,47 +18,47 @@ uint8_t* Jaar(int p, int g) {
 TStudieRij LeesStudiePeriode(int p, int r) {
     const uint8_t* B = Periode(p, r);
     TStudieRij Rij;
-    Rij.Code = rt::bytes::getShortString(B + PeriodeMap::Code, PeriodeMap::CodeLengte);
-    Rij.Studiejaar = rt::bytes::getI32(B + PeriodeMap::Studiejaar);
-    Rij.JaarSuffix = rt::bytes::getShortString(B + PeriodeMap::JaarSuffix, PeriodeMap::SuffixLengte);
-    Rij.Begindatum = rt::bytes::getShortString(B + PeriodeMap::Begindatum, PeriodeMap::DatumLengte);
-    Rij.Einddatum = rt::bytes::getShortString(B + PeriodeMap::Einddatum, PeriodeMap::DatumLengte);
-    Rij.Bedrag = rt::bytes::getI32(B + PeriodeMap::Bedrag);
-    Rij.Maanden = rt::bytes::getI32(B + PeriodeMap::Maanden);
-    Rij.IngevuldBedrag = rt::bytes::getI32(B + PeriodeMap::IngevuldBedrag);
-    Rij.Categorie = rt::bytes::getI32(B + PeriodeMap::Categorie);
+    Rij.Code = indeling::LeesTekst(B, PeriodeIndeling::Code);
+    Rij.Studiejaar = indeling::LeesGetal(B, PeriodeIndeling::Studiejaar);
+    Rij.JaarSuffix = indeling::LeesTekst(B, PeriodeIndeling::JaarSuffix);
+    Rij.Begindatum = indeling::LeesTekst(B, PeriodeIndeling::Begindatum);
+    Rij.Einddatum = indeling::LeesTekst(B, PeriodeIndeling::Einddatum);
+    Rij.Bedrag = indeling::LeesGetal(B, PeriodeIndeling::Bedrag);
+    Rij.Maanden = indeling::LeesGetal(B, PeriodeIndeling::Maanden);
+    Rij.IngevuldBedrag = indeling::LeesGetal(B, PeriodeIndeling::IngevuldBedrag);
+    Rij.Categorie = indeling::LeesGetal(B, PeriodeIndeling::Categorie);
     return Rij;
 }
 
 void ZetStudiePeriode(int p, int r, const TStudieRij& Rij) {
     uint8_t* B = Periode(p, r);
-    rt::bytes::putShortString(B + PeriodeMap::Code, PeriodeMap::CodeLengte, Rij.Code);
-    rt::bytes::putI32(B + PeriodeMap::Studiejaar, Rij.Studiejaar);
-    rt::bytes::putShortString(B + PeriodeMap::JaarSuffix, PeriodeMap::SuffixLengte, Rij.JaarSuffix);
-    rt::bytes::putShortString(B + PeriodeMap::Begindatum, PeriodeMap::DatumLengte, Rij.Begindatum);
-    rt::bytes::putShortString(B + PeriodeMap::Einddatum, PeriodeMap::DatumLengte, Rij.Einddatum);
-    rt::bytes::putI32(B + PeriodeMap::Bedrag, Rij.Bedrag);
-    rt::bytes::putI32(B + PeriodeMap::Maanden, Rij.Maanden);
-    rt::bytes::putI32(B + PeriodeMap::IngevuldBedrag, Rij.IngevuldBedrag);
-    rt::bytes::putI32(B + PeriodeMap::Categorie, Rij.Categorie);
+    indeling::SchrijfTekst(B, PeriodeIndeling::Code, 0, Rij.Code);
+    indeling::SchrijfGetal(B, PeriodeIndeling::Studiejaar, 0, Rij.Studiejaar);
+    indeling::SchrijfTekst(B, PeriodeIndeling::JaarSuffix, 0, Rij.JaarSuffix);
+    indeling::SchrijfTekst(B, PeriodeIndeling::Begindatum, 0, Rij.Begindatum);
+    indeling::SchrijfTekst(B, PeriodeIndeling::Einddatum, 0, Rij.Einddatum);
+    indeling::SchrijfGetal(B, PeriodeIndeling::Bedrag, 0, Rij.Bedrag);
+    indeling::SchrijfGetal(B, PeriodeIndeling::Maanden, 0, Rij.Maanden);
+    indeling::SchrijfGetal(B, PeriodeIndeling::IngevuldBedrag, 0, Rij.IngevuldBedrag);
+    indeling::SchrijfGetal(B, PeriodeIndeling::Categorie, 0, Rij.Categorie);
 }
 
 TStudiejaarTotaal LeesStudieJaar(int p, int g) {
     const uint8_t* B = Jaar(p, g);
     TStudiejaarTotaal T;
-    T.JaarTekst = rt::bytes::getShortString(B + JaarMap::JaarTekst, JaarMap::TekstLengte);
-    T.Jaar = rt::bytes::getI32(B + JaarMap::Jaar);
-    T.SomBedragen = rt::bytes::getI32(B + JaarMap::SomBedragen);
-    T.SomIngevuld = rt::bytes::getI32(B + JaarMap::SomIngevuld);
-    T.Kleinste = rt::bytes::getI32(B + JaarMap::Kleinste);
+    T.JaarTekst = indeling::LeesTekst(B, JaarIndeling::JaarTekst);
+    T.Jaar = indeling::LeesGetal(B, JaarIndeling::Jaar);
+    T.SomBedragen = indeling::LeesGetal(B, JaarIndeling::SomBedragen);
+    T.SomIngevuld = indeling::LeesGetal(B, JaarIndeling::SomIngevuld);
+    T.Kleinste = indeling::LeesGetal(B, JaarIndeling::Kleinste);
     return T;
 }
 
 void ZetStudieJaar(int p, int g, const TStudiejaarTotaal& T) {
     uint8_t* B = Jaar(p, g);
-    rt::bytes::putShortString(B + JaarMap::JaarTekst, JaarMap::TekstLengte, T.JaarTekst);
-    rt::bytes::putI32(B + JaarMap::Jaar, T.Jaar);
-    rt::bytes::putI32(B + JaarMap::SomBedragen, T.SomBedragen);
-    rt::bytes::putI32(B + JaarMap::SomIngevuld, T.SomIngevuld);
-    rt::bytes::putI32(B + JaarMap::Kleinste, T.Kleinste);
+    indeling::SchrijfTekst(B, JaarIndeling::JaarTekst, 0, T.JaarTekst);
+    indeling::SchrijfGetal(B, JaarIndeling::Jaar, 0, T.Jaar);
+    indeling::SchrijfGetal(B, JaarIndeling::SomBedragen, 0, T.SomBedragen);
+    indeling::SchrijfGetal(B, JaarIndeling::SomIngevuld, 0, T.SomIngevuld);
+    indeling::SchrijfGetal(B, JaarIndeling::Kleinste, 0, T.Kleinste);
 }

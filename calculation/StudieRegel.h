@@ -11,27 +11,13 @@
 
 #include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDat.h"
+#include "returndata/Studierecords.h"
 
 inline constexpr int StudiePeriodenPerPersoon = 10;
 inline constexpr int StudieJarenPerPersoon = 10;
 
-struct TStudiePeriodeMap {
-    static constexpr std::size_t Lengte = 69;
-    static constexpr std::size_t Code = 0, CodeLengte = 10;
-    static constexpr std::size_t Studiejaar = 11;
-    static constexpr std::size_t JaarSuffix = 15, SuffixLengte = 15;
-    static constexpr std::size_t Begindatum = 31, Einddatum = 42, DatumLengte = 10;
-    static constexpr std::size_t Bedrag = 53, Maanden = 57, IngevuldBedrag = 61, Categorie = 65;
-};
-
-struct TStudieJaarMap {
-    static constexpr std::size_t Lengte = 26;
-    static constexpr std::size_t JaarTekst = 0, TekstLengte = 9;
-    static constexpr std::size_t Jaar = 10, SomBedragen = 14, SomIngevuld = 18, Kleinste = 22;
-};
-
-static_assert(2 * StudiePeriodenPerPersoon * TStudiePeriodeMap::Lengte == std::tuple_size_v<decltype(Studiekostentabel)>);
-static_assert(2 * StudieJarenPerPersoon * TStudieJaarMap::Lengte == std::tuple_size_v<decltype(Studiekostenblok2)>);
+static_assert(2 * StudiePeriodenPerPersoon * TStudiePeriodeIndeling::Grootte == std::tuple_size_v<decltype(Studiekostentabel)>);
+static_assert(2 * StudieJarenPerPersoon * TStudieJaarIndeling::Grootte == std::tuple_size_v<decltype(Studiekostenblok2)>);
 
 // Period r (0-9) of person p (0, 1).
 TStudieRij LeesStudiePeriode(int p, int r);

@@ -27,16 +27,16 @@ Int32 AbTeConserveren(int Persoon) { return TotaalItem(Pers(Persoon), 1173); }
 void DrukAanmerkelijkBelangVennootschappen(int Persoon) {
     for (TABAandeel& slot : AanmerkelijkBelangLijst[static_cast<size_t>(Pers(Persoon))]) {
         TAbRegel r{slot};
-        if (*r.at(TAbRegel::InGebruik) == 0) continue;
+        if (!slot.Gevuld()) continue;
         // The number of shares stands under its caption in the amount column, within the page, and like
         // the caption right-aligned in it.
         const int breedte = AfdrukEngine().BedragLengte;
         const AnsiString aantal =
-            r.Tekst(TAbRegel::Aantal, TAbRegel::AantalLengte).substr(0, static_cast<size_t>(breedte));
-        SchrijfLabelTekst(" _" + BiljetVeld(r.Tekst(TAbRegel::Naam, TAbRegel::NaamLengte), 40),
+            r.Tekst(TAbRegel::Aantal).substr(0, static_cast<size_t>(breedte));
+        SchrijfLabelTekst(" _" + BiljetVeld(r.Tekst(TAbRegel::Naam), 40),
                           Gearceerd(RechtsUitlijnen(aantal, breedte)), K4());
-        const AnsiString t1 = r.Tekst(TAbRegel::SoortTekst, TAbRegel::TekstLengte),
-                         t2 = r.Tekst(TAbRegel::BezitTekst, TAbRegel::TekstLengte);
+        const AnsiString t1 = r.Tekst(TAbRegel::SoortTekst),
+                         t2 = r.Tekst(TAbRegel::BezitTekst);
         if (!(t1 + t2).empty()) SchrijfRegel(" _" + BiljetVeld(t1 + " " + t2, 40));
     }
 }

@@ -68,7 +68,7 @@ void DrukLeningRegels(int Soort, int Persoon, int Nummer, bool MetSchuld) {
     if (MetSchuld)
         WoningBedrag(TaalTekst(" _Waarde schuld ", " _Debt ") + PeildatumTekst(Soort == 5), K4(),
                      L.Bedrag(TLeningRegel::Eigenwoningschuld));
-    rt::AnsiString omschrijving = L.Tekst(TLeningRegel::Omschrijving, TLeningRegel::OmschrijvingLengte);
+    rt::AnsiString omschrijving = L.Tekst(TLeningRegel::Omschrijving);
     for (char& c : omschrijving)
         if (static_cast<unsigned char>(c) < 32) c = ' ';
     SchrijfLabelTekst(TaalTekst(" _Omschrijving lening", " _Description loan"), GearceerdVeld(omschrijving, 40), 26);

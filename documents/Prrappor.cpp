@@ -52,8 +52,8 @@ rt::AnsiString AflossingsvormTekst(std::string_view Code) {
 namespace {
 
 // A text of a loan record made printable: control bytes (a damaged record) become blanks.
-rt::AnsiString LeningTekst(TLeningRegel& L, std::size_t Offset, std::size_t Lengte) {
-    rt::AnsiString t = L.Tekst(Offset, Lengte);
+rt::AnsiString LeningTekst(const TLeningRegel& L, TLeningRegel::T Veld) {
+    rt::AnsiString t = L.Tekst(Veld);
     for (char& c : t)
         if (static_cast<unsigned char>(c) < 32) c = ' ';
     return t;
@@ -86,30 +86,30 @@ void DrukLeningEigenWoning(int Persoon, int Nummer) {
         return t;
     };
     SchrijfLabelTekst(TaalTekst("Verstrekker van de lening", "Lender"),
-                      OpBlad(SamengesteldeNaam(LeningTekst(L, R::Voorletters, R::VoorlettersLengte), "",
-                                               LeningTekst(L, R::Naam, R::NaamLengte))),
+                      OpBlad(SamengesteldeNaam(LeningTekst(L, R::Voorletters), "",
+                                               LeningTekst(L, R::Naam))),
                       K1());
-    SchrijfLabelTekst(TaalTekst("Adres", "Address"), OpBlad(TrimSpaties(LeningTekst(L, R::Adres, R::AdresLengte))),
+    SchrijfLabelTekst(TaalTekst("Adres", "Address"), OpBlad(TrimSpaties(LeningTekst(L, R::Adres))),
                       K1());
     SchrijfLabelTekst(TaalTekst("Plaats", "Place"),
-                      OpBlad(SamengesteldeNaam(LeningTekst(L, R::Postcode, R::PostcodeLengte),
-                                               LeningTekst(L, R::Plaats, R::PlaatsLengte),
-                                               LeningTekst(L, R::Land, R::CodeLengte))),
+                      OpBlad(SamengesteldeNaam(LeningTekst(L, R::Postcode),
+                                               LeningTekst(L, R::Plaats),
+                                               LeningTekst(L, R::Land))),
                       K1());
-    const rt::AnsiString bsn = LeningTekst(L, R::Bsn, R::BsnLengte);
+    const rt::AnsiString bsn = LeningTekst(L, R::Bsn);
     if (!bsn.empty()) SchrijfLabelTekst("BSN/RSIN", BsnOpmaak(bsn), K1());
-    const rt::AnsiString tin = LeningTekst(L, R::Tin, R::TinLengte);
+    const rt::AnsiString tin = LeningTekst(L, R::Tin);
     if (!tin.empty()) SchrijfLabelTekst("TIN", tin, K1());
     SchrijfLegeRegel();
-    SchrijfLabelTekst(TaalTekst("Omschrijving", "Description"), LeningTekst(L, R::Omschrijving, R::OmschrijvingLengte),
+    SchrijfLabelTekst(TaalTekst("Omschrijving", "Description"), LeningTekst(L, R::Omschrijving),
                       K1());
-    const rt::AnsiString nummer = LeningTekst(L, R::Nummer, R::NummerLengte);
+    const rt::AnsiString nummer = LeningTekst(L, R::Nummer);
     if (!nummer.empty()) SchrijfLabelTekst(TaalTekst("Nummer", "Number"), nummer, K1());
     SchrijfLabelTekst(TaalTekst("Looptijd ", "Term "),
-                      DatumMetScheiding(LeningTekst(L, R::Begindatum, R::DatumLengte), '-') + " -  " +
-                          DatumMetScheiding(LeningTekst(L, R::Einddatum, R::DatumLengte), '-'),
+                      DatumMetScheiding(LeningTekst(L, R::Begindatum), '-') + " -  " +
+                          DatumMetScheiding(LeningTekst(L, R::Einddatum), '-'),
                       K1());
-    SchrijfLabelTekst(TaalTekst("Vorm", "Repayment"), AflossingsvormTekst(L.Tekst(R::Vorm, 1)), K1());
+    SchrijfLabelTekst(TaalTekst("Vorm", "Repayment"), AflossingsvormTekst(L.Tekst(R::Vorm)), K1());
     const long double rente = L.Rente();
     SchrijfLabelTekst(TaalTekst("Rentepercentage", "Interest rate"),
                       FloatMetPunten(5, 3, std::isfinite(rente) ? static_cast<double>(rente) : 0.0) + "%", K1());
@@ -120,7 +120,7 @@ void DrukLeningEigenWoning(int Persoon, int Nummer) {
     SchrijfLabelBedrag(hoofdsom + TaalTekst("Euro's", "euros"), K2(), L.Bedrag(R::Hoofdsom));
     SchrijfLabelBedrag(stand + TaalTekst("Euro's", "euros"), K2(), L.Bedrag(R::StandEinde));
     // 5. A loan without a currency code is in euros.
-    const rt::AnsiString munt = LeningTekst(L, R::Munt, R::CodeLengte);
+    const rt::AnsiString munt = LeningTekst(L, R::Munt);
     if (!munt.empty() && munt != "EUR") {
         // Right-aligned in the amount field, so that the figures stand under the euro amounts' digits (a
         // text padded with blanks lands elsewhere in proportional type).
@@ -134,8 +134,8 @@ void DrukLeningEigenWoning(int Persoon, int Nummer) {
     // An incomplete loan (the calculation's check state -1) counts in the totals as well: it is listed with
     // the calculation's note, so that the list adds up to the total and shows why the return cannot be sent.
     if (Rapportsoort != 4 && L.Verzendstatus() == -1) {
-        rt::AnsiString hint = LeningTekst(L, R::Hint, R::HintLengte);
-        if (hint.empty()) hint = LeningTekst(L, R::Periodehint, R::PeriodehintLengte);
+        rt::AnsiString hint = LeningTekst(L, R::Hint);
+        if (hint.empty()) hint = LeningTekst(L, R::Periodehint);
         // The calculation's note is Dutch: the English form gives its English, or none.
         const rt::AnsiString engels = LeningHintEngels(hint);
         SchrijfRegel(TaalTekst("Onjuiste of incomplete gegevens: " + hint,
@@ -144,8 +144,8 @@ void DrukLeningEigenWoning(int Persoon, int Nummer) {
     // 7.
     if (Rapportsoort == 4) {
         // The calculation's two notes on the loan, then whether it goes with the return.
-        const rt::AnsiString hint = LeningTekst(L, R::Hint, R::HintLengte);
-        const rt::AnsiString periodehint = LeningTekst(L, R::Periodehint, R::PeriodehintLengte);
+        const rt::AnsiString hint = LeningTekst(L, R::Hint);
+        const rt::AnsiString periodehint = LeningTekst(L, R::Periodehint);
         if (!hint.empty()) SchrijfRegel(hint);
         if (!periodehint.empty()) SchrijfRegel(periodehint);
         if (L.Verzendstatus() == 1) SchrijfRegel("In verzending");

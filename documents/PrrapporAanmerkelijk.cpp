@@ -91,21 +91,21 @@ void DrukAandelenAanmerkelijkBelang(int Persoon, int Modus) {
     for (TABAandeel& slot : AanmerkelijkBelangLijst[static_cast<size_t>(p)]) {
         TAbRegel r{slot};
         using A = TAbRegel;
-        if (*r.at(A::InGebruik) == 0) continue;
+        if (!slot.Gevuld()) continue;
         if (!eerste) SchrijfLegeRegel();
         eerste = false;
-        const auto tekst = [&r](std::size_t Plaats, std::size_t Lengte) {
-            return RapportDrukTekst(r.Tekst(Plaats, Lengte), static_cast<int>(Lengte));
+        const auto tekst = [&r](TAbRegel::T Veld) {
+            return RapportDrukTekst(r.Tekst(Veld), static_cast<int>(Veld.Capaciteit));
         };
         // 1.
-        SchrijfLabelTekst(tekst(A::Naam, A::NaamLengte), tekst(A::Rsin, A::RsinLengte), K2());
-        const AnsiString adres1 = tekst(A::SoortTekst, A::TekstLengte), adres2 = tekst(A::BezitTekst, A::TekstLengte);
+        SchrijfLabelTekst(tekst(A::Naam), tekst(A::Rsin), K2());
+        const AnsiString adres1 = tekst(A::SoortTekst), adres2 = tekst(A::BezitTekst);
         if (!adres1.empty() || !adres2.empty()) SchrijfLabelTekst(adres1, adres2, K2());
         // 2.
-        const AnsiString nominaal = tekst(A::Percentage, A::PercentageLengte);
+        const AnsiString nominaal = tekst(A::Percentage);
         const AnsiString deel =
             nominaal.empty() ? AnsiString() : "= " + nominaal + "  van " + AanmerkelijkReeelTekst(r.Reeel(A::TotaalAandelen));
-        SchrijfLabelTekst("Aantal aandelen " + tekst(A::Aantal, A::AantalLengte), deel, K2());
+        SchrijfLabelTekst("Aantal aandelen " + tekst(A::Aantal), deel, K2());
         // 3.
         if (AanmerkelijkSom({r.Bedrag(0), r.Bedrag(1), r.Bedrag(2), r.Bedrag(3), r.Bedrag(4)}) != 0) {
             SchrijfLabelMet3Teksten("", "Verkrijging", K2(), "Waarde 1/1", "31/12");
@@ -133,9 +133,9 @@ void DrukAandelenAanmerkelijkBelangTabel(int Persoon) {
     for (TABAandeel& slot : AanmerkelijkBelangLijst[static_cast<size_t>(p)]) {
         TAbRegel r{slot};
         using A = TAbRegel;
-        if (*r.at(A::InGebruik) == 0) continue;
+        if (!slot.Gevuld()) continue;
         ++aantal;
-        AnsiString naam = RapportDrukTekst(r.Tekst(A::Naam, A::NaamLengte), A::NaamLengte);
+        AnsiString naam = RapportDrukTekst(r.Tekst(A::Naam), static_cast<int>(A::Naam.Capaciteit));
         if (static_cast<int>(naam.size()) > ruimte) {
             AnsiString voor, rest;
             SplitsOpSpatie(naam, ruimte, voor, rest);

@@ -1,8 +1,6 @@
 // Page notes and page marks: the note blocks in the notes file beside the return or as text records in a
 // stream of the return, the fixed-size mark records, the lookups between a contents record and a (screen,
 // page) pair, and the hooks through which the return's files reach them.
-#include <cstring>
-
 #include "foundation/ExtFunc.h"
 #include "foundation/LogFile.h"
 #include "foundation/VitIOStream.h"
@@ -11,13 +9,13 @@
 #include "framework/HoofdFormHooks.h"
 #include "framework/VitForms.h"
 #include "framework/VitFormsHulp.h"
-#include "platform/rt/Bytes.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/StringList.h"
 #include "platform/rt/WinError.h"
 #include "returndata/FiscDat.h"
 #include "returndata/RecordHulp.h"
+#include "returndata/RecordIndeling.h"
 
 namespace {
 
@@ -25,9 +23,19 @@ namespace {
 const AnsiString NotitiePaginaeinde(1, '\f');
 
 constexpr Int32 TagMarkering = 112;
-constexpr Int32 MarkeringGrootte = 776;
-constexpr std::size_t PlekScherm = 0, PlekPagina = 256, PlekTekst = 512, PlekSoort = 768, PlekWaarde = 772;
-static_assert(PlekWaarde + 4 == MarkeringGrootte, "the mark record is 776 bytes");
+// A page mark as the return file stores it: the screen, the page and the text of the mark (each a
+// length-prefixed text of at most 255 characters), its kind and its value.
+struct TMarkeringIndeling : indeling::TVeldsoorten<TMarkeringIndeling> {
+    static constexpr std::size_t Grootte = 776;
+    static constexpr T Scherm{"Scherm", 0, 255};
+    static constexpr T Pagina{"Pagina", 256, 255};
+    static constexpr T Tekst{"Tekst", 512, 255};
+    static constexpr G Soort{"Soort", 768};
+    static constexpr G Waarde{"Waarde", 772};
+    static constexpr auto Velden = indeling::Lijst(Scherm, Pagina, Tekst, Soort, Waarde);
+};
+static_assert(indeling::Betegelt(TMarkeringIndeling::Velden, TMarkeringIndeling::Grootte));
+constexpr Int32 MarkeringGrootte = static_cast<Int32>(TMarkeringIndeling::Grootte);
 
 using recordhulp::EindeInRecord;
 
@@ -35,15 +43,6 @@ constexpr const char* TeveelNotitieregels = "Stream bevat meer dan 100000 notiti
 static_assert(rt::kMaxTextFileLines == 100000, "the message names the limit");
 
 using vitforms::Kort;
-
-// A length-prefixed text of at most 255 characters; the bytes after it stay zero.
-void ZetKorteTekst(std::uint8_t* P, const AnsiString& Tekst) {
-    const AnsiString T = Kort(Tekst);
-    P[0] = static_cast<std::uint8_t>(T.size());
-    std::memcpy(P + 1, T.data(), T.size());
-}
-
-AnsiString LeesKorteTekst(const std::uint8_t* P) { return AnsiString(reinterpret_cast<const char*>(P) + 1, P[0]); }
 
 // The heading prefix of a mark's kind.
 AnsiString Voorvoegsel(Int32 Soort) {
@@ -164,11 +163,12 @@ void TVitHoofdForm::SchrijfNotities(TVitIOStream& Stream) {
         if (!PaginaVanTocIndex(N.PaginaIndex, Scherm, Pagina)) continue;
         std::uint8_t* P = Stream.WriteRecordSpace(MarkeringGrootte, TagMarkering);
         if (!P) throw rt::EStreamError("Record kon niet worden geschreven");
-        ZetKorteTekst(P + PlekScherm, Scherm);
-        ZetKorteTekst(P + PlekPagina, Pagina);
-        ZetKorteTekst(P + PlekTekst, N.Melding);
-        rt::bytes::putI32(P + PlekSoort, N.Soort);
-        rt::bytes::putI32(P + PlekWaarde, N.Waarde);
+        using M = TMarkeringIndeling;
+        indeling::SchrijfTekst(P, M::Scherm, 0, Scherm);
+        indeling::SchrijfTekst(P, M::Pagina, 0, Pagina);
+        indeling::SchrijfTekst(P, M::Tekst, 0, N.Melding);
+        indeling::SchrijfGetal(P, M::Soort, 0, N.Soort);
+        indeling::SchrijfGetal(P, M::Waarde, 0, N.Waarde);
     }
 }
 
@@ -179,11 +179,12 @@ bool TVitHoofdForm::LeesNotities(TVitIOStream& Stream) {
     while (Stream.IsRecord(MarkeringGrootte, TagMarkering)) {
         const std::uint8_t* P = Stream.PeekPayload();
         if (!P) throw rt::EStreamError(EindeInRecord);
-        const AnsiString Scherm = LeesKorteTekst(P + PlekScherm);
-        const AnsiString Pagina = LeesKorteTekst(P + PlekPagina);
-        const AnsiString Tekst = LeesKorteTekst(P + PlekTekst);
-        const Int32 Soort = rt::bytes::getI32(P + PlekSoort);
-        const Int32 Waarde = rt::bytes::getI32(P + PlekWaarde);
+        using M = TMarkeringIndeling;
+        const AnsiString Scherm = indeling::LeesTekst(P, M::Scherm);
+        const AnsiString Pagina = indeling::LeesTekst(P, M::Pagina);
+        const AnsiString Tekst = indeling::LeesTekst(P, M::Tekst);
+        const Int32 Soort = indeling::LeesGetal(P, M::Soort);
+        const Int32 Waarde = indeling::LeesGetal(P, M::Waarde);
         if (!Stream.SkipRecord()) throw rt::EStreamError(EindeInRecord);
         if (!NotitieControl) continue;
         Gelezen = true;

@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (static_cast<size_t>(L.Aantal()) > size / StatusRecGrootte) std::abort();
     for (Int32 i = 0; i < L.Aantal(); ++i) {
         const TStatusRec& R = L.GeefRecord(i);
-        if (R.Tekst(StatusVeld::Foutmelding).size() > 255 || R.Tekst(StatusVeld::VerwerkDatum).size() > 55 ||
-            R.Tekst(StatusVeld::VerzendMedium).size() != 1)
+        if (R.Tekst(TStatusIndeling::Foutmelding).size() > 255 || R.Tekst(TStatusIndeling::VerwerkDatum).size() > 55 ||
+            R.Tekst(TStatusIndeling::VerzendMedium).size() != 1)
             std::abort();
         VerzendbestandBasisnaam(R);
     }

@@ -191,58 +191,61 @@ TStudieVenster& St(Int32 P) { return Studie()[static_cast<std::size_t>(P)]; }
 TVariabele JaarCel(TJaartabel& T, Int32 P, Int32 I) { return &T[static_cast<std::size_t>(P)][Ix(I / 6)][Ix(I % 6)]; }
 
 bool RegistreerNamen() {
-    const auto LT = [](const char* Naam, AnsiString TLeningVelden::*Lid, Int32 Lengte) {
+    using R = TLeningRegel;
+    // Each text control holds as many characters as the slot's field.
+    const auto LT = [](const char* Naam, AnsiString TLeningVelden::*Lid, R::T Slotveld) {
+        const auto Lengte = static_cast<Int32>(Slotveld.Capaciteit);
         RegistreerKoppelNaam(Naam, Veld([Lid, Lengte](Int32 P, Int32) { return Tekst(L(P).*Lid, Lengte); }));
     };
-    using R = TLeningRegel;
-    LT("Lening.Omschrijving", &TLeningVelden::Omschrijving, R::OmschrijvingLengte);
-    LT("Lening.Nummer", &TLeningVelden::Nummer, R::NummerLengte);
-    LT("Lening.Naam", &TLeningVelden::Naam, R::NaamLengte);
-    LT("Lening.Voorletters", &TLeningVelden::Voorletters, R::VoorlettersLengte);
-    LT("Lening.Adres", &TLeningVelden::Adres, R::AdresLengte);
-    LT("Lening.Postcode", &TLeningVelden::Postcode, R::PostcodeLengte);
-    LT("Lening.Plaats", &TLeningVelden::Plaats, R::PlaatsLengte);
-    LT("Lening.Land", &TLeningVelden::Land, R::CodeLengte);
-    LT("Lening.Bsn", &TLeningVelden::Bsn, R::BsnLengte);
-    LT("Lening.Tin", &TLeningVelden::Tin, R::TinLengte);
-    LT("Lening.Begindatum", &TLeningVelden::Begindatum, R::DatumLengte);
-    LT("Lening.Einddatum", &TLeningVelden::Einddatum, R::DatumLengte);
-    LT("Lening.Munt", &TLeningVelden::Munt, R::CodeLengte);
-    LT("Lening.Vorm", &TLeningVelden::Vorm, 1);
-    LT("Lening.TweedeTotalen", &TLeningVelden::TweedeTotalen, 1);
-    LT("Lening.Hint", &TLeningVelden::Hint, R::HintLengte);
-    LT("Lening.Periodehint", &TLeningVelden::Periodehint, R::PeriodehintLengte);
-    LT("Lening.MuntVanLand", &TLeningVelden::MuntVanLand, R::CodeLengte);
+    LT("Lening.Omschrijving", &TLeningVelden::Omschrijving, R::Omschrijving);
+    LT("Lening.Nummer", &TLeningVelden::Nummer, R::Nummer);
+    LT("Lening.Naam", &TLeningVelden::Naam, R::Naam);
+    LT("Lening.Voorletters", &TLeningVelden::Voorletters, R::Voorletters);
+    LT("Lening.Adres", &TLeningVelden::Adres, R::Adres);
+    LT("Lening.Postcode", &TLeningVelden::Postcode, R::Postcode);
+    LT("Lening.Plaats", &TLeningVelden::Plaats, R::Plaats);
+    LT("Lening.Land", &TLeningVelden::Land, R::Land);
+    LT("Lening.Bsn", &TLeningVelden::Bsn, R::Bsn);
+    LT("Lening.Tin", &TLeningVelden::Tin, R::Tin);
+    LT("Lening.Begindatum", &TLeningVelden::Begindatum, R::Begindatum);
+    LT("Lening.Einddatum", &TLeningVelden::Einddatum, R::Einddatum);
+    LT("Lening.Munt", &TLeningVelden::Munt, R::Munt);
+    LT("Lening.Vorm", &TLeningVelden::Vorm, R::Vorm);
+    LT("Lening.TweedeTotalen", &TLeningVelden::TweedeTotalen, R::TweedeTotalen);
+    LT("Lening.Hint", &TLeningVelden::Hint, R::Hint);
+    LT("Lening.Periodehint", &TLeningVelden::Periodehint, R::Periodehint);
+    LT("Lening.MuntVanLand", &TLeningVelden::MuntVanLand, R::MuntVanLand);
     RegistreerKoppelNaam("Lening.Bedrag", Veld([](Int32 P, Int32 I) -> TVariabele { return &L(P).Bedragen[Ix(I)]; }, 7));
     RegistreerKoppelNaam("Lening.Teller",
                          Veld([](Int32 P, Int32) -> TVariabele { return &HuidigeLening[Ix(P)]; }));
     RegistreerKoppelNaam("AB.Teller", Veld([](Int32 P, Int32) -> TVariabele { return &HuidigAB[Ix(P)]; }));
     RegistreerKoppelNaam("Lening.Rente", Veld([](Int32 P, Int32) -> TVariabele { return &L(P).Rente; }));
 
-    const auto AT = [](const char* Naam, AnsiString TAbVelden::*Lid, Int32 Lengte) {
+    using B = TAbRegel;
+    const auto AT = [](const char* Naam, AnsiString TAbVelden::*Lid, B::T Slotveld) {
+        const auto Lengte = static_cast<Int32>(Slotveld.Capaciteit);
         RegistreerKoppelNaam(Naam, Veld([Lid, Lengte](Int32 P, Int32) { return Tekst(A(P).*Lid, Lengte); }));
     };
-    using B = TAbRegel;
-    AT("AB.Naam", &TAbVelden::Naam, B::NaamLengte);
-    AT("AB.Rsin", &TAbVelden::Rsin, B::RsinLengte);
-    AT("AB.SoortAandeel", &TAbVelden::SoortAandeel, 1);
-    AT("AB.AndereAandelen", &TAbVelden::AndereAandelen, 1);
-    AT("AB.SoortBezit", &TAbVelden::SoortBezit, 1);
-    AT("AB.Aantal", &TAbVelden::Aantal, B::AantalLengte);
-    AT("AB.Percentage", &TAbVelden::Percentage, B::PercentageLengte);
-    AT("AB.Omschrijving", &TAbVelden::Omschrijving, B::OmschrijvingLengte);
+    AT("AB.Naam", &TAbVelden::Naam, B::Naam);
+    AT("AB.Rsin", &TAbVelden::Rsin, B::Rsin);
+    AT("AB.SoortAandeel", &TAbVelden::SoortAandeel, B::SoortAandeel);
+    AT("AB.AndereAandelen", &TAbVelden::AndereAandelen, B::AndereAandelen);
+    AT("AB.SoortBezit", &TAbVelden::SoortBezit, B::SoortBezit);
+    AT("AB.Aantal", &TAbVelden::Aantal, B::Aantal);
+    AT("AB.Percentage", &TAbVelden::Percentage, B::Percentage);
+    AT("AB.Omschrijving", &TAbVelden::Omschrijving, B::Omschrijving);
     RegistreerKoppelNaam("AB.TotaalAandelen", Veld([](Int32 P, Int32) -> TVariabele { return &A(P).TotaalAandelen; }));
     RegistreerKoppelNaam("AB.Verhouding", Veld([](Int32 P, Int32) -> TVariabele { return &A(P).Verhouding; }));
     RegistreerKoppelNaam("AB.Bedrag", Veld([](Int32 P, Int32 I) -> TVariabele { return &A(P).Bedragen[Ix(I)]; },
                                            B::AantalBedragen));
 
-    using SP = TStudiePeriodeMap;
+    using SP = TStudiePeriodeIndeling;
     const Int32 N = StudiePeriodenPerPersoon;
     RegistreerKoppelNaam("Studie.Code", Veld([](Int32 P, Int32 I) { return Tekst(St(P).Perioden[Ix(I)].Code, 1); }, N));
     RegistreerKoppelNaam("Studie.Studiejaar",
                          Veld([](Int32 P, Int32 I) -> TVariabele { return &St(P).Perioden[Ix(I)].Studiejaar; }, N));
     RegistreerKoppelNaam("Studie.JaarSuffix", Veld([](Int32 P, Int32 I) {
-                             return Tekst(St(P).Perioden[Ix(I)].JaarSuffix, SP::SuffixLengte);
+                             return Tekst(St(P).Perioden[Ix(I)].JaarSuffix, static_cast<Int32>(SP::JaarSuffix.Capaciteit));
                          }, N));
     RegistreerKoppelNaam("Studie.Begindatum", Veld([](Int32 P, Int32 I) {
                              return Tekst(St(P).Perioden[Ix(I)].Begindatum, 8);
@@ -259,7 +262,7 @@ bool RegistreerNamen() {
                          }, N));
     const Int32 J = StudieJarenPerPersoon;
     RegistreerKoppelNaam("Studiejaar.Tekst", Veld([](Int32 P, Int32 I) {
-                             return Tekst(St(P).Jaren[Ix(I)].JaarTekst, TStudieJaarMap::TekstLengte);
+                             return Tekst(St(P).Jaren[Ix(I)].JaarTekst, static_cast<Int32>(TStudieJaarIndeling::JaarTekst.Capaciteit));
                          }, J));
     RegistreerKoppelNaam("Studiejaar.SomBedragen",
                          Veld([](Int32 P, Int32 I) -> TVariabele { return &St(P).Jaren[Ix(I)].SomBedragen; }, J));

@@ -13,6 +13,7 @@
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
 #include "returndata/KaartRecords.h"
+#include "returndata/Slotrecords.h"
 
 using rt::AnsiString;
 using rt::Int32;
@@ -86,22 +87,6 @@ extern TJaartabel OudeJaartabel;
 extern std::array<uint8_t, 1800> VervallenTabel;
 extern std::array<uint8_t, 1380> Studiekostentabel;
 extern std::array<uint8_t, 520> Studiekostenblok2;
-
-// A slot of a slot list: fixed-size bytes with the person field (int32, 1 = partner) and the filled flag.
-template <std::size_t N, std::size_t PersoonOffset, std::size_t GevuldOffset>
-struct TSlotRecord {
-    static constexpr std::size_t Grootte = N;
-    std::array<uint8_t, N> Bytes{};
-
-    Int32 Persoon() const { return rt::bytes::getI32(Bytes.data() + PersoonOffset); }
-    void ZetPersoon(Int32 p) { rt::bytes::putI32(Bytes.data() + PersoonOffset, p); }
-    bool Gevuld() const { return Bytes[GevuldOffset] != 0; }
-    void ZetGevuld(bool g) { Bytes[GevuldOffset] = g ? 1 : 0; }
-    bool operator==(const TSlotRecord&) const = default;
-};
-using TPerceel = TSlotRecord<192, 164, 190>;
-using TLening = TSlotRecord<612, 532, 610>;
-using TABAandeel = TSlotRecord<459, 433, 457>;
 
 inline constexpr int PercelenPerPersoon = 50;
 inline constexpr int LeningenPerPersoon = 20;

@@ -65,24 +65,36 @@ Int32 JaarstukblokAGetalOp(std::size_t offset) {
     return rt::bytes::getI32(&JaarstukblokA[static_cast<std::size_t>(ck::index(static_cast<Int32>(offset), 0, 1410))]);
 }
 
+namespace {
+
+// A per-line record of block A: the three amounts (nominal or cost value, residual value, ground value) and
+// the one-character system code.
+struct TWbRegelIndeling : indeling::TVeldsoorten<TWbRegelIndeling> {
+    static constexpr std::size_t Grootte = WbRegelGrootte;
+    static constexpr G Bedragen{"Bedragen", 0, 3};
+    static constexpr T Systeem{"Systeem", 12, 1};
+    static constexpr auto Velden = indeling::Lijst(Bedragen, Systeem);
+};
+static_assert(indeling::Betegelt(TWbRegelIndeling::Velden, TWbRegelIndeling::Grootte));
+
+uint8_t* WbRegel(int regel) {
+    return JaarstukblokA.data() + static_cast<std::size_t>(ck::index(regel, 0, AantalWbRegels - 1)) * WbRegelGrootte;
+}
+
+}  // namespace
+
 Int32 WbRegelBedrag(int regel, int veld) {
-    return rt::bytes::getI32(&JaarstukblokA[static_cast<std::size_t>(ck::index(regel, 0, AantalWbRegels - 1)) * WbRegelGrootte +
-                                            static_cast<std::size_t>(ck::index(veld, 1, 3) - 1) * 4]);
+    return indeling::LeesGetal(WbRegel(regel), TWbRegelIndeling::Bedragen, ck::index(veld, 1, 3) - 1);
 }
 
 void ZetWbRegelBedrag(int regel, int veld, Int32 bedrag) {
-    rt::bytes::putI32(&JaarstukblokA[static_cast<std::size_t>(ck::index(regel, 0, AantalWbRegels - 1)) * WbRegelGrootte +
-                                     static_cast<std::size_t>(ck::index(veld, 1, 3) - 1) * 4],
-                      bedrag);
+    indeling::SchrijfGetal(WbRegel(regel), TWbRegelIndeling::Bedragen, ck::index(veld, 1, 3) - 1, bedrag);
 }
 
-AnsiString WbRegelSysteem(int regel) {
-    return rt::bytes::getShortString(&JaarstukblokA[static_cast<std::size_t>(ck::index(regel, 0, AantalWbRegels - 1)) * WbRegelGrootte + 12], 1);
-}
+AnsiString WbRegelSysteem(int regel) { return indeling::LeesTekst(WbRegel(regel), TWbRegelIndeling::Systeem); }
 
 void ZetWbRegelSysteem(int regel, std::string_view systeem) {
-    rt::bytes::putShortString(&JaarstukblokA[static_cast<std::size_t>(ck::index(regel, 0, AantalWbRegels - 1)) * WbRegelGrootte + 12], 1,
-                              systeem);
+    indeling::SchrijfTekst(WbRegel(regel), TWbRegelIndeling::Systeem, 0, systeem);
 }
 
 namespace {

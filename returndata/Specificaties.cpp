@@ -10,7 +10,6 @@
 #include "foundation/Controles.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
-#include "platform/rt/Bytes.h"
 #include "platform/rt/Exceptions.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
@@ -711,10 +710,11 @@ void VulSpecificatiesUitLijst(int Persoon, Int32& Aantal) {
     Aantal = 0;
     const auto voegToe = [&](int p) {
         for (const TABAandeel& slot : ABlijst[static_cast<std::size_t>(checked::index(p, 0, 1))]) {
-            if (slot.Bytes[0] == 0) continue;
+            using A = TABAandeelIndeling;
+            if (slot.TekstLengte(A::Naam) == 0) continue;
             TSpecificatie& e = NieuweRegel("");
-            ZetTekst(e, 1, rt::bytes::getShortString(slot.Bytes.data() + 287, 85));
-            ZetTekst(e, 2, rt::bytes::getShortString(slot.Bytes.data() + 373, 59));
+            ZetTekst(e, 1, slot.Tekst(A::OmschrijvingLijst));
+            ZetTekst(e, 2, slot.Tekst(A::AantalLijst));
             Aantal = checked::add(Aantal, 1);
         }
     };

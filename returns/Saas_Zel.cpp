@@ -531,24 +531,24 @@ bool TMigratieMapping::SchrijfGetallen() {
             perPersoon("LeningDerden", [&](int p) {
                 for (TLening& slot : Leningenlijst[static_cast<size_t>(p)]) {
                     TLeningRegel l{slot};
-                    if (*l.at(TLeningRegel::InGebruik) == 0 && *l.at(TLeningRegel::HeeftBedragen) == 0) continue;
+                    if (!slot.Gevuld() && !l.MetBedragen()) continue;
                     using L = TLeningRegel;
                     BeginTag("LeningDerden");
                     // The loan keeps no name prefix, house number or addition of its lender (its address is
                     // one text): LD_tussenvoeg, LD_HuisNr and LD_Toevoeg have no value.
-                    SchrijfTekst("LD_Voorl", l.Tekst(L::Voorletters, L::VoorlettersLengte));
-                    SchrijfTekst("LD_verstrekker", l.Tekst(L::Naam, L::NaamLengte));
-                    SchrijfTekst("LD_BSN", l.Tekst(L::Bsn, L::BsnLengte));
-                    SchrijfTekst("LD_TIN", l.Tekst(L::Tin, L::TinLengte));
-                    SchrijfTekst("LD_Omschrijving", l.Tekst(L::Omschrijving, L::OmschrijvingLengte));
-                    SchrijfTekst("LD_nummer", l.Tekst(L::Nummer, L::NummerLengte));
-                    SchrijfTekst("LD_StartDatum", l.Tekst(L::Begindatum, L::DatumLengte));
-                    SchrijfTekst("LD_Einddatum", l.Tekst(L::Einddatum, L::DatumLengte));
-                    AnsiString vorm = Hoofdletters(l.Tekst(L::Vorm, 1));
+                    SchrijfTekst("LD_Voorl", l.Tekst(L::Voorletters));
+                    SchrijfTekst("LD_verstrekker", l.Tekst(L::Naam));
+                    SchrijfTekst("LD_BSN", l.Tekst(L::Bsn));
+                    SchrijfTekst("LD_TIN", l.Tekst(L::Tin));
+                    SchrijfTekst("LD_Omschrijving", l.Tekst(L::Omschrijving));
+                    SchrijfTekst("LD_nummer", l.Tekst(L::Nummer));
+                    SchrijfTekst("LD_StartDatum", l.Tekst(L::Begindatum));
+                    SchrijfTekst("LD_Einddatum", l.Tekst(L::Einddatum));
+                    AnsiString vorm = Hoofdletters(l.Tekst(L::Vorm));
                     if (vorm == "R") vorm = "O";
                     SchrijfTekst("LD_Vorm", vorm);
                     SchrijfDecimaal("LD_Rentepercentage", l.Rente());
-                    SchrijfTekst("LD_ValutacodeHoofdsom", l.Tekst(L::Munt, L::CodeLengte));
+                    SchrijfTekst("LD_ValutacodeHoofdsom", l.Tekst(L::Munt));
                     SchrijfInteger("LD_Hoofdsom", l.Bedrag(L::Hoofdsom));
                     SchrijfInteger("LD_HoofdsomValuta", l.Bedrag(L::HoofdsomMunt));
                     SchrijfInteger("LD_StandEindJaar", l.Bedrag(L::StandEinde));
@@ -556,12 +556,12 @@ bool TMigratieMapping::SchrijfGetallen() {
                     SchrijfInteger("LD_StandBeginJaar", l.Bedrag(L::StandBegin));
                     SchrijfInteger("LD_eigenwoningschuld", l.Bedrag(L::Eigenwoningschuld));
                     SchrijfInteger("LD_eigenwoningRente", l.Bedrag(L::BetaaldeRente));
-                    SchrijfTekst("LD_Straat", l.Tekst(L::Adres, L::AdresLengte));
-                    SchrijfTekst("LD_Postcode", l.Tekst(L::Postcode, L::PostcodeLengte));
-                    SchrijfTekst("LD_plaats", l.Tekst(L::Plaats, L::PlaatsLengte));
-                    SchrijfTekst("LD_Landcode", l.Tekst(L::Land, L::CodeLengte));
+                    SchrijfTekst("LD_Straat", l.Tekst(L::Adres));
+                    SchrijfTekst("LD_Postcode", l.Tekst(L::Postcode));
+                    SchrijfTekst("LD_plaats", l.Tekst(L::Plaats));
+                    SchrijfTekst("LD_Landcode", l.Tekst(L::Land));
                     // "j": a loan with the person's own company, counted in the second totals (items 6752-6754).
-                    SchrijfTekst("LD_BijEigenBV", l.Tekst(L::TweedeTotalen, 1));
+                    SchrijfTekst("LD_BijEigenBV", l.Tekst(L::TweedeTotalen));
                     EindeTag("LeningDerden");
                 }
             });
@@ -572,16 +572,16 @@ bool TMigratieMapping::SchrijfGetallen() {
             perPersoon("AbAandelen", [&](int p) {
                 for (TABAandeel& slot : ABlijst[static_cast<size_t>(p)]) {
                     TAbRegel a{slot};
-                    if (*a.at(TAbRegel::InGebruik) == 0) continue;
+                    if (!slot.Gevuld()) continue;
                     using A = TAbRegel;
                     BeginTag("AbAandelen");
-                    SchrijfTekst("AB_Naam", a.Tekst(A::Naam, A::NaamLengte));
-                    SchrijfTekst("Ab_soortAandeel", a.Tekst(A::SoortAandeel, 1));
-                    SchrijfTekst("Ab_SoortAandeelAnders", a.Tekst(A::AndereAandelen, 1));
-                    SchrijfTekst("Ab_BasisVanHetAb", a.Tekst(A::SoortBezit, 1));
-                    SchrijfTekst("Ab_aantalzelfTekst", a.Tekst(A::Aantal, A::AantalLengte));
+                    SchrijfTekst("AB_Naam", a.Tekst(A::Naam));
+                    SchrijfTekst("Ab_soortAandeel", a.Tekst(A::SoortAandeel));
+                    SchrijfTekst("Ab_SoortAandeelAnders", a.Tekst(A::AndereAandelen));
+                    SchrijfTekst("Ab_BasisVanHetAb", a.Tekst(A::SoortBezit));
+                    SchrijfTekst("Ab_aantalzelfTekst", a.Tekst(A::Aantal));
                     SchrijfDecimaal("Ab_aantaltotaal", a.Reeel(A::TotaalAandelen));
-                    SchrijfTekst("AB_Finr", a.Tekst(A::Rsin, A::RsinLengte));
+                    SchrijfTekst("AB_Finr", a.Tekst(A::Rsin));
                     SchrijfInteger("AB_Waarde1_1", a.Bedrag(1));
                     SchrijfInteger("AB_Waarde31_12", a.Bedrag(2));
                     SchrijfInteger("AB_verkrijgingsprijs", a.Bedrag(0));

@@ -47,11 +47,11 @@ rt::StringList KlaarstaandeAangiftenRegels(const TStatuslijst& Lijst) {
     for (Int32 i = 0; i < Lijst.Aantal(); ++i) {
         const TStatusRec& R = Lijst.GeefRecord(i);
         AnsiString Regel = VasteVeldlengteMinEen(AangifteSoortNaam(R.ProgramID()), 11) + " " +
-                           VasteVeldlengteMinEen(R.Tekst(StatusVeld::Naam), 25) + " " +
-                           VasteVeldlengteMinEen(R.Tekst(StatusVeld::FiNummer), 10) + " " +
-                           VasteVeldlengteMinEen(std::to_string(R.Getal(StatusVeld::Runnummer)), 4) + " " +
-                           VasteVeldlengteMinEen(DatumMetScheiding(R.Tekst(StatusVeld::StatusDatum), '-'), 11);
-        Regel += R.Getal(StatusVeld::Foutcode) != 0 ? R.Tekst(StatusVeld::Foutmelding) : AnsiString(" Ok");
+                           VasteVeldlengteMinEen(R.Tekst(TStatusIndeling::Naam), 25) + " " +
+                           VasteVeldlengteMinEen(R.Tekst(TStatusIndeling::FiNummer), 10) + " " +
+                           VasteVeldlengteMinEen(std::to_string(R.Getal(TStatusIndeling::Runnummer)), 4) + " " +
+                           VasteVeldlengteMinEen(DatumMetScheiding(R.Tekst(TStatusIndeling::StatusDatum), '-'), 11);
+        Regel += R.Getal(TStatusIndeling::Foutcode) != 0 ? R.Tekst(TStatusIndeling::Foutmelding) : AnsiString(" Ok");
         Regels.add(Regel);
     }
     return Regels;
@@ -95,8 +95,8 @@ bool VerwerkStatusRecord(TUitstelbestand& Register, const TStatusRec& Rec, bool&
     // 4
     if (Dir_Uitstel.empty() || !rt::files::fileExists(Register.UitstelBestandsnaam())) return false;
     // 5
-    const AnsiString Bsn = Rec.Tekst(StatusVeld::FiNummer);
-    const AnsiString Datum = Rec.Tekst(StatusVeld::VerwerkDatum);
+    const AnsiString Bsn = Rec.Tekst(TStatusIndeling::FiNummer);
+    const AnsiString Datum = Rec.Tekst(TStatusIndeling::VerwerkDatum);
     Int32 Antwoord;
     if (IsIBOfVpbSoort(Id)) Antwoord = Register.MeldAangifteVerzonden(Bsn, Datum);
     else if (IsVANieuwSoort(Id)) Antwoord = Register.MeldVerzendingInUitstelbestand(Bsn, Datum, 1, Staat);

@@ -69,37 +69,27 @@ void statuslijstNeemSlotOmTeSchrijven(rt::files::PathLock& Slot, const rt::files
 
 // ---- the record
 
-AnsiString TStatusRec::Tekst(TStatusTekstveld Veld) const {
-    return rt::bytes::getShortString(Bytes.data() + Veld.Offset, static_cast<size_t>(Veld.Lengte));
-}
-
-void TStatusRec::ZetTekst(TStatusTekstveld Veld, std::string_view Waarde) {
-    rt::bytes::putShortString(Bytes.data() + Veld.Offset, static_cast<size_t>(Veld.Lengte), Waarde);
-}
-
-Int32 TStatusRec::Getal(Int32 Offset) const { return rt::bytes::getI32(Bytes.data() + Offset); }
-void TStatusRec::ZetGetal(Int32 Offset, Int32 Waarde) { rt::bytes::putI32(Bytes.data() + Offset, Waarde); }
-
 bool ZelfdeAangifte(const TStatusRec& A, const TStatusRec& B) {
-    using namespace StatusVeld;
-    if (IsICPSoort(A.ProgramID()) && !std::equal(A.Bytes.begin() + BerichtID.Offset + 1,
-                                                 A.Bytes.begin() + BerichtID.Offset + 13,
-                                                 B.Bytes.begin() + BerichtID.Offset + 1))
+    using S = TStatusIndeling;
+    // The first twelve characters of the message id, as they stand, whatever its length byte says.
+    if (IsICPSoort(A.ProgramID()) && !std::equal(A.Bytes.begin() + S::BerichtID.Plaats + 1,
+                                                 A.Bytes.begin() + S::BerichtID.Plaats + 13,
+                                                 B.Bytes.begin() + S::BerichtID.Plaats + 1))
         return false;
     // Length byte and characters, as they stand.
-    if (!std::equal(A.Bytes.begin() + FiNummer.Offset, A.Bytes.begin() + FiNummer.Offset + FiNummer.Lengte + 1,
-                    B.Bytes.begin() + FiNummer.Offset))
+    if (!std::equal(A.Bytes.begin() + S::FiNummer.Plaats, A.Bytes.begin() + S::FiNummer.Plaats + S::FiNummer.Lengte(),
+                    B.Bytes.begin() + S::FiNummer.Plaats))
         return false;
-    return A.ProgramID() == B.ProgramID() && (A.Getal(Volgnummer) == 0 || A.Getal(Volgnummer) == B.Getal(Volgnummer)) &&
-           A.Getal(Periode) == B.Getal(Periode) && A.Getal(Jaar) == B.Getal(Jaar);
+    return A.ProgramID() == B.ProgramID() && (A.Getal(S::Volgnummer) == 0 || A.Getal(S::Volgnummer) == B.Getal(S::Volgnummer)) &&
+           A.Getal(S::Periode) == B.Getal(S::Periode) && A.Getal(S::Jaar) == B.Getal(S::Jaar);
 }
 
 AnsiString VerzendbestandBasisnaam(const TStatusRec& Rec) {
-    using namespace StatusVeld;
+    using S = TStatusIndeling;
     const Int32 Id = Rec.ProgramID();
-    const AnsiString Fi = Rec.Tekst(FiNummer);
-    const Int32 Run = Rec.Getal(Runnummer);
-    if (HeeftBerichtIDNaam(Id)) return Rec.Tekst(BerichtID);
+    const AnsiString Fi = Rec.Tekst(S::FiNummer);
+    const Int32 Run = Rec.Getal(S::Runnummer);
+    if (HeeftBerichtIDNaam(Id)) return Rec.Tekst(S::BerichtID);
     switch (Id) {
         case 3:
         case 7:
@@ -107,10 +97,10 @@ AnsiString VerzendbestandBasisnaam(const TStatusRec& Rec) {
             return statuslijstLinksAangevuld(Fi, 6, '0') + "-" + statuslijstGetal(Run, 5) + "-" + JaarCijfer(Id);
         case 14:
         case 15:
-            return Fi + "B" + statuslijstGetal(Rec.Getal(Jaar), 2) + Rec.Tekst(AanmaakDatum) + "R" +
+            return Fi + "B" + statuslijstGetal(Rec.Getal(S::Jaar), 2) + Rec.Tekst(S::AanmaakDatum) + "R" +
                    statuslijstGetal(Run, 2);
         case 16:
-            return Fi + "L" + statuslijstGetal(Rec.Getal(Jaar), 2) + Rec.Tekst(AanmaakDatum).substr(0, 2) + "R" +
+            return Fi + "L" + statuslijstGetal(Rec.Getal(S::Jaar), 2) + Rec.Tekst(S::AanmaakDatum).substr(0, 2) + "R" +
                    statuslijstGetal(Run, 2);
         default:
             return BsnVolgnummerKenmerk(Fi, Run, JaarCijfer(Id));
@@ -173,8 +163,8 @@ TStatuslijst::TLockInhoud TStatuslijst::LeesLockBytes() {
             }
             throw rt::EInOutError("Kan " + Naam + " niet lezen", rt::lastError());
         }
-        Inhoud.InGebruik = (*Bytes)[0];
-        Inhoud.Schrijfteller = rt::bytes::getI32(Bytes->data() + 1);
+        Inhoud.InGebruik = indeling::LeesByte(Bytes->data(), TStatusLockIndeling::InGebruik);
+        Inhoud.Schrijfteller = indeling::LeesGetal(Bytes->data(), TStatusLockIndeling::Schrijfteller);
         if (Inhoud.InGebruik != 0) {
             const auto Na = M.info(Lock_);
             if (Na && std::llabs(static_cast<long long>(std::time(nullptr)) - Na->seconds) > StatuslockOud)
@@ -194,8 +184,8 @@ TStatuslijst::TLockInhoud TStatuslijst::LeesfoutAntwoord(const AnsiString& Tekst
 void TStatuslijst::SchrijfLock() {
     // Truncated in place, not made anew: the file stays the one that others hold open.
     uint8_t Bytes[StatusLockGrootte];
-    Bytes[0] = InGebruik;
-    rt::bytes::putI32(Bytes + 1, Schrijfteller);
+    indeling::SchrijfByte(Bytes, TStatusLockIndeling::InGebruik, InGebruik);
+    indeling::SchrijfGetal(Bytes, TStatusLockIndeling::Schrijfteller, 0, Schrijfteller);
     rt::files::SharedFile Bestand;
     if (!Bestand.openOrCreate(Map(), Lock_) || !Bestand.truncate(0) || !Bestand.writeAt(0, Bytes, sizeof Bytes))
         throw rt::EInOutError("Kan " + LockNaam() + " niet schrijven", rt::lastError());
@@ -430,8 +420,8 @@ bool TStatuslijst::VerwijderBestanden(AnsiString& Melding) {
 Int32 TStatuslijst::VoegToe(const TStatusRec& Rec) {
     Records_.push_back(Rec);
     TStatusRec& Kopie = Records_.back();
-    if (Kopie.Tekst(StatusVeld::VerzendMedium).empty())
-        Kopie.ZetTekst(StatusVeld::VerzendMedium, Kopie.Tekst(StatusVeld::GebruikPin) == "j" ? "n" : "e");
+    if (Kopie.Tekst(TStatusIndeling::VerzendMedium).empty())
+        Kopie.ZetTekst(TStatusIndeling::VerzendMedium, Kopie.Tekst(TStatusIndeling::GebruikPin) == "j" ? "n" : "e");
     return static_cast<Int32>(Records_.size()) - 1;
 }
 
@@ -440,7 +430,7 @@ bool TStatuslijst::VerwijderOudere(const TStatusRec& Rec) {
     for (Int32 i = Aantal() - 1; i >= 0; --i) {
         const TStatusRec& R = Records_[static_cast<size_t>(i)];
         if (!ZelfdeAangifte(Rec, R)) continue;
-        if (R.Getal(StatusVeld::Runnummer) != Rec.Getal(StatusVeld::Runnummer)) {
+        if (R.Getal(TStatusIndeling::Runnummer) != Rec.Getal(TStatusIndeling::Runnummer)) {
             const AnsiString Basis = VerzendbestandBasisnaam(R);
             // A name from the list is input: one that would lead out of the send folders leaves the record
             // and every file alone.
@@ -466,7 +456,7 @@ bool StatusRecInStatusLijstZetten(const TStatusRec& Rec) {
         Lijst.SetFileNaam(GeefWachtlijstNaam());
         if (!Lijst.ReadLijst(1, false)) return false;
         try {
-            if (Rec.Getal(StatusVeld::NummerVorm) != 0 && HeeftBerichtIDNaam(Rec.ProgramID())) Lijst.VerwijderOudere(Rec);
+            if (Rec.Getal(TStatusIndeling::NummerVorm) != 0 && HeeftBerichtIDNaam(Rec.ProgramID())) Lijst.VerwijderOudere(Rec);
             Lijst.VoegToe(Rec);
         } catch (...) {
             Lijst.WriteLijst();
@@ -480,32 +470,32 @@ bool StatusRecInStatusLijstZetten(const TStatusRec& Rec) {
 }
 
 void SchrijfStatusbestand(const TStatusRec& Rec, const AnsiString& BerichtIDPartner) {
-    using namespace StatusVeld;
+    using S = TStatusIndeling;
     // Not through a folder of the data area that is a link (the settings file is written by its name).
     rt::files::Folder Map;
     AnsiString Melding;
     if (!OpenOpslagMap(GeefVerzendMap(), Map, Melding)) throw rt::EInOutError(Melding, rt::lastError());
-    const AnsiString Bestand = Map.path() + Rec.Tekst(BerichtID) + ".sts";
+    const AnsiString Bestand = Map.path() + Rec.Tekst(S::BerichtID) + ".sts";
     rt::IniFile Ini(Bestand);
     const auto Schrijf = [&](const char* Sleutel, const AnsiString& Waarde) {
         if (!Ini.writeString("QtrStatus", Sleutel, Waarde))
             throw rt::EInOutError("Kan " + Bestand + " niet schrijven", rt::lastError());
     };
-    const auto Getal = [&](Int32 Offset) { return AnsiString(std::to_string(Rec.Getal(Offset))); };
-    Schrijf("BerichtID", Rec.Tekst(BerichtID));
-    Schrijf("Naam", Rec.Tekst(Naam));
-    Schrijf("Achternaam", Rec.Tekst(Achternaam));
-    Schrijf("FiNummer", Rec.Tekst(FiNummer));
-    Schrijf("Bestandsnaam", Rec.Tekst(Bestandsnaam));
-    Schrijf("AanmaakDatum", Rec.Tekst(AanmaakDatum));
-    Schrijf("AanmaakTijd", Rec.Tekst(AanmaakTijd));
-    Schrijf("Jaar", Getal(Jaar));
-    Schrijf("Periode", Getal(Periode));
-    Schrijf("BelastingNummer", Rec.Tekst(BelastingNummer));
-    Schrijf("ProgramID", Getal(StatusVeld::ProgramID));
-    Schrijf("Runnummer", Getal(Runnummer));
-    Schrijf("GebruikPin", Rec.Tekst(GebruikPin));
-    Schrijf("VerzendMedium", Rec.Tekst(VerzendMedium));
-    Schrijf("KlantAkkoordVia", Getal(KlantAkkoordVia));
+    const auto Getal = [&](TStatusIndeling::G Veld) { return AnsiString(std::to_string(Rec.Getal(Veld))); };
+    Schrijf("BerichtID", Rec.Tekst(S::BerichtID));
+    Schrijf("Naam", Rec.Tekst(S::Naam));
+    Schrijf("Achternaam", Rec.Tekst(S::Achternaam));
+    Schrijf("FiNummer", Rec.Tekst(S::FiNummer));
+    Schrijf("Bestandsnaam", Rec.Tekst(S::Bestandsnaam));
+    Schrijf("AanmaakDatum", Rec.Tekst(S::AanmaakDatum));
+    Schrijf("AanmaakTijd", Rec.Tekst(S::AanmaakTijd));
+    Schrijf("Jaar", Getal(S::Jaar));
+    Schrijf("Periode", Getal(S::Periode));
+    Schrijf("BelastingNummer", Rec.Tekst(S::BelastingNummer));
+    Schrijf("ProgramID", Getal(S::ProgramID));
+    Schrijf("Runnummer", Getal(S::Runnummer));
+    Schrijf("GebruikPin", Rec.Tekst(S::GebruikPin));
+    Schrijf("VerzendMedium", Rec.Tekst(S::VerzendMedium));
+    Schrijf("KlantAkkoordVia", Getal(S::KlantAkkoordVia));
     Schrijf("BerichtIDPartner", BerichtIDPartner);
 }

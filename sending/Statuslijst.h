@@ -11,6 +11,7 @@
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/Folder.h"
+#include "returndata/RecordIndeling.h"
 
 using rt::AnsiString;
 using rt::Int32;
@@ -20,65 +21,73 @@ inline constexpr Int32 StatusLockGrootte = 5;
 // A list of more records than this is refused as damaged (some 75 MB).
 inline constexpr Int32 MaxStatusRecords = 100000;
 
-// A text field: a length byte, then up to Lengte characters (Windows-1252).
-struct TStatusTekstveld {
-    Int32 Offset;
-    Int32 Lengte;
+// The layout of a status record: the fields this program reads or writes, and the reserved areas between
+// them. Texts are a length byte, then up to their capacity's characters (Windows-1252); numbers are 32-bit
+// little-endian.
+struct TStatusIndeling : indeling::TVeldsoorten<TStatusIndeling> {
+    static constexpr std::size_t Grootte = StatusRecGrootte;
+
+    static constexpr T Naam{"Naam", 0, 40};
+    static constexpr T Achternaam{"Achternaam", 41, 40};
+    static constexpr T FiNummer{"FiNummer", 82, 9};
+    static constexpr T Bestandsnaam{"Bestandsnaam", 92, 40};
+    static constexpr V Bewaard133{"Bewaard133", 133, 129};
+    static constexpr T StatusDatum{"StatusDatum", 262, 8};
+    static constexpr T StatusTijd{"StatusTijd", 271, 4};
+    static constexpr B Status{"Status", 276};
+    static constexpr G Runnummer{"Runnummer", 277};
+    static constexpr G Foutcode{"Foutcode", 281};
+    static constexpr T Foutmelding{"Foutmelding", 285, 255};
+    static constexpr G ProgramID{"ProgramID", 541};
+    static constexpr T BelastingNummer{"BelastingNummer", 545, 22};
+    static constexpr T AanmaakTijd{"AanmaakTijd", 568, 4};
+    static constexpr V Bewaard573{"Bewaard573", 573, 2};
+    static constexpr G Jaar{"Jaar", 575};
+    static constexpr G Periode{"Periode", 579};
+    static constexpr G NummerVorm{"NummerVorm", 583};
+    static constexpr G Volgnummer{"Volgnummer", 587};
+    static constexpr V Bewaard591{"Bewaard591", 591, 4};
+    static constexpr G KlantAkkoordVia{"KlantAkkoordVia", 595};
+    static constexpr V Bewaard599{"Bewaard599", 599, 4};
+    static constexpr T AanmaakDatum{"AanmaakDatum", 603, 8};
+    static constexpr T ExtraKenmerk{"ExtraKenmerk", 612, 22};
+    static constexpr V Bewaard635{"Bewaard635", 635, 5};
+    static constexpr T GebruikPin{"GebruikPin", 640, 1};
+    static constexpr V Bewaard642{"Bewaard642", 642, 17};
+    static constexpr T BerichtID{"BerichtID", 659, 22};
+    static constexpr V Bewaard682{"Bewaard682", 682, 5};
+    static constexpr T VerzendMedium{"VerzendMedium", 687, 1};
+    static constexpr V Bewaard689{"Bewaard689", 689, 8};
+    static constexpr T VerwerkDatum{"VerwerkDatum", 697, 55};
+
+    static constexpr auto Velden = indeling::Lijst(
+        Naam, Achternaam, FiNummer, Bestandsnaam, Bewaard133, StatusDatum, StatusTijd, Status, Runnummer, Foutcode,
+        Foutmelding, ProgramID, BelastingNummer, AanmaakTijd, Bewaard573, Jaar, Periode, NummerVorm, Volgnummer,
+        Bewaard591, KlantAkkoordVia, Bewaard599, AanmaakDatum, ExtraKenmerk, Bewaard635, GebruikPin, Bewaard642,
+        BerichtID, Bewaard682, VerzendMedium, Bewaard689, VerwerkDatum);
 };
+static_assert(indeling::Betegelt(TStatusIndeling::Velden, TStatusIndeling::Grootte));
 
-namespace StatusVeld {
-inline constexpr TStatusTekstveld Naam{0, 40}, Achternaam{41, 40}, FiNummer{82, 9}, Bestandsnaam{92, 40},
-    StatusDatum{262, 8}, StatusTijd{271, 4}, Foutmelding{285, 255}, BelastingNummer{545, 22}, AanmaakTijd{568, 4},
-    AanmaakDatum{603, 8}, ExtraKenmerk{612, 22}, GebruikPin{640, 1}, BerichtID{659, 22}, VerzendMedium{687, 1},
-    VerwerkDatum{697, 55};
-// A byte and the 32-bit numbers (little-endian).
-inline constexpr Int32 Status = 276, Runnummer = 277, Foutcode = 281, ProgramID = 541, Jaar = 575, Periode = 579,
-                       NummerVorm = 583, Volgnummer = 587, KlantAkkoordVia = 595;
-}  // namespace StatusVeld
+using TStatusTekstveld = TStatusIndeling::T;
 
-// Each field ends where the next begins or a reserved area of the stated size does: a typing error shows here.
-namespace statusveldcheck {
-constexpr Int32 Na(TStatusTekstveld V) { return V.Offset + V.Lengte + 1; }
-}  // namespace statusveldcheck
-static_assert(statusveldcheck::Na(StatusVeld::Naam) == StatusVeld::Achternaam.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::Achternaam) == StatusVeld::FiNummer.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::FiNummer) == StatusVeld::Bestandsnaam.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::Bestandsnaam) + 129 == StatusVeld::StatusDatum.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::StatusDatum) == StatusVeld::StatusTijd.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::StatusTijd) == StatusVeld::Status);
-static_assert(StatusVeld::Status + 1 == StatusVeld::Runnummer);
-static_assert(StatusVeld::Runnummer + 4 == StatusVeld::Foutcode);
-static_assert(StatusVeld::Foutcode + 4 == StatusVeld::Foutmelding.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::Foutmelding) == StatusVeld::ProgramID);
-static_assert(StatusVeld::ProgramID + 4 == StatusVeld::BelastingNummer.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::BelastingNummer) == StatusVeld::AanmaakTijd.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::AanmaakTijd) + 2 == StatusVeld::Jaar);
-static_assert(StatusVeld::Jaar + 4 == StatusVeld::Periode && StatusVeld::Periode + 4 == StatusVeld::NummerVorm);
-static_assert(StatusVeld::NummerVorm + 4 == StatusVeld::Volgnummer);
-static_assert(StatusVeld::Volgnummer + 4 + 4 == StatusVeld::KlantAkkoordVia);
-static_assert(StatusVeld::KlantAkkoordVia + 4 + 4 == StatusVeld::AanmaakDatum.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::AanmaakDatum) == StatusVeld::ExtraKenmerk.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::ExtraKenmerk) + 5 == StatusVeld::GebruikPin.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::GebruikPin) + 17 == StatusVeld::BerichtID.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::BerichtID) + 5 == StatusVeld::VerzendMedium.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::VerzendMedium) + 8 == StatusVeld::VerwerkDatum.Offset);
-static_assert(statusveldcheck::Na(StatusVeld::VerwerkDatum) == StatusRecGrootte);
-
-// One status record, as bytes.
-struct TStatusRec {
-    std::array<uint8_t, StatusRecGrootte> Bytes{};
-
-    // A length byte above the field's size (a damaged record) reads as the whole field.
-    AnsiString Tekst(TStatusTekstveld Veld) const;
-    // Cut to the field's size; the rest of the field becomes zero.
-    void ZetTekst(TStatusTekstveld Veld, std::string_view Waarde);
-    Int32 Getal(Int32 Offset) const;
-    void ZetGetal(Int32 Offset, Int32 Waarde);
-    uint8_t Status() const { return Bytes[StatusVeld::Status]; }
-    void ZetStatus(uint8_t Waarde) { Bytes[StatusVeld::Status] = Waarde; }
-    Int32 ProgramID() const { return Getal(StatusVeld::ProgramID); }
+// One status record, as bytes, read and written through its layout. A length byte above a text field's
+// size (a damaged record) reads as the whole field; a text is cut to the field's size and the rest of the
+// field becomes zero.
+struct TStatusRec : indeling::TByteRecord<TStatusIndeling> {
+    uint8_t Status() const { return Byte(TStatusIndeling::Status); }
+    void ZetStatus(uint8_t Waarde) { ZetByte(TStatusIndeling::Status, Waarde); }
+    Int32 ProgramID() const { return Getal(TStatusIndeling::ProgramID); }
 };
 static_assert(sizeof(TStatusRec) == StatusRecGrootte);
+
+// The lock file beside a list: whether a program is updating the list, and how often it was written.
+struct TStatusLockIndeling : indeling::TVeldsoorten<TStatusLockIndeling> {
+    static constexpr std::size_t Grootte = StatusLockGrootte;
+    static constexpr B InGebruik{"InGebruik", 0};
+    static constexpr G Schrijfteller{"Schrijfteller", 1};
+    static constexpr auto Velden = indeling::Lijst(InGebruik, Schrijfteller);
+};
+static_assert(indeling::Betegelt(TStatusLockIndeling::Velden, TStatusLockIndeling::Grootte));
 
 // Whether two records stand for the same return.
 bool ZelfdeAangifte(const TStatusRec& A, const TStatusRec& B);

@@ -44,28 +44,28 @@ struct TUitstelKoppelveld {
     bool Schrijven;
 };
 constexpr TUitstelKoppelveld UitstelTekstvelden[] = {
-    {UitstelVeld::Titel, 10113, false, true, true},
-    {UitstelVeld::Voorletters, 10114, false, true, true},
-    {UitstelVeld::Tussenvoegsels, 10115, false, true, true},
-    {UitstelVeld::Achternaam, 10021, false, true, true},
-    {UitstelVeld::Achtervoegsels, 10116, false, true, true},
-    {UitstelVeld::Straat, 10022, true, true, true},
-    {UitstelVeld::Huisnummer, 10119, true, true, true},
-    {UitstelVeld::HuisnummerToevoeging, 10120, true, true, true},
-    {UitstelVeld::Postcode, 10026, true, true, true},
-    {UitstelVeld::Woonplaats, 10023, true, true, true},
-    {UitstelVeld::Land, 10111, true, true, true},
-    {UitstelVeld::TelefoonThuis, 10024, false, true, true},
-    {UitstelVeld::TelefoonWerk, 10025, false, true, true},
-    {UitstelVeld::TelefoonMobiel, 10117, false, true, true},
-    {UitstelVeld::Faxnummer, 10118, false, true, true},
-    {UitstelVeld::Email, 10083, false, true, true},
-    {UitstelVeld::Geboortedatum, 10027, false, true, true},
-    {UitstelVeld::BSN, 10028, false, true, false},  // written as digits only
-    {UitstelVeld::OvergenomenDatum, 10082, false, true, false},
-    {UitstelVeld::DatumAfmeldenUitstel, 10080, false, true, false},
-    {UitstelVeld::Belastingkantoor, 10053, false, false, true},
-    {UitstelVeld::TeamDossiernummer, 10054, false, true, true},
+    {TUitstelIndeling::Titel, 10113, false, true, true},
+    {TUitstelIndeling::Voorletters, 10114, false, true, true},
+    {TUitstelIndeling::Tussenvoegsels, 10115, false, true, true},
+    {TUitstelIndeling::Achternaam, 10021, false, true, true},
+    {TUitstelIndeling::Achtervoegsels, 10116, false, true, true},
+    {TUitstelIndeling::Straat, 10022, true, true, true},
+    {TUitstelIndeling::Huisnummer, 10119, true, true, true},
+    {TUitstelIndeling::HuisnummerToevoeging, 10120, true, true, true},
+    {TUitstelIndeling::Postcode, 10026, true, true, true},
+    {TUitstelIndeling::Woonplaats, 10023, true, true, true},
+    {TUitstelIndeling::Land, 10111, true, true, true},
+    {TUitstelIndeling::TelefoonThuis, 10024, false, true, true},
+    {TUitstelIndeling::TelefoonWerk, 10025, false, true, true},
+    {TUitstelIndeling::TelefoonMobiel, 10117, false, true, true},
+    {TUitstelIndeling::Faxnummer, 10118, false, true, true},
+    {TUitstelIndeling::Email, 10083, false, true, true},
+    {TUitstelIndeling::Geboortedatum, 10027, false, true, true},
+    {TUitstelIndeling::BSN, 10028, false, true, false},  // written as digits only
+    {TUitstelIndeling::OvergenomenDatum, 10082, false, true, false},
+    {TUitstelIndeling::DatumAfmeldenUitstel, 10080, false, true, false},
+    {TUitstelIndeling::Belastingkantoor, 10053, false, false, true},
+    {TUitstelIndeling::TeamDossiernummer, 10054, false, true, true},
 };
 // One-character codes.
 struct TUitstelKoppelcode {
@@ -73,9 +73,9 @@ struct TUitstelKoppelcode {
     int Code;
 };
 constexpr TUitstelKoppelcode UitstelCodes[] = {
-    {UitstelVeld::Geslacht, 12007},
-    {UitstelVeld::TypeKlant, 12033},
-    {UitstelVeld::GeboortedatumOnbekend, 12030},
+    {TUitstelIndeling::Geslacht, 12007},
+    {TUitstelIndeling::TypeKlant, 12033},
+    {TUitstelIndeling::GeboortedatumOnbekend, 12030},
 };
 
 // The lock of a record given up; a lock list that cannot be reached now leaves it for the sibling's own
@@ -178,16 +178,16 @@ void TUitstelKoppeling::KopieerAangifteNaarUitstelRecord(int P) {
     const int AdresPersoon = GeldigPersoonNr(P);
     for (const TUitstelKoppelveld& V : UitstelTekstvelden)
         if (V.Schrijven) K.ZetTekst(V.Veld, PersoonsTekst(V.Adres ? AdresPersoon : P, V.Item));
-    K.ZetTekst(UitstelVeld::BSN, AlleenCijfers(PersoonsTekst(P, 10028)).substr(0, 9));
-    K.ZetTekst(UitstelVeld::BSNAnderePersoon, AlleenCijfers(PersoonsTekst(1 - P, 10028)).substr(0, 9));
+    K.ZetTekst(TUitstelIndeling::BSN, AlleenCijfers(PersoonsTekst(P, 10028)).substr(0, 9));
+    K.ZetTekst(TUitstelIndeling::BSNAnderePersoon, AlleenCijfers(PersoonsTekst(1 - P, 10028)).substr(0, 9));
     for (const TUitstelKoppelcode& C : UitstelCodes) K.ZetTekst(C.Veld, PersoonsCode(P, C.Code));
     if (PersoonsCode(P, 12033).empty()) {
         const AnsiString Soort = PersoonsCode(P, 12010);
-        K.ZetTekst(UitstelVeld::TypeKlant, Soort == "o" || Soort == "w" ? "o" : "p");
+        K.ZetTekst(TUitstelIndeling::TypeKlant, Soort == "o" || Soort == "w" ? "o" : "p");
     }
-    K.ZetTekst(UitstelVeld::Aangiftebestand, Aangiftebestand());
-    K.ZetByte(UitstelVeld::Persoon, static_cast<uint8_t>(P));
-    K.ZetByte(UitstelVeld::MetPartner, heeftPartner() ? 1 : 0);
+    K.ZetTekst(TUitstelIndeling::Aangiftebestand, Aangiftebestand());
+    K.ZetByte(TUitstelIndeling::Persoon, static_cast<uint8_t>(P));
+    K.ZetByte(TUitstelIndeling::MetPartner, heeftPartner() ? 1 : 0);
 }
 
 void TUitstelKoppeling::KopieerUitstelRecordNaarAangifte(int P) {
@@ -402,7 +402,7 @@ void TUitstelKoppeling::KoppelUitstelbestandKern(int P) {
                     Claimt(P, N);
                     KopieerAangifteNaarUitstelRecord(P);
                     // The record's own position, kept in the copy so that the release writes it again.
-                    UitstelKopie[P].ZetGetal(UitstelVeld::RecordPositie, N - 1);
+                    UitstelKopie[P].ZetGetal(TUitstelIndeling::RecordPositie, N - 1);
                     Register.SchrijfUitstelRecord(N - 1, UitstelKopie[P]);
                 }
             }
@@ -447,8 +447,8 @@ void TUitstelKoppeling::ZetDatumVerzondenKern(int P) {
     const AnsiString Datum = Vandaag();
     if (uitstelstaat(P) == 1) {
         // Our own claim would refuse the update: the copy carries the date into the register on release.
-        UitstelKopie[P].ZetTekst(UitstelVeld::DatumAfmeldenUitstel, Datum);
-        UitstelKopie[P].ZetGetal(UitstelVeld::DagnummerAfmelden, DatumNaarDagnummer(Datum));
+        UitstelKopie[P].ZetTekst(TUitstelIndeling::DatumAfmeldenUitstel, Datum);
+        UitstelKopie[P].ZetGetal(TUitstelIndeling::DagnummerAfmelden, DatumNaarDagnummer(Datum));
     } else {
         Register.MeldAangifteVerzonden(PersoonsTekst(P, 10028), Datum);
     }

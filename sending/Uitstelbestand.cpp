@@ -30,26 +30,16 @@ void geefRecordlockOp(const AnsiString& Bestand, Int32 RecordNr) {
 }
 
 void schrijfAanslagRegel(uint8_t* P, const TAanslagRegel& Regel) {
-    rt::bytes::putShortString(P, 22, Regel.Omschrijving);
-    rt::bytes::putShortString(P + 23, 4, Regel.Code);
-    rt::bytes::putShortString(P + 28, 1, Regel.Letter);
-    rt::bytes::putI32(P + 30, Regel.Bedrag1);
-    rt::bytes::putI32(P + 34, Regel.Bedrag2);
-    rt::bytes::putShortString(P + 38, 8, Regel.Datum);
+    using R = TAanslagRegelIndeling;
+    indeling::SchrijfTekst(P, R::Omschrijving, 0, Regel.Omschrijving);
+    indeling::SchrijfTekst(P, R::Code, 0, Regel.Code);
+    indeling::SchrijfTekst(P, R::Letter, 0, Regel.Letter);
+    indeling::SchrijfGetal(P, R::Bedrag1, 0, Regel.Bedrag1);
+    indeling::SchrijfGetal(P, R::Bedrag2, 0, Regel.Bedrag2);
+    indeling::SchrijfTekst(P, R::Datum, 0, Regel.Datum);
 }
 
 }  // namespace
-
-AnsiString TUitstelRecord::Tekst(TUitstelTekstveld Veld) const {
-    return rt::bytes::getShortString(Bytes.data() + Veld.Offset, static_cast<size_t>(Veld.Lengte));
-}
-
-void TUitstelRecord::ZetTekst(TUitstelTekstveld Veld, std::string_view Waarde) {
-    rt::bytes::putShortString(Bytes.data() + Veld.Offset, static_cast<size_t>(Veld.Lengte), Waarde);
-}
-
-Int32 TUitstelRecord::Getal(Int32 Offset) const { return rt::bytes::getI32(Bytes.data() + Offset); }
-void TUitstelRecord::ZetGetal(Int32 Offset, Int32 Waarde) { rt::bytes::putI32(Bytes.data() + Offset, Waarde); }
 
 AnsiString UitstelBestandsnaamIn(const AnsiString& Map) {
     if (Map.empty()) return {};
@@ -142,7 +132,7 @@ bool TUitstelbestand::LockEnLeesUitfileRecord(Int32 RecordNr) {
             geefRecordlockOp(UitstelBestandsnaam(), RecordNr);
             throw rt::EInOutError(rt::winErrorText(Code), Code);
         }
-        UitstelBuffer.ZetGetal(UitstelVeld::RecordPositie, RecordNr - 1);
+        UitstelBuffer.ZetGetal(TUitstelIndeling::RecordPositie, RecordNr - 1);
         return true;
     } catch (const std::exception& E) {
         ToonFout("LockEnLeesUitfileRecord (" + std::to_string(RecordNr) + "): " + E.what());
@@ -185,7 +175,7 @@ Int32 TUitstelbestand::VoegUitstelRecordToe() {
     const Int32 N = Aantal_;
     if (LockRecord(UitstelBestandsnaam(), N + 1) != 0) return 0;
     MaakUitstelRecordLeeg(UitstelBuffer);
-    UitstelBuffer.ZetGetal(UitstelVeld::RecordPositie, N);
+    UitstelBuffer.ZetGetal(TUitstelIndeling::RecordPositie, N);
     if (!SchrijfUitstelRecord(N, UitstelBuffer)) {
         // Nothing was added: the number is not kept locked.
         geefRecordlockOp(UitstelBestandsnaam(), N + 1);
@@ -200,10 +190,13 @@ Int32 TUitstelbestand::ZoekRecordOpBSN(const AnsiString& Bsn) {
     const AnsiString Sleutel = BsnNegenCijfers(Bsn);
     if (Sleutel.empty()) return 0;
     VernieuwAantal();
-    uint8_t Veld[UitstelVeld::BSN.Lengte + 1];
+    // Only the BSN field's own bytes of each record.
+    constexpr TUitstelTekstveld BsnVeld = TUitstelIndeling::BSN;
+    uint8_t Veld[BsnVeld.Lengte()];
     for (Int32 K = 0; K < Aantal_; ++K) {
-        if (!Bestand_.readAt(uitstelPositie(K) + UitstelVeld::BSN.Offset, Veld, sizeof Veld)) return -rt::lastError();
-        if (BsnNegenCijfers(rt::bytes::getShortString(Veld, UitstelVeld::BSN.Lengte)) != Sleutel) continue;
+        if (!Bestand_.readAt(uitstelPositie(K) + static_cast<int64_t>(BsnVeld.Plaats), Veld, sizeof Veld))
+            return -rt::lastError();
+        if (BsnNegenCijfers(rt::bytes::getShortString(Veld, BsnVeld.Capaciteit)) != Sleutel) continue;
         if (!Bestand_.readAt(uitstelPositie(K), UitstelBuffer.Bytes.data(), UitstelRecordGrootte))
             return -rt::lastError();
         return K + 1;
@@ -279,8 +272,8 @@ Int32 TUitstelbestand::WerkRecordBij(const AnsiString& Bsn, Wijziging&& Wijzig) 
 Int32 TUitstelbestand::MeldAangifteVerzonden(const AnsiString& Bsn, const AnsiString& Datum) {
     return WerkRecordBij(Bsn, [&](TUitstelRecord& R) {
         // A date with a time after it ("ddmmyyyy hhnn"): both fields take the same eight characters.
-        R.ZetTekst(UitstelVeld::DatumAfmeldenUitstel, eerste8(Datum));
-        R.ZetGetal(UitstelVeld::DagnummerAfmelden, DatumNaarDagnummer(eerste8(Datum)));
+        R.ZetTekst(TUitstelIndeling::DatumAfmeldenUitstel, eerste8(Datum));
+        R.ZetGetal(TUitstelIndeling::DagnummerAfmelden, DatumNaarDagnummer(eerste8(Datum)));
     });
 }
 
@@ -293,39 +286,44 @@ Int32 TUitstelbestand::MeldVerzendingInUitstelbestand(const AnsiString& Bsn, con
                                                       Int32 Waarde) {
     return WerkRecordBij(Bsn, [&](TUitstelRecord& R) {
         if (Soort == 2) {
-            R.ZetTekst(UitstelVeld::DatumVA, eerste8(Datum));
-            R.ZetGetal(UitstelVeld::VAUitkomst, Waarde);
+            R.ZetTekst(TUitstelIndeling::DatumVA, eerste8(Datum));
+            R.ZetGetal(TUitstelIndeling::VAUitkomst, Waarde);
         } else if (Soort == 3) {
-            R.ZetTekst(UitstelVeld::DatumSchatting, eerste8(Datum));
+            R.ZetTekst(TUitstelIndeling::DatumSchatting, eerste8(Datum));
         }
     });
 }
 
 void TUitstelbestand::VoegAanslagToe(TUitstelRecord& Record, const AnsiString& Datum, const TAanslagGegevens& Gegevens,
                                      const TAanslagRegel& Regel) {
-    using namespace UitstelVeld;
+    using U = TUitstelIndeling;
+    using EA = TAanslagEntryAIndeling;
+    using EB = TAanslagEntryBIndeling;
+    using R = TAanslagRegelIndeling;
     // 1
-    Record.ZetTekst(DatumAfmeldenUitstel, eerste8(Datum));
-    Record.ZetGetal(DagnummerAfmelden, DatumNaarDagnummer(eerste8(Datum)));
+    Record.ZetTekst(U::DatumAfmeldenUitstel, eerste8(Datum));
+    Record.ZetGetal(U::DagnummerAfmelden, DatumNaarDagnummer(eerste8(Datum)));
     // 2
-    for (Int32 I = 0; I < AanslagEntries; ++I) {
-        uint8_t* A = Record.Bytes.data() + AanslagTabelA + I * AanslagEntryA;
-        const bool Vrij = A[0] == 0 && rt::bytes::getI32(A + 30) == 0 && rt::bytes::getI32(A + 34) == 0 &&
-                          rt::bytes::getI32(A + 38) == 0;
+    for (int I = 0; I < static_cast<int>(U::AanslagTabelA.Aantal); ++I) {
+        uint8_t* A = U::AanslagTabelA.Entry(Record.Bytes.data(), I);
+        const bool Vrij = A[EA::Tekst.Plaats] == 0 && indeling::LeesGetal(A, EA::Bedragen, 0) == 0 &&
+                          indeling::LeesGetal(A, EA::Bedragen, 1) == 0 && indeling::LeesGetal(A, EA::Bedragen, 2) == 0;
         if (!Vrij) continue;
         for (Int64 Bedrag : Gegevens.Bedragen)
             if (Bedrag < std::numeric_limits<Int32>::min() || Bedrag > std::numeric_limits<Int32>::max())
                 throw rt::ERangeError();
-        for (int K = 0; K < 7; ++K) rt::bytes::putI32(A + 30 + 4 * K, static_cast<Int32>(Gegevens.Bedragen[K]));
-        uint8_t* B = Record.Bytes.data() + AanslagTabelB + I * AanslagEntryB;
-        rt::bytes::putI32(B + 30, static_cast<Int32>(Gegevens.Bedragen[7]));
-        rt::bytes::putI32(B + 34, static_cast<Int32>(Gegevens.Bedragen[8]));
+        for (int K = 0; K < 7; ++K) indeling::SchrijfGetal(A, EA::Bedragen, K, static_cast<Int32>(Gegevens.Bedragen[K]));
+        uint8_t* B = U::AanslagTabelB.Entry(Record.Bytes.data(), I);
+        indeling::SchrijfGetal(B, EB::Bedragen, 0, static_cast<Int32>(Gegevens.Bedragen[7]));
+        indeling::SchrijfGetal(B, EB::Bedragen, 1, static_cast<Int32>(Gegevens.Bedragen[8]));
         break;
     }
     // 3
-    for (Int32 I = 0; I < AanslagEntries; ++I) {
-        uint8_t* C = Record.Bytes.data() + AanslagRegelsC + I * AanslagRegelGrootte;
-        if (C[0] != 0 || rt::bytes::getI32(C + 30) != 0 || rt::bytes::getI32(C + 34) != 0) continue;
+    for (int I = 0; I < static_cast<int>(U::AanslagRegelsC.Aantal); ++I) {
+        uint8_t* C = U::AanslagRegelsC.Entry(Record.Bytes.data(), I);
+        if (C[R::Omschrijving.Plaats] != 0 || indeling::LeesGetal(C, R::Bedrag1) != 0 ||
+            indeling::LeesGetal(C, R::Bedrag2) != 0)
+            continue;
         schrijfAanslagRegel(C, Regel);
         break;
     }

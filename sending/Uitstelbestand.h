@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "foundation/Getallen.h"
+#include "returndata/RecordIndeling.h"
 #include "platform/rt/SharedFile.h"
 #include "sending/RecordLocks.h"
 
@@ -16,56 +17,130 @@ inline constexpr Int32 MaxUitstelRecords = 10000;
 // Every record of the largest register, and the one appended after it, can be locked at once.
 static_assert(MaxUitstelRecords + 1 <= MaxLockRegels);
 
-// A text field: a length byte, then Lengte characters (Windows-1252).
-struct TUitstelTekstveld {
-    Int32 Offset;
-    Int32 Lengte;
+// A table of Aantal entries of layout E, one after the other, as a field of layout L.
+template <class L, class E>
+struct TUitstelTabel {
+    using Indeling = L;
+    std::string_view Naam;
+    std::size_t Plaats;
+    std::size_t Aantal;
+    constexpr std::size_t Lengte() const { return E::Grootte * Aantal; }
+    constexpr operator indeling::TVeld() const { return {Naam, Plaats, indeling::TSoort::Bewaard, Lengte()}; }
+    // Entry i (0-based) of the table in the record's bytes p; an entry outside the table is a programming error.
+    uint8_t* Entry(uint8_t* p, int i) const { return p + indeling::Element(*this, i, E::Grootte); }
 };
 
-namespace UitstelVeld {
-inline constexpr TUitstelTekstveld Titel{0, 20}, Voorletters{21, 86}, Tussenvoegsels{108, 20}, Achternaam{129, 86},
-    Achtervoegsels{216, 20}, Straat{786, 255}, Huisnummer{1042, 10}, HuisnummerToevoeging{1053, 50},
-    Postcode{1360, 15}, Woonplaats{1376, 86}, Land{1463, 86}, TelefoonThuis{1586, 20}, TelefoonWerk{1607, 20},
-    TelefoonMobiel{1628, 20}, Faxnummer{1649, 20}, Email{1670, 255}, Geboortedatum{1926, 8}, BSN{1935, 9},
-    Geslacht{1945, 1}, BSNAnderePersoon{1947, 9}, TypeKlant{1959, 1}, GeboortedatumOnbekend{1979, 1},
-    Aangiftebestand{1981, 255}, OvergenomenDatum{2264, 44}, DatumSchatting{2309, 8}, DatumAfmeldenUitstel{2327, 8},
-    Belastingkantoor{3542, 60}, TeamDossiernummer{3603, 15}, DatumVA{27542, 8};
-// Numbers and bytes.
-inline constexpr Int32 RecordPositie = 3619, DagnummerAfmelden = 3631, Persoon = 3635, MetPartner = 5910,
-                       VAUitkomst = 20946;
-// The assessment tables: nine entries each.
-inline constexpr Int32 AanslagTabelA = 3938, AanslagTabelB = 4541, AanslagRegelsC = 4964, AanslagRegelsD = 5387;
-inline constexpr Int32 AanslagEntryA = 67, AanslagEntryB = 47, AanslagRegelGrootte = 47, AanslagEntries = 9;
-}  // namespace UitstelVeld
-
-// Fields that lie against each other end where the next begins: a typing error in the table shows here.
-static_assert(UitstelVeld::Voorletters.Offset == UitstelVeld::Titel.Offset + UitstelVeld::Titel.Lengte + 1);
-static_assert(UitstelVeld::Achtervoegsels.Offset + UitstelVeld::Achtervoegsels.Lengte + 1 + 549 ==
-              UitstelVeld::Straat.Offset);
-static_assert(UitstelVeld::Land.Offset + UitstelVeld::Land.Lengte + 1 + 36 == UitstelVeld::TelefoonThuis.Offset);
-static_assert(UitstelVeld::Aangiftebestand.Offset + UitstelVeld::Aangiftebestand.Lengte + 1 + 27 ==
-              UitstelVeld::OvergenomenDatum.Offset);
-static_assert(UitstelVeld::OvergenomenDatum.Offset + UitstelVeld::OvergenomenDatum.Lengte + 1 ==
-              UitstelVeld::DatumSchatting.Offset);
-static_assert(UitstelVeld::TeamDossiernummer.Offset + UitstelVeld::TeamDossiernummer.Lengte + 1 ==
-              UitstelVeld::RecordPositie);
-static_assert(UitstelVeld::AanslagTabelA + 9 * UitstelVeld::AanslagEntryA == UitstelVeld::AanslagTabelB);
-static_assert(UitstelVeld::AanslagRegelsD + 9 * UitstelVeld::AanslagRegelGrootte + 100 == UitstelVeld::MetPartner);
-static_assert(UitstelVeld::DatumVA.Offset + UitstelVeld::DatumVA.Lengte + 1 + 15474 == UitstelRecordGrootte);
-
-// One record, as bytes.
-struct TUitstelRecord {
-    std::array<uint8_t, UitstelRecordGrootte> Bytes{};
-
-    // A length byte above the field's size (a damaged record) reads as the whole field.
-    AnsiString Tekst(TUitstelTekstveld Veld) const;
-    // Cut to the field's size; the bytes after the text become zero.
-    void ZetTekst(TUitstelTekstveld Veld, std::string_view Waarde);
-    Int32 Getal(Int32 Offset) const;
-    void ZetGetal(Int32 Offset, Int32 Waarde);
-    uint8_t Byte(Int32 Offset) const { return Bytes[static_cast<size_t>(Offset)]; }
-    void ZetByte(Int32 Offset, uint8_t Waarde) { Bytes[static_cast<size_t>(Offset)] = Waarde; }
+// An entry of assessment table A, 67 bytes: a text whose length byte is its first byte (the sibling writes
+// it), seven amounts, and bytes this program leaves alone.
+struct TAanslagEntryAIndeling : indeling::TVeldsoorten<TAanslagEntryAIndeling> {
+    static constexpr std::size_t Grootte = 67;
+    static constexpr T Tekst{"Tekst", 0, 29};
+    static constexpr G Bedragen{"Bedragen", 30, 7};
+    static constexpr V Bewaard58{"Bewaard58", 58, 9};
+    static constexpr auto Velden = indeling::Lijst(Tekst, Bedragen, Bewaard58);
 };
+static_assert(indeling::Betegelt(TAanslagEntryAIndeling::Velden, TAanslagEntryAIndeling::Grootte));
+
+// An entry of assessment table B, 47 bytes, beside the entry of table A of its number: its two amounts
+// (the eighth and ninth figure).
+struct TAanslagEntryBIndeling : indeling::TVeldsoorten<TAanslagEntryBIndeling> {
+    static constexpr std::size_t Grootte = 47;
+    static constexpr V Bewaard0{"Bewaard0", 0, 30};
+    static constexpr G Bedragen{"Bedragen", 30, 2};
+    static constexpr V Bewaard38{"Bewaard38", 38, 9};
+    static constexpr auto Velden = indeling::Lijst(Bewaard0, Bedragen, Bewaard38);
+};
+static_assert(indeling::Betegelt(TAanslagEntryBIndeling::Velden, TAanslagEntryBIndeling::Grootte));
+
+// An entry of assessment lines C and D, 47 bytes: description, code, letter, two amounts, date.
+struct TAanslagRegelIndeling : indeling::TVeldsoorten<TAanslagRegelIndeling> {
+    static constexpr std::size_t Grootte = 47;
+    static constexpr T Omschrijving{"Omschrijving", 0, 22};
+    static constexpr T Code{"Code", 23, 4};
+    static constexpr T Letter{"Letter", 28, 1};
+    static constexpr G Bedrag1{"Bedrag1", 30};
+    static constexpr G Bedrag2{"Bedrag2", 34};
+    static constexpr T Datum{"Datum", 38, 8};
+    static constexpr auto Velden = indeling::Lijst(Omschrijving, Code, Letter, Bedrag1, Bedrag2, Datum);
+};
+static_assert(indeling::Betegelt(TAanslagRegelIndeling::Velden, TAanslagRegelIndeling::Grootte));
+
+// The layout of a record: the fields this program reads or writes, and the sibling's bytes between them.
+struct TUitstelIndeling : indeling::TVeldsoorten<TUitstelIndeling> {
+    static constexpr std::size_t Grootte = UitstelRecordGrootte;
+
+    static constexpr T Titel{"Titel", 0, 20};
+    static constexpr T Voorletters{"Voorletters", 21, 86};
+    static constexpr T Tussenvoegsels{"Tussenvoegsels", 108, 20};
+    static constexpr T Achternaam{"Achternaam", 129, 86};
+    static constexpr T Achtervoegsels{"Achtervoegsels", 216, 20};
+    static constexpr V Bewaard237{"Bewaard237", 237, 549};
+    static constexpr T Straat{"Straat", 786, 255};
+    static constexpr T Huisnummer{"Huisnummer", 1042, 10};
+    static constexpr T HuisnummerToevoeging{"HuisnummerToevoeging", 1053, 50};
+    static constexpr V Bewaard1104{"Bewaard1104", 1104, 256};
+    static constexpr T Postcode{"Postcode", 1360, 15};
+    static constexpr T Woonplaats{"Woonplaats", 1376, 86};
+    static constexpr T Land{"Land", 1463, 86};
+    static constexpr V Bewaard1550{"Bewaard1550", 1550, 36};
+    static constexpr T TelefoonThuis{"TelefoonThuis", 1586, 20};
+    static constexpr T TelefoonWerk{"TelefoonWerk", 1607, 20};
+    static constexpr T TelefoonMobiel{"TelefoonMobiel", 1628, 20};
+    static constexpr T Faxnummer{"Faxnummer", 1649, 20};
+    static constexpr T Email{"Email", 1670, 255};
+    static constexpr T Geboortedatum{"Geboortedatum", 1926, 8};
+    static constexpr T BSN{"BSN", 1935, 9};
+    static constexpr T Geslacht{"Geslacht", 1945, 1};
+    static constexpr T BSNAnderePersoon{"BSNAnderePersoon", 1947, 9};
+    static constexpr V Bewaard1957{"Bewaard1957", 1957, 2};
+    static constexpr T TypeKlant{"TypeKlant", 1959, 1};
+    static constexpr V Bewaard1961{"Bewaard1961", 1961, 18};
+    static constexpr T GeboortedatumOnbekend{"GeboortedatumOnbekend", 1979, 1};
+    static constexpr T Aangiftebestand{"Aangiftebestand", 1981, 255};
+    static constexpr V Bewaard2237{"Bewaard2237", 2237, 27};
+    static constexpr T OvergenomenDatum{"OvergenomenDatum", 2264, 44};
+    static constexpr T DatumSchatting{"DatumSchatting", 2309, 8};
+    static constexpr V Bewaard2318{"Bewaard2318", 2318, 9};
+    static constexpr T DatumAfmeldenUitstel{"DatumAfmeldenUitstel", 2327, 8};
+    static constexpr V Bewaard2336{"Bewaard2336", 2336, 1206};
+    static constexpr T Belastingkantoor{"Belastingkantoor", 3542, 60};
+    static constexpr T TeamDossiernummer{"TeamDossiernummer", 3603, 15};
+    static constexpr G RecordPositie{"RecordPositie", 3619};
+    static constexpr V Bewaard3623{"Bewaard3623", 3623, 8};
+    static constexpr G DagnummerAfmelden{"DagnummerAfmelden", 3631};
+    static constexpr B Persoon{"Persoon", 3635};
+    static constexpr V Bewaard3636{"Bewaard3636", 3636, 302};
+    // The assessment tables: nine entries each.
+    static constexpr TUitstelTabel<TUitstelIndeling, TAanslagEntryAIndeling> AanslagTabelA{"AanslagTabelA", 3938, 9};
+    static constexpr TUitstelTabel<TUitstelIndeling, TAanslagEntryBIndeling> AanslagTabelB{"AanslagTabelB", 4541, 9};
+    static constexpr TUitstelTabel<TUitstelIndeling, TAanslagRegelIndeling> AanslagRegelsC{"AanslagRegelsC", 4964, 9};
+    static constexpr TUitstelTabel<TUitstelIndeling, TAanslagRegelIndeling> AanslagRegelsD{"AanslagRegelsD", 5387, 9};
+    static constexpr V Bewaard5810{"Bewaard5810", 5810, 100};
+    static constexpr B MetPartner{"MetPartner", 5910};
+    static constexpr V Bewaard5911{"Bewaard5911", 5911, 15035};
+    static constexpr G VAUitkomst{"VAUitkomst", 20946};
+    static constexpr V Bewaard20950{"Bewaard20950", 20950, 6592};
+    static constexpr T DatumVA{"DatumVA", 27542, 8};
+    static constexpr V Bewaard27551{"Bewaard27551", 27551, 15474};
+
+    static constexpr auto Velden = indeling::Lijst(
+        Titel, Voorletters, Tussenvoegsels, Achternaam, Achtervoegsels, Bewaard237, Straat, Huisnummer,
+        HuisnummerToevoeging, Bewaard1104, Postcode, Woonplaats, Land, Bewaard1550, TelefoonThuis, TelefoonWerk,
+        TelefoonMobiel, Faxnummer, Email, Geboortedatum, BSN, Geslacht, BSNAnderePersoon, Bewaard1957, TypeKlant,
+        Bewaard1961, GeboortedatumOnbekend, Aangiftebestand, Bewaard2237, OvergenomenDatum, DatumSchatting,
+        Bewaard2318, DatumAfmeldenUitstel, Bewaard2336, Belastingkantoor, TeamDossiernummer, RecordPositie,
+        Bewaard3623, DagnummerAfmelden, Persoon, Bewaard3636, AanslagTabelA, AanslagTabelB, AanslagRegelsC,
+        AanslagRegelsD, Bewaard5810, MetPartner, Bewaard5911, VAUitkomst, Bewaard20950, DatumVA, Bewaard27551);
+};
+static_assert(indeling::Betegelt(TUitstelIndeling::Velden, TUitstelIndeling::Grootte));
+
+// A text field of the record: a length byte, then its capacity's characters (Windows-1252).
+using TUitstelTekstveld = TUitstelIndeling::T;
+
+// One record, as bytes, read and written through its layout. A length byte above a text field's size (a
+// damaged record) reads as the whole field; a text is cut to the field's size, and the bytes after it
+// become zero.
+struct TUitstelRecord : indeling::TByteRecord<TUitstelIndeling> {};
 static_assert(sizeof(TUitstelRecord) == UitstelRecordGrootte);
 
 // The computed assessment handed to VoegAanslagToe.

@@ -35,8 +35,8 @@ AnsiString qtrSimTijdTekst(std::time_t Nu, const char* Opmaak) {
 }
 
 bool qtrSimZelfdeBericht(const TStatusRec& A, const TStatusRec& B) {
-    return A.Tekst(StatusVeld::BerichtID) == B.Tekst(StatusVeld::BerichtID) &&
-           A.Getal(StatusVeld::Runnummer) == B.Getal(StatusVeld::Runnummer);
+    return A.Tekst(TStatusIndeling::BerichtID) == B.Tekst(TStatusIndeling::BerichtID) &&
+           A.Getal(TStatusIndeling::Runnummer) == B.Getal(TStatusIndeling::Runnummer);
 }
 
 // What the stream of events told of the root element.
@@ -151,11 +151,11 @@ TStatusRec QtrSimVerwerkRecord(const TStatusRec& Wachtend, const TQtrBestand* Be
     AnsiString Melding;
     const Int32 Code = QtrSimControleerBestand(Bestand, Melding);
     Rec.ZetStatus(Code == 0 ? QtrSimStatusVerzonden : QtrSimStatusGeweigerd);
-    Rec.ZetGetal(StatusVeld::Foutcode, Code);
-    Rec.ZetTekst(StatusVeld::Foutmelding, Melding);
-    Rec.ZetTekst(StatusVeld::StatusDatum, qtrSimTijdTekst(Nu, "%d%m%Y"));
-    Rec.ZetTekst(StatusVeld::StatusTijd, qtrSimTijdTekst(Nu, "%H%M"));
-    Rec.ZetTekst(StatusVeld::VerwerkDatum, qtrSimTijdTekst(Nu, "%d%m%Y %H%M"));
+    Rec.ZetGetal(TStatusIndeling::Foutcode, Code);
+    Rec.ZetTekst(TStatusIndeling::Foutmelding, Melding);
+    Rec.ZetTekst(TStatusIndeling::StatusDatum, qtrSimTijdTekst(Nu, "%d%m%Y"));
+    Rec.ZetTekst(TStatusIndeling::StatusTijd, qtrSimTijdTekst(Nu, "%H%M"));
+    Rec.ZetTekst(TStatusIndeling::VerwerkDatum, qtrSimTijdTekst(Nu, "%d%m%Y %H%M"));
     return Rec;
 }
 

@@ -747,25 +747,25 @@ bool TIDeclDJ::SchrijfLening(int k, int Wie) {
     TAangeverSchrijver w(*this, mislukt);
     using R = TLeningRegel;
     if (!w.Push(t) || !w.Bedrag(VIT_LENING_EL(LoanBenefit), XbrlGetalMarker) ||
-        !w.Tekst(VIT_LENING_EL(LoanDescription), r.Tekst(R::Omschrijving, R::OmschrijvingLengte)) ||
+        !w.Tekst(VIT_LENING_EL(LoanDescription), r.Tekst(R::Omschrijving)) ||
         !w.Decimaal(VIT_LENING_EL(LoanInterestRate), r.Rente(), true) ||
-        !w.Tekst(VIT_LENING_EL(LoanNumber), r.Tekst(R::Nummer, R::NummerLengte)) ||
-        !w.Datum(VIT_LENING_EL(LoanPeriodEndDate), r.Tekst(R::Einddatum, R::DatumLengte)) ||
-        !w.Datum(VIT_LENING_EL(LoanPeriodStartDate), r.Tekst(R::Begindatum, R::DatumLengte)))
+        !w.Tekst(VIT_LENING_EL(LoanNumber), r.Tekst(R::Nummer)) ||
+        !w.Datum(VIT_LENING_EL(LoanPeriodEndDate), r.Tekst(R::Einddatum)) ||
+        !w.Datum(VIT_LENING_EL(LoanPeriodStartDate), r.Tekst(R::Begindatum)))
         return false;
-    const AnsiString land = r.Tekst(R::Land, R::CodeLengte);
+    const AnsiString land = r.Tekst(R::Land);
     const bool nederland = land.empty() || rt::upperCase(land) == "NLD";
-    if (!(nederland ? w.Tekst(VIT_LENING_EL(LoanProviderIdentificationNumber), r.Tekst(R::Bsn, R::BsnLengte))
-                    : w.Tekst(VIT_LENING_EL(LoanProviderTINAbroad), r.Tekst(R::Tin, R::TinLengte))))
+    if (!(nederland ? w.Tekst(VIT_LENING_EL(LoanProviderIdentificationNumber), r.Tekst(R::Bsn))
+                    : w.Tekst(VIT_LENING_EL(LoanProviderTINAbroad), r.Tekst(R::Tin))))
         return false;
     // The loan keeps one address line: the house number and its addition have no field of their own.
-    VulXbrlAdres(r.Tekst(R::Adres, R::AdresLengte), "", "", r.Tekst(R::Postcode, R::PostcodeLengte),
-                 r.Tekst(R::Plaats, R::PlaatsLengte), land);
+    VulXbrlAdres(r.Tekst(R::Adres), "", "", r.Tekst(R::Postcode),
+                 r.Tekst(R::Plaats), land);
     if (!schrijfAdresAangever(w, LeningAdresAangever) ||
-        !w.Tekst(VIT_LENING_EL(LoanProviderInitials), r.Tekst(R::Voorletters, R::VoorlettersLengte)) ||
-        !w.Tekst(VIT_LENING_EL(LoanProviderSurname), r.Tekst(R::Naam, R::NaamLengte)))
+        !w.Tekst(VIT_LENING_EL(LoanProviderInitials), r.Tekst(R::Voorletters)) ||
+        !w.Tekst(VIT_LENING_EL(LoanProviderSurname), r.Tekst(R::Naam)))
         return false;
-    const AnsiString vorm = r.Tekst(R::Vorm, 1);
+    const AnsiString vorm = r.Tekst(R::Vorm);
     if ((vorm == "a" && !w.JN(VIT_LENING_EL(LoanRedemptionInstalment), "j")) ||
         (vorm == "l" && !w.JN(VIT_LENING_EL(LoanRedemptionLinear), "j")) ||
         (vorm == "r" && !w.JN(VIT_LENING_EL(LoanRedemptionOther), "j", true)))
@@ -776,7 +776,7 @@ bool TIDeclDJ::SchrijfLening(int k, int Wie) {
         !w.Bedrag(VIT_LENING_EL(OwnHouseDebt), schuld, true) ||
         !w.Bedrag(VIT_LENING_EL(OwnHouseDebtDeductibleInterest), r.Bedrag(R::BetaaldeRente), true))
         return false;
-    const AnsiString munt = rt::upperCase(rt::trim(r.Tekst(R::Munt, R::CodeLengte)));
+    const AnsiString munt = rt::upperCase(rt::trim(r.Tekst(R::Munt)));
     if (!munt.empty() && munt != "EUR") {
         OriginalCurrencyStart(munt);
         const bool ok = w.Bedrag(VIT_LENING_EL(LoanSumBalanceOriginalCurrency), r.Bedrag(R::StandMunt)) &&

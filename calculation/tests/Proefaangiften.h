@@ -198,7 +198,7 @@ PROEFAANGIFTE(VulWAangifte, true) {
     for (int n = 1; n <= 3; ++n) {
         TLening& slot = Leningenlijst[0][static_cast<size_t>(n - 1)];
         TLeningRegel L{slot};
-        L.ZetTekst(TLeningRegel::Omschrijving, TLeningRegel::OmschrijvingLengte, "Lening");
+        L.ZetTekst(TLeningRegel::Omschrijving, "Lening");
         L.ZetBedrag(TLeningRegel::Eigenwoningschuld, 10000 * n);
         L.ZetBedrag(TLeningRegel::BetaaldeRente, 200 * n);
         slot.ZetGevuld(true);
@@ -371,16 +371,16 @@ PROEFAANGIFTE(VulSpecificatiesAangifte, true) {
         TLening& slot = Leningenlijst[0][static_cast<size_t>(n - 1)];
         TLeningRegel L{slot};
         using R = TLeningRegel;
-        L.ZetTekst(R::Omschrijving, R::OmschrijvingLengte, "Lening familie");
-        L.ZetTekst(R::Naam, R::NaamLengte, "Pietersen");
-        L.ZetTekst(R::Adres, R::AdresLengte, "Kerkstraat 1");
-        L.ZetTekst(R::Plaats, R::PlaatsLengte, "Utrecht");
-        L.ZetTekst(R::Postcode, R::PostcodeLengte, "3511AB");
-        L.ZetTekst(R::Bsn, R::BsnLengte, "100000009");
-        L.ZetTekst(R::Begindatum, R::DatumLengte, "01022020");
-        L.ZetTekst(R::Einddatum, R::DatumLengte, "01022050");
-        L.ZetTekst(R::Vorm, 1, "a");
-        L.ZetTekst(R::Munt, R::CodeLengte, n == 1 ? "USD" : "EUR");
+        L.ZetTekst(R::Omschrijving, "Lening familie");
+        L.ZetTekst(R::Naam, "Pietersen");
+        L.ZetTekst(R::Adres, "Kerkstraat 1");
+        L.ZetTekst(R::Plaats, "Utrecht");
+        L.ZetTekst(R::Postcode, "3511AB");
+        L.ZetTekst(R::Bsn, "100000009");
+        L.ZetTekst(R::Begindatum, "01022020");
+        L.ZetTekst(R::Einddatum, "01022050");
+        L.ZetTekst(R::Vorm, "a");
+        L.ZetTekst(R::Munt, n == 1 ? "USD" : "EUR");
         for (int k : {R::Hoofdsom, R::StandEinde, R::Eigenwoningschuld}) L.ZetBedrag(k, 10000 * n);
         L.ZetBedrag(R::BetaaldeRente, 200 * n);
         slot.ZetPersoon(0);

@@ -41,8 +41,8 @@ TEST_F(RecordKaartTest, LoanFieldsWrittenByThePageAreReadByTheCalculation) {
     V.Schrijf(Leningenlijst[1][4]);
 
     TLeningRegel R{Leningenlijst[1][4]};
-    EXPECT_EQ(R.Tekst(TLeningRegel::Naam, TLeningRegel::NaamLengte), "J. Jansen");
-    EXPECT_EQ(R.Tekst(TLeningRegel::Hint, TLeningRegel::HintLengte), "");
+    EXPECT_EQ(R.Tekst(TLeningRegel::Naam), "J. Jansen");
+    EXPECT_EQ(R.Tekst(TLeningRegel::Hint), "");
     EXPECT_EQ(R.Bedrag(TLeningRegel::Eigenwoningschuld), 85000);
     EXPECT_EQ(R.Rente(), 3.0L);
 

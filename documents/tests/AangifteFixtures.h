@@ -55,17 +55,17 @@ protected:
         TLening& slot = Leningenlijst[static_cast<size_t>(p)][static_cast<size_t>(n - 1)];
         TLeningRegel L{slot};
         using R = TLeningRegel;
-        L.ZetTekst(R::Omschrijving, R::OmschrijvingLengte, Omschrijving);
-        L.ZetTekst(R::Naam, R::NaamLengte, "Pietersen");
-        L.ZetTekst(R::Voorletters, R::VoorlettersLengte, "K.");
-        L.ZetTekst(R::Adres, R::AdresLengte, "Kerkstraat 1");
-        L.ZetTekst(R::Plaats, R::PlaatsLengte, "Utrecht");
-        L.ZetTekst(R::Postcode, R::PostcodeLengte, Postcode);
-        L.ZetTekst(R::Bsn, R::BsnLengte, "100000009");
-        L.ZetTekst(R::Begindatum, R::DatumLengte, "01022020");
-        L.ZetTekst(R::Einddatum, R::DatumLengte, "01022050");
-        L.ZetTekst(R::Vorm, 1, "a");
-        L.ZetTekst(R::Munt, R::CodeLengte, Munt);
+        L.ZetTekst(R::Omschrijving, Omschrijving);
+        L.ZetTekst(R::Naam, "Pietersen");
+        L.ZetTekst(R::Voorletters, "K.");
+        L.ZetTekst(R::Adres, "Kerkstraat 1");
+        L.ZetTekst(R::Plaats, "Utrecht");
+        L.ZetTekst(R::Postcode, Postcode);
+        L.ZetTekst(R::Bsn, "100000009");
+        L.ZetTekst(R::Begindatum, "01022020");
+        L.ZetTekst(R::Einddatum, "01022050");
+        L.ZetTekst(R::Vorm, "a");
+        L.ZetTekst(R::Munt, Munt);
         L.ZetBedrag(R::Hoofdsom, Schuld);
         L.ZetBedrag(R::StandEinde, Schuld);
         L.ZetBedrag(R::Eigenwoningschuld, Schuld);
@@ -119,9 +119,9 @@ protected:
     // A holding of the substantial interest as the holdings page stores it.
     static void Holding(int p, int n, const char* Naam, const char* Aantal, bool Gevuld) {
         TAbRegel r{ABlijst[static_cast<size_t>(p)][static_cast<size_t>(n)]};
-        r.ZetTekst(TAbRegel::Naam, TAbRegel::NaamLengte, Naam);
-        r.ZetTekst(TAbRegel::Aantal, TAbRegel::AantalLengte, Aantal);
-        *r.at(TAbRegel::InGebruik) = Gevuld ? 1 : 0;
+        r.ZetTekst(TAbRegel::Naam, Naam);
+        r.ZetTekst(TAbRegel::Aantal, Aantal);
+        r.r.ZetGevuld(Gevuld);
     }
     // ---- the return form's later sections: each builder enters the data below and then the base return,
     // so that every section of the form prints at least once in the form's goldens.

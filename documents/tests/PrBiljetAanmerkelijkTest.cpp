@@ -24,11 +24,11 @@ protected:
     static void Holding(int p, int n, const char* Naam, const char* Aantal, const char* Soort, const char* Bezit,
                         bool Gevuld) {
         TAbRegel r{AanmerkelijkBelangLijst[static_cast<size_t>(p)][static_cast<size_t>(n)]};
-        r.ZetTekst(TAbRegel::Naam, TAbRegel::NaamLengte, Naam);
-        r.ZetTekst(TAbRegel::Aantal, TAbRegel::AantalLengte, Aantal);
-        r.ZetTekst(TAbRegel::SoortTekst, TAbRegel::TekstLengte, Soort);
-        r.ZetTekst(TAbRegel::BezitTekst, TAbRegel::TekstLengte, Bezit);
-        *r.at(TAbRegel::InGebruik) = Gevuld ? 1 : 0;
+        r.ZetTekst(TAbRegel::Naam, Naam);
+        r.ZetTekst(TAbRegel::Aantal, Aantal);
+        r.ZetTekst(TAbRegel::SoortTekst, Soort);
+        r.ZetTekst(TAbRegel::BezitTekst, Bezit);
+        r.r.ZetGevuld(Gevuld);
     }
 };
 

@@ -39,16 +39,16 @@ protected:
         TLening& slot = Leningenlijst[static_cast<size_t>(p)][static_cast<size_t>(n - 1)];
         TLeningRegel L{slot};
         using R = TLeningRegel;
-        L.ZetTekst(R::Omschrijving, R::OmschrijvingLengte, Omschrijving);
-        L.ZetTekst(R::Naam, R::NaamLengte, "Pietersen");
-        L.ZetTekst(R::Voorletters, R::VoorlettersLengte, "J.");
-        L.ZetTekst(R::Adres, R::AdresLengte, "Kerkstraat 1");
-        L.ZetTekst(R::Postcode, R::PostcodeLengte, "1234 AB");
-        L.ZetTekst(R::Plaats, R::PlaatsLengte, "Utrecht");
-        L.ZetTekst(R::Begindatum, R::DatumLengte, "01012020");
-        L.ZetTekst(R::Einddatum, R::DatumLengte, "31122049");
-        L.ZetTekst(R::Vorm, 1, Vorm);
-        L.ZetTekst(R::Munt, R::CodeLengte, Munt);
+        L.ZetTekst(R::Omschrijving, Omschrijving);
+        L.ZetTekst(R::Naam, "Pietersen");
+        L.ZetTekst(R::Voorletters, "J.");
+        L.ZetTekst(R::Adres, "Kerkstraat 1");
+        L.ZetTekst(R::Postcode, "1234 AB");
+        L.ZetTekst(R::Plaats, "Utrecht");
+        L.ZetTekst(R::Begindatum, "01012020");
+        L.ZetTekst(R::Einddatum, "31122049");
+        L.ZetTekst(R::Vorm, Vorm);
+        L.ZetTekst(R::Munt, Munt);
         L.ZetRente(2.5L);
         L.ZetBedrag(R::Hoofdsom, 150000);
         L.ZetBedrag(R::StandEinde, Schuld);
@@ -56,7 +56,7 @@ protected:
         L.ZetBedrag(R::StandMunt, 130000);
         L.ZetBedrag(R::Eigenwoningschuld, Schuld);
         L.ZetBedrag(R::BetaaldeRente, Rente);
-        rt::bytes::putI32(L.at(R::Status), Status);
+        L.ZetVerzendstatus(Status);
         slot.ZetPersoon(p);
         slot.ZetGevuld(true);
     }
@@ -104,7 +104,7 @@ TEST_F(WoningTest, ForeignCurrencyDateOfDeathAndTheTotal) {
     Lening(0, 3, -1, "Lening vriend", 10000, 100);
     {
         TLeningRegel vriend{Leningenlijst[0][2]};
-        vriend.ZetTekst(TLeningRegel::Hint, TLeningRegel::HintLengte, "Datums??");
+        vriend.ZetTekst(TLeningRegel::Hint, "Datums??");
     }
     PersoonsTekst(0, 10020) = "15062020";
     T(0, 0, 826) = 170000;

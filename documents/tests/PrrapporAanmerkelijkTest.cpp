@@ -57,10 +57,10 @@ protected:
         Holding(p, n, H.Naam, H.Aantal, true);
         TAbRegel r{ABlijst[static_cast<size_t>(p)][static_cast<size_t>(n)]};
         using A = TAbRegel;
-        r.ZetTekst(A::Rsin, A::RsinLengte, H.Rsin);
-        r.ZetTekst(A::SoortTekst, A::TekstLengte, H.Soort);
-        r.ZetTekst(A::BezitTekst, A::TekstLengte, H.Bezit);
-        r.ZetTekst(A::Percentage, A::PercentageLengte, H.Percentage);
+        r.ZetTekst(A::Rsin, H.Rsin);
+        r.ZetTekst(A::SoortTekst, H.Soort);
+        r.ZetTekst(A::BezitTekst, H.Bezit);
+        r.ZetTekst(A::Percentage, H.Percentage);
         r.ZetReeel(A::TotaalAandelen, H.Totaal);
         for (int k = 0; k < 5; ++k) r.ZetBedrag(k, H.Bedragen[static_cast<size_t>(k)]);
     }

@@ -141,7 +141,7 @@ TEST_F(RapportSpecificaties, LoansOfTheInputPrintout) {
     {
         // The calculation's notes on the loan left at -1.
         TLeningRegel L{Leningenlijst[0][2]};
-        L.ZetTekst(TLeningRegel::Hint, TLeningRegel::HintLengte, "Vul de postcode in");
+        L.ZetTekst(TLeningRegel::Hint, "Vul de postcode in");
     }
     ASSERT_EQ(TLeningRegel{Leningenlijst[0][0]}.Verzendstatus(), 1);
     ASSERT_EQ(TLeningRegel{Leningenlijst[0][2]}.Verzendstatus(), -1);

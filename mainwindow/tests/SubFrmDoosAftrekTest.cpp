@@ -188,7 +188,7 @@ TEST_F(AftrekTest, ForeignCurrencyControlsShowForAnyCurrencyButEuro) {
     EXPECT_FALSE(Zichtbaar("kgLeningValuta"));
     TypIn("kgLeningMunt", 0, 0, "USD", 3);
     EXPECT_EQ(LeningVenster(0).Munt, "USD");
-    EXPECT_EQ(TLeningRegel{Leningenlijst[0][0]}.Tekst(TLeningRegel::Munt, 3), "USD");  // full length kept
+    EXPECT_EQ(TLeningRegel{Leningenlijst[0][0]}.Tekst(TLeningRegel::Munt), "USD");  // full length kept
     for (const char* Naam : {"LValuta", "kgLeningValuta", "LHoofdsomValuta", "LStandValuta"})
         EXPECT_TRUE(Zichtbaar(Naam)) << Naam;
     TypIn("kgLeningMunt", 0, 0, "EUR", 3);
@@ -202,7 +202,7 @@ TEST_F(AftrekTest, ValuesTypedIntoTheLoanSurviveTheUpdateAndTheFullRecalculation
     TypIn("kgLeningBedragen", 0, 4, "2550");
     Ververs();
     TLeningRegel R{Leningenlijst[0][0]};
-    EXPECT_EQ(R.Tekst(TLeningRegel::Naam, TLeningRegel::NaamLengte), "Pietersen");
+    EXPECT_EQ(R.Tekst(TLeningRegel::Naam), "Pietersen");
     EXPECT_EQ(R.Bedrag(TLeningRegel::Eigenwoningschuld), 85000);
     EXPECT_EQ(Cel("kgLeningGegevens", 0, 2), "Pietersen");
     // The full recalculation totals the loan: interest paid 2550 into P6196.
@@ -217,7 +217,7 @@ TEST_F(AftrekTest, TheLendersInitialsAndTheBalanceAtTheStartOfTheYearAreKept) {
     TypIn("kgLeningBedragen", 0, 1, "95000");
     Ververs();
     TLeningRegel R{Leningenlijst[0][0]};
-    EXPECT_EQ(R.Tekst(TLeningRegel::Voorletters, TLeningRegel::VoorlettersLengte), "J.P.");
+    EXPECT_EQ(R.Tekst(TLeningRegel::Voorletters), "J.P.");
     EXPECT_EQ(R.Bedrag(TLeningRegel::StandBegin), 95000);
     EXPECT_EQ(Cel("kgLeningGegevens", 0, 3), "J.P.");
     EXPECT_EQ(Cel("kgLeningBedragen", 0, 1), "95.000");
@@ -239,7 +239,7 @@ TEST_F(AftrekTest, OtherSharesShowOnlyForShareKindA) {
     auto* G = Kind<TVitRadioGroup>("ErgSoortAandeel");
     QTest::mouseClick(G->Knop(2), Qt::LeftButton);  // "&Gewone"
     vq::processMessages();
-    EXPECT_EQ(TAbRegel{ABlijst[0][0]}.Tekst(TAbRegel::SoortAandeel, 1), "g");
+    EXPECT_EQ(TAbRegel{ABlijst[0][0]}.Tekst(TAbRegel::SoortAandeel), "g");
     EXPECT_FALSE(Zichtbaar("ErgANdereaandelen"));
     EXPECT_EQ(OpmerkingVoorCode("2010.00", 0), "Vul de naam en het aantal aandelen in");
 }
@@ -261,7 +261,7 @@ TEST_F(AftrekTest, TheHoldingsRsinAndRatioAreKeptAndSaved) {
     TypIn("kgAbAantal", 1, 0, "100");
     Ververs();
     TAbRegel R{ABlijst[0][0]};
-    EXPECT_EQ(R.Tekst(TAbRegel::Rsin, TAbRegel::RsinLengte), "800000016");
+    EXPECT_EQ(R.Tekst(TAbRegel::Rsin), "800000016");
     EXPECT_EQ(Cel("kgAbRsin", 0, 0), "800000016");
     // 25 of 100 shares: the ratio 0.25 the box-2 step writes, and its percentage text.
     EXPECT_NEAR(static_cast<double>(R.Reeel(TAbRegel::Verhouding)), 0.25, 1e-9);
@@ -272,7 +272,7 @@ TEST_F(AftrekTest, TheHoldingsRsinAndRatioAreKeptAndSaved) {
     SchrijfAangifteBestand(Bestand);
     ABlijst = {};
     LeesAangifteBestand(Bestand, false, false);
-    EXPECT_EQ(TAbRegel{ABlijst[0][0]}.Tekst(TAbRegel::Rsin, TAbRegel::RsinLengte), "800000016");
+    EXPECT_EQ(TAbRegel{ABlijst[0][0]}.Tekst(TAbRegel::Rsin), "800000016");
     std::filesystem::remove(Bestand);
 }
 

@@ -341,18 +341,18 @@ TEST_F(VerzendTest, ACoupleIsPlacedWithTheSendingProgramAtOnce) {
     const AnsiString Achternamen[] = {"Jansen", "de Vries"};
     for (int P = 0; P < 2; ++P) {
         const TStatusRec& R = Recs[static_cast<std::size_t>(P)];
-        EXPECT_EQ(R.Tekst(StatusVeld::BerichtID), Namen[P]);
-        EXPECT_EQ(R.Tekst(StatusVeld::FiNummer), Bsns[P]);
-        EXPECT_EQ(R.Tekst(StatusVeld::Achternaam), Achternamen[P]);
-        EXPECT_EQ(R.Tekst(StatusVeld::Naam), VerzendNaamVan(P));
-        EXPECT_EQ(R.Tekst(StatusVeld::VerzendMedium), "d");
-        EXPECT_EQ(R.Tekst(StatusVeld::GebruikPin), "");
-        EXPECT_EQ(R.Tekst(StatusVeld::Bestandsnaam), NaamVanPad(H.GeefHuidigBestand()).substr(0, 40));
-        EXPECT_EQ(R.Getal(StatusVeld::Runnummer), 1);
-        EXPECT_EQ(R.Getal(StatusVeld::Jaar), 2020);
-        EXPECT_EQ(R.Getal(StatusVeld::Periode), 40);
-        EXPECT_EQ(R.Getal(StatusVeld::NummerVorm), 1);
-        EXPECT_EQ(R.Getal(StatusVeld::KlantAkkoordVia), 0);
+        EXPECT_EQ(R.Tekst(TStatusIndeling::BerichtID), Namen[P]);
+        EXPECT_EQ(R.Tekst(TStatusIndeling::FiNummer), Bsns[P]);
+        EXPECT_EQ(R.Tekst(TStatusIndeling::Achternaam), Achternamen[P]);
+        EXPECT_EQ(R.Tekst(TStatusIndeling::Naam), VerzendNaamVan(P));
+        EXPECT_EQ(R.Tekst(TStatusIndeling::VerzendMedium), "d");
+        EXPECT_EQ(R.Tekst(TStatusIndeling::GebruikPin), "");
+        EXPECT_EQ(R.Tekst(TStatusIndeling::Bestandsnaam), NaamVanPad(H.GeefHuidigBestand()).substr(0, 40));
+        EXPECT_EQ(R.Getal(TStatusIndeling::Runnummer), 1);
+        EXPECT_EQ(R.Getal(TStatusIndeling::Jaar), 2020);
+        EXPECT_EQ(R.Getal(TStatusIndeling::Periode), 40);
+        EXPECT_EQ(R.Getal(TStatusIndeling::NummerVorm), 1);
+        EXPECT_EQ(R.Getal(TStatusIndeling::KlantAkkoordVia), 0);
         EXPECT_EQ(R.ProgramID(), 192);
     }
     // The request itself: each names the other's file, to be sent.
@@ -377,8 +377,8 @@ TEST_F(VerzendTest, ACoupleIsPlacedWithTheSendingProgramAtOnce) {
     ASSERT_EQ(std::system(Ronde.c_str()), 0);
     const std::string Verwerkt = VerzendLees(Data() / "Status" / "Processing.bpi");
     ASSERT_EQ(Verwerkt.size(), 2u * StatusRecGrootte);
-    EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[StatusVeld::Status])), 8);
-    EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[StatusRecGrootte + StatusVeld::Status])), 8);
+    EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[TStatusIndeling::Status.Plaats])), 8);
+    EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[StatusRecGrootte + TStatusIndeling::Status.Plaats])), 8);
 }
 
 // Waiting for the client: the files are kept, code 50 "j", the made-files message; the client's approval
@@ -418,7 +418,7 @@ TEST_F(VerzendTest, WaitingKeepsTheFilesUntilTheClientApproves) {
     vq::processMessages();
     const std::vector<TStatusRec> Recs = Wachtlijst();
     ASSERT_EQ(Recs.size(), 2u);
-    EXPECT_EQ(Recs[0].Getal(StatusVeld::KlantAkkoordVia), 0);
+    EXPECT_EQ(Recs[0].Getal(TStatusIndeling::KlantAkkoordVia), 0);
     EXPECT_EQ(VerzendStatusrecs()[0].VerzendStatus, 100);
     EXPECT_EQ(Index(VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" + VerzendNaamVan(1) +
                     " - Aangifte ter verzending in QTR geplaatst"),

@@ -391,20 +391,20 @@ TEST_F(MigratieTest, NumbersWithoutAPartner) {
     K(0, 1, 102) = 77;  // not the world column
     {
         TLeningRegel l{Leningenlijst[0][0]};
-        *l.at(TLeningRegel::InGebruik) = 1;
-        l.ZetTekst(TLeningRegel::Naam, TLeningRegel::NaamLengte, "Bank");
-        l.ZetTekst(TLeningRegel::Vorm, 1, "r");
+        l.r.ZetGevuld(true);
+        l.ZetTekst(TLeningRegel::Naam, "Bank");
+        l.ZetTekst(TLeningRegel::Vorm, "r");
         l.ZetBedrag(TLeningRegel::StandEinde, 1000);
         l.ZetRente(2.5L);
-        l.ZetTekst(TLeningRegel::TweedeTotalen, 1, "j");
+        l.ZetTekst(TLeningRegel::TweedeTotalen, "j");
         TLeningRegel vrij{Leningenlijst[0][1]};
-        vrij.ZetTekst(TLeningRegel::Naam, TLeningRegel::NaamLengte, "Niet in gebruik");
+        vrij.ZetTekst(TLeningRegel::Naam, "Niet in gebruik");
     }
     VerliesRecABTabel[0][0][1] = 8;
     {
         TAbRegel a{ABlijst[0][0]};
-        *a.at(TAbRegel::InGebruik) = 1;
-        a.ZetTekst(TAbRegel::Naam, TAbRegel::NaamLengte, "Abc BV");
+        a.r.ZetGevuld(true);
+        a.ZetTekst(TAbRegel::Naam, "Abc BV");
         a.ZetBedrag(1, 1000);
     }
     ASSERT_TRUE(w.SchrijfGetallen());

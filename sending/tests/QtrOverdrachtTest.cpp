@@ -67,15 +67,15 @@ TEST_F(QtrOverdrachtTest, TheSendFileAndItsRecordArePlaced) {
     std::string G = qtrgolden::VerwerktIB2020();
     std::copy(G.begin(), G.end(), Verwacht.Bytes.begin());
     Verwacht.ZetStatus(1);
-    Verwacht.ZetTekst(StatusVeld::VerwerkDatum, "");
+    Verwacht.ZetTekst(TStatusIndeling::VerwerkDatum, "");
     const TStatusRec R = Record();
-    Verwacht.ZetTekst(StatusVeld::StatusDatum, R.Tekst(StatusVeld::StatusDatum));
-    Verwacht.ZetTekst(StatusVeld::StatusTijd, R.Tekst(StatusVeld::StatusTijd));
-    Verwacht.ZetTekst(StatusVeld::AanmaakDatum, R.Tekst(StatusVeld::AanmaakDatum));
-    Verwacht.ZetTekst(StatusVeld::AanmaakTijd, R.Tekst(StatusVeld::AanmaakTijd));
+    Verwacht.ZetTekst(TStatusIndeling::StatusDatum, R.Tekst(TStatusIndeling::StatusDatum));
+    Verwacht.ZetTekst(TStatusIndeling::StatusTijd, R.Tekst(TStatusIndeling::StatusTijd));
+    Verwacht.ZetTekst(TStatusIndeling::AanmaakDatum, R.Tekst(TStatusIndeling::AanmaakDatum));
+    Verwacht.ZetTekst(TStatusIndeling::AanmaakTijd, R.Tekst(TStatusIndeling::AanmaakTijd));
     EXPECT_EQ(R.Bytes, Verwacht.Bytes);
-    EXPECT_EQ(R.Tekst(StatusVeld::AanmaakDatum), Vandaag());
-    EXPECT_EQ(R.Tekst(StatusVeld::AanmaakTijd).size(), 4u);
+    EXPECT_EQ(R.Tekst(TStatusIndeling::AanmaakDatum), Vandaag());
+    EXPECT_EQ(R.Tekst(TStatusIndeling::AanmaakTijd).size(), 4u);
 }
 
 TEST_F(QtrOverdrachtTest, RequestsAndWhatBecomesOfThem) {
@@ -112,7 +112,7 @@ TEST_F(QtrOverdrachtTest, RequestsAndWhatBecomesOfThem) {
         EXPECT_EQ(ZetInQTR(Opdracht, Bestand, nullptr, Melding), G.Verwacht) << G.Naam;
         if (!G.Verwacht) { EXPECT_EQ(Melding, G.Melding) << G.Naam; }
         EXPECT_EQ(Wachtlijst().size(), 753u * G.Records) << G.Naam;
-        if (G.Records) { EXPECT_EQ(Record().Tekst(StatusVeld::BelastingNummer), G.Belastingnummer) << G.Naam; }
+        if (G.Records) { EXPECT_EQ(Record().Tekst(TStatusIndeling::BelastingNummer), G.Belastingnummer) << G.Naam; }
         // A refused identifier leaves nothing anywhere.
         if (!G.Verwacht) { EXPECT_FALSE(omgeving::fs::exists(root / "qtr/data/Verzenden")) << G.Naam; }
         // The database edition's status file, in the waiting list's place.

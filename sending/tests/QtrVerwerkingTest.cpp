@@ -38,9 +38,9 @@ std::string verwerkRecord(rt::Int32 Id, uint8_t Status, int PeerRecord = 0) {
     TStatusRec R;
     const std::string G = qg::VerwerktIB2020();
     std::copy(G.begin(), G.end(), R.Bytes.begin());
-    R.ZetGetal(StatusVeld::ProgramID, Id);
+    R.ZetGetal(TStatusIndeling::ProgramID, Id);
     R.ZetStatus(Status);
-    R.ZetTekst(StatusVeld::FiNummer, PeerRecord < 0 ? "999999990" : ut::GeldigeBsn(PeerRecord));
+    R.ZetTekst(TStatusIndeling::FiNummer, PeerRecord < 0 ? "999999990" : ut::GeldigeBsn(PeerRecord));
     return std::string(R.Bytes.begin(), R.Bytes.end());
 }
 
@@ -106,9 +106,9 @@ TEST_F(QtrVerwerkingTest, ProcessedRecordsGoIntoTheRegister) {
         EXPECT_TRUE(Meldingen.empty()) << G.Naam;
     }
     // IB: the date the return was reported sent; VA: its date and the outcome, state 3.
-    EXPECT_EQ(PeerDatum(0, UitstelVeld::DatumAfmeldenUitstel.Offset), "16032021");
-    EXPECT_EQ(PeerDatum(1, UitstelVeld::DatumVA.Offset), "16032021");
-    EXPECT_EQ(ut::Int32Op(ut::LeesRecord(Uitstel(), 2), UitstelVeld::VAUitkomst), 3);
+    EXPECT_EQ(PeerDatum(0, static_cast<int>(TUitstelIndeling::DatumAfmeldenUitstel.Plaats)), "16032021");
+    EXPECT_EQ(PeerDatum(1, static_cast<int>(TUitstelIndeling::DatumVA.Plaats)), "16032021");
+    EXPECT_EQ(ut::Int32Op(ut::LeesRecord(Uitstel(), 2), static_cast<int>(TUitstelIndeling::VAUitkomst.Plaats)), 3);
     // Record 2 (payroll) and 3 are untouched: their patterned bytes stand.
     EXPECT_EQ(ut::LeesRecord(Uitstel(), 3), ut::PeerRecord(2));
     EXPECT_EQ(ut::LeesRecord(Uitstel(), 4), ut::PeerRecord(3));
@@ -181,7 +181,7 @@ TEST_F(QtrVerwerkingTest, ALockedListSkipsTheRun) {
     TUitstelbestand Reg;
     EXPECT_FALSE(WerkUitstelbestandBij(Reg));
     EXPECT_TRUE(Meldingen.empty());
-    EXPECT_EQ(PeerDatum(0, UitstelVeld::DatumAfmeldenUitstel.Offset), ut::TekstOp(ut::PeerRecord(0), 2327));
+    EXPECT_EQ(PeerDatum(0, static_cast<int>(TUitstelIndeling::DatumAfmeldenUitstel.Plaats)), ut::TekstOp(ut::PeerRecord(0), 2327));
 }
 
 TEST_F(QtrVerwerkingTest, TheClientServesTheScreens) {
@@ -197,8 +197,8 @@ TEST_F(QtrVerwerkingTest, TheWaitingListReport) {
     TStatusRec Fout;
     const std::string G = verwerkRecord(192, 1, 0);
     std::copy(G.begin(), G.end(), Fout.Bytes.begin());
-    Fout.ZetGetal(StatusVeld::Foutcode, 5);
-    Fout.ZetTekst(StatusVeld::Foutmelding, "x");
+    Fout.ZetGetal(TStatusIndeling::Foutcode, 5);
+    Fout.ZetTekst(TStatusIndeling::Foutmelding, "x");
     std::ofstream(Data / "Status/Waiting.bpi", std::ios::binary)
         << verwerkRecord(192, 1, 0) + std::string(Fout.Bytes.begin(), Fout.Bytes.end());
     rt::StringList Regels;

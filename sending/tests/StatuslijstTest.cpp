@@ -58,13 +58,13 @@ std::string lijstPatroonRecord(int Nr) {
 // A record of this program's return of 100000009 for the run, as the hand-over places it.
 TStatusRec lijstRunRecord(const std::string& BerichtID, Int32 Run) {
     TStatusRec R;
-    R.ZetTekst(StatusVeld::FiNummer, "100000009");
-    R.ZetGetal(StatusVeld::ProgramID, 192);
-    R.ZetGetal(StatusVeld::Jaar, 2020);
-    R.ZetGetal(StatusVeld::Periode, 40);
-    R.ZetGetal(StatusVeld::NummerVorm, 1);
-    R.ZetGetal(StatusVeld::Runnummer, Run);
-    R.ZetTekst(StatusVeld::BerichtID, BerichtID);
+    R.ZetTekst(TStatusIndeling::FiNummer, "100000009");
+    R.ZetGetal(TStatusIndeling::ProgramID, 192);
+    R.ZetGetal(TStatusIndeling::Jaar, 2020);
+    R.ZetGetal(TStatusIndeling::Periode, 40);
+    R.ZetGetal(TStatusIndeling::NummerVorm, 1);
+    R.ZetGetal(TStatusIndeling::Runnummer, Run);
+    R.ZetTekst(TStatusIndeling::BerichtID, BerichtID);
     R.ZetStatus(1);
     return R;
 }
@@ -101,53 +101,53 @@ public:
 
 TEST_F(StatuslijstTest, GoldenRecordReadsAndWritesFieldByField) {
     const TStatusRec R = lijstRecUit(qg::VerwerktIB2020());
-    using namespace StatusVeld;
-    EXPECT_EQ(R.Tekst(Naam), "K. Klant0");
-    EXPECT_EQ(R.Tekst(FiNummer), "100000009");
+    using S = TStatusIndeling;
+    EXPECT_EQ(R.Tekst(S::Naam), "K. Klant0");
+    EXPECT_EQ(R.Tekst(S::FiNummer), "100000009");
     EXPECT_EQ(R.Status(), 8);
-    EXPECT_EQ(R.Getal(Runnummer), 3);
+    EXPECT_EQ(R.Getal(S::Runnummer), 3);
     EXPECT_EQ(R.ProgramID(), 192);
-    EXPECT_EQ(R.Getal(Jaar), 2020);
-    EXPECT_EQ(R.Getal(Periode), 40);
-    EXPECT_EQ(R.Tekst(BerichtID), "100000009I03-20");
-    EXPECT_EQ(R.Tekst(VerwerkDatum), "16032021 1102");
+    EXPECT_EQ(R.Getal(S::Jaar), 2020);
+    EXPECT_EQ(R.Getal(S::Periode), 40);
+    EXPECT_EQ(R.Tekst(S::BerichtID), "100000009I03-20");
+    EXPECT_EQ(R.Tekst(S::VerwerkDatum), "16032021 1102");
 
     // The same record built through the fields gives the typed bytes.
     TStatusRec B;
-    B.ZetTekst(Naam, "K. Klant0");
-    B.ZetTekst(Achternaam, "Klant0");
-    B.ZetTekst(FiNummer, "100000009");
-    B.ZetTekst(Bestandsnaam, "Klant0.z20");
-    B.ZetTekst(StatusDatum, "16032021");
-    B.ZetTekst(StatusTijd, "1102");
+    B.ZetTekst(S::Naam, "K. Klant0");
+    B.ZetTekst(S::Achternaam, "Klant0");
+    B.ZetTekst(S::FiNummer, "100000009");
+    B.ZetTekst(S::Bestandsnaam, "Klant0.z20");
+    B.ZetTekst(S::StatusDatum, "16032021");
+    B.ZetTekst(S::StatusTijd, "1102");
     B.ZetStatus(8);
-    B.ZetGetal(Runnummer, 3);
-    B.ZetGetal(ProgramID, 192);
-    B.ZetTekst(BelastingNummer, "100000009");
-    B.ZetTekst(AanmaakTijd, "0930");
-    B.ZetGetal(Jaar, 2020);
-    B.ZetGetal(Periode, 40);
-    B.ZetGetal(NummerVorm, 1);
-    B.ZetTekst(AanmaakDatum, "01032021");
-    B.ZetTekst(BerichtID, "100000009I03-20");
-    B.ZetTekst(VerzendMedium, "d");
-    B.ZetTekst(VerwerkDatum, "16032021 1102");
+    B.ZetGetal(S::Runnummer, 3);
+    B.ZetGetal(S::ProgramID, 192);
+    B.ZetTekst(S::BelastingNummer, "100000009");
+    B.ZetTekst(S::AanmaakTijd, "0930");
+    B.ZetGetal(S::Jaar, 2020);
+    B.ZetGetal(S::Periode, 40);
+    B.ZetGetal(S::NummerVorm, 1);
+    B.ZetTekst(S::AanmaakDatum, "01032021");
+    B.ZetTekst(S::BerichtID, "100000009I03-20");
+    B.ZetTekst(S::VerzendMedium, "d");
+    B.ZetTekst(S::VerwerkDatum, "16032021 1102");
     EXPECT_EQ(lijstBytesVan(B), qg::VerwerktIB2020());
 }
 
 TEST_F(StatuslijstTest, TextsAreCutZeroFilledAndClamped) {
     TStatusRec R;
-    R.ZetTekst(StatusVeld::Naam, std::string(40, 'x'));
-    R.ZetTekst(StatusVeld::Naam, "ab");
+    R.ZetTekst(TStatusIndeling::Naam, std::string(40, 'x'));
+    R.ZetTekst(TStatusIndeling::Naam, "ab");
     // Length 2, then "ab", then zeros to the end of the 41 bytes; byte 41 (the next field) untouched.
     EXPECT_EQ(R.Bytes[0], 2);
     for (int i = 3; i < 41; ++i) EXPECT_EQ(R.Bytes[static_cast<size_t>(i)], 0) << i;
-    R.ZetTekst(StatusVeld::FiNummer, "1234567890123");
-    EXPECT_EQ(R.Tekst(StatusVeld::FiNummer), "123456789");
+    R.ZetTekst(TStatusIndeling::FiNummer, "1234567890123");
+    EXPECT_EQ(R.Tekst(TStatusIndeling::FiNummer), "123456789");
     EXPECT_EQ(R.Bytes[92], 0);  // the cut text stops at the field's end
     // A length byte of 255 in a 9-character field reads as the whole field.
     R.Bytes[82] = 255;
-    EXPECT_EQ(R.Tekst(StatusVeld::FiNummer), "123456789");
+    EXPECT_EQ(R.Tekst(TStatusIndeling::FiNummer), "123456789");
 }
 
 TEST_F(StatuslijstTest, LockAndListRoundTripTheGoldenBytes) {
@@ -227,9 +227,9 @@ TEST_F(StatuslijstTest, AddedRecordGetsItsMedium) {
     for (const Geval& G : Gevallen) {
         TStatuslijst L;
         TStatusRec R;
-        R.ZetTekst(StatusVeld::GebruikPin, G.Pin);
-        R.ZetTekst(StatusVeld::VerzendMedium, G.Medium);
-        EXPECT_EQ(L.GeefRecord(L.VoegToe(R)).Tekst(StatusVeld::VerzendMedium), G.Verwacht) << G.Pin << G.Medium;
+        R.ZetTekst(TStatusIndeling::GebruikPin, G.Pin);
+        R.ZetTekst(TStatusIndeling::VerzendMedium, G.Medium);
+        EXPECT_EQ(L.GeefRecord(L.VoegToe(R)).Tekst(TStatusIndeling::VerzendMedium), G.Verwacht) << G.Pin << G.Medium;
     }
 }
 
@@ -364,11 +364,11 @@ TEST_F(StatuslijstTest, AnEarlierRunsRecordGoesWithItsFiles) {
     L.VoegToe(lijstRunRecord("100000009I01-20", 1));
     L.VoegToe(lijstRunRecord("100000009I02-20", 2));
     TStatusRec Ander = lijstRunRecord("100000017I02-20", 2);
-    Ander.ZetTekst(StatusVeld::FiNummer, "100000017");
+    Ander.ZetTekst(TStatusIndeling::FiNummer, "100000017");
     L.VoegToe(Ander);
     EXPECT_TRUE(L.VerwijderOudere(lijstRunRecord("100000009I02-20", 2)));
     ASSERT_EQ(L.Aantal(), 1);
-    EXPECT_EQ(L.GeefRecord(0).Tekst(StatusVeld::FiNummer), "100000017");
+    EXPECT_EQ(L.GeefRecord(0).Tekst(TStatusIndeling::FiNummer), "100000017");
     // Run 1's files went, run 2's (the same run) stay.
     EXPECT_FALSE(rt::files::fileExists(Map / "Verzenden/EDIfact/100000009I01-20.xbrl"));
     EXPECT_FALSE(rt::files::fileExists(Map / "Verzendverslagen/100000009I01-20.pdf"));
@@ -403,8 +403,8 @@ TEST_F(StatuslijstTest, NamesFromTheListStayInTheSendFolders) {
     // The record with the bad name stays; the one whose file was a link goes, the link with it untouched.
     const std::string Na = lijstBytes(Wachtlijst);
     ASSERT_EQ(Na.size(), 2u * StatusRecGrootte);
-    EXPECT_EQ(lijstRecUit(Na).Tekst(StatusVeld::BerichtID), Uit);
-    EXPECT_EQ(lijstRecUit(Na.substr(StatusRecGrootte)).Tekst(StatusVeld::BerichtID), "100000009I03-20");
+    EXPECT_EQ(lijstRecUit(Na).Tekst(TStatusIndeling::BerichtID), Uit);
+    EXPECT_EQ(lijstRecUit(Na.substr(StatusRecGrootte)).Tekst(TStatusIndeling::BerichtID), "100000009I03-20");
     EXPECT_TRUE(std::filesystem::is_symlink(Map / "data/Verzenden/EDIfact/100000009I02-20.xbrl"));
     EXPECT_TRUE(Meldingen.empty());
     EXPECT_NE(lijstBytes(Log).find("ongeldige bestandsnaam overgeslagen: " + Uit), std::string::npos) << lijstBytes(Log);
@@ -537,7 +537,7 @@ TEST_F(StatuslijstTest, FoldersOfTheDataAreaThatAreLinksAreNeverFollowed) {
         if (G.geplaatst) {
             const std::string Na = lijstBytes(Boom / "data/Status/Waiting.bpi");
             ASSERT_EQ(Na.size(), static_cast<size_t>(StatusRecGrootte));
-            EXPECT_EQ(lijstRecUit(Na).Tekst(StatusVeld::BerichtID), "100000009I03-20");
+            EXPECT_EQ(lijstRecUit(Na).Tekst(TStatusIndeling::BerichtID), "100000009I03-20");
             EXPECT_TRUE(Meldingen.empty());
             EXPECT_NE(lijstBytes(Log).find(Gemeld), std::string::npos) << lijstBytes(Log);
         } else {
@@ -588,11 +588,11 @@ TEST_F(StatuslijstTest, AListOrLockThatIsALinkIsRefused) {
 
 TEST_F(StatuslijstTest, SameReturnRule) {
     TStatusRec A;
-    A.ZetTekst(StatusVeld::FiNummer, "100000009");
-    A.ZetGetal(StatusVeld::ProgramID, 192);
-    A.ZetGetal(StatusVeld::Jaar, 2020);
-    A.ZetGetal(StatusVeld::Periode, 40);
-    A.ZetTekst(StatusVeld::BerichtID, "AAAAAAAAAAAA-1");
+    A.ZetTekst(TStatusIndeling::FiNummer, "100000009");
+    A.ZetGetal(TStatusIndeling::ProgramID, 192);
+    A.ZetGetal(TStatusIndeling::Jaar, 2020);
+    A.ZetGetal(TStatusIndeling::Periode, 40);
+    A.ZetTekst(TStatusIndeling::BerichtID, "AAAAAAAAAAAA-1");
     struct Geval {
         const char* Naam;
         std::function<void(TStatusRec& A, TStatusRec& B)> Wijzig;
@@ -600,28 +600,28 @@ TEST_F(StatuslijstTest, SameReturnRule) {
     } const Gevallen[] = {
         {"equal", [](TStatusRec&, TStatusRec&) {}, true},
         {"other run and message", [](TStatusRec&, TStatusRec& B) {
-             B.ZetGetal(StatusVeld::Runnummer, 9);
-             B.ZetTekst(StatusVeld::BerichtID, "x");
+             B.ZetGetal(TStatusIndeling::Runnummer, 9);
+             B.ZetTekst(TStatusIndeling::BerichtID, "x");
          }, true},
-        {"other BSN", [](TStatusRec&, TStatusRec& B) { B.ZetTekst(StatusVeld::FiNummer, "100000017"); }, false},
-        {"other kind", [](TStatusRec&, TStatusRec& B) { B.ZetGetal(StatusVeld::ProgramID, 180); }, false},
-        {"other period", [](TStatusRec&, TStatusRec& B) { B.ZetGetal(StatusVeld::Periode, 41); }, false},
-        {"other year", [](TStatusRec&, TStatusRec& B) { B.ZetGetal(StatusVeld::Jaar, 2019); }, false},
-        {"A sub-number 0", [](TStatusRec&, TStatusRec& B) { B.ZetGetal(StatusVeld::Volgnummer, 3); }, true},
+        {"other BSN", [](TStatusRec&, TStatusRec& B) { B.ZetTekst(TStatusIndeling::FiNummer, "100000017"); }, false},
+        {"other kind", [](TStatusRec&, TStatusRec& B) { B.ZetGetal(TStatusIndeling::ProgramID, 180); }, false},
+        {"other period", [](TStatusRec&, TStatusRec& B) { B.ZetGetal(TStatusIndeling::Periode, 41); }, false},
+        {"other year", [](TStatusRec&, TStatusRec& B) { B.ZetGetal(TStatusIndeling::Jaar, 2019); }, false},
+        {"A sub-number 0", [](TStatusRec&, TStatusRec& B) { B.ZetGetal(TStatusIndeling::Volgnummer, 3); }, true},
         {"sub-numbers differ", [](TStatusRec& A, TStatusRec& B) {
-             A.ZetGetal(StatusVeld::Volgnummer, 2);
-             B.ZetGetal(StatusVeld::Volgnummer, 3);
+             A.ZetGetal(TStatusIndeling::Volgnummer, 2);
+             B.ZetGetal(TStatusIndeling::Volgnummer, 3);
          }, false},
         // ICP: the first twelve characters of the message identifier count as well.
         {"ICP same 12", [](TStatusRec& A, TStatusRec& B) {
-             A.ZetGetal(StatusVeld::ProgramID, 197);
-             B.ZetGetal(StatusVeld::ProgramID, 197);
-             B.ZetTekst(StatusVeld::BerichtID, "AAAAAAAAAAAA-2");
+             A.ZetGetal(TStatusIndeling::ProgramID, 197);
+             B.ZetGetal(TStatusIndeling::ProgramID, 197);
+             B.ZetTekst(TStatusIndeling::BerichtID, "AAAAAAAAAAAA-2");
          }, true},
         {"ICP other 12", [](TStatusRec& A, TStatusRec& B) {
-             A.ZetGetal(StatusVeld::ProgramID, 197);
-             B.ZetGetal(StatusVeld::ProgramID, 197);
-             B.ZetTekst(StatusVeld::BerichtID, "AAAAAAAAAAAB-1");
+             A.ZetGetal(TStatusIndeling::ProgramID, 197);
+             B.ZetGetal(TStatusIndeling::ProgramID, 197);
+             B.ZetTekst(TStatusIndeling::BerichtID, "AAAAAAAAAAAB-1");
          }, false},
     };
     for (const Geval& G : Gevallen) {
@@ -650,12 +650,12 @@ TEST_F(StatuslijstTest, SendFileBaseNames) {
     };
     for (const Geval& G : Gevallen) {
         TStatusRec R;
-        R.ZetGetal(StatusVeld::ProgramID, G.Id);
-        R.ZetTekst(StatusVeld::FiNummer, G.Fi);
-        R.ZetGetal(StatusVeld::Runnummer, G.Run);
-        R.ZetGetal(StatusVeld::Jaar, G.Jaar);
-        R.ZetTekst(StatusVeld::AanmaakDatum, G.Datum);
-        R.ZetTekst(StatusVeld::BerichtID, "BERICHT");
+        R.ZetGetal(TStatusIndeling::ProgramID, G.Id);
+        R.ZetTekst(TStatusIndeling::FiNummer, G.Fi);
+        R.ZetGetal(TStatusIndeling::Runnummer, G.Run);
+        R.ZetGetal(TStatusIndeling::Jaar, G.Jaar);
+        R.ZetTekst(TStatusIndeling::AanmaakDatum, G.Datum);
+        R.ZetTekst(TStatusIndeling::BerichtID, "BERICHT");
         EXPECT_EQ(VerzendbestandBasisnaam(R), G.Verwacht) << G.Id;
     }
 }
@@ -664,7 +664,7 @@ TEST_F(StatuslijstTest, TheWaitingListTakesTheRecord) {
     // An earlier record of the same return from run 1 is replaced.
     TStatusRec R = lijstRecUit(qg::VerwerktIB2020());
     R.ZetStatus(1);
-    R.ZetGetal(StatusVeld::Runnummer, 1);
+    R.ZetGetal(TStatusIndeling::Runnummer, 1);
     std::ofstream(Lijst(), std::ios::binary) << lijstPatroonRecord(5) + lijstBytesVan(R);
     TStatusRec Nieuw = lijstRecUit(qg::VerwerktIB2020());
     Nieuw.ZetStatus(1);
@@ -693,8 +693,8 @@ TEST_F(StatuslijstTest, RandomListsReadWithoutHarm) {
         L.SetFileNaam(Lijst());
         ASSERT_TRUE(L.ReadLijst(1, true));
         for (Int32 i = 0; i < L.Aantal(); ++i) {
-            EXPECT_LE(L.GeefRecord(i).Tekst(StatusVeld::Foutmelding).size(), 255u);
-            EXPECT_LE(L.GeefRecord(i).Tekst(StatusVeld::Naam).size(), 40u);
+            EXPECT_LE(L.GeefRecord(i).Tekst(TStatusIndeling::Foutmelding).size(), 255u);
+            EXPECT_LE(L.GeefRecord(i).Tekst(TStatusIndeling::Naam).size(), 40u);
             VerzendbestandBasisnaam(L.GeefRecord(i));
         }
         L.WriteLijst();

@@ -58,11 +58,11 @@ int peerRecordNr(const std::string& Register, const std::string& Wie) {
 
 const std::map<std::string, TUitstelTekstveld>& peerVelden() {
     static const std::map<std::string, TUitstelTekstveld> Velden{
-        {"Titel", UitstelVeld::Titel},           {"Voorletters", UitstelVeld::Voorletters},
-        {"Achternaam", UitstelVeld::Achternaam}, {"Straat", UitstelVeld::Straat},
-        {"Woonplaats", UitstelVeld::Woonplaats}, {"BSN", UitstelVeld::BSN},
-        {"Email", UitstelVeld::Email},           {"DatumAfmeldenUitstel", UitstelVeld::DatumAfmeldenUitstel},
-        {"Aangiftebestand", UitstelVeld::Aangiftebestand},
+        {"Titel", TUitstelIndeling::Titel},           {"Voorletters", TUitstelIndeling::Voorletters},
+        {"Achternaam", TUitstelIndeling::Achternaam}, {"Straat", TUitstelIndeling::Straat},
+        {"Woonplaats", TUitstelIndeling::Woonplaats}, {"BSN", TUitstelIndeling::BSN},
+        {"Email", TUitstelIndeling::Email},           {"DatumAfmeldenUitstel", TUitstelIndeling::DatumAfmeldenUitstel},
+        {"Aangiftebestand", TUitstelIndeling::Aangiftebestand},
     };
     return Velden;
 }
@@ -104,7 +104,7 @@ int peerDump(const std::string& Register) {
         const auto Rec = ut::LeesRecord(Register, R);
         TUitstelRecord U;
         std::copy(Rec.begin(), Rec.end(), U.Bytes.begin());
-        std::printf("%d %s %s\n", R, U.Tekst(UitstelVeld::BSN).c_str(), U.Tekst(UitstelVeld::Achternaam).c_str());
+        std::printf("%d %s %s\n", R, U.Tekst(TUitstelIndeling::BSN).c_str(), U.Tekst(TUitstelIndeling::Achternaam).c_str());
     }
     std::printf("lijst");
     if (std::FILE* F = std::fopen(Locklijstnaam(Register).c_str(), "rb")) {

@@ -112,21 +112,21 @@ TEST_F(UitstelbestandTest, ARecordTypedFromTheOffsetTableDecodes) {
     zet(20946, {0xfe, 0xff, 0xff, 0xff});             // VAUitkomst -2
     zet(27542, {0x08, '3', '1', '1', '2', '2', '0', '2', '0'});  // DatumVA
 
-    EXPECT_EQ(R.Tekst(UitstelVeld::Titel), AnsiString("Dr.") + std::string(17, '\0'));
-    EXPECT_EQ(R.Tekst(UitstelVeld::Achternaam), "Jansen");
-    EXPECT_EQ(R.Tekst(UitstelVeld::Straat), "Dorp");
-    EXPECT_EQ(R.Tekst(UitstelVeld::BSN), "123456782");
-    EXPECT_EQ(R.Tekst(UitstelVeld::Geslacht), "v");
-    EXPECT_EQ(R.Tekst(UitstelVeld::OvergenomenDatum), "01022021");
-    EXPECT_EQ(R.Getal(UitstelVeld::RecordPositie), 12);
-    EXPECT_EQ(R.Getal(UitstelVeld::DagnummerAfmelden), 153703);
-    EXPECT_EQ(R.Byte(UitstelVeld::Persoon), 1);
-    EXPECT_EQ(R.Byte(UitstelVeld::MetPartner), 1);
-    EXPECT_EQ(R.Getal(UitstelVeld::VAUitkomst), -2);
-    EXPECT_EQ(R.Tekst(UitstelVeld::DatumVA), "31122020");
+    EXPECT_EQ(R.Tekst(TUitstelIndeling::Titel), AnsiString("Dr.") + std::string(17, '\0'));
+    EXPECT_EQ(R.Tekst(TUitstelIndeling::Achternaam), "Jansen");
+    EXPECT_EQ(R.Tekst(TUitstelIndeling::Straat), "Dorp");
+    EXPECT_EQ(R.Tekst(TUitstelIndeling::BSN), "123456782");
+    EXPECT_EQ(R.Tekst(TUitstelIndeling::Geslacht), "v");
+    EXPECT_EQ(R.Tekst(TUitstelIndeling::OvergenomenDatum), "01022021");
+    EXPECT_EQ(R.Getal(TUitstelIndeling::RecordPositie), 12);
+    EXPECT_EQ(R.Getal(TUitstelIndeling::DagnummerAfmelden), 153703);
+    EXPECT_EQ(R.Byte(TUitstelIndeling::Persoon), 1);
+    EXPECT_EQ(R.Byte(TUitstelIndeling::MetPartner), 1);
+    EXPECT_EQ(R.Getal(TUitstelIndeling::VAUitkomst), -2);
+    EXPECT_EQ(R.Tekst(TUitstelIndeling::DatumVA), "31122020");
     // Writing a field cuts the text to its size and touches nothing beyond the field.
     R.Bytes[22 + 86] = 0xaa;  // first byte after Voorletters
-    R.ZetTekst(UitstelVeld::Voorletters, std::string(100, 'x'));
+    R.ZetTekst(TUitstelIndeling::Voorletters, std::string(100, 'x'));
     EXPECT_EQ(R.Bytes[21], 86);
     EXPECT_EQ(R.Bytes[22 + 85], 'x');
     EXPECT_EQ(R.Bytes[22 + 86], 0xaa);
@@ -238,7 +238,7 @@ TEST_F(UitstelbestandTest, SizeLimitsOfTenThousandRecords) {
     ASSERT_EQ(U.OpenUitstelbestand(1), 0);
     EXPECT_EQ(U.AantalRecords(), 10000);
     EXPECT_EQ(U.VoegUitstelRecordToe(), 10001);  // position 10,000 is still taken
-    EXPECT_EQ(U.UitstelBuffer.Getal(UitstelVeld::RecordPositie), 10000);
+    EXPECT_EQ(U.UitstelBuffer.Getal(TUitstelIndeling::RecordPositie), 10000);
     EXPECT_EQ(Lijst(), std::string("\x11\x27\0\0", 4));  // 10001 = 0x2711, locked for the caller
     // Now 10,001 records: every write is refused as too large, and the append's lock is not kept.
     EXPECT_EQ(U.VoegUitstelRecordToe(), 0);

@@ -31,7 +31,7 @@ public:
         L.Lees(Slot);
         L.Naam = Naam;
         L.Schrijf(Slot);
-        rt::bytes::putI32(Slot.Bytes.data() + TLeningRegel::Status, Status);
+        Slot.ZetGetal(TLeningRegel::Status, Status);
     }
     // One fresh quiet couple, the change, the recalculation and the figures it leaves.
     template <class I, class S>

@@ -44,12 +44,12 @@ void qtrBibVulLijst(QTreeWidget* Boom, const rt::AnsiString& Naam) {
     for (rt::Int32 i = 0; i < Lijst.Aantal(); ++i) {
         const TStatusRec& R = Lijst.GeefRecord(i);
         auto* Item = new QTreeWidgetItem(Boom);
-        Item->setText(0, qtrBibTekst(R.Tekst(StatusVeld::BerichtID)));
-        Item->setText(1, qtrBibTekst(R.Tekst(StatusVeld::Naam)));
+        Item->setText(0, qtrBibTekst(R.Tekst(TStatusIndeling::BerichtID)));
+        Item->setText(1, qtrBibTekst(R.Tekst(TStatusIndeling::Naam)));
         Item->setText(2, qtrBibTekst(QtrSimStatusTekst(R.Status())));
-        Item->setText(3, qtrBibTekst(QtrSimFoutcodeTekst(R.Getal(StatusVeld::Foutcode))));
-        Item->setText(4, qtrBibTekst(R.Tekst(StatusVeld::Foutmelding)));
-        Item->setText(5, qtrBibTekst(R.Tekst(StatusVeld::VerwerkDatum)));
+        Item->setText(3, qtrBibTekst(QtrSimFoutcodeTekst(R.Getal(TStatusIndeling::Foutcode))));
+        Item->setText(4, qtrBibTekst(R.Tekst(TStatusIndeling::Foutmelding)));
+        Item->setText(5, qtrBibTekst(R.Tekst(TStatusIndeling::VerwerkDatum)));
     }
 }
 

@@ -43,7 +43,7 @@ public:
         const std::string G = qtrgolden::VerwerktIB2020();
         std::copy(G.begin(), G.end(), Rec.Bytes.begin());
         Rec.ZetStatus(1);
-        Rec.ZetTekst(StatusVeld::VerwerkDatum, "");
+        Rec.ZetTekst(TStatusIndeling::VerwerkDatum, "");
         Data.write("Status/Waiting.bpi", std::string(Rec.Bytes.begin(), Rec.Bytes.end()));
         Data.write("Verzenden/EDIfact/100000009I03-20.xbrl",
                    "<xbrl xmlns=\"http://www.xbrl.org/2003/instance\"></xbrl>");
@@ -127,9 +127,9 @@ TEST_F(QtrSimBibliotheekTest, RefreshShowsRecordsPlacedAfterOpening) {
     ASSERT_TRUE(Wacht);
     EXPECT_EQ(Wacht->topLevelItemCount(), 0);
     TStatusRec Rec;
-    Rec.ZetGetal(StatusVeld::ProgramID, 192);
+    Rec.ZetGetal(TStatusIndeling::ProgramID, 192);
     Rec.ZetStatus(1);
-    Rec.ZetTekst(StatusVeld::BerichtID, "100000009I05-20");
+    Rec.ZetTekst(TStatusIndeling::BerichtID, "100000009I05-20");
     Data.write("Status/Waiting.bpi", std::string(Rec.Bytes.begin(), Rec.Bytes.end()));
     for (auto* K : Venster->findChildren<QPushButton*>())
         if (K->text() == "Vernieuwen") K->click();

@@ -79,7 +79,7 @@ TEST_F(QtrSimProgrammaTest, InstalledProgramProcessesTheWaitingListOnce) {
     const std::string G = qtrgolden::VerwerktIB2020();
     std::copy(G.begin(), G.end(), Rec.Bytes.begin());
     Rec.ZetStatus(1);
-    Rec.ZetTekst(StatusVeld::VerwerkDatum, "");
+    Rec.ZetTekst(TStatusIndeling::VerwerkDatum, "");
     Data.write("Status/Waiting.bpi", std::string(Rec.Bytes.begin(), Rec.Bytes.end()));
     Data.write("Verzenden/EDIfact/100000009I03-20.xbrl", "<xbrl xmlns=\"http://www.xbrl.org/2003/instance\"></xbrl>");
     const std::string Ronde = "\"" + Prog / "QtrClassic.exe" + "\" --once > \"" + Thuis / "uit.txt" + "\"";
@@ -88,7 +88,7 @@ TEST_F(QtrSimProgrammaTest, InstalledProgramProcessesTheWaitingListOnce) {
     EXPECT_EQ(WEXITSTATUS(Status), 0) << progBytes(Thuis / "uit.txt");
     const std::string Verwerkt = progBytes(Data / "Status/Processing.bpi");
     ASSERT_EQ(Verwerkt.size(), static_cast<size_t>(StatusRecGrootte));
-    EXPECT_EQ(static_cast<uint8_t>(Verwerkt[StatusVeld::Status]), 8);
+    EXPECT_EQ(static_cast<uint8_t>(Verwerkt[TStatusIndeling::Status.Plaats]), 8);
     EXPECT_EQ(std::filesystem::file_size(Data / "Status/Waiting.bpi"), 0u);
     EXPECT_TRUE(rt::files::fileExists(Data / "Afgeleverd/100000009I03-20.xbrl"));
     EXPECT_NE(progBytes(Thuis / "uit.txt").find("1 wachtend, 1 verwerkt"), std::string::npos);

@@ -39,9 +39,9 @@ TStatusRec simWachtend(const std::string& BerichtID, rt::Int32 Run) {
     const std::string G = simqg::VerwerktIB2020();
     std::copy(G.begin(), G.end(), R.Bytes.begin());
     R.ZetStatus(1);
-    R.ZetTekst(StatusVeld::VerwerkDatum, "");
-    R.ZetTekst(StatusVeld::BerichtID, BerichtID);
-    R.ZetGetal(StatusVeld::Runnummer, Run);
+    R.ZetTekst(TStatusIndeling::VerwerkDatum, "");
+    R.ZetTekst(TStatusIndeling::BerichtID, BerichtID);
+    R.ZetGetal(TStatusIndeling::Runnummer, Run);
     return R;
 }
 
@@ -136,9 +136,9 @@ TEST_P(QtrSimFoutTest, BadOrMissingFileIsRefusedWithItsCode) {
     const auto Verwerkt = simLeesLijst(Verwerktlijst());
     ASSERT_EQ(Verwerkt.size(), 1u);
     EXPECT_EQ(Verwerkt[0].Status(), 12);
-    EXPECT_EQ(Verwerkt[0].Getal(StatusVeld::Foutcode), G.Code);
-    EXPECT_EQ(Verwerkt[0].Tekst(StatusVeld::Foutmelding), G.Melding);
-    EXPECT_EQ(Verwerkt[0].Tekst(StatusVeld::VerwerkDatum), "16032021 1102");
+    EXPECT_EQ(Verwerkt[0].Getal(TStatusIndeling::Foutcode), G.Code);
+    EXPECT_EQ(Verwerkt[0].Tekst(TStatusIndeling::Foutmelding), G.Melding);
+    EXPECT_EQ(Verwerkt[0].Tekst(TStatusIndeling::VerwerkDatum), "16032021 1102");
     EXPECT_TRUE(simLeesLijst(Wachtlijst()).empty());
     EXPECT_EQ(rt::files::fileExists(Data / "Geweigerd/100000009I03-20.xbrl"), G.Inhoud != nullptr);
 }
@@ -206,7 +206,7 @@ TEST_F(QtrSimVerwerkingTest, RecordOfAnEarlierBrokenPassIsOnlyRemoved) {
     const auto Verwerkt = simLeesLijst(Verwerktlijst());
     ASSERT_EQ(Verwerkt.size(), 2u);
     EXPECT_EQ(std::string(Verwerkt[0].Bytes.begin(), Verwerkt[0].Bytes.end()), simqg::VerwerktIB2020());
-    EXPECT_EQ(Verwerkt[1].Tekst(StatusVeld::BerichtID), "100000009I04-20");
+    EXPECT_EQ(Verwerkt[1].Tekst(TStatusIndeling::BerichtID), "100000009I04-20");
     EXPECT_EQ(Verwerkt[1].Status(), 8);
     EXPECT_TRUE(rt::files::fileExists(Data / "Afgeleverd/100000009I03-20.xbrl"));
     EXPECT_TRUE(rt::files::fileExists(Data / "Afgeleverd/100000009I04-20.xbrl"));
@@ -221,7 +221,7 @@ TEST_F(QtrSimVerwerkingTest, IdentifierLeadingOutOfTheFolderCountsAsMissing) {
     const auto Verwerkt = simLeesLijst(Verwerktlijst());
     ASSERT_EQ(Verwerkt.size(), 1u);
     EXPECT_EQ(Verwerkt[0].Status(), 12);
-    EXPECT_EQ(Verwerkt[0].Getal(StatusVeld::Foutcode), 1);
+    EXPECT_EQ(Verwerkt[0].Getal(TStatusIndeling::Foutcode), 1);
     EXPECT_TRUE(rt::files::fileExists(Data / "Verzenden/geheim.xbrl"));
 }
 
@@ -265,9 +265,9 @@ TEST_F(QtrSimVerwerkingTest, LargeFilesAreCheckedWhole) {
     const auto Verwerkt = simLeesLijst(Verwerktlijst());
     ASSERT_EQ(Verwerkt.size(), 3u);
     EXPECT_EQ(Verwerkt[0].Status(), 12);
-    EXPECT_EQ(Verwerkt[0].Getal(StatusVeld::Foutcode), 2);
+    EXPECT_EQ(Verwerkt[0].Getal(TStatusIndeling::Foutcode), 2);
     EXPECT_EQ(Verwerkt[1].Status(), 12);
-    EXPECT_EQ(Verwerkt[1].Getal(StatusVeld::Foutcode), 2);
+    EXPECT_EQ(Verwerkt[1].Getal(TStatusIndeling::Foutcode), 2);
     EXPECT_EQ(Verwerkt[2].Status(), 8);
     EXPECT_EQ(simBytes(Data / "Afgeleverd/100000009I03-20.xbrl"), Heel);
     EXPECT_TRUE(rt::files::fileExists(Data / "Geweigerd/100000009I01-20.xbrl"));
@@ -294,11 +294,11 @@ TEST_F(QtrSimVerwerkingTest, AHugeOrLinkedSendFileIsRefused) {
     ASSERT_EQ(Verwerkt.size(), 3u);
     for (size_t I : {0u, 2u}) {
         EXPECT_EQ(Verwerkt[I].Status(), 12) << I;
-        EXPECT_EQ(Verwerkt[I].Getal(StatusVeld::Foutcode), 2) << I;
-        EXPECT_EQ(Verwerkt[I].Tekst(StatusVeld::Foutmelding), "Verzendbestand is te groot") << I;
+        EXPECT_EQ(Verwerkt[I].Getal(TStatusIndeling::Foutcode), 2) << I;
+        EXPECT_EQ(Verwerkt[I].Tekst(TStatusIndeling::Foutmelding), "Verzendbestand is te groot") << I;
     }
-    EXPECT_EQ(Verwerkt[1].Getal(StatusVeld::Foutcode), 1);
-    EXPECT_EQ(Verwerkt[1].Tekst(StatusVeld::Foutmelding), "Verzendbestand niet gevonden");
+    EXPECT_EQ(Verwerkt[1].Getal(TStatusIndeling::Foutcode), 1);
+    EXPECT_EQ(Verwerkt[1].Tekst(TStatusIndeling::Foutmelding), "Verzendbestand niet gevonden");
     EXPECT_EQ(simBytes(Elders), SimGoedeInstantie);
     EXPECT_TRUE(std::filesystem::is_symlink(Verzendmap() + "100000009I02-20.xbrl"));
 }
@@ -332,7 +332,7 @@ TEST_F(QtrSimVerwerkingTest, AFolderOfTheDataAreaThatIsALinkIsNeitherReadNorMove
         const auto Verwerkt = simLeesLijst(Verwerktlijst());
         ASSERT_EQ(Verwerkt.size(), 1u);
         EXPECT_EQ(Verwerkt[0].Status(), G.status);
-        if (G.status == 12) { EXPECT_EQ(Verwerkt[0].Tekst(StatusVeld::Foutmelding), "Verzendbestand niet gevonden"); }
+        if (G.status == 12) { EXPECT_EQ(Verwerkt[0].Tekst(TStatusIndeling::Foutmelding), "Verzendbestand niet gevonden"); }
         if (G.blijft) { EXPECT_TRUE(std::filesystem::is_regular_file(Verzendmap() + "100000009I01-20.xbrl")); }
         EXPECT_EQ(simBytes(Elders), SimGoedeInstantie);
         std::vector<std::string> Daar;
@@ -378,8 +378,8 @@ TEST_F(QtrSimVerwerkingTest, RecordsPlacedByOtherProcessesAreNeitherLostNorDoubl
                 char Bsn[16];
                 std::snprintf(Bsn, sizeof Bsn, "9%d%07d", P, i);
                 TStatusRec Rec = simWachtend(std::string(Bsn) + "I01-20", 1);
-                Rec.ZetTekst(StatusVeld::FiNummer, Bsn);
-                Rec.ZetGetal(StatusVeld::NummerVorm, 0);
+                Rec.ZetTekst(TStatusIndeling::FiNummer, Bsn);
+                Rec.ZetGetal(TStatusIndeling::NummerVorm, 0);
                 std::ofstream(Verzendmap() + Bsn + "I01-20.xbrl", std::ios::binary) << SimGoedeInstantie;
                 if (!StatusRecInStatusLijstZetten(Rec)) ++Fout;
             }
@@ -406,8 +406,8 @@ TEST_F(QtrSimVerwerkingTest, RecordsPlacedByOtherProcessesAreNeitherLostNorDoubl
     EXPECT_TRUE(simLeesLijst(Wachtlijst()).empty());
     std::set<std::string> Berichten;
     for (const TStatusRec& R : simLeesLijst(Verwerktlijst())) {
-        EXPECT_EQ(R.Status(), 8) << R.Tekst(StatusVeld::BerichtID);
-        EXPECT_TRUE(Berichten.insert(R.Tekst(StatusVeld::BerichtID)).second) << R.Tekst(StatusVeld::BerichtID);
+        EXPECT_EQ(R.Status(), 8) << R.Tekst(TStatusIndeling::BerichtID);
+        EXPECT_TRUE(Berichten.insert(R.Tekst(TStatusIndeling::BerichtID)).second) << R.Tekst(TStatusIndeling::BerichtID);
     }
     EXPECT_EQ(Berichten.size(), static_cast<size_t>(SimProcessen * SimPerProces));
     for (const std::string& B : Berichten)

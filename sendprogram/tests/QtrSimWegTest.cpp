@@ -83,9 +83,9 @@ public:
             const std::string G = qtrgolden::VerwerktIB2020();
             std::copy(G.begin(), G.end(), Rec.Bytes.begin());
             Rec.ZetStatus(1);
-            Rec.ZetTekst(StatusVeld::VerwerkDatum, "");
-            Rec.ZetTekst(StatusVeld::FiNummer, wegut::GeldigeBsn(P));
-            Rec.ZetTekst(StatusVeld::BerichtID, wegut::GeldigeBsn(P) + "I03-20");
+            Rec.ZetTekst(TStatusIndeling::VerwerkDatum, "");
+            Rec.ZetTekst(TStatusIndeling::FiNummer, wegut::GeldigeBsn(P));
+            Rec.ZetTekst(TStatusIndeling::BerichtID, wegut::GeldigeBsn(P) + "I03-20");
             std::ofstream(Data / ("Verzenden/EDIfact/" + wegut::GeldigeBsn(P) + "I03-20.xbrl"), std::ios::binary)
                 << "<xbrl xmlns=\"http://www.xbrl.org/2003/instance\"></xbrl>";
             ASSERT_TRUE(StatusRecInStatusLijstZetten(Rec));
@@ -111,8 +111,8 @@ public:
 TEST_F(QtrSimWegTest, BothReturnsReachTheRegister) {
     const std::string Lijst = wegBytes(Verwerkt());
     ASSERT_EQ(Lijst.size(), 2u * StatusRecGrootte);
-    EXPECT_EQ(static_cast<uint8_t>(Lijst[StatusVeld::Status]), 8);
-    EXPECT_EQ(static_cast<uint8_t>(Lijst[StatusRecGrootte + StatusVeld::Status]), 8);
+    EXPECT_EQ(static_cast<uint8_t>(Lijst[TStatusIndeling::Status.Plaats]), 8);
+    EXPECT_EQ(static_cast<uint8_t>(Lijst[StatusRecGrootte + TStatusIndeling::Status.Plaats]), 8);
     TUitstelbestand Reg;
     EXPECT_TRUE(WerkUitstelbestandBij(Reg));
     std::string Datum;
@@ -120,8 +120,8 @@ TEST_F(QtrSimWegTest, BothReturnsReachTheRegister) {
     wegVandaag(Datum, Dagnummer);
     for (int P = 0; P < 2; ++P) {
         const auto Rec = wegut::LeesRecord(Uitstel(), P + 1);
-        EXPECT_EQ(wegut::TekstOp(Rec, UitstelVeld::DatumAfmeldenUitstel.Offset), Datum) << P;
-        EXPECT_EQ(wegut::Int32Op(Rec, UitstelVeld::DagnummerAfmelden), Dagnummer) << P;
+        EXPECT_EQ(wegut::TekstOp(Rec, static_cast<int>(TUitstelIndeling::DatumAfmeldenUitstel.Plaats)), Datum) << P;
+        EXPECT_EQ(wegut::Int32Op(Rec, static_cast<int>(TUitstelIndeling::DagnummerAfmelden.Plaats)), Dagnummer) << P;
     }
     EXPECT_FALSE(rt::files::fileExists(Verwerkt()));
     EXPECT_FALSE(rt::files::fileExists(Data / "Status/Processing.inf"));
@@ -137,11 +137,11 @@ TEST_F(QtrSimWegTest, ARecordTheSiblingHoldsStaysForLater) {
     ASSERT_EQ(Lijst.size(), static_cast<size_t>(StatusRecGrootte));
     TStatusRec Blijft;
     std::copy(Lijst.begin(), Lijst.end(), Blijft.Bytes.begin());
-    EXPECT_EQ(Blijft.Tekst(StatusVeld::FiNummer), wegut::GeldigeBsn(0));
+    EXPECT_EQ(Blijft.Tekst(TStatusIndeling::FiNummer), wegut::GeldigeBsn(0));
     std::string Datum;
     int32_t Dagnummer = 0;
     wegVandaag(Datum, Dagnummer);
-    EXPECT_EQ(wegut::TekstOp(wegut::LeesRecord(Uitstel(), 2), UitstelVeld::DatumAfmeldenUitstel.Offset), Datum);
+    EXPECT_EQ(wegut::TekstOp(wegut::LeesRecord(Uitstel(), 2), static_cast<int>(TUitstelIndeling::DatumAfmeldenUitstel.Plaats)), Datum);
     Peer.Los();
     EXPECT_EQ(Peer.Wacht(), 0);
 }
@@ -267,9 +267,9 @@ TEST_F(QtrSimKantoorTest, TwoUsersPlaceSendFilesSideBySide) {
                 const std::string G = qtrgolden::VerwerktIB2020();
                 std::copy(G.begin(), G.end(), Rec.Bytes.begin());
                 Rec.ZetStatus(1);
-                Rec.ZetTekst(StatusVeld::VerwerkDatum, "");
-                Rec.ZetTekst(StatusVeld::FiNummer, wegut::GeldigeBsn(K));
-                Rec.ZetTekst(StatusVeld::BerichtID, wegut::GeldigeBsn(K) + "I03-20");
+                Rec.ZetTekst(TStatusIndeling::VerwerkDatum, "");
+                Rec.ZetTekst(TStatusIndeling::FiNummer, wegut::GeldigeBsn(K));
+                Rec.ZetTekst(TStatusIndeling::BerichtID, wegut::GeldigeBsn(K) + "I03-20");
                 // As the hand-over does: the send file, then its record. A failure is reported with the
                 // last messages shown for it (the questions answered "again" come before them).
                 Getoond().clear();
@@ -334,7 +334,7 @@ TEST_F(QtrSimKantoorTest, TwoUsersPlaceSendFilesSideBySide) {
     wegVandaag(Datum, Dagnummer);
     std::string Zonder;
     for (int K = 0; K < 2 * PerGebruiker; ++K)
-        if (wegut::TekstOp(wegut::LeesRecord(Uitstel(), K + 1), UitstelVeld::DatumAfmeldenUitstel.Offset) != Datum)
+        if (wegut::TekstOp(wegut::LeesRecord(Uitstel(), K + 1), static_cast<int>(TUitstelIndeling::DatumAfmeldenUitstel.Plaats)) != Datum)
             Zonder += " " + std::to_string(K);
     EXPECT_EQ(Zonder, "") << "register records without today's date (K)";
     EXPECT_EQ(Foto(Boom / "buiten"), Buiten);

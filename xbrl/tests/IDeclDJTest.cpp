@@ -817,18 +817,18 @@ TEST_F(IDeclDJTest, AutoEnInvesteringEnPriveWoning) {
 TEST_F(IDeclDJTest, PriveLeningInVreemdeMuntEnDaarnaInEuro) {
     TLeningRegel r{Leningenlijst[0][0]};
     using R = TLeningRegel;
-    r.ZetTekst(R::Omschrijving, R::OmschrijvingLengte, "Lening ouders");
-    r.ZetTekst(R::Nummer, R::NummerLengte, "L-1");
-    r.ZetTekst(R::Naam, R::NaamLengte, "Jansen & Zn");
-    r.ZetTekst(R::Voorletters, R::VoorlettersLengte, "K.");
-    r.ZetTekst(R::Adres, R::AdresLengte, "Bahnhofstrasse 1");
-    r.ZetTekst(R::Plaats, R::PlaatsLengte, "Zurich");
-    r.ZetTekst(R::Postcode, R::PostcodeLengte, "8001");
-    r.ZetTekst(R::Land, R::CodeLengte, "CHE");
-    r.ZetTekst(R::Tin, R::TinLengte, "CHE-1");
-    r.ZetTekst(R::Begindatum, R::DatumLengte, "01012020");
-    r.ZetTekst(R::Munt, R::CodeLengte, "chf");
-    r.ZetTekst(R::Vorm, 1, "r");
+    r.ZetTekst(R::Omschrijving, "Lening ouders");
+    r.ZetTekst(R::Nummer, "L-1");
+    r.ZetTekst(R::Naam, "Jansen & Zn");
+    r.ZetTekst(R::Voorletters, "K.");
+    r.ZetTekst(R::Adres, "Bahnhofstrasse 1");
+    r.ZetTekst(R::Plaats, "Zurich");
+    r.ZetTekst(R::Postcode, "8001");
+    r.ZetTekst(R::Land, "CHE");
+    r.ZetTekst(R::Tin, "CHE-1");
+    r.ZetTekst(R::Begindatum, "01012020");
+    r.ZetTekst(R::Munt, "chf");
+    r.ZetTekst(R::Vorm, "r");
     r.ZetRente(2.5L);
     for (int k = 1; k <= 7; ++k) r.ZetBedrag(k, 1000 * k);
     TIDeclDJ& s = Maak(0);
@@ -858,10 +858,10 @@ TEST_F(IDeclDJTest, PriveLeningInVreemdeMuntEnDaarnaInEuro) {
     EXPECT_EQ(Feiten(), verwacht);
 
     // In euros, in the Netherlands: the lender's citizen service number, no original-currency amounts.
-    r.ZetTekst(R::Munt, R::CodeLengte, "EUR");
-    r.ZetTekst(R::Land, R::CodeLengte, "");
-    r.ZetTekst(R::Bsn, R::BsnLengte, "123456782");
-    r.ZetTekst(R::Vorm, 1, "l");
+    r.ZetTekst(R::Munt, "EUR");
+    r.ZetTekst(R::Land, "");
+    r.ZetTekst(R::Bsn, "123456782");
+    r.ZetTekst(R::Vorm, "l");
     TIDeclDJ& t = Maak(0);
     ASSERT_TRUE(t.SchrijfLening(1, 0));
     const std::vector<std::string> f = Feiten();
@@ -873,7 +873,7 @@ TEST_F(IDeclDJTest, PriveLeningInVreemdeMuntEnDaarnaInEuro) {
     for (const std::string& e : f) EXPECT_EQ(e.find("OriginalCurrency"), std::string::npos) << e;
 
     // An unknown currency: the message, and its amounts left out.
-    r.ZetTekst(R::Munt, R::CodeLengte, "XQZ");
+    r.ZetTekst(R::Munt, "XQZ");
     TIDeclDJ& u = Maak(0);
     ASSERT_TRUE(u.SchrijfLening(1, 0));
     EXPECT_EQ(Meldingen(0, "Onbekende valutacode [XQZ]"), 1);
@@ -1014,8 +1014,8 @@ namespace {
 // Loan k (1..20) of person p with a description, sent when Status is 1.
 void leningWoningTest(int p, int k, const char* Omschrijving, Int32 Status) {
     TLeningRegel r{Leningenlijst[static_cast<std::size_t>(p)][static_cast<std::size_t>(k - 1)]};
-    r.ZetTekst(TLeningRegel::Omschrijving, TLeningRegel::OmschrijvingLengte, Omschrijving);
-    rt::bytes::putI32(r.at(TLeningRegel::Status), Status);
+    r.ZetTekst(TLeningRegel::Omschrijving, Omschrijving);
+    r.ZetVerzendstatus(Status);
 }
 
 }  // namespace

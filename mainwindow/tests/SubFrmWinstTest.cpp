@@ -19,6 +19,7 @@
 #include "framework/DoosBase.h"
 #include "framework/HoofdFormHooks.h"
 #include "framework/KolSGrid32.h"
+#include "framework/VitCheckList.h"
 #include "framework/VitComps.h"
 #include "framework/VitGevuld.h"
 #include "framework/VitLabel.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 
 namespace jaarstukconversietest {
 
+namespace fs = std::filesystem;
 namespace vj = vorigjaar;
 
 // This year's annual-accounts codes that the tests use, every column shown.

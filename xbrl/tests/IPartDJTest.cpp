@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation/Dienstnamen.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/StudieRegel.h"

@@ -5,6 +5,7 @@
 #include "print/qt/SchermPrtStrList.h"
 
 #include <QTest>
+#include <stdexcept>
 
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
@@ -25,6 +26,7 @@
 #include "platform/rt/Process.h"
 #include "print/Uitvoernamen.h"
 #include "print/WinRtf.h"
+#include "print/state/AfdrukStatus.h"
 #include "print/tests/BriefToetsHulp.h"
 #include "returndata/Persoonsgegevens.h"
 

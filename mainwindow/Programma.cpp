@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -142,14 +143,17 @@ namespace {
 
 // For scripts/startmeting: when VIT_STARTMETING names a file, the first moment the main window is on the
 // screen and the event queue is empty goes there, as the wall clock in nanoseconds and the process's CPU
-// milliseconds, so that a script can time the start of the real program from outside.
+// milliseconds, so that a script can time the start of the real program from outside. For scripts/startproef
+// (CI's proof that the program starts): VIT_STARTPROEF names such a file too, and the main window is then
+// closed as a user closes it, so that the program ends by its normal road.
 void MeldEersteRust(QWidget* Hoofdvenster) {
-    const QByteArray Bestand = qgetenv("VIT_STARTMETING");
-    if (Bestand.isEmpty()) return;
+    const QByteArray Meting = qgetenv("VIT_STARTMETING");
+    const QByteArray Proef = qgetenv("VIT_STARTPROEF");
+    if (Meting.isEmpty() && Proef.isEmpty()) return;
     auto* Verdeler = QAbstractEventDispatcher::instance();
     auto Verbinding = std::make_shared<QMetaObject::Connection>();
     *Verbinding = QObject::connect(Verdeler, &QAbstractEventDispatcher::aboutToBlock, Hoofdvenster,
-                                   [Hoofdvenster, Bestand, Verbinding] {
+                                   [Hoofdvenster, Meting, Proef, Verbinding] {
         if (!Hoofdvenster->windowHandle() || !Hoofdvenster->windowHandle()->isExposed()) return;
         QObject::disconnect(*Verbinding);
         timespec Nu{};
@@ -158,10 +162,14 @@ void MeldEersteRust(QWidget* Hoofdvenster) {
         getrusage(RUSAGE_SELF, &Gebruik);
         const long long Cpu = (Gebruik.ru_utime.tv_sec + Gebruik.ru_stime.tv_sec) * 1000LL +
                               (Gebruik.ru_utime.tv_usec + Gebruik.ru_stime.tv_usec) / 1000;
-        if (std::FILE* F = std::fopen(Bestand.constData(), "w")) {
-            std::fprintf(F, "%lld %lld\n", Nu.tv_sec * 1000000000LL + Nu.tv_nsec, Cpu);
-            std::fclose(F);
+        for (const QByteArray& Bestand : {Meting, Proef}) {
+            if (Bestand.isEmpty()) continue;
+            if (std::FILE* F = std::fopen(Bestand.constData(), "w")) {
+                std::fprintf(F, "%lld %lld\n", Nu.tv_sec * 1000000000LL + Nu.tv_nsec, Cpu);
+                std::fclose(F);
+            }
         }
+        if (!Proef.isEmpty()) QTimer::singleShot(0, Hoofdvenster, [Hoofdvenster] { Hoofdvenster->close(); });
     });
 }
 

@@ -9,12 +9,14 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "foundation/Verzendwijze.h"
+#include "platform/rt/Cp1252.h"
 #include "xbrl/XbrlDefs_Burg.h"
 
 namespace {
@@ -267,6 +269,14 @@ bool leesDecimaal(const std::string& w, bool& negatief, std::string& geheel, std
 
 bool bevat(const char* tekst, const char* deel) { return tekst && std::string_view(tekst).find(deel) != std::string_view::npos; }
 
+// The length of a value as the length facets count it: in characters. The parser hands values over in
+// UTF-8, where an accented letter (a character reference in the message) takes two bytes; only the first
+// byte of each character is counted.
+size_t tekenLengte(std::string_view utf8) {
+    return static_cast<size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+}
+
 // The pattern facet of a data type, compiled once; none when the type has none or the table holds a
 // stand-in text in its place.
 const std::regex* patroonVan(int dataType) {
@@ -343,7 +353,7 @@ std::string waardeFout(const TXbrlRecord& rec, const std::string& w) {
             if (!isGeldigeDatum(w)) return "is geen geldige datum jjjj-mm-dd";
             break;
         default: {
-            const size_t lengte = w.size();
+            const size_t lengte = tekenLengte(w);
             if (t.VasteLengte && lengte != t.VasteLengte) return "is niet " + std::to_string(t.VasteLengte) + " tekens lang";
             if (t.MinLengte && lengte < t.MinLengte) return "is korter dan " + std::to_string(t.MinLengte) + " tekens";
             if (t.MaxLengte && lengte > t.MaxLengte) return "is langer dan " + std::to_string(t.MaxLengte) + " tekens";
@@ -821,7 +831,10 @@ namespace {
 AnsiString afkeuringTekst(const InstantieUitslag& u) {
     if (u.goed()) return {};
     AnsiString t = "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:";
-    for (const auto& b : u.bevindingen) t += "\r\nregel " + std::to_string(static_cast<int>(b.regel)) + ": " + b.tekst;
+    // The findings quote the message's values as the parser read them, in UTF-8; the program's texts are
+    // single-byte.
+    for (const auto& b : u.bevindingen)
+        t += "\r\nregel " + std::to_string(static_cast<int>(b.regel)) + ": " + rt::cp1252::fromUtf8(b.tekst);
     return t;
 }
 

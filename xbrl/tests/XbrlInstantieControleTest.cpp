@@ -557,3 +557,65 @@ TEST(XbrlInstantieControle, AMessageFarLargerThanAnyIsRefusedUnread) {
               "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"
               "regel 5: bericht van 3000000000 bytes, meer dan 8388608 bytes");
 }
+
+namespace {
+
+// The valid instance with facts before its first tuple.
+std::string metFeitenInstTest(const std::string& feiten) {
+    const std::string eersteTuple = "<bd-t:CommutingExpensesTaxDeductionSpecification>";
+    return vervangInstTest(geldigeInstantieInstTest(), eersteTuple, feiten + eersteTuple);
+}
+
+std::string tekstFeitInstTest(const std::string& element, const std::string& waarde) {
+    return "<bd-i:" + element + " contextRef=\"IDeclDJ\">" + waarde + "</bd-i:" + element + ">\r\n";
+}
+
+std::string verenigingInstTest(const std::string& naam) {
+    return "<bd-t:ProfessionalAssociationForTaxServiceProvidersSpecification>\r\n  " +
+           tekstFeitInstTest("ProfessionalAssociationForTaxServiceProvidersName", naam) +
+           "</bd-t:ProfessionalAssociationForTaxServiceProvidersSpecification>\r\n";
+}
+
+std::string herhaalInstTest(const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+}  // namespace
+
+// The length facets count characters, as the receiver's schema does. The message writes an accented letter
+// as a character reference; the parser hands it over in UTF-8, two bytes for a letter of Latin-1 and three
+// for the euro sign, which must not count as two or three characters.
+TEST(XbrlInstantieControle, LengthsAreCountedInCharacters) {
+    const std::string euro = "&#8364;", euroUtf8 = "\xE2\x82\xAC";
+    // Within the bound: Ö.Ü.M.A.K. is 10 characters (Ö . Ü . M . A . K .) in 14 bytes of UTF-8; dés là Vég is
+    // 10 (d é s, a blank, l à, a blank, V é g) in 13; twenty euro signs are 20 characters in 60 bytes.
+    const std::string opDeGrens[] = {
+        metFeitenInstTest(tekstFeitInstTest("Initials", "&#214;.&#220;.M.A.K.")),
+        metFeitenInstTest(tekstFeitInstTest("Prefix", "d&#233;s l&#224; V&#233;g")),
+        metFeitenInstTest(verenigingInstTest(herhaalInstTest(euro, 20))),
+    };
+    for (const auto& i : opDeGrens) {
+        const auto u = ControleerInstantie(i, instellingenInstTest());
+        EXPECT_TRUE(u.goed()) << u.tekst();
+    }
+    // One character more: eleven and 21 characters.
+    controleerAfwijzingenInstTest({
+        {"accented initials of eleven characters",
+         metFeitenInstTest(tekstFeitInstTest("Initials", "&#214;.&#220;.M.A.K.&#201;")), InstantieRegel::Feiten,
+         "regel 4: bd-i:Initials (anstring10VItemType): waarde \"\xC3\x96.\xC3\x9C.M.A.K.\xC3\x89\" is langer dan 10 tekens\n"},
+        {"an accented prefix of eleven characters",
+         metFeitenInstTest(tekstFeitInstTest("Prefix", "d&#233;s l&#224;s V&#233;g")), InstantieRegel::Feiten,
+         "regel 4: bd-i:Prefix (anstring10VItemType): waarde \"d\xC3\xA9s l\xC3\xA0s V\xC3\xA9g\" is langer dan 10 tekens\n"},
+        {"an association's name of 21 euro signs", metFeitenInstTest(verenigingInstTest(herhaalInstTest(euro, 21))),
+         InstantieRegel::Feiten,
+         "regel 4: bd-i:ProfessionalAssociationForTaxServiceProvidersName (anstring20VItemType): waarde \"" +
+             herhaalInstTest(euroUtf8, 21) + "\" is langer dan 20 tekens\n"},
+    });
+    // The office reads the refusal in the program's own characters: Ö, Ü and É are the single bytes D6, DC, C9.
+    EXPECT_EQ(XbrlBerichtAfkeuring(metFeitenInstTest(tekstFeitInstTest("Initials", "&#214;.&#220;.M.A.K.&#201;")),
+                                   xbrlInstellingenInstTest()),
+              "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"
+              "regel 4: bd-i:Initials (anstring10VItemType): waarde \"\xD6.\xDC.M.A.K.\xC9\" is langer dan 10 tekens");
+}

@@ -365,6 +365,18 @@ std::string waardeFout(const TXbrlRecord& rec, const std::string& w) {
     return {};
 }
 
+// The message type tells the receiver which return the message is; the element table types it as a plain
+// text, so its value is judged by the codes the builder writes.
+constexpr const char* kBerichtSoortElement = "bd-i:TaxReturnMessageType";
+
+std::string berichtSoortFout(const std::string& w) {
+    if (std::find(XbrlBerichtSoorten.begin(), XbrlBerichtSoorten.end(), w) != XbrlBerichtSoorten.end()) return {};
+    std::string codes;
+    for (size_t i = 0; i < XbrlBerichtSoorten.size(); ++i)
+        codes += (i == 0 ? "" : i + 1 == XbrlBerichtSoorten.size() ? " of " : ", ") + std::string(XbrlBerichtSoorten[i]);
+    return "is geen berichtsoort van de aangifte (" + codes + ")";
+}
+
 const std::map<std::pair<std::string, int>, int>& recordIndex() {
     static const std::map<std::pair<std::string, int>, int> index = [] {
         std::map<std::pair<std::string, int>, int> m;
@@ -485,7 +497,17 @@ ContextVorm controleerContext(Controle& c, const xmlNode* k, const std::string& 
             ++entiteiten;
             int identifiers = 0;
             for (const xmlNode* i : kinderen(e)) {
-                if (!isElement(i, kXbrliNs, "identifier")) continue;
+                // The receiver's filing rules allow an entity nothing but its identifier: the dimensions of a
+                // context stand in its scenario.
+                if (isElement(i, kXbrliNs, "segment")) {
+                    c.meld(InstantieRegel::ContextenEnUnits,
+                           "context " + id + ": " + qnaam(i) + " in de entity (dimensies horen in het scenario)");
+                    continue;
+                }
+                if (!isElement(i, kXbrliNs, "identifier")) {
+                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": onverwacht " + qnaam(i) + " in de entity");
+                    continue;
+                }
                 ++identifiers;
                 const std::string nummer = trimInst(inhoud(i));
                 if (nummer.empty()) c.meld(InstantieRegel::ContextenEnUnits, "context " + id + " zonder identifier");
@@ -682,7 +704,8 @@ void controleerFeiten(Controle& c, const xmlNode* ouder, int ouderRecord, FeitCo
         }
         if (const std::string w = inhoud(n); !trimInst(w).empty()) {
             // Numbers, yes/no and dates are collapsed by the receiver; texts count as written.
-            const std::string f = waardeFout(rec, rec.Soort == 1 ? w : trimInst(w));
+            const std::string f = ouderRecord == 0 && naam == kBerichtSoortElement ? berichtSoortFout(w)
+                                                                                    : waardeFout(rec, rec.Soort == 1 ? w : trimInst(w));
             if (!f.empty())
                 c.meld(InstantieRegel::Feiten, naam + " (" + XbrlDataType(rec.DataType).Naam + "): waarde \"" + w + "\" " + f);
         }

@@ -619,3 +619,40 @@ TEST(XbrlInstantieControle, LengthsAreCountedInCharacters) {
               "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"
               "regel 4: bd-i:Initials (anstring10VItemType): waarde \"\xD6.\xDC.M.A.K.\xC9\" is langer dan 10 tekens");
 }
+
+// What the receiver's filing rules and the taxonomy forbid: an entity with more than its identifier (the
+// dimensions stand in the scenario), a message type the builder never writes, a negative amount of a type
+// the taxonomy keeps non-negative.
+TEST(XbrlInstantieControle, WhatTheFilingRulesForbidIsRefused) {
+    const std::string g = geldigeInstantieInstTest();
+    const std::string entiteitEinde = "</xbrli:identifier>\r\n  </xbrli:entity>";  // first in context IDeclDJ
+    const auto huurwaarde = [](const std::string& w) {
+        return metFeitenInstTest("<bd-i:OwnHousePrincipalResidenceRentalValueTotal contextRef=\"IDeclDJ\" unitRef=\"EUR\""
+                                 " decimals=\"INF\">" + w + "</bd-i:OwnHousePrincipalResidenceRentalValueTotal>\r\n");
+    };
+    controleerAfwijzingenInstTest({
+        {"a segment in the entity",
+         vervangInstTest(g, entiteitEinde,
+                         "</xbrli:identifier>\r\n    <xbrli:segment>\r\n" + kDeclarantInstTest + "    </xbrli:segment>\r\n  </xbrli:entity>"),
+         InstantieRegel::ContextenEnUnits,
+         "regel 3: context IDeclDJ: xbrli:segment in de entity (dimensies horen in het scenario)\n"},
+        {"another element in the entity",
+         vervangInstTest(g, entiteitEinde, "</xbrli:identifier>\r\n    " + tekstFeitInstTest("Initials", "J.") + "  </xbrli:entity>"),
+         InstantieRegel::ContextenEnUnits, "regel 3: context IDeclDJ: onverwacht bd-i:Initials in de entity\n"},
+        {"an unknown message type", metFeitenInstTest(tekstFeitInstTest("TaxReturnMessageType", "61")), InstantieRegel::Feiten,
+         "regel 4: bd-i:TaxReturnMessageType (stringItemType): waarde \"61\" is geen berichtsoort van de aangifte "
+         "(52, 53, 62, 63, 64 of 66)\n"},
+        {"a message type with a blank", metFeitenInstTest(tekstFeitInstTest("TaxReturnMessageType", "62 ")),
+         InstantieRegel::Feiten, "regel 4: bd-i:TaxReturnMessageType (stringItemType): waarde \"62 \" is geen berichtsoort"},
+        {"a negative rental value of the own home", huurwaarde("-2000"), InstantieRegel::Feiten,
+         "regel 4: bd-i:OwnHousePrincipalResidenceRentalValueTotal (nonNegativeMonetaryNoDecimals20ItemType): waarde "
+         "\"-2000\" mag niet negatief zijn\n"},
+    });
+    std::vector<std::string> geldig = {huurwaarde("0"), huurwaarde("2000")};
+    for (const std::string_view soort : XbrlBerichtSoorten)
+        geldig.push_back(metFeitenInstTest(tekstFeitInstTest("TaxReturnMessageType", std::string(soort))));
+    for (const auto& i : geldig) {
+        const auto u = ControleerInstantie(i, instellingenInstTest());
+        EXPECT_TRUE(u.goed()) << u.tekst();
+    }
+}

@@ -177,6 +177,53 @@ void regelBytes(Controle& c, std::string_view b) {
     }
 }
 
+// The namespace declarations in the start tags of a text, counted without parsing it: comments, CDATA
+// sections, processing instructions, end tags and declarations are passed over, quoted attribute values
+// skipped. One pass over the bytes; a text that is not well formed gets a count all the same (the parser
+// judges it once the count is within the bound).
+size_t namespaceDeclaraties(std::string_view b) {
+    const auto overslaanTot = [&b](size_t van, std::string_view eind) {
+        const size_t p = b.find(eind, van);
+        return p == std::string_view::npos ? b.size() : p + eind.size();
+    };
+    const auto isWit = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; };
+    const auto isNaamEinde = [&isWit](char ch) {
+        return isWit(ch) || ch == '=' || ch == '>' || ch == '/' || ch == '<' || ch == '"' || ch == '\'';
+    };
+    size_t aantal = 0;
+    size_t i = 0;
+    while ((i = b.find('<', i)) != std::string_view::npos) {
+        const std::string_view rest = b.substr(i);
+        if (rest.starts_with("<!--")) {
+            i = overslaanTot(i + 4, "-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            i = overslaanTot(i + 9, "]]>");
+        } else if (rest.starts_with("<?")) {
+            i = overslaanTot(i + 2, "?>");
+        } else if (rest.starts_with("<!") || rest.starts_with("</")) {
+            i = overslaanTot(i + 2, ">");
+        } else {
+            // A start tag: its name, then attributes up to its end.
+            ++i;
+            while (i < b.size() && !isNaamEinde(b[i])) ++i;
+            while (i < b.size() && b[i] != '>' && b[i] != '<') {
+                const char ch = b[i];
+                if (isWit(ch) || ch == '/' || ch == '=') {
+                    ++i;
+                } else if (ch == '"' || ch == '\'') {
+                    i = overslaanTot(i + 1, std::string_view(&b[i], 1));
+                } else {
+                    const size_t begin = i;
+                    while (i < b.size() && !isNaamEinde(b[i])) ++i;
+                    const std::string_view naam = b.substr(begin, i - begin);
+                    if (naam == "xmlns" || naam.starts_with("xmlns:")) ++aantal;
+                }
+            }
+        }
+    }
+    return aantal;
+}
+
 void structuredFout(void* data, xmlErrorPtr e) {
     auto* c = static_cast<Controle*>(data);
     std::string m = e && e->message ? e->message : "?";
@@ -827,6 +874,12 @@ InstantieUitslag ControleerInstantie(std::string_view bytes, const InstantieInst
         return c.uitslag;
     }
     regelBytes(c, bytes);
+    if (const size_t declaraties = namespaceDeclaraties(bytes); declaraties > XbrlBerichtMaxNamespaces) {
+        c.meld(InstantieRegel::RootEnVerwijzingen, "bericht met " + std::to_string(declaraties) +
+                                                       " namespace-declaraties, meer dan " +
+                                                       std::to_string(XbrlBerichtMaxNamespaces));
+        return c.uitslag;
+    }
 
     // Within the bound above the size fits the parser's int.
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();

@@ -620,6 +620,54 @@ TEST(XbrlInstantieControle, LengthsAreCountedInCharacters) {
               "regel 4: bd-i:Initials (anstring10VItemType): waarde \"\xD6.\xDC.M.A.K.\xC9\" is langer dan 10 tekens");
 }
 
+// The namespace declarations are counted before the parser reads the text: a flood of them (each one in
+// scope costs the parser a comparison at every name) is refused unread, wherever it stands. Those in a
+// comment or a value are no declarations.
+TEST(XbrlInstantieControle, ANamespaceFloodIsRefusedUnread) {
+    const std::string g = geldigeInstantieInstTest();
+    const std::string rootEinde = " xmlns:xlink=\"http://www.w3.org/1999/xlink\">";
+    const auto declaraties = [](int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += " xmlns:v" + std::to_string(i) + "=\"http://vulling.test/" + std::to_string(i) + "\"";
+        return r;
+    };
+    // The root declares 12 namespaces (xsi, link, nl-cd, bd-i, bd-t, bd-dim-mem, bd-dim-dom, bd-dim-dim, xbrldi,
+    // xbrli, iso4217, xlink): 88 more make the 100 of the bound.
+    const auto opRoot = [&](int n) { return vervangInstTest(g, rootEinde, declaraties(n) + rootEinde); };
+    const std::string binnen[] = {
+        opRoot(88),
+        vervangInstTest(opRoot(88), "<link:schemaRef", "<!--" + declaraties(5) + " -->\r\n<link:schemaRef"),
+        vervangInstTest(opRoot(88), "R&amp;D Utrecht", "R&amp;D Utrecht xmlns:a=\"b\""),
+    };
+    for (const auto& i : binnen) {
+        const auto u = ControleerInstantie(i, instellingenInstTest());
+        EXPECT_TRUE(u.goed()) << u.tekst();
+    }
+    controleerAfwijzingenInstTest({
+        {"one more on the root", opRoot(89), InstantieRegel::RootEnVerwijzingen,
+         "regel 2: bericht met 101 namespace-declaraties, meer dan 100\n"},
+        {"one more on a tuple",
+         vervangInstTest(opRoot(88), "<bd-t:ImmovablePropertyNetherlandsSpecification>",
+                         "<bd-t:ImmovablePropertyNetherlandsSpecification" + declaraties(1) + ">"),
+         InstantieRegel::RootEnVerwijzingen, "regel 2: bericht met 101 namespace-declaraties, meer dan 100\n"},
+    });
+
+    // Just under 8 MiB (8388608 bytes) with 20,000 declarations on the root, each padded to the same length.
+    const std::size_t aantal = 20000, lengte = (XbrlBerichtMaxBytes - g.size()) / aantal;
+    std::string vloed;
+    for (std::size_t i = 0; i < aantal; ++i) {
+        std::string d = " xmlns:v" + std::to_string(i) + "=\"http://vulling.test/";
+        d += std::string(lengte - d.size() - 1, 'a') + "\"";
+        vloed += d;
+    }
+    const std::string groot = vervangInstTest(g, rootEinde, vloed + rootEinde);
+    ASSERT_LE(groot.size(), XbrlBerichtMaxBytes);
+    ASSERT_GT(groot.size(), XbrlBerichtMaxBytes - aantal);
+    // 20,000 and the root's own 12.
+    EXPECT_EQ(ControleerInstantie(groot, instellingenInstTest()).tekst(),
+              "regel 2: bericht met 20012 namespace-declaraties, meer dan 100\n");
+}
+
 // What the receiver's filing rules and the taxonomy forbid: an entity with more than its identifier (the
 // dimensions stand in the scenario), a message type the builder never writes, a negative amount of a type
 // the taxonomy keeps non-negative.

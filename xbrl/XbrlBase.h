@@ -55,6 +55,10 @@ struct TXbrlInstellingen {
     AnsiString Leveranciersnummer = "00000000";
 };
 
+// The message types of the return, one per message by the person's form and profit: the C form's 52 and
+// 53 (with profit), the P form's 62, the M form's 63 and 66 (with profit), a profit return's 64.
+inline constexpr std::array<std::string_view, 6> XbrlBerichtSoorten = {"52", "53", "62", "63", "64", "66"};
+
 // The settings this build was configured with (the CMake cache); the defaults above are NT15's.
 TXbrlInstellingen XbrlBouwInstellingen();
 

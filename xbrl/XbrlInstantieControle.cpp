@@ -9,12 +9,14 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "foundation/Verzendwijze.h"
+#include "platform/rt/Cp1252.h"
 #include "xbrl/XbrlDefs_Burg.h"
 
 namespace {
@@ -175,6 +177,53 @@ void regelBytes(Controle& c, std::string_view b) {
     }
 }
 
+// The namespace declarations in the start tags of a text, counted without parsing it: comments, CDATA
+// sections, processing instructions, end tags and declarations are passed over, quoted attribute values
+// skipped. One pass over the bytes; a text that is not well formed gets a count all the same (the parser
+// judges it once the count is within the bound).
+size_t namespaceDeclaraties(std::string_view b) {
+    const auto overslaanTot = [&b](size_t van, std::string_view eind) {
+        const size_t p = b.find(eind, van);
+        return p == std::string_view::npos ? b.size() : p + eind.size();
+    };
+    const auto isWit = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; };
+    const auto isNaamEinde = [&isWit](char ch) {
+        return isWit(ch) || ch == '=' || ch == '>' || ch == '/' || ch == '<' || ch == '"' || ch == '\'';
+    };
+    size_t aantal = 0;
+    size_t i = 0;
+    while ((i = b.find('<', i)) != std::string_view::npos) {
+        const std::string_view rest = b.substr(i);
+        if (rest.starts_with("<!--")) {
+            i = overslaanTot(i + 4, "-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            i = overslaanTot(i + 9, "]]>");
+        } else if (rest.starts_with("<?")) {
+            i = overslaanTot(i + 2, "?>");
+        } else if (rest.starts_with("<!") || rest.starts_with("</")) {
+            i = overslaanTot(i + 2, ">");
+        } else {
+            // A start tag: its name, then attributes up to its end.
+            ++i;
+            while (i < b.size() && !isNaamEinde(b[i])) ++i;
+            while (i < b.size() && b[i] != '>' && b[i] != '<') {
+                const char ch = b[i];
+                if (isWit(ch) || ch == '/' || ch == '=') {
+                    ++i;
+                } else if (ch == '"' || ch == '\'') {
+                    i = overslaanTot(i + 1, std::string_view(&b[i], 1));
+                } else {
+                    const size_t begin = i;
+                    while (i < b.size() && !isNaamEinde(b[i])) ++i;
+                    const std::string_view naam = b.substr(begin, i - begin);
+                    if (naam == "xmlns" || naam.starts_with("xmlns:")) ++aantal;
+                }
+            }
+        }
+    }
+    return aantal;
+}
+
 void structuredFout(void* data, xmlErrorPtr e) {
     auto* c = static_cast<Controle*>(data);
     std::string m = e && e->message ? e->message : "?";
@@ -267,6 +316,14 @@ bool leesDecimaal(const std::string& w, bool& negatief, std::string& geheel, std
 
 bool bevat(const char* tekst, const char* deel) { return tekst && std::string_view(tekst).find(deel) != std::string_view::npos; }
 
+// The length of a value as the length facets count it: in characters. The parser hands values over in
+// UTF-8, where an accented letter (a character reference in the message) takes two bytes; only the first
+// byte of each character is counted.
+size_t tekenLengte(std::string_view utf8) {
+    return static_cast<size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+}
+
 // The pattern facet of a data type, compiled once; none when the type has none or the table holds a
 // stand-in text in its place.
 const std::regex* patroonVan(int dataType) {
@@ -343,7 +400,7 @@ std::string waardeFout(const TXbrlRecord& rec, const std::string& w) {
             if (!isGeldigeDatum(w)) return "is geen geldige datum jjjj-mm-dd";
             break;
         default: {
-            const size_t lengte = w.size();
+            const size_t lengte = tekenLengte(w);
             if (t.VasteLengte && lengte != t.VasteLengte) return "is niet " + std::to_string(t.VasteLengte) + " tekens lang";
             if (t.MinLengte && lengte < t.MinLengte) return "is korter dan " + std::to_string(t.MinLengte) + " tekens";
             if (t.MaxLengte && lengte > t.MaxLengte) return "is langer dan " + std::to_string(t.MaxLengte) + " tekens";
@@ -353,6 +410,18 @@ std::string waardeFout(const TXbrlRecord& rec, const std::string& w) {
     if (const std::regex* p = patroonVan(rec.DataType); p && !std::regex_match(w, *p))
         return std::string("past niet in het patroon ") + t.Patroon + " van " + t.Naam;
     return {};
+}
+
+// The message type tells the receiver which return the message is; the element table types it as a plain
+// text, so its value is judged by the codes the builder writes.
+constexpr const char* kBerichtSoortElement = "bd-i:TaxReturnMessageType";
+
+std::string berichtSoortFout(const std::string& w) {
+    if (std::find(XbrlBerichtSoorten.begin(), XbrlBerichtSoorten.end(), w) != XbrlBerichtSoorten.end()) return {};
+    std::string codes;
+    for (size_t i = 0; i < XbrlBerichtSoorten.size(); ++i)
+        codes += (i == 0 ? "" : i + 1 == XbrlBerichtSoorten.size() ? " of " : ", ") + std::string(XbrlBerichtSoorten[i]);
+    return "is geen berichtsoort van de aangifte (" + codes + ")";
 }
 
 const std::map<std::pair<std::string, int>, int>& recordIndex() {
@@ -475,7 +544,17 @@ ContextVorm controleerContext(Controle& c, const xmlNode* k, const std::string& 
             ++entiteiten;
             int identifiers = 0;
             for (const xmlNode* i : kinderen(e)) {
-                if (!isElement(i, kXbrliNs, "identifier")) continue;
+                // The receiver's filing rules allow an entity nothing but its identifier: the dimensions of a
+                // context stand in its scenario.
+                if (isElement(i, kXbrliNs, "segment")) {
+                    c.meld(InstantieRegel::ContextenEnUnits,
+                           "context " + id + ": " + qnaam(i) + " in de entity (dimensies horen in het scenario)");
+                    continue;
+                }
+                if (!isElement(i, kXbrliNs, "identifier")) {
+                    c.meld(InstantieRegel::ContextenEnUnits, "context " + id + ": onverwacht " + qnaam(i) + " in de entity");
+                    continue;
+                }
                 ++identifiers;
                 const std::string nummer = trimInst(inhoud(i));
                 if (nummer.empty()) c.meld(InstantieRegel::ContextenEnUnits, "context " + id + " zonder identifier");
@@ -672,7 +751,8 @@ void controleerFeiten(Controle& c, const xmlNode* ouder, int ouderRecord, FeitCo
         }
         if (const std::string w = inhoud(n); !trimInst(w).empty()) {
             // Numbers, yes/no and dates are collapsed by the receiver; texts count as written.
-            const std::string f = waardeFout(rec, rec.Soort == 1 ? w : trimInst(w));
+            const std::string f = ouderRecord == 0 && naam == kBerichtSoortElement ? berichtSoortFout(w)
+                                                                                    : waardeFout(rec, rec.Soort == 1 ? w : trimInst(w));
             if (!f.empty())
                 c.meld(InstantieRegel::Feiten, naam + " (" + XbrlDataType(rec.DataType).Naam + "): waarde \"" + w + "\" " + f);
         }
@@ -794,6 +874,12 @@ InstantieUitslag ControleerInstantie(std::string_view bytes, const InstantieInst
         return c.uitslag;
     }
     regelBytes(c, bytes);
+    if (const size_t declaraties = namespaceDeclaraties(bytes); declaraties > XbrlBerichtMaxNamespaces) {
+        c.meld(InstantieRegel::RootEnVerwijzingen, "bericht met " + std::to_string(declaraties) +
+                                                       " namespace-declaraties, meer dan " +
+                                                       std::to_string(XbrlBerichtMaxNamespaces));
+        return c.uitslag;
+    }
 
     // Within the bound above the size fits the parser's int.
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
@@ -821,7 +907,10 @@ namespace {
 AnsiString afkeuringTekst(const InstantieUitslag& u) {
     if (u.goed()) return {};
     AnsiString t = "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:";
-    for (const auto& b : u.bevindingen) t += "\r\nregel " + std::to_string(static_cast<int>(b.regel)) + ": " + b.tekst;
+    // The findings quote the message's values as the parser read them, in UTF-8; the program's texts are
+    // single-byte.
+    for (const auto& b : u.bevindingen)
+        t += "\r\nregel " + std::to_string(static_cast<int>(b.regel)) + ": " + rt::cp1252::fromUtf8(b.tekst);
     return t;
 }
 

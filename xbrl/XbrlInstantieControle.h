@@ -39,6 +39,11 @@ struct InstantieInstellingen {
 // larger text is refused before the parser reads it.
 inline constexpr std::size_t XbrlBerichtMaxBytes = std::size_t{8} << 20;
 
+// The message declares its dozen namespaces on the root. Each declaration in scope costs the parser a
+// comparison at every name it resolves, so a text with thousands of them takes seconds to read: a text
+// with more declarations than this, on the root or anywhere, is refused before the parser reads it.
+inline constexpr std::size_t XbrlBerichtMaxNamespaces = 100;
+
 struct InstantieUitslag {
     std::vector<InstantieBevinding> bevindingen;
     bool goed() const { return bevindingen.empty(); }

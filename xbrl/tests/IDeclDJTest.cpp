@@ -21,6 +21,7 @@
 #include "returndata/Specificaties.h"
 #include "xbrl/IDeclDJ.h"
 #include "xbrl/XBuilder2021.h"
+#include "xbrl/XbrlBase.h"
 #include "xbrl/XbrlDefs_Burg.h"
 #include "xbrl/tests/XbrlFixtures.h"
 #include "xbrl/tests/XbrlProefParams.h"
@@ -174,6 +175,8 @@ TEST_F(IDeclDJTest, BerichtSoortNaarBiljetEnWinst) {
         T(0, 0, 674) = g.biljet;
         BiljetOnderdelen[0][0][13] = g.winst;
         EXPECT_EQ(s.BerichtSoort(), g.soort) << g.biljet << " " << g.winst;
+        // The check before sending knows every type the builder writes.
+        EXPECT_NE(std::find(XbrlBerichtSoorten.begin(), XbrlBerichtSoorten.end(), s.BerichtSoort()), XbrlBerichtSoorten.end());
     }
 }
 

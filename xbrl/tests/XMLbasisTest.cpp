@@ -116,6 +116,26 @@ TEST(XMLbasis, LongValuesAndControlBytesNeverReachTheDocument) {
     EXPECT_EQ(x[2], "<c>cafe</c>");
 }
 
+// An accented letter is one character of the program's single-byte texts: at the string type's maximum of
+// 65535 an accented value is written whole, with or without folding, and one character more is refused.
+TEST(XMLbasis, AccentedValuesCountOneCharacterEach) {
+    for (const bool folden : {false, true}) {
+        SCOPED_TRACE(folden);
+        TXMLstrings x;
+        x.AccentenVerwijderen = folden;
+        const std::string opDeGrens(65535, '\xE9');
+        x.SchrijfTekst("s", opDeGrens, XmlString, false);
+        ASSERT_EQ(x.count(), 1);
+        EXPECT_EQ(x[0], "<s>" + std::string(65535, folden ? 'e' : '\xE9') + "</s>");
+        EXPECT_FALSE(x.HeeftFouten);
+        const std::string teLang = opDeGrens + "\xC9";
+        x.SchrijfTekst("s", teLang, XmlString, false);
+        EXPECT_EQ(x.count(), 1);
+        EXPECT_EQ(x.Foutenlijst[x.Foutenlijst.count() - 2],
+                  "FOUT - " + (folden ? std::string(65535, 'e') + "E" : teLang) + ": Lengte mag maximaal 65535 posities zijn");
+    }
+}
+
 TEST(XMLbasis, TypedWritersAndEmptyValues) {
     TXMLstrings x;
     x.SchrijfInteger("n", 0, XmlInteger, false, true);

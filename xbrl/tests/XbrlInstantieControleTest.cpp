@@ -557,3 +557,150 @@ TEST(XbrlInstantieControle, AMessageFarLargerThanAnyIsRefusedUnread) {
               "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"
               "regel 5: bericht van 3000000000 bytes, meer dan 8388608 bytes");
 }
+
+namespace {
+
+// The valid instance with facts before its first tuple.
+std::string metFeitenInstTest(const std::string& feiten) {
+    const std::string eersteTuple = "<bd-t:CommutingExpensesTaxDeductionSpecification>";
+    return vervangInstTest(geldigeInstantieInstTest(), eersteTuple, feiten + eersteTuple);
+}
+
+std::string tekstFeitInstTest(const std::string& element, const std::string& waarde) {
+    return "<bd-i:" + element + " contextRef=\"IDeclDJ\">" + waarde + "</bd-i:" + element + ">\r\n";
+}
+
+std::string verenigingInstTest(const std::string& naam) {
+    return "<bd-t:ProfessionalAssociationForTaxServiceProvidersSpecification>\r\n  " +
+           tekstFeitInstTest("ProfessionalAssociationForTaxServiceProvidersName", naam) +
+           "</bd-t:ProfessionalAssociationForTaxServiceProvidersSpecification>\r\n";
+}
+
+std::string herhaalInstTest(const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+}  // namespace
+
+// The length facets count characters, as the receiver's schema does. The message writes an accented letter
+// as a character reference; the parser hands it over in UTF-8, two bytes for a letter of Latin-1 and three
+// for the euro sign, which must not count as two or three characters.
+TEST(XbrlInstantieControle, LengthsAreCountedInCharacters) {
+    const std::string euro = "&#8364;", euroUtf8 = "\xE2\x82\xAC";
+    // Within the bound: Ö.Ü.M.A.K. is 10 characters (Ö . Ü . M . A . K .) in 14 bytes of UTF-8; dés là Vég is
+    // 10 (d é s, a blank, l à, a blank, V é g) in 13; twenty euro signs are 20 characters in 60 bytes.
+    const std::string opDeGrens[] = {
+        metFeitenInstTest(tekstFeitInstTest("Initials", "&#214;.&#220;.M.A.K.")),
+        metFeitenInstTest(tekstFeitInstTest("Prefix", "d&#233;s l&#224; V&#233;g")),
+        metFeitenInstTest(verenigingInstTest(herhaalInstTest(euro, 20))),
+    };
+    for (const auto& i : opDeGrens) {
+        const auto u = ControleerInstantie(i, instellingenInstTest());
+        EXPECT_TRUE(u.goed()) << u.tekst();
+    }
+    // One character more: eleven and 21 characters.
+    controleerAfwijzingenInstTest({
+        {"accented initials of eleven characters",
+         metFeitenInstTest(tekstFeitInstTest("Initials", "&#214;.&#220;.M.A.K.&#201;")), InstantieRegel::Feiten,
+         "regel 4: bd-i:Initials (anstring10VItemType): waarde \"\xC3\x96.\xC3\x9C.M.A.K.\xC3\x89\" is langer dan 10 tekens\n"},
+        {"an accented prefix of eleven characters",
+         metFeitenInstTest(tekstFeitInstTest("Prefix", "d&#233;s l&#224;s V&#233;g")), InstantieRegel::Feiten,
+         "regel 4: bd-i:Prefix (anstring10VItemType): waarde \"d\xC3\xA9s l\xC3\xA0s V\xC3\xA9g\" is langer dan 10 tekens\n"},
+        {"an association's name of 21 euro signs", metFeitenInstTest(verenigingInstTest(herhaalInstTest(euro, 21))),
+         InstantieRegel::Feiten,
+         "regel 4: bd-i:ProfessionalAssociationForTaxServiceProvidersName (anstring20VItemType): waarde \"" +
+             herhaalInstTest(euroUtf8, 21) + "\" is langer dan 20 tekens\n"},
+    });
+    // The office reads the refusal in the program's own characters: Ö, Ü and É are the single bytes D6, DC, C9.
+    EXPECT_EQ(XbrlBerichtAfkeuring(metFeitenInstTest(tekstFeitInstTest("Initials", "&#214;.&#220;.M.A.K.&#201;")),
+                                   xbrlInstellingenInstTest()),
+              "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"
+              "regel 4: bd-i:Initials (anstring10VItemType): waarde \"\xD6.\xDC.M.A.K.\xC9\" is langer dan 10 tekens");
+}
+
+// The namespace declarations are counted before the parser reads the text: a flood of them (each one in
+// scope costs the parser a comparison at every name) is refused unread, wherever it stands. Those in a
+// comment or a value are no declarations.
+TEST(XbrlInstantieControle, ANamespaceFloodIsRefusedUnread) {
+    const std::string g = geldigeInstantieInstTest();
+    const std::string rootEinde = " xmlns:xlink=\"http://www.w3.org/1999/xlink\">";
+    const auto declaraties = [](int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += " xmlns:v" + std::to_string(i) + "=\"http://vulling.test/" + std::to_string(i) + "\"";
+        return r;
+    };
+    // The root declares 12 namespaces (xsi, link, nl-cd, bd-i, bd-t, bd-dim-mem, bd-dim-dom, bd-dim-dim, xbrldi,
+    // xbrli, iso4217, xlink): 88 more make the 100 of the bound.
+    const auto opRoot = [&](int n) { return vervangInstTest(g, rootEinde, declaraties(n) + rootEinde); };
+    const std::string binnen[] = {
+        opRoot(88),
+        vervangInstTest(opRoot(88), "<link:schemaRef", "<!--" + declaraties(5) + " -->\r\n<link:schemaRef"),
+        vervangInstTest(opRoot(88), "R&amp;D Utrecht", "R&amp;D Utrecht xmlns:a=\"b\""),
+    };
+    for (const auto& i : binnen) {
+        const auto u = ControleerInstantie(i, instellingenInstTest());
+        EXPECT_TRUE(u.goed()) << u.tekst();
+    }
+    controleerAfwijzingenInstTest({
+        {"one more on the root", opRoot(89), InstantieRegel::RootEnVerwijzingen,
+         "regel 2: bericht met 101 namespace-declaraties, meer dan 100\n"},
+        {"one more on a tuple",
+         vervangInstTest(opRoot(88), "<bd-t:ImmovablePropertyNetherlandsSpecification>",
+                         "<bd-t:ImmovablePropertyNetherlandsSpecification" + declaraties(1) + ">"),
+         InstantieRegel::RootEnVerwijzingen, "regel 2: bericht met 101 namespace-declaraties, meer dan 100\n"},
+    });
+
+    // Just under 8 MiB (8388608 bytes) with 20,000 declarations on the root, each padded to the same length.
+    const std::size_t aantal = 20000, lengte = (XbrlBerichtMaxBytes - g.size()) / aantal;
+    std::string vloed;
+    for (std::size_t i = 0; i < aantal; ++i) {
+        std::string d = " xmlns:v" + std::to_string(i) + "=\"http://vulling.test/";
+        d += std::string(lengte - d.size() - 1, 'a') + "\"";
+        vloed += d;
+    }
+    const std::string groot = vervangInstTest(g, rootEinde, vloed + rootEinde);
+    ASSERT_LE(groot.size(), XbrlBerichtMaxBytes);
+    ASSERT_GT(groot.size(), XbrlBerichtMaxBytes - aantal);
+    // 20,000 and the root's own 12.
+    EXPECT_EQ(ControleerInstantie(groot, instellingenInstTest()).tekst(),
+              "regel 2: bericht met 20012 namespace-declaraties, meer dan 100\n");
+}
+
+// What the receiver's filing rules and the taxonomy forbid: an entity with more than its identifier (the
+// dimensions stand in the scenario), a message type the builder never writes, a negative amount of a type
+// the taxonomy keeps non-negative.
+TEST(XbrlInstantieControle, WhatTheFilingRulesForbidIsRefused) {
+    const std::string g = geldigeInstantieInstTest();
+    const std::string entiteitEinde = "</xbrli:identifier>\r\n  </xbrli:entity>";  // first in context IDeclDJ
+    const auto huurwaarde = [](const std::string& w) {
+        return metFeitenInstTest("<bd-i:OwnHousePrincipalResidenceRentalValueTotal contextRef=\"IDeclDJ\" unitRef=\"EUR\""
+                                 " decimals=\"INF\">" + w + "</bd-i:OwnHousePrincipalResidenceRentalValueTotal>\r\n");
+    };
+    controleerAfwijzingenInstTest({
+        {"a segment in the entity",
+         vervangInstTest(g, entiteitEinde,
+                         "</xbrli:identifier>\r\n    <xbrli:segment>\r\n" + kDeclarantInstTest + "    </xbrli:segment>\r\n  </xbrli:entity>"),
+         InstantieRegel::ContextenEnUnits,
+         "regel 3: context IDeclDJ: xbrli:segment in de entity (dimensies horen in het scenario)\n"},
+        {"another element in the entity",
+         vervangInstTest(g, entiteitEinde, "</xbrli:identifier>\r\n    " + tekstFeitInstTest("Initials", "J.") + "  </xbrli:entity>"),
+         InstantieRegel::ContextenEnUnits, "regel 3: context IDeclDJ: onverwacht bd-i:Initials in de entity\n"},
+        {"an unknown message type", metFeitenInstTest(tekstFeitInstTest("TaxReturnMessageType", "61")), InstantieRegel::Feiten,
+         "regel 4: bd-i:TaxReturnMessageType (stringItemType): waarde \"61\" is geen berichtsoort van de aangifte "
+         "(52, 53, 62, 63, 64 of 66)\n"},
+        {"a message type with a blank", metFeitenInstTest(tekstFeitInstTest("TaxReturnMessageType", "62 ")),
+         InstantieRegel::Feiten, "regel 4: bd-i:TaxReturnMessageType (stringItemType): waarde \"62 \" is geen berichtsoort"},
+        {"a negative rental value of the own home", huurwaarde("-2000"), InstantieRegel::Feiten,
+         "regel 4: bd-i:OwnHousePrincipalResidenceRentalValueTotal (nonNegativeMonetaryNoDecimals20ItemType): waarde "
+         "\"-2000\" mag niet negatief zijn\n"},
+    });
+    std::vector<std::string> geldig = {huurwaarde("0"), huurwaarde("2000")};
+    for (const std::string_view soort : XbrlBerichtSoorten)
+        geldig.push_back(metFeitenInstTest(tekstFeitInstTest("TaxReturnMessageType", std::string(soort))));
+    for (const auto& i : geldig) {
+        const auto u = ControleerInstantie(i, instellingenInstTest());
+        EXPECT_TRUE(u.goed()) << u.tekst();
+    }
+}

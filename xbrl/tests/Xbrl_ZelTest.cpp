@@ -512,4 +512,48 @@ TEST_F(XbrlZelTest, OndernemingsContextenMetBoekjaarEnVolgnummer) {
     EXPECT_TRUE(uitslag.goed()) << uitslag.tekst();
 }
 
+// Accented names as the person screen keeps them, in the program's single-byte characters: the message writes
+// each accented letter as its plain one, one character for one, so initials and a prefix of ten characters
+// (their type's maximum) stay whole and the eleventh is cut; the check before sending passes each message.
+TEST_F(XbrlZelTest, AccentedNamesAtAndOverTheirLengthsAreSent) {
+    struct Geval {
+        const char* wat;
+        const char* voorletters;
+        const char* tussenvoegsel;
+        const char* naam;
+        const char* feiten;  // the three facts as written
+    };
+    const Geval gevallen[] = {
+        // Ö.Ü.M.A.K. and dés là Vég are ten characters each (Ö . Ü . M . A . K . and d é s, a blank, l à, a blank,
+        // V é g); Ç and ö fold to C and o.
+        {"at ten characters", "\xD6.\xDC.M.A.K.", "d\xE9s l\xE0 V\xE9g", "\xC7" "elik-J\xF6rgensen",
+         "<bd-i:Initials contextRef=\"IDecl\">O.U.M.A.K.</bd-i:Initials>\r\n"
+         "<bd-i:Prefix contextRef=\"IDecl\">des la Veg</bd-i:Prefix>\r\n"
+         "<bd-i:Surname contextRef=\"IDecl\">Celik-Jorgensen</bd-i:Surname>\r\n"},
+        // Ö.Ü.M.A.K.É and dés làs Vég are eleven: the first ten are kept (Ö.Ü.M.A.K. and dés làs Vé).
+        {"at eleven characters", "\xD6.\xDC.M.A.K.\xC9", "d\xE9s l\xE0s V\xE9g", "\xC9\xE9n",
+         "<bd-i:Initials contextRef=\"IDecl\">O.U.M.A.K.</bd-i:Initials>\r\n"
+         "<bd-i:Prefix contextRef=\"IDecl\">des las Ve</bd-i:Prefix>\r\n"
+         "<bd-i:Surname contextRef=\"IDecl\">Een</bd-i:Surname>\r\n"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Persoon(0, g.naam, "123456782", "p");
+        PersoonsTekst(0, 10114) = g.voorletters;
+        PersoonsTekst(0, 10115) = g.tussenvoegsel;
+        Kaart("0410.00", "A", 3, 6000, "Alimentatie van ex-partner");
+        RekenAllesDoor();
+        TXbrl_Zel z;
+        std::vector<TXbrlMelding> meldingen;
+        ASSERT_TRUE(MaakXbrlAangifte(z, 0, &meldingen));
+        for (const TXbrlMelding& m : meldingen) ADD_FAILURE() << m.Tekst;
+        EXPECT_NE(z.Tekst.find(g.feiten), std::string::npos) << z.Tekst;
+        // The check the send file's making runs, with the build's own settings.
+        EXPECT_EQ(XbrlBerichtAfkeuring(z.Tekst), "");
+        // The next case in a new return.
+        xbrlfixtures::XbrlRuimAangifteOp();
+        xbrlfixtures::XbrlLegeAangifte();
+    }
+}
+
 }  // namespace

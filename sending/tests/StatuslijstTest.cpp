@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -88,6 +90,7 @@ public:
         ZetWachtFunctie(nullptr);
         ZetMeldingPresenter(nullptr);
         rt::files::setAtomicSaveFaultForTesting(0);
+        rt::files::setPathLockLimitForTesting(rt::files::kPathLockLimit);
         Bapi_DIR.clear();
     }
     std::string Lijst() const { return Map / "Status/Waiting.bpi"; }
@@ -314,6 +317,46 @@ TEST_F(StatuslijstTest, TheInUseQuestionAnswers) {
             EXPECT_EQ(lijstBytes(Lock()), qg::UitHex("01 00 00 00 00"));
             L.WriteLijst();
         }
+    }
+}
+
+// The list's folder held elsewhere for good (a program stopped while it held it): each attempt at the lock waits
+// the folder lock's limit for it. The attempts and the waits between them share that one limit, so that the user
+// is asked once it has passed (not after four of it), and each retry costs it once more. The limit is made short
+// here; the attempts are counted by the waits of 500 ms between them (the retry's 2 s wait comes first).
+TEST_F(StatuslijstTest, AFolderHeldElsewhereCostsTheLockLimitOnceBeforeTheQuestion) {
+    std::ofstream(Lijst(), std::ios::binary) << lijstBytesVan(lijstRecUit(lijstPatroonRecord(1)));
+    rt::files::PathLock Elders;
+    ASSERT_TRUE(Elders.lock(Map / "Status/"));
+    rt::files::setPathLockLimitForTesting(std::chrono::milliseconds(20));
+    struct Geval {
+        const char* Naam;
+        bool NietVragen;
+        std::deque<Int32> Antwoorden;
+        std::vector<Int32> Wachten;
+    } const Gevallen[] = {
+        {"without the question", true, {}, {}},
+        {"asked, retried twice, then given up", false, {mrRetry, mrRetry, mrAbort}, {2000, 2000}},
+    };
+    std::deque<Int32> Antwoorden;
+    ZetMeldingPresenter([&](const AnsiString& T, TMsgDlgType, TMsgDlgButtons, Int32) {
+        Meldingen.push_back(T);
+        const Int32 A = Antwoorden.empty() ? mrAbort : Antwoorden.front();
+        if (!Antwoorden.empty()) Antwoorden.pop_front();
+        return A;
+    });
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        Wachttijden.clear();
+        Meldingen.clear();
+        Antwoorden = G.Antwoorden;
+        TStatuslijst L;
+        L.SetFileNaam(Lijst());
+        EXPECT_FALSE(L.ReadLijst(1, G.NietVragen));
+        EXPECT_EQ(Wachttijden, G.Wachten);
+        EXPECT_EQ(Meldingen.size(), G.Antwoorden.size());
+        for (const AnsiString& M : Meldingen) EXPECT_NE(M.find("is momenteel in gebruik door een andere applicatie."), AnsiString::npos) << M;
+        EXPECT_FALSE(rt::files::fileExists(Lock()));
     }
 }
 

@@ -437,7 +437,7 @@ Int32 TStatuslijst::VoegToe(const TStatusRec& Rec) {
     return static_cast<Int32>(Records_.size()) - 1;
 }
 
-bool TStatuslijst::VerwijderOudere(const TStatusRec& Rec) {
+bool TStatuslijst::VerwijderOudere(const TStatusRec& Rec, std::vector<AnsiString>& Koppelingen) {
     bool Verwijderd = false;
     for (Int32 i = Aantal() - 1; i >= 0; --i) {
         const TStatusRec& R = Records_[static_cast<size_t>(i)];
@@ -451,8 +451,8 @@ bool TStatuslijst::VerwijderOudere(const TStatusRec& Rec) {
                 continue;
             }
             // Found and deleted in one folder held open: never in a folder elsewhere that a link leads to.
-            if (auto B = VindVerzendbestand(Basis)) B->Map.deleteFile(B->Naam, true);
-            if (auto B = VindVerzendverslag(Basis)) B->Map.deleteFile(B->Naam, true);
+            if (auto B = VindVerzendbestand(Basis, &Koppelingen)) B->Map.deleteFile(B->Naam, true);
+            if (auto B = VindVerzendverslag(Basis, &Koppelingen)) B->Map.deleteFile(B->Naam, true);
         }
         Verwijder(i);
         Verwijderd = true;
@@ -463,19 +463,29 @@ bool TStatuslijst::VerwijderOudere(const TStatusRec& Rec) {
 // ---- unit operations
 
 bool StatusRecInStatusLijstZetten(const TStatusRec& Rec) {
+    // The send and report folders that were links, each said once the list is given up: the user's reading
+    // keeps no other workstation waiting.
+    std::vector<AnsiString> Koppelingen;
+    const auto Meld = [&Koppelingen] {
+        for (const AnsiString& Melding : Koppelingen) ToonFout(Melding);
+    };
     try {
         TStatuslijst Lijst;
         Lijst.SetFileNaam(GeefWachtlijstNaam());
         if (!Lijst.ReadLijst(1, false)) return false;
         try {
-            if (Rec.Getal(TStatusIndeling::NummerVorm) != 0 && HeeftBerichtIDNaam(Rec.ProgramID())) Lijst.VerwijderOudere(Rec);
+            if (Rec.Getal(TStatusIndeling::NummerVorm) != 0 && HeeftBerichtIDNaam(Rec.ProgramID()))
+                Lijst.VerwijderOudere(Rec, Koppelingen);
             Lijst.VoegToe(Rec);
         } catch (...) {
             Lijst.WriteLijst();
             throw;
         }
-        return Lijst.WriteLijst();
+        const bool Geschreven = Lijst.WriteLijst();
+        Meld();
+        return Geschreven;
     } catch (const std::exception& e) {
+        Meld();
         ToonFout(AnsiString("Fout in StatusRecInStatusLijstZetten: \r\n") + e.what());
         return false;
     }

@@ -139,8 +139,9 @@ public:
     Int32 VoegToe(const TStatusRec& Rec);
     void Verwijder(Int32 Index) { Records_.erase(Records_.begin() + Index); }
     // Removes the earlier records of the same return, with the send files of other runs. A record whose file
-    // name is not one plain name is left in the list and logged.
-    bool VerwijderOudere(const TStatusRec& Rec);
+    // name is not one plain name is left in the list and logged. A send or report folder that is a link is
+    // passed over, its refusal (naming it) added to Koppelingen once, for the caller to show.
+    bool VerwijderOudere(const TStatusRec& Rec, std::vector<AnsiString>& Koppelingen);
     void Leegmaken() { Records_.clear(); }
     // Whether this object holds the lock.
     bool HoudtLock() const { return InGebruik == 1 && !BezigMetToegang; }

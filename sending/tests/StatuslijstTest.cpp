@@ -182,7 +182,9 @@ TEST_F(StatuslijstTest, OtherProgramsRecordsKeepEveryByte) {
     ASSERT_TRUE(L.ReadLijst(1, true));
     ASSERT_EQ(L.Aantal(), 2);
     const TStatusRec Nieuw = lijstRecUit(qg::VerwerktIB2020());
-    EXPECT_FALSE(L.VerwijderOudere(Nieuw));
+    std::vector<AnsiString> Koppelingen;
+    EXPECT_FALSE(L.VerwijderOudere(Nieuw, Koppelingen));
+    EXPECT_TRUE(Koppelingen.empty());
     L.VoegToe(Nieuw);
     L.WriteLijst();
     EXPECT_EQ(lijstBytes(Lijst()), Oud + qg::VerwerktIB2020());
@@ -409,7 +411,9 @@ TEST_F(StatuslijstTest, AnEarlierRunsRecordGoesWithItsFiles) {
     TStatusRec Ander = lijstRunRecord("100000017I02-20", 2);
     Ander.ZetTekst(TStatusIndeling::FiNummer, "100000017");
     L.VoegToe(Ander);
-    EXPECT_TRUE(L.VerwijderOudere(lijstRunRecord("100000009I02-20", 2)));
+    std::vector<AnsiString> Koppelingen;
+    EXPECT_TRUE(L.VerwijderOudere(lijstRunRecord("100000009I02-20", 2), Koppelingen));
+    EXPECT_TRUE(Koppelingen.empty());
     ASSERT_EQ(L.Aantal(), 1);
     EXPECT_EQ(L.GeefRecord(0).Tekst(TStatusIndeling::FiNummer), "100000017");
     // Run 1's files went, run 2's (the same run) stay.
@@ -526,9 +530,9 @@ TEST_F(StatuslijstTest, AFolderLockHeldElsewhereMakesTheListInUseInsteadOfAWaitW
 
 // A folder of the data area that a colleague replaced by a link (the send folder, the folder above it, the report
 // folder) is never followed: placing a new run costs the files in the folder the link names neither their bytes
-// nor their read-only flag, and the refusal is logged with the folder's name. The earlier run's record goes as it
-// would with its files missing. A list folder that is a link is refused with a message naming it, and the list
-// the link names stays as it was.
+// nor their read-only flag, and the refusal is shown once, naming the folder, after the list is given up (two
+// earlier runs are looked for there). The earlier runs' records go as they would with their files missing. A
+// list folder that is a link is refused with a message naming it, and the list the link names stays as it was.
 TEST_F(StatuslijstTest, FoldersOfTheDataAreaThatAreLinksAreNeverFollowed) {
     namespace fs = std::filesystem;
     struct Geval {
@@ -544,14 +548,24 @@ TEST_F(StatuslijstTest, FoldersOfTheDataAreaThatAreLinksAreNeverFollowed) {
     };
     const std::string Log = rt::cp1252::toUtf8(LogBestandsNaam());
     fs::create_directories(fs::path(Log).parent_path());
+    // The list's lock as the first message is shown: given up already.
+    std::string LockBijMelding, LockNaam;
+    ZetMeldingPresenter([&](const AnsiString& T, TMsgDlgType, TMsgDlgButtons, Int32) {
+        if (Meldingen.empty()) LockBijMelding = lijstBytes(LockNaam);
+        Meldingen.push_back(T);
+        return Antwoord;
+    });
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.naam);
         rt::testing::TempFolder Boom;
+        LockNaam = Boom / "data/Status/Waiting.inf";
+        LockBijMelding = "geen melding";
         Bapi_DIR = Boom / "data";
         for (const char* M : {"data/Status", "data/Verzenden/EDIfact", "data/Verzendverslagen", "buiten/EDIfact",
                               "buiten/verslagen", "buiten/Status"})
             fs::create_directories(Boom / M);
-        const std::string Wachtend = lijstBytesVan(lijstRunRecord("100000009I01-20", 1));
+        const std::string Wachtend =
+            lijstBytesVan(lijstRunRecord("100000009I01-20", 1)) + lijstBytesVan(lijstRunRecord("100000009I02-20", 2));
         std::ofstream(Boom / "data/Status/Waiting.bpi", std::ios::binary) << Wachtend;
         // What the folder beside the data area holds: an earlier run's files under the names the list gives,
         // read-only, and a list.
@@ -581,7 +595,9 @@ TEST_F(StatuslijstTest, FoldersOfTheDataAreaThatAreLinksAreNeverFollowed) {
             const std::string Na = lijstBytes(Boom / "data/Status/Waiting.bpi");
             ASSERT_EQ(Na.size(), static_cast<size_t>(StatusRecGrootte));
             EXPECT_EQ(lijstRecUit(Na).Tekst(TStatusIndeling::BerichtID), "100000009I03-20");
-            EXPECT_TRUE(Meldingen.empty());
+            ASSERT_EQ(Meldingen.size(), 1u);
+            EXPECT_EQ(Meldingen[0], Gemeld);
+            EXPECT_EQ(LockBijMelding, qg::UitHex("00 01 00 00 00"));
             EXPECT_NE(lijstBytes(Log).find(Gemeld), std::string::npos) << lijstBytes(Log);
         } else {
             ASSERT_FALSE(Meldingen.empty());

@@ -1,5 +1,7 @@
 #include "foundation/VitSHFolder.h"
 
+#include <fcntl.h>
+
 #include <filesystem>
 
 #include "foundation/ExtFunc.h"
@@ -9,6 +11,7 @@
 #include "foundation/LogFile.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Folder.h"
 #include "platform/rt/Paths.h"
 #include "platform/rt/SpecialFolders.h"
 #include "platform/rt/WinError.h"
@@ -155,6 +158,19 @@ bool EnsureDir(std::string_view Map, AnsiString& Melding) {
         Melding = AnsiString("EnsureDir: ") + e.what() + "\r\n" + map;
         return false;
     }
+}
+
+bool EnsureDir(const rt::files::Folder& Map, AnsiString& Melding) {
+    const AnsiString test = "test" + IntNaarStr(static_cast<Int32>(rt::files::randomNumber(2147483647u))) + ".txt";
+    {
+        rt::files::FileHandle f(Map.openFile(test, O_WRONLY | O_CREAT | O_EXCL));
+        if (!f.isOpen()) {
+            Melding = winErrorText() + "\r\n" + Map.path();
+            return false;
+        }
+    }
+    if (!Map.deleteFile(test, true) && Map.info(test)) ToonFout("Geen verwijderrechten op:\r\n" + Map.path());
+    return true;
 }
 
 bool IsSchrijfbareMap(std::string_view Map) {

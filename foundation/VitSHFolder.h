@@ -10,6 +10,10 @@
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
 
+namespace rt::files {
+class Folder;
+}
+
 using rt::AnsiString;
 using rt::Int32;
 
@@ -52,4 +56,6 @@ bool OKdir(std::string_view Map, AnsiString& Melding, bool MoetBestaan, bool Moe
 bool IsGeldigOpslaggebied(std::string_view Map, bool Schrijfbaar);
 AnsiString OpslaggebiedMetSlash(std::string_view Map);
 bool EnsureDir(std::string_view Map, AnsiString& Melding);
+// The same write test in a folder held open (its test file made and removed in that very folder).
+bool EnsureDir(const rt::files::Folder& Map, AnsiString& Melding);
 bool IsSchrijfbareMap(std::string_view Map);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calculation/Belastingplicht.h"
 #include "calculation/Biljetsoort.h"
@@ -18,6 +19,7 @@
 #include "foundation/Verzendwijze.h"
 #include "platform/rt/DateTime.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Folder.h"
 #include "platform/rt/Sha256.h"
 #include "platform/rt/WinError.h"
 #include "print/Uitvoernamen.h"
@@ -50,6 +52,32 @@ rt::Int32 VerzendAkkoordSoort() {
     if (Hoe == "e") return 120;
     if (Hoe == "a") return 50;
     return 100;
+}
+
+// The kept send file's name without folder; empty without a send-file name. Only the characters a file name
+// may hold: a name edited in the file cannot point outside the folder.
+AnsiString VerzendbestandBasis(int Persoon) {
+    const AnsiString Naam = TrimSpaties(AlleenNaamTekens(PersoonsTekst(Persoon, VerzendNaamTekst)));
+    if (Naam.empty() || Naam == "." || Naam == "..") return {};
+    return Naam + ".xbrl";
+}
+
+// The folder of the kept send file: the web folder for "w" outside the database edition.
+AnsiString VerzendbestandMap(int Persoon) {
+    return Aangiftemedium(Persoon) == "w" && !QTRDatabaseModus ? GeefVerzendMapWeb() : GeefVerzendMap();
+}
+
+// The kept send file's folder held open, and its name in it: what is made, read and deleted there happens in
+// that folder, never in one elsewhere that a link a colleague put in the data area leads to. False with the
+// Dutch reason, naming the folder (Map.failedOnLink() tells a link); Maken makes a missing folder.
+bool OpenBewaardVerzendbestand(int Persoon, bool Maken, TQtrBestand& Bewaard, AnsiString& Melding) {
+    Bewaard.Naam = VerzendbestandBasis(Persoon);
+    const AnsiString Map = VerzendbestandMap(Persoon);
+    if (rt::trim(Map).empty()) {
+        Melding = "Opslaggebied te verzenden bestanden niet opgegeven";
+        return false;
+    }
+    return !Bewaard.Naam.empty() && OpenOpslagMap(Map, Bewaard.Map, Melding, Maken);
 }
 
 }  // namespace
@@ -96,11 +124,8 @@ void NieuwRunnummer() {
 }
 
 AnsiString VerzendbestandNaam(int Persoon) {
-    // Only the characters a file name may hold: a name edited in the file cannot point outside the folder.
-    const AnsiString Naam = TrimSpaties(AlleenNaamTekens(PersoonsTekst(Persoon, VerzendNaamTekst)));
-    if (Naam.empty() || Naam == "." || Naam == "..") return "*";
-    const AnsiString Map = Aangiftemedium(Persoon) == "w" && !QTRDatabaseModus ? GeefVerzendMapWeb() : GeefVerzendMap();
-    return Map + Naam + ".xbrl";
+    const AnsiString Naam = VerzendbestandBasis(Persoon);
+    return Naam.empty() ? AnsiString("*") : VerzendbestandMap(Persoon) + Naam;
 }
 
 bool VerzendMetPartner() { return FiscaalPartnerschap != 0; }
@@ -178,11 +203,13 @@ void MaakVerzendbestand(TVerzendWerk& Werk, int Persoon) {
         }
         if (BewaarVerzendbestand(Persoon)) {
             const AnsiString Pad = VerzendbestandNaam(Persoon);
+            TQtrBestand Bewaard;
             AnsiString Melding;
-            if (Pad == "*" || !EnsureDir(MapVanPad(Pad), Melding))
+            if (Pad == "*" || !OpenBewaardVerzendbestand(Persoon, true, Bewaard, Melding) || !EnsureDir(Bewaard.Map, Melding))
                 throw EVitFouten("Opslaggebied verzendbestanden niet in orde: \r\n" + Melding);
             // Whole or not at all: a half file would be placed later as if it were the return.
-            if (!rt::files::atomicSave(Pad, Inhoud)) throw EVitFouten("Kon verzendbestand niet opslaan: " + Pad);
+            if (!rt::files::atomicSave(Bewaard.Map, Bewaard.Naam, Inhoud))
+                throw EVitFouten("Kon verzendbestand niet opslaan: " + Pad);
             PersoonsTekst(Persoon, VerzendVingerafdrukTekst) = VerzendVingerafdruk(PersoonsItem(Persoon, RunnummerItem), Inhoud);
         }
     }
@@ -196,11 +223,16 @@ void MaakVerzendbestand(TVerzendWerk& Werk, int Persoon) {
 
 void WisVerzendbestand(TVerzendWerk& Werk, int Persoon) {
     const auto P = static_cast<std::size_t>(Persoon);
+    // A folder that is a link is refused before anything changes: the kept file, if any, is not the one there.
+    TQtrBestand Bewaard;
+    AnsiString Melding;
+    const bool Open = VerzendbestandNaam(Persoon) != "*" && OpenBewaardVerzendbestand(Persoon, false, Bewaard, Melding);
+    if (!Open && Bewaard.Map.failedOnLink()) throw EVitFouten(Melding);
     Werk.Bestanden[P].clear();
     Werk.Stromen[P].clear();
     PersoonsTekst(Persoon, VerzendVingerafdrukTekst).clear();
-    const AnsiString Pad = VerzendbestandNaam(Persoon);
-    if (Pad != "*" && rt::files::fileExists(Pad)) rt::files::deleteFile(Pad, true);
+    // A link under the file's name goes itself; what it names stays.
+    if (Open && Bewaard.Map.info(Bewaard.Naam)) Bewaard.Map.deleteFile(Bewaard.Naam, true);
     const AnsiString& Verslag = VerzendverslagBestanden()[P];
     if (!Verslag.empty() && rt::files::fileExists(Verslag)) rt::files::deleteFile(Verslag, true);
 }
@@ -247,8 +279,18 @@ void MaakVerzendbestanden(TVerzendWerk& Werk, bool Aangever, bool Partner) {
             if (Aangever) MaakVerzendbestand(Werk, 0);
             if (Partner) MaakVerzendbestand(Werk, 1);
         } catch (...) {
-            if (Aangever) WisVerzendbestand(Werk, 0);
-            if (Partner) WisVerzendbestand(Werk, 1);
+            // The error of the making is the one to report; a file that cannot be removed is logged.
+            const auto Wis = [&Werk](int Persoon) {
+                try {
+                    WisVerzendbestand(Werk, Persoon);
+                } catch (...) {
+                    Werk.Bestanden[static_cast<std::size_t>(Persoon)].clear();
+                    Werk.Stromen[static_cast<std::size_t>(Persoon)].clear();
+                    ToonFout(FoutTekst(std::current_exception()), true);
+                }
+            };
+            if (Aangever) Wis(0);
+            if (Partner) Wis(1);
             PersoonsItem(0, RunnummerItem) = RunAangever;
             PersoonsItem(1, RunnummerItem) = RunPartner;
             PersoonsTekst(0, VerzendNaamTekst) = NaamAangever;
@@ -321,18 +363,41 @@ AnsiString PlaatsVerzendbestanden(TVerzendWerk& Werk) {
 bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon) {
     const auto P = static_cast<std::size_t>(Persoon);
     const AnsiString Pad = VerzendbestandNaam(Persoon);
-    if (Pad != "*" && rt::files::fileExists(Pad)) {
+    const auto Opnieuw = [&Werk, Persoon] {
+        MaakVerzendbestand(Werk, Persoon);
+        PersoonsCode(Persoon, OpnieuwGemaaktCode) = "j";
+    };
+    const auto NietPlaatsen = [&Werk, P] {
+        // Nothing to place: the placement reports this person's error line.
+        Werk.Bestanden[P].clear();
+        Werk.Stromen[P].clear();
+        return false;
+    };
+    TQtrBestand Bewaard;
+    AnsiString Melding;
+    std::optional<rt::files::EntryInfo> Info;
+    if (Pad != "*") {
+        if (OpenBewaardVerzendbestand(Persoon, false, Bewaard, Melding)) Info = Bewaard.Map.info(Bewaard.Naam);
+        else if (Bewaard.Map.failedOnLink()) throw EVitFouten("Het verzendbestand " + Pad + " wordt niet geplaatst: \r\n" + Melding);
+    }
+    if (Info) {
+        if (Info->isLink)
+            throw EVitFouten("Het verzendbestand " + Pad + " wordt niet geplaatst: \r\n" +
+                             "Het verzendbestand is een koppeling naar een ander bestand en wordt niet gebruikt");
+        if (!Info->isRegular) throw EVitFouten("Kon verzendbestand niet lezen: " + Pad);
         VulStatusrec(Werk, Persoon);
         Werk.Bestanden[P].clear();
         // The saved file is input like any other: read only when it can be a message at all, checked again,
         // and compared with the file made under this run number.
-        const std::optional<std::string> Inhoud = rt::files::readFile(Pad, static_cast<std::int64_t>(XbrlBerichtMaxBytes));
-        if (!Inhoud && rt::lastError() != rt::winerr::kFileTooLarge)
+        const auto Bytes = rt::files::readFileBytes(Bewaard.Map, Bewaard.Naam, static_cast<std::int64_t>(XbrlBerichtMaxBytes));
+        if (!Bytes && rt::lastError() != rt::winerr::kFileTooLarge)
             throw EVitFouten("Kon verzendbestand niet lezen: " + Pad);
+        const std::optional<std::string> Inhoud =
+            Bytes ? std::optional<std::string>(std::in_place, Bytes->begin(), Bytes->end()) : std::nullopt;
         const AnsiString& Gemaakt = PersoonsTekst(Persoon, VerzendVingerafdrukTekst);
         const rt::Int32 Run = PersoonsItem(Persoon, RunnummerItem);
         const bool MetVingerafdruk = Gemaakt.rfind(std::to_string(Run) + ":", 0) == 0;
-        const auto Grootte = static_cast<std::uint64_t>(std::max<std::int64_t>(rt::files::fileSize(Pad), 0));
+        const auto Grootte = static_cast<std::uint64_t>(std::max<std::int64_t>(Info->size, 0));
         const AnsiString Afkeuring = Inhoud ? XbrlBerichtAfkeuring(*Inhoud)
                                             : XbrlBerichtGrootteAfkeuring(std::max<std::uint64_t>(Grootte, XbrlBerichtMaxBytes + 1));
         const bool Gewijzigd = MetVingerafdruk && (!Inhoud || VerzendVingerafdruk(Run, *Inhoud) != Gemaakt);
@@ -341,17 +406,25 @@ bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon) {
                              (Gewijzigd ? AnsiString(Afkeuring.empty() ? "" : "\r\n") +
                                               "Het verzendbestand is gewijzigd nadat het is aangemaakt."
                                         : AnsiString()));
-        Werk.Bestanden[P].setText(*Inhoud);
+        if (MetVingerafdruk) {
+            Werk.Bestanden[P].setText(*Inhoud);
+        } else {
+            // Made by an earlier version, or under another run (an older copy of the return): nothing tells
+            // whether the file is still as it was made, so the user decides.
+            const rt::Int32 Antwoord = ToonMelding(
+                "Het verzendbestand kan niet worden vergeleken met het bestand dat is aangemaakt:\r\n" + Pad + "\r\n" +
+                    "Het kan na het aanmaken zijn gewijzigd." + "\r\n" + "\r\n" + "Ja " + "\t" + " Opnieuw aanmaken" +
+                    "\r\n" + "Nee " + "\t" + " Plaatsen zoals het is" + "\r\n" + "Annuleren " + "\t" + " Niet plaatsen",
+                mtConfirmation, mbYesNoCancel);
+            if (Antwoord == mrYes) Opnieuw();
+            else if (Antwoord == mrNo) Werk.Bestanden[P].setText(*Inhoud);
+            else return NietPlaatsen();
+        }
     } else {
         if (ToonMelding("Het verzendbestand is niet gevonden:\r\n" + Pad + "\r\nWilt u dit opnieuw aanmaken?",
-                        mtConfirmation, mbYesNo) != mrYes) {
-            // Nothing to place: the placement reports this person's error line.
-            Werk.Bestanden[P].clear();
-            Werk.Stromen[P].clear();
-            return false;
-        }
-        MaakVerzendbestand(Werk, Persoon);
-        PersoonsCode(Persoon, OpnieuwGemaaktCode) = "j";
+                        mtConfirmation, mbYesNo) != mrYes)
+            return NietPlaatsen();
+        Opnieuw();
     }
     VerzendStatusrecs()[P].KlantAkkoordVia = 0;
     VerzendStatusrecs()[P].VerzendStatus = VerzendStatusVerzenden;

@@ -11,8 +11,12 @@
 //
 // A kept send file is placed only as it was made: its fingerprint is kept beside the send-file name, in a
 // text field of the person record that nothing else uses (so the return file keeps its layout), and a file
-// that differs from it is refused. A return whose files were made without a fingerprint (by an earlier
-// version) is placed after the check alone.
+// that differs from it is refused. A kept file that cannot be compared (made by an earlier version without a
+// fingerprint, or under another run: an older copy of the return) is placed only when the user says so after
+// the check, or made again.
+//
+// The kept file lives in a folder of the sending program's storage areas, held open while it is made, read
+// and deleted: a folder of the data area that a colleague replaced by a link is refused, naming it.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -83,8 +87,9 @@ void MaakVerzendbestanden(TVerzendWerk& Werk, bool Aangever, bool Partner);
 // The lines shown; posts the placement notice when something went through the sending program.
 AnsiString PlaatsVerzendbestanden(TVerzendWerk& Werk);
 // The kept file back into the person's send file for placing, or made again when it is gone and the user
-// wants it. A file larger than any message, one the check refuses, or one that differs from the file made
-// under this run number raises the refusal.
+// wants it. A file larger than any message, one the check refuses, one that differs from the file made under
+// this run number, one in a folder that is a link or one that is a link itself raises the refusal; one that
+// cannot be compared asks first (made again, placed as it is, or not placed). False when nothing is placed.
 bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon);
 void MarkeerAfgekeurd(int Persoon);
 // The message after making the files while the client's approval is awaited.

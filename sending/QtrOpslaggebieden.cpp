@@ -1,5 +1,6 @@
 #include "sending/QtrOpslaggebieden.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <memory>
@@ -412,7 +413,7 @@ constexpr std::initializer_list<const char*> VerzendbestandEindes = {".xbrl", ".
 // there would be read, moved or deleted in place of the file it names. So does a folder of the data area that
 // is a link: nothing is looked for through it.
 std::optional<TQtrBestand> opslagZoekIn(const AnsiString& MapPad, const AnsiString& Naam,
-                                        std::initializer_list<const char*> Eindes) {
+                                        std::initializer_list<const char*> Eindes, std::vector<AnsiString>* Koppelingen) {
     if (!IsEnkeleBestandsnaam(Naam)) {
         ToonFout("Ongeldige bestandsnaam overgeslagen: " + Naam, true);
         return std::nullopt;
@@ -420,7 +421,10 @@ std::optional<TQtrBestand> opslagZoekIn(const AnsiString& MapPad, const AnsiStri
     TQtrBestand Gevonden;
     AnsiString Melding;
     if (!OpenOpslagMap(MapPad, Gevonden.Map, Melding)) {
-        if (Gevonden.Map.failedOnLink()) ToonFout(Melding, true);
+        if (!Gevonden.Map.failedOnLink()) return std::nullopt;
+        if (!Koppelingen) ToonFout(Melding, true);
+        else if (std::find(Koppelingen->begin(), Koppelingen->end(), Melding) == Koppelingen->end())
+            Koppelingen->push_back(Melding);
         return std::nullopt;
     }
     for (const char* Einde : Eindes) {
@@ -433,20 +437,21 @@ std::optional<TQtrBestand> opslagZoekIn(const AnsiString& MapPad, const AnsiStri
 
 }  // namespace
 
-std::optional<TQtrBestand> VindVerzendbestandIn(const AnsiString& Map, const AnsiString& Naam) {
-    return opslagZoekIn(Map, Naam, VerzendbestandEindes);
+std::optional<TQtrBestand> VindVerzendbestandIn(const AnsiString& Map, const AnsiString& Naam,
+                                                std::vector<AnsiString>* Koppelingen) {
+    return opslagZoekIn(Map, Naam, VerzendbestandEindes, Koppelingen);
 }
 
-std::optional<TQtrBestand> VindVerzendbestand(const AnsiString& Naam) {
+std::optional<TQtrBestand> VindVerzendbestand(const AnsiString& Naam, std::vector<AnsiString>* Koppelingen) {
     if (UitMapIngesteld())
-        if (auto B = VindVerzendbestandIn(GeefUitMap(), Naam)) return B;
-    if (auto B = VindVerzendbestandIn(GeefStandaardVerzendMap(), Naam)) return B;
-    if (WebMapIngesteld()) return VindVerzendbestandIn(GeefVerzendMapWeb(), Naam);
+        if (auto B = VindVerzendbestandIn(GeefUitMap(), Naam, Koppelingen)) return B;
+    if (auto B = VindVerzendbestandIn(GeefStandaardVerzendMap(), Naam, Koppelingen)) return B;
+    if (WebMapIngesteld()) return VindVerzendbestandIn(GeefVerzendMapWeb(), Naam, Koppelingen);
     return std::nullopt;
 }
 
-std::optional<TQtrBestand> VindVerzendverslag(const AnsiString& Naam) {
-    return opslagZoekIn(GeefVerzendverslagMap(), Naam, {".pdf", ".rtf", ".txt", ".htm", ".xml", ".xbrl"});
+std::optional<TQtrBestand> VindVerzendverslag(const AnsiString& Naam, std::vector<AnsiString>* Koppelingen) {
+    return opslagZoekIn(GeefVerzendverslagMap(), Naam, {".pdf", ".rtf", ".txt", ".htm", ".xml", ".xbrl"}, Koppelingen);
 }
 
 bool ZoekVerzendbestand(const AnsiString& Naam, AnsiString& Pad) {

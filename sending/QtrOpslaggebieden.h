@@ -5,6 +5,7 @@
 // set; the getters add the trailing separator.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
@@ -93,11 +94,12 @@ struct TQtrBestand {
     AnsiString Pad() const { return Map.pathOf(Naam); }
 };
 // ZoekVerzendbestand and ZoekVerzendverslag with the file kept in its folder; a folder that is a link is passed
-// over (and logged).
-std::optional<TQtrBestand> VindVerzendbestand(const AnsiString& Naam);
-std::optional<TQtrBestand> VindVerzendverslag(const AnsiString& Naam);
+// over: its refusal, naming it, is added to Koppelingen (once) for the caller to show, or logged without them.
+std::optional<TQtrBestand> VindVerzendbestand(const AnsiString& Naam, std::vector<AnsiString>* Koppelingen = nullptr);
+std::optional<TQtrBestand> VindVerzendverslag(const AnsiString& Naam, std::vector<AnsiString>* Koppelingen = nullptr);
 // A send file under its name with one of the send files' endings in one folder of the storage areas.
-std::optional<TQtrBestand> VindVerzendbestandIn(const AnsiString& Map, const AnsiString& Naam);
+std::optional<TQtrBestand> VindVerzendbestandIn(const AnsiString& Map, const AnsiString& Naam,
+                                                std::vector<AnsiString>* Koppelingen = nullptr);
 
 // The digits up to and including the first one after the first "."; 0 without "." or digits.
 rt::Int32 QTRVersieAlsGetal(const AnsiString& Tekst);

@@ -53,7 +53,9 @@ bool CheckQTR(AnsiString& Melding) {
             if (Melding.empty()) Melding = "Opslaggebied te verzenden bestanden niet opgegeven";
             return false;
         }
-        return EnsureDir(GeefVerzendMap(), Melding);
+        // Made and tested in the folder held open: never through a link a colleague put in the data area.
+        rt::files::Folder Verzendmap;
+        return OpenOpslagMap(GeefVerzendMap(), Verzendmap, Melding, true) && EnsureDir(Verzendmap, Melding);
     } catch (const std::exception& e) {
         Melding = AnsiString("Fout in CheckQTR:\r\n") + e.what();
         return false;

@@ -1,7 +1,7 @@
 #include "sending/Statuslijst.h"
 
-#include <fcntl.h>
-
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -40,27 +40,37 @@ AnsiString statuslijstGetal(Int32 Getal, size_t Cijfers) {
     return statuslijstLinksAangevuld(std::to_string(Getal), Cijfers, '0');
 }
 
+using StatusKlok = std::chrono::steady_clock;
+
 // Holds the advisory lock across the lock file's read-test-write, so that two of our processes never both
 // find it free. The folder is locked, since the lock file is truncated and deleted by the protocol; where
 // the folder cannot be read, the lock file itself, checked to be still the file under its name. False when
-// the lock stayed taken past its time limit (anyone who can read the folder can hold it): the list is in use.
-bool statuslijstNeemSlot(rt::files::PathLock& Slot, const rt::files::Folder& Map, const AnsiString& Lock) {
-    if (Slot.lock(Map)) return true;
+// the lock stayed taken until Einde (anyone who can read the folder can hold it): the list is in use.
+bool statuslijstNeemSlot(rt::files::PathLock& Slot, const rt::files::Folder& Map, const AnsiString& Lock,
+                         StatusKlok::time_point Einde) {
+    const auto Rest = [Einde] {
+        // Rounded up: the wait ends at Einde, not a part of a millisecond before it.
+        return std::max(std::chrono::ceil<std::chrono::milliseconds>(Einde - StatusKlok::now()),
+                        std::chrono::milliseconds(0));
+    };
+    if (Slot.lock(Map, Rest())) return true;
     if (rt::lastError() == rt::winerr::kLockViolation) return false;
     for (int Poging = 0; Poging < StatuslijstPogingen; ++Poging) {
         // Never make an empty lock file to lock it: other programs read 0 bytes as "being written".
         if (!Map.isRegularFile(Lock)) return true;
-        if (!Slot.lock(Map, Lock)) return rt::lastError() != rt::winerr::kLockViolation;
+        if (!Slot.lock(Map, Lock, Rest())) return rt::lastError() != rt::winerr::kLockViolation;
         if (Slot.stillNames(Map, Lock)) return true;
         Slot.release();
     }
     return true;
 }
 
+StatusKlok::time_point statuslijstSlotEinde() { return StatusKlok::now() + rt::files::pathLockLimit(); }
+
 // The same where the lock file is to be written: a slot that stays taken fails the write.
 void statuslijstNeemSlotOmTeSchrijven(rt::files::PathLock& Slot, const rt::files::Folder& Map, const AnsiString& Lock,
                                       const AnsiString& LockPad) {
-    if (!statuslijstNeemSlot(Slot, Map, Lock))
+    if (!statuslijstNeemSlot(Slot, Map, Lock, statuslijstSlotEinde()))
         throw rt::EInOutError("Kan " + LockPad + " niet schrijven: " + rt::winErrorText(rt::winerr::kLockViolation),
                               rt::winerr::kLockViolation);
 }
@@ -118,12 +128,8 @@ void TStatuslijst::SetFileNaam(const AnsiString& Naam) {
     // the test file is made in the folder held open.
     const AnsiString Pad = MapVanPad(Naam);
     HeeftRechten = OpenOpslagMap(Pad.empty() ? AnsiString(".") : Pad, Map_, MapFout_, true);
-    if (!HeeftRechten) return;
-    const AnsiString Test = "test" + std::to_string(rt::files::randomNumber(2147483647u)) + ".txt";
-    rt::files::FileHandle Bestand(Map_.openFile(Test, O_WRONLY | O_CREAT | O_EXCL));
-    HeeftRechten = Bestand.isOpen();
-    Bestand.close();
-    if (HeeftRechten) Map_.deleteFile(Test, true);
+    AnsiString Melding;
+    if (HeeftRechten) HeeftRechten = EnsureDir(Map_, Melding);
 }
 
 rt::files::Folder& TStatuslijst::Map() {
@@ -192,14 +198,16 @@ void TStatuslijst::SchrijfLock() {
     Bestand.close();
 }
 
-bool TStatuslijst::BestandsToegang() {
+bool TStatuslijst::BestandsToegang() { return BestandsToegangVoor(statuslijstSlotEinde()); }
+
+bool TStatuslijst::BestandsToegangVoor(std::chrono::steady_clock::time_point Einde) {
     BezigMetToegang = true;
     try {
         TLockInhoud Lock;
         AnsiString Leesfout;
         {
             rt::files::PathLock Slot;
-            if (!statuslijstNeemSlot(Slot, Map(), Lock_)) return false;
+            if (!statuslijstNeemSlot(Slot, Map(), Lock_, Einde)) return false;
             try {
                 Lock = LeesLockBytes();
             } catch (const std::exception& e) {
@@ -314,13 +322,16 @@ bool TStatuslijst::ReadLijst(Int32 Modus, bool NietVragen) {
         // the season's first records do not both write it.
         if (Modus == 1) {
             if (!ControleerRechten()) return false;
+            // The attempts and the waits between them share the folder lock's one limit: a folder held elsewhere
+            // costs that limit once before the user is asked, not once per attempt, and so does each retry.
+            auto Einde = statuslijstSlotEinde();
             int Poging = 0;
-            bool Toegang = BestandsToegang();
-            while (!Toegang && Poging < 3) {
+            bool Toegang = BestandsToegangVoor(Einde);
+            while (!Toegang && Poging < 3 && StatusKlok::now() < Einde) {
                 ++Poging;
                 VerwerkBerichten();
                 Wacht(500);
-                Toegang = BestandsToegang();
+                Toegang = BestandsToegangVoor(Einde);
             }
             while (!Toegang) {
                 if (NietVragen) return false;
@@ -331,9 +342,10 @@ bool TStatuslijst::ReadLijst(Int32 Modus, bool NietVragen) {
                         "\t" + " Geeft het bestand vrij",
                     mtWarning, mbAbort | mbRetry | mbIgnore);
                 if (Antwoord == mrAbort) return false;
+                Einde = statuslijstSlotEinde();
                 if (Antwoord == mrRetry) Wacht(2000);
                 else if (Antwoord == mrIgnore) BestandVrijgeven();
-                Toegang = BestandsToegang();
+                Toegang = BestandsToegangVoor(Einde);
             }
         } else {
             // 5
@@ -425,7 +437,7 @@ Int32 TStatuslijst::VoegToe(const TStatusRec& Rec) {
     return static_cast<Int32>(Records_.size()) - 1;
 }
 
-bool TStatuslijst::VerwijderOudere(const TStatusRec& Rec) {
+bool TStatuslijst::VerwijderOudere(const TStatusRec& Rec, std::vector<AnsiString>& Koppelingen) {
     bool Verwijderd = false;
     for (Int32 i = Aantal() - 1; i >= 0; --i) {
         const TStatusRec& R = Records_[static_cast<size_t>(i)];
@@ -439,8 +451,8 @@ bool TStatuslijst::VerwijderOudere(const TStatusRec& Rec) {
                 continue;
             }
             // Found and deleted in one folder held open: never in a folder elsewhere that a link leads to.
-            if (auto B = VindVerzendbestand(Basis)) B->Map.deleteFile(B->Naam, true);
-            if (auto B = VindVerzendverslag(Basis)) B->Map.deleteFile(B->Naam, true);
+            if (auto B = VindVerzendbestand(Basis, &Koppelingen)) B->Map.deleteFile(B->Naam, true);
+            if (auto B = VindVerzendverslag(Basis, &Koppelingen)) B->Map.deleteFile(B->Naam, true);
         }
         Verwijder(i);
         Verwijderd = true;
@@ -451,19 +463,29 @@ bool TStatuslijst::VerwijderOudere(const TStatusRec& Rec) {
 // ---- unit operations
 
 bool StatusRecInStatusLijstZetten(const TStatusRec& Rec) {
+    // The send and report folders that were links, each said once the list is given up: the user's reading
+    // keeps no other workstation waiting.
+    std::vector<AnsiString> Koppelingen;
+    const auto Meld = [&Koppelingen] {
+        for (const AnsiString& Melding : Koppelingen) ToonFout(Melding);
+    };
     try {
         TStatuslijst Lijst;
         Lijst.SetFileNaam(GeefWachtlijstNaam());
         if (!Lijst.ReadLijst(1, false)) return false;
         try {
-            if (Rec.Getal(TStatusIndeling::NummerVorm) != 0 && HeeftBerichtIDNaam(Rec.ProgramID())) Lijst.VerwijderOudere(Rec);
+            if (Rec.Getal(TStatusIndeling::NummerVorm) != 0 && HeeftBerichtIDNaam(Rec.ProgramID()))
+                Lijst.VerwijderOudere(Rec, Koppelingen);
             Lijst.VoegToe(Rec);
         } catch (...) {
             Lijst.WriteLijst();
             throw;
         }
-        return Lijst.WriteLijst();
+        const bool Geschreven = Lijst.WriteLijst();
+        Meld();
+        return Geschreven;
     } catch (const std::exception& e) {
+        Meld();
         ToonFout(AnsiString("Fout in StatusRecInStatusLijstZetten: \r\n") + e.what());
         return false;
     }

@@ -4,6 +4,7 @@
 // 5-byte lock file beside the list (".inf"). Records are kept as bytes, so that a list written back keeps
 // every byte of the records this program did not change, reserved areas included.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -125,6 +126,7 @@ public:
     // The same, but an empty list is deleted with its lock file while the lock is held (the processed list,
     // once every record is handled).
     bool WriteLijstOfVerwijder();
+    // One try at the lock, the folder's lock waited for within its limit.
     bool BestandsToegang();
     void BestandVrijgeven();
     // Deletes the list file and its lock file; false (the reason in Melding) when the list stays.
@@ -137,8 +139,9 @@ public:
     Int32 VoegToe(const TStatusRec& Rec);
     void Verwijder(Int32 Index) { Records_.erase(Records_.begin() + Index); }
     // Removes the earlier records of the same return, with the send files of other runs. A record whose file
-    // name is not one plain name is left in the list and logged.
-    bool VerwijderOudere(const TStatusRec& Rec);
+    // name is not one plain name is left in the list and logged. A send or report folder that is a link is
+    // passed over, its refusal (naming it) added to Koppelingen once, for the caller to show.
+    bool VerwijderOudere(const TStatusRec& Rec, std::vector<AnsiString>& Koppelingen);
     void Leegmaken() { Records_.clear(); }
     // Whether this object holds the lock.
     bool HoudtLock() const { return InGebruik == 1 && !BezigMetToegang; }
@@ -152,6 +155,8 @@ private:
     TLockInhoud LeesLockBytes();
     // The user's answer to a lock file that could not be read: Ignore counts it free, OK in use.
     static TLockInhoud LeesfoutAntwoord(const AnsiString& Tekst);
+    // BestandsToegang with the folder's lock waited for until Einde at most.
+    bool BestandsToegangVoor(std::chrono::steady_clock::time_point Einde);
     void SchrijfLock();
     // The same, holding the folder as the readers of the lock file do.
     void SchrijfLockOnderSlot();

@@ -3,12 +3,16 @@
 // amended returns; the deferment notification. The two send dialogs are played by fakes under their class
 // names, which set the choices the real ones would.
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "calculation/Belastingplicht.h"
 #include "calculation/Biljetsoort.h"
@@ -769,25 +773,163 @@ TEST_F(VerzendTest, AKeptFileChangedSinceItWasMadeIsNotPlaced) {
     EXPECT_EQ(PersoonsTekst(0, VerzendVingerafdrukTekst), Vingerafdruk);
 }
 
-// Files kept by a version that kept no fingerprint, or kept under an earlier run number, are placed after
-// the check alone: there is nothing they can be compared with.
-TEST_F(VerzendTest, AKeptFileWithoutAFingerprintOfItsRunIsCheckedOnly) {
+// A kept file that cannot be compared with the file made (kept by a version that kept no fingerprint, or under
+// another run: an older copy of the return) is placed only when the user says so. The question names the file;
+// "Nee" places it as it stands, "Ja" makes it again under the same run and places that, "Annuleren" places
+// nothing of the person, who gets an error line. Here the kept file was changed since (the filer's surname).
+TEST_F(VerzendTest, AKeptFileThatCannotBeComparedIsPlacedOnlyWhenTheUserSaysSo) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte(false);
+    Wachten = "j";
+    Maak(H);
+    const AnsiString Naam = PersoonsTekst(0, 10031);
+    const fs::path Bestand = Verzendmap() / (Naam + ".xbrl");
+    const std::string Gemaakt = VerzendLees(Bestand);
+    const std::size_t Pos = Gemaakt.find(">Jansen<");
+    ASSERT_NE(Pos, std::string::npos);
+    const std::string Gewijzigd = std::string(Gemaakt).replace(Pos, 8, ">Janssen<");
+    const AnsiString Vraag = "Het verzendbestand kan niet worden vergeleken met het bestand dat is aangemaakt:\r\n" +
+                             GeefVerzendMap() + Naam + ".xbrl\r\nHet kan na het aanmaken zijn gewijzigd.\r\n\r\n"
+                             "Ja \t Opnieuw aanmaken\r\nNee \t Plaatsen zoals het is\r\nAnnuleren \t Niet plaatsen";
+    Antwoord["TdlgTerugkoppelingKlant"] = mrYes;
+    struct Geval {
+        Int32 Antwoord;
+        bool Geplaatst;
+        const char* Achternaam;  // in the send file afterwards
+    } const Gevallen[] = {{mrNo, true, ">Janssen<"}, {mrYes, true, ">Jansen<"}, {mrCancel, false, ">Janssen<"}};
+    for (const char* Vingerafdruk : {"", "0:0123456789abcdef0123456789abcdef"}) {
+        for (const Geval& G : Gevallen) {
+            SCOPED_TRACE(std::string(Vingerafdruk) + " " + std::to_string(G.Antwoord));
+            std::ofstream(Bestand, std::ios::binary | std::ios::trunc) << Gewijzigd;
+            fs::remove(Data() / "Status" / "Waiting.bpi");
+            PersoonsTekst(0, VerzendVingerafdrukTekst) = Vingerafdruk;
+            PersoonsCode(0, OpnieuwGemaaktCode).clear();
+            Antwoorden = {G.Antwoord};
+            Meldingen.clear();
+            H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+            H.Actie("axTerugkoppelingKlant")->trigger();
+            vq::processMessages();
+            ASSERT_EQ(Meldingen.size(), 2u);
+            EXPECT_EQ(Meldingen[0].Tekst, Vraag);
+            EXPECT_EQ(Meldingen[0].Soort, mtConfirmation);
+            EXPECT_EQ(Meldingen[0].Knoppen, mbYesNoCancel);
+            EXPECT_EQ(Meldingen[1].Tekst.rfind(VerzendNaamVan(0) + (G.Geplaatst ? " - Aangifte ter verzending in QTR geplaatst"
+                                                                                 : " - FOUT: "),
+                                               0),
+                      0u)
+                << Meldingen[1].Tekst;
+            EXPECT_EQ(Wachtlijst().size(), G.Geplaatst ? 1u : 0u);
+            const std::string Na = VerzendLees(Bestand);
+            EXPECT_NE(Na.find(G.Achternaam), std::string::npos);
+            // Made again: under the same run, with its fingerprint, and marked as made at approval time.
+            const bool Opnieuw = G.Antwoord == mrYes;
+            EXPECT_EQ(PersoonsItem(0, RunnummerItem), 1);
+            EXPECT_EQ(PersoonsTekst(0, VerzendVingerafdrukTekst),
+                      Opnieuw ? "1:" + rt::sha256Hex(Na).substr(0, 32) : AnsiString(Vingerafdruk));
+            EXPECT_EQ(PersoonsCode(0, OpnieuwGemaaktCode), Opnieuw ? "j" : "");
+        }
+    }
+}
+
+// The kept send file's folder in the sending program's data area (the send folder, or the folder above it) that a
+// colleague replaced by a link is refused on every step, naming it: making the file, reading it back to compare
+// and place it, and deleting it before a new making. Nothing is written into, read from or deleted in the folder
+// the link names. A kept file that is itself a link is not read through either.
+TEST_F(VerzendTest, AKeptSendFileIsNeverMadeReadOrDeletedThroughALink) {
     InstalleerQtr();
     TZelHoofdForm& H = Aangifte();
     Wachten = "j";
-    Maak(H);
     Antwoord["TdlgTerugkoppelingKlant"] = mrYes;
-    for (const char* Vingerafdruk : {"", "0:0123456789abcdef0123456789abcdef"}) {
-        SCOPED_TRACE(Vingerafdruk);
-        PersoonsTekst(0, VerzendVingerafdrukTekst) = Vingerafdruk;
-        PersoonsTekst(1, VerzendVingerafdrukTekst) = Vingerafdruk;
+    enum Stap { Maken, Plaatsen, Wissen, BestandIsKoppeling };
+    struct Geval {
+        const char* Naam;
+        Stap Wat;
+        const char* Link;  // in the data area; the folder beside it has the same shape
+    } const Gevallen[] = {
+        {"make", Maken, "Verzenden/EDIfact"},
+        {"make, the folder above", Maken, "Verzenden"},
+        {"compare and place", Plaatsen, "Verzenden/EDIfact"},
+        {"compare and place, the folder above", Plaatsen, "Verzenden"},
+        {"delete before making again", Wissen, "Verzenden/EDIfact"},
+        {"delete, the folder above", Wissen, "Verzenden"},
+        {"the kept file a link to a copy", BestandIsKoppeling, ""},
+    };
+    const fs::path Buiten = root / "buiten";
+    const auto Inhoud = [](const fs::path& Map) {
+        std::vector<std::pair<std::string, std::string>> Lijst;
+        for (const auto& E : fs::recursive_directory_iterator(Map))
+            if (E.is_regular_file()) Lijst.emplace_back(E.path().lexically_relative(Map).string(), VerzendLees(E.path()));
+        std::sort(Lijst.begin(), Lijst.end());
+        return Lijst;
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        fs::remove_all(Data() / "Verzenden");
+        fs::remove_all(Buiten);
+        fs::remove(Data() / "Status" / "Waiting.bpi");
+        fs::create_directories(Verzendmap());
+        fs::create_directories(Buiten / "Verzenden" / "EDIfact");
+        for (int P = 0; P < 2; ++P) {
+            PersoonsItem(P, RunnummerItem) = 0;
+            PersoonsTekst(P, 10031).clear();
+            PersoonsTekst(P, VerzendVingerafdrukTekst).clear();
+        }
+        AlgemeneCode(11050).clear();
+        // Made into the real folder first, except where the making itself is tried.
+        if (G.Wat != Maken) {
+            Maak(H);
+            ASSERT_EQ(VerzendXbrlBestanden(Verzendmap()).size(), 2u);
+        }
+        const AnsiString NaamA = PersoonsTekst(0, 10031);
+        const AnsiString Vingerafdruk = PersoonsTekst(0, VerzendVingerafdrukTekst);
+        // The folder beside the data area holds what the kept files' names name there: copies of them.
+        for (const auto& E : fs::directory_iterator(Verzendmap()))
+            fs::copy_file(E.path(), Buiten / "Verzenden" / "EDIfact" / E.path().filename());
+        if (G.Wat == BestandIsKoppeling) {
+            fs::remove(Verzendmap() / (NaamA + ".xbrl"));
+            fs::create_symlink(Buiten / "Verzenden" / "EDIfact" / (NaamA + ".xbrl"), Verzendmap() / (NaamA + ".xbrl"));
+        } else {
+            fs::remove_all(Data() / "Verzenden");
+            fs::create_directories((Data() / G.Link).parent_path());
+            fs::create_directory_symlink(Buiten / G.Link, Data() / G.Link);
+        }
+        const auto Voor = Inhoud(Buiten);
+        const AnsiString Gemeld =
+            "Het opslaggebied (" + pad(Data() / G.Link) + ") is een koppeling naar een andere map en wordt niet gebruikt";
+        Antwoorden = {mrYes};
         Meldingen.clear();
-        H.Actie("axTerugkoppelingKlant")->setEnabled(true);
-        H.Actie("axTerugkoppelingKlant")->trigger();
-        vq::processMessages();
+        if (G.Wat == Maken || G.Wat == Wissen) {
+            Maak(H);
+        } else {
+            H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+            H.Actie("axTerugkoppelingKlant")->trigger();
+            vq::processMessages();
+        }
         ASSERT_FALSE(Meldingen.empty());
-        EXPECT_EQ(Meldingen.back().Tekst, VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" +
-                                              VerzendNaamVan(1) + " - Aangifte ter verzending in QTR geplaatst");
+        const AnsiString& Fout = Meldingen.back().Tekst;
+        EXPECT_EQ(Meldingen.back().Soort, mtError);
+        switch (G.Wat) {
+            case Maken:
+                EXPECT_EQ(Fout, "Fout in axVerzendbestandMakenExecute:\r\nOpslaggebied verzendbestanden niet in orde: \r\n" + Gemeld);
+                EXPECT_EQ(PersoonsItem(0, RunnummerItem), 0);
+                break;
+            case Wissen:
+                EXPECT_EQ(Fout, "Fout in axVerzendbestandMakenExecute:\r\n" + Gemeld);
+                // Refused before anything changed: the run and the fingerprint of the kept file stay.
+                EXPECT_EQ(PersoonsItem(0, RunnummerItem), 1);
+                EXPECT_EQ(PersoonsTekst(0, VerzendVingerafdrukTekst), Vingerafdruk);
+                break;
+            case Plaatsen:
+                EXPECT_EQ(Fout, "Het verzendbestand " + GeefVerzendMap() + NaamA + ".xbrl wordt niet geplaatst: \r\n" + Gemeld);
+                break;
+            case BestandIsKoppeling:
+                EXPECT_EQ(Fout, "Het verzendbestand " + GeefVerzendMap() + NaamA + ".xbrl wordt niet geplaatst: \r\n"
+                                "Het verzendbestand is een koppeling naar een ander bestand en wordt niet gebruikt");
+                EXPECT_TRUE(fs::is_symlink(Verzendmap() / (NaamA + ".xbrl")));
+                break;
+        }
+        EXPECT_EQ(Inhoud(Buiten), Voor);
+        EXPECT_TRUE(Wachtlijst().empty());
     }
 }
 

@@ -23,9 +23,9 @@ std::atomic<long long> gLimitMs{std::chrono::duration_cast<std::chrono::millisec
 
 // Takes the lock on a descriptor of the path, trying again in short steps within the time limit; the
 // descriptor is the lock's, or closed (errno set; EWOULDBLOCK when the lock stayed taken).
-int lockFd(int fd) {
+int lockFd(int fd, long long limitMs = gLimitMs.load()) {
     if (fd < 0) return -1;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(gLimitMs.load());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(limitMs, 0LL));
     for (int attempt = 0;; ++attempt) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
         const int e = errno;
@@ -47,6 +47,8 @@ bool lockFailed(int e, const std::string& name) {
 
 void setPathLockLimitForTesting(std::chrono::milliseconds limit) { gLimitMs.store(limit.count()); }
 
+std::chrono::milliseconds pathLockLimit() { return std::chrono::milliseconds(gLimitMs.load()); }
+
 bool PathLock::lock(std::string_view path) {
     release();
     const std::string name = cp1252::toUtf8(path);
@@ -57,19 +59,23 @@ bool PathLock::lock(std::string_view path) {
     return fd_ >= 0 || lockFailed(errno, name);
 }
 
-bool PathLock::lock(const Folder& folder) {
+bool PathLock::lock(const Folder& folder) { return lock(folder, pathLockLimit()); }
+
+bool PathLock::lock(const Folder& folder, std::string_view name) { return lock(folder, name, pathLockLimit()); }
+
+bool PathLock::lock(const Folder& folder, std::chrono::milliseconds limit) {
     release();
     const int fd = folder.openSelf();
     if (fd < 0) return false;
-    fd_ = lockFd(fd);
+    fd_ = lockFd(fd, std::min(limit, pathLockLimit()).count());
     return fd_ >= 0 || lockFailed(errno, {});
 }
 
-bool PathLock::lock(const Folder& folder, std::string_view name) {
+bool PathLock::lock(const Folder& folder, std::string_view name, std::chrono::milliseconds limit) {
     release();
     const int fd = folder.openFile(name, O_RDONLY | O_NONBLOCK);
     if (fd < 0) return false;
-    fd_ = lockFd(fd);
+    fd_ = lockFd(fd, std::min(limit, pathLockLimit()).count());
     return fd_ >= 0 || lockFailed(errno, {});
 }
 

@@ -14,6 +14,8 @@ class Folder;
 inline constexpr std::chrono::milliseconds kPathLockLimit{10000};
 // Test hook: another limit (kPathLockLimit restores it).
 void setPathLockLimitForTesting(std::chrono::milliseconds limit);
+// The limit in force (kPathLockLimit, or the test's).
+std::chrono::milliseconds pathLockLimit();
 
 class PathLock {
 public:
@@ -30,6 +32,9 @@ public:
     // in it by its plain name (never through a link).
     bool lock(const Folder& folder);
     bool lock(const Folder& folder, std::string_view name);
+    // The same within a shorter wait, for a caller whose several steps share the one limit (0: one try).
+    bool lock(const Folder& folder, std::chrono::milliseconds limit);
+    bool lock(const Folder& folder, std::string_view name, std::chrono::milliseconds limit);
     // Whether the path still names the very file that is locked (not one made again under its name).
     bool stillNames(std::string_view path) const;
     bool stillNames(const Folder& folder, std::string_view name) const;

@@ -148,6 +148,27 @@ TEST_F(QtrOverdrachtTest, UnreadableAreasButAWritableSendFolder) {
     EXPECT_EQ(Melding.substr(0, 26), "Quatrellon is niet gevonde");
 }
 
+// With the storage areas unreadable the send folder's write test decides; a send folder that is a link (or whose
+// folder above is) fails it, named, instead of passing with a test file made through the link.
+TEST_F(QtrOverdrachtTest, UnreadableAreasAndASendFolderThatIsALink) {
+    namespace fs = omgeving::fs;
+    omgeving::fs::remove(root / "qtr/prog/QtrClassic.exe");
+    for (const char* Link : {"Verzenden/EDIfact", "Verzenden"}) {
+        SCOPED_TRACE(Link);
+        const fs::path Data = root / "qtr/data";
+        fs::remove_all(Data / "Verzenden");
+        fs::remove_all(root / "buiten");
+        fs::create_directories(root / "buiten/EDIfact");
+        fs::create_directories((Data / Link).parent_path());
+        fs::create_directory_symlink(root / "buiten", Data / Link);
+        AnsiString Melding;
+        EXPECT_FALSE(CheckQTR(Melding));
+        EXPECT_EQ(Melding, "Het opslaggebied (" + pad(Data / Link) +
+                               ") is een koppeling naar een andere map en wordt niet gebruikt");
+        EXPECT_TRUE(fs::is_symlink(Data / Link));
+    }
+}
+
 // A waiting list that cannot be written (a full disk at its save) is the hand-over's failure: the send file and
 // report placed before it go again, and the list keeps what it had.
 TEST_F(QtrOverdrachtTest, AListThatCannotBeWrittenUndoesThePlacing) {

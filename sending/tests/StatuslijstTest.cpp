@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -88,6 +90,7 @@ public:
         ZetWachtFunctie(nullptr);
         ZetMeldingPresenter(nullptr);
         rt::files::setAtomicSaveFaultForTesting(0);
+        rt::files::setPathLockLimitForTesting(rt::files::kPathLockLimit);
         Bapi_DIR.clear();
     }
     std::string Lijst() const { return Map / "Status/Waiting.bpi"; }
@@ -179,7 +182,9 @@ TEST_F(StatuslijstTest, OtherProgramsRecordsKeepEveryByte) {
     ASSERT_TRUE(L.ReadLijst(1, true));
     ASSERT_EQ(L.Aantal(), 2);
     const TStatusRec Nieuw = lijstRecUit(qg::VerwerktIB2020());
-    EXPECT_FALSE(L.VerwijderOudere(Nieuw));
+    std::vector<AnsiString> Koppelingen;
+    EXPECT_FALSE(L.VerwijderOudere(Nieuw, Koppelingen));
+    EXPECT_TRUE(Koppelingen.empty());
     L.VoegToe(Nieuw);
     L.WriteLijst();
     EXPECT_EQ(lijstBytes(Lijst()), Oud + qg::VerwerktIB2020());
@@ -317,6 +322,46 @@ TEST_F(StatuslijstTest, TheInUseQuestionAnswers) {
     }
 }
 
+// The list's folder held elsewhere for good (a program stopped while it held it): each attempt at the lock waits
+// the folder lock's limit for it. The attempts and the waits between them share that one limit, so that the user
+// is asked once it has passed (not after four of it), and each retry costs it once more. The limit is made short
+// here; the attempts are counted by the waits of 500 ms between them (the retry's 2 s wait comes first).
+TEST_F(StatuslijstTest, AFolderHeldElsewhereCostsTheLockLimitOnceBeforeTheQuestion) {
+    std::ofstream(Lijst(), std::ios::binary) << lijstBytesVan(lijstRecUit(lijstPatroonRecord(1)));
+    rt::files::PathLock Elders;
+    ASSERT_TRUE(Elders.lock(Map / "Status/"));
+    rt::files::setPathLockLimitForTesting(std::chrono::milliseconds(20));
+    struct Geval {
+        const char* Naam;
+        bool NietVragen;
+        std::deque<Int32> Antwoorden;
+        std::vector<Int32> Wachten;
+    } const Gevallen[] = {
+        {"without the question", true, {}, {}},
+        {"asked, retried twice, then given up", false, {mrRetry, mrRetry, mrAbort}, {2000, 2000}},
+    };
+    std::deque<Int32> Antwoorden;
+    ZetMeldingPresenter([&](const AnsiString& T, TMsgDlgType, TMsgDlgButtons, Int32) {
+        Meldingen.push_back(T);
+        const Int32 A = Antwoorden.empty() ? mrAbort : Antwoorden.front();
+        if (!Antwoorden.empty()) Antwoorden.pop_front();
+        return A;
+    });
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        Wachttijden.clear();
+        Meldingen.clear();
+        Antwoorden = G.Antwoorden;
+        TStatuslijst L;
+        L.SetFileNaam(Lijst());
+        EXPECT_FALSE(L.ReadLijst(1, G.NietVragen));
+        EXPECT_EQ(Wachttijden, G.Wachten);
+        EXPECT_EQ(Meldingen.size(), G.Antwoorden.size());
+        for (const AnsiString& M : Meldingen) EXPECT_NE(M.find("is momenteel in gebruik door een andere applicatie."), AnsiString::npos) << M;
+        EXPECT_FALSE(rt::files::fileExists(Lock()));
+    }
+}
+
 TEST_F(StatuslijstTest, AnInterruptedWriteLeavesTheOldListWhole) {
     const std::string Oud = lijstPatroonRecord(1);
     std::ofstream(Lijst(), std::ios::binary) << Oud;
@@ -366,7 +411,9 @@ TEST_F(StatuslijstTest, AnEarlierRunsRecordGoesWithItsFiles) {
     TStatusRec Ander = lijstRunRecord("100000017I02-20", 2);
     Ander.ZetTekst(TStatusIndeling::FiNummer, "100000017");
     L.VoegToe(Ander);
-    EXPECT_TRUE(L.VerwijderOudere(lijstRunRecord("100000009I02-20", 2)));
+    std::vector<AnsiString> Koppelingen;
+    EXPECT_TRUE(L.VerwijderOudere(lijstRunRecord("100000009I02-20", 2), Koppelingen));
+    EXPECT_TRUE(Koppelingen.empty());
     ASSERT_EQ(L.Aantal(), 1);
     EXPECT_EQ(L.GeefRecord(0).Tekst(TStatusIndeling::FiNummer), "100000017");
     // Run 1's files went, run 2's (the same run) stay.
@@ -483,9 +530,9 @@ TEST_F(StatuslijstTest, AFolderLockHeldElsewhereMakesTheListInUseInsteadOfAWaitW
 
 // A folder of the data area that a colleague replaced by a link (the send folder, the folder above it, the report
 // folder) is never followed: placing a new run costs the files in the folder the link names neither their bytes
-// nor their read-only flag, and the refusal is logged with the folder's name. The earlier run's record goes as it
-// would with its files missing. A list folder that is a link is refused with a message naming it, and the list
-// the link names stays as it was.
+// nor their read-only flag, and the refusal is shown once, naming the folder, after the list is given up (two
+// earlier runs are looked for there). The earlier runs' records go as they would with their files missing. A
+// list folder that is a link is refused with a message naming it, and the list the link names stays as it was.
 TEST_F(StatuslijstTest, FoldersOfTheDataAreaThatAreLinksAreNeverFollowed) {
     namespace fs = std::filesystem;
     struct Geval {
@@ -501,14 +548,24 @@ TEST_F(StatuslijstTest, FoldersOfTheDataAreaThatAreLinksAreNeverFollowed) {
     };
     const std::string Log = rt::cp1252::toUtf8(LogBestandsNaam());
     fs::create_directories(fs::path(Log).parent_path());
+    // The list's lock as the first message is shown: given up already.
+    std::string LockBijMelding, LockNaam;
+    ZetMeldingPresenter([&](const AnsiString& T, TMsgDlgType, TMsgDlgButtons, Int32) {
+        if (Meldingen.empty()) LockBijMelding = lijstBytes(LockNaam);
+        Meldingen.push_back(T);
+        return Antwoord;
+    });
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.naam);
         rt::testing::TempFolder Boom;
+        LockNaam = Boom / "data/Status/Waiting.inf";
+        LockBijMelding = "geen melding";
         Bapi_DIR = Boom / "data";
         for (const char* M : {"data/Status", "data/Verzenden/EDIfact", "data/Verzendverslagen", "buiten/EDIfact",
                               "buiten/verslagen", "buiten/Status"})
             fs::create_directories(Boom / M);
-        const std::string Wachtend = lijstBytesVan(lijstRunRecord("100000009I01-20", 1));
+        const std::string Wachtend =
+            lijstBytesVan(lijstRunRecord("100000009I01-20", 1)) + lijstBytesVan(lijstRunRecord("100000009I02-20", 2));
         std::ofstream(Boom / "data/Status/Waiting.bpi", std::ios::binary) << Wachtend;
         // What the folder beside the data area holds: an earlier run's files under the names the list gives,
         // read-only, and a list.
@@ -538,7 +595,9 @@ TEST_F(StatuslijstTest, FoldersOfTheDataAreaThatAreLinksAreNeverFollowed) {
             const std::string Na = lijstBytes(Boom / "data/Status/Waiting.bpi");
             ASSERT_EQ(Na.size(), static_cast<size_t>(StatusRecGrootte));
             EXPECT_EQ(lijstRecUit(Na).Tekst(TStatusIndeling::BerichtID), "100000009I03-20");
-            EXPECT_TRUE(Meldingen.empty());
+            ASSERT_EQ(Meldingen.size(), 1u);
+            EXPECT_EQ(Meldingen[0], Gemeld);
+            EXPECT_EQ(LockBijMelding, qg::UitHex("00 01 00 00 00"));
             EXPECT_NE(lijstBytes(Log).find(Gemeld), std::string::npos) << lijstBytes(Log);
         } else {
             ASSERT_FALSE(Meldingen.empty());

@@ -3,11 +3,14 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/rt/Folder.h"
 #include "platform/rt/PathLock.h"
+#include "platform/rt/WinError.h"
 #include "platform/rt/tests/TestFolder.h"
 
 namespace {
@@ -56,6 +59,29 @@ TEST(PathLockTest, AFileMadeAgainIsNoLongerTheLockedOne) {
     EXPECT_TRUE(slot.lock(dir.path()));
     EXPECT_FALSE(slot.lock(dir / "ontbreekt"));
     EXPECT_FALSE(slot.isHeld());
+}
+
+// A folder locked elsewhere for good: the lock is refused (33) after the wait given; a wait of 0 is one try.
+TEST(PathLockTest, AShorterWaitRefusesAFolderLockedElsewhere) {
+    rt::testing::TempFolder dir;
+    rt::files::Folder map;
+    ASSERT_TRUE(map.open(dir.path()));
+    rt::files::PathLock elders;
+    ASSERT_TRUE(elders.lock(map));
+    rt::files::setPathLockLimitForTesting(std::chrono::milliseconds(20));
+    EXPECT_EQ(rt::files::pathLockLimit(), std::chrono::milliseconds(20));
+    for (const auto wacht : {std::chrono::milliseconds(0), std::chrono::milliseconds(5)}) {
+        rt::files::PathLock slot;
+        EXPECT_FALSE(slot.lock(map, wacht)) << wacht.count();
+        EXPECT_EQ(rt::lastError(), rt::winerr::kLockViolation) << wacht.count();
+        EXPECT_FALSE(slot.isHeld());
+    }
+    rt::files::setPathLockLimitForTesting(rt::files::kPathLockLimit);
+    EXPECT_EQ(rt::files::pathLockLimit(), rt::files::kPathLockLimit);
+    // Given up, it is taken at once.
+    elders.release();
+    rt::files::PathLock slot;
+    EXPECT_TRUE(slot.lock(map, std::chrono::milliseconds(0)));
 }
 
 }  // namespace

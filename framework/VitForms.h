@@ -947,7 +947,8 @@ private:
     void SysteemKleurenGewijzigd();
     // The running copies of the program on these settings (setting "Lopende_exemplaren"): this one is added at
     // the start, whether another still runs is the answer; at the end it is taken out, and whether it was the
-    // last is the answer. Copies that ended without taking themselves out are left out on the way.
+    // last is the answer. Copies that ended without taking themselves out, and entries that are no tag, are left
+    // out on the way.
     bool MeldExemplaarAan();
     bool MeldExemplaarAf();
     bool KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode, bool OudZonderLock);

@@ -161,8 +161,11 @@ std::vector<AnsiString> lopendeExemplaren(const AnsiString& Lijst, const AnsiStr
         const size_t Einde = std::min(Lijst.find(';', K), Lijst.size());
         const AnsiString Tag = rt::trim(Lijst.substr(K, Einde - K));
         K = Einde + 1;
-        // One of another machine cannot be looked at from here: it counts as running.
-        if (!Tag.empty() && Tag != Behalve && rt::process::instanceState(Tag) != rt::process::InstanceState::Ended)
+        // One of another machine cannot be looked at from here: it counts as running. One that cannot be read
+        // (damaged, or of a kind this version does not know) would count so for ever: it goes.
+        if (Tag.empty() || Tag == Behalve) continue;
+        const rt::process::InstanceState Staat = rt::process::instanceState(Tag);
+        if (Staat == rt::process::InstanceState::Running || Staat == rt::process::InstanceState::Unknown)
             Tags.push_back(Tag);
     }
     return Tags;

@@ -113,6 +113,9 @@ template <class Doe, class Antwoord>
 Antwoord uitstelGrens(const char* Routine, Doe&& Werk, Antwoord Anders) {
     try {
         return Werk();
+    } catch (const EBestandInGebruik& E) {
+        uitstelWaarschuwing(E.what());
+        return Anders;
     } catch (...) {
         ToonFout(AnsiString("Fout in ") + Routine + ": \r\n" + FoutTekst(std::current_exception()));
         return Anders;
@@ -164,9 +167,17 @@ void TUitstelKoppeling::Claimt(int P, Int32 RecordNr) {
     uitstelstaat(P) = 1;
 }
 
-bool TUitstelKoppeling::NeemRecordOver(int P, Int32 Nr, const TUitstelRecord& Gevonden) {
+bool TUitstelKoppeling::NeemRecordOver(int P, Int32 Nr, const TUitstelRecord& Gevonden, bool& Bezet) {
     // Read again once locked: what the sibling changed since the search is not written over.
-    const bool Gelukt = Register.LockEnLeesUitfileRecord(Nr);
+    bool Gelukt = false;
+    if (!Bezet) {
+        try {
+            Gelukt = Register.LockEnLeesUitfileRecord(Nr);
+        } catch (const EBestandInGebruik& E) {
+            uitstelWaarschuwing(E.what());
+            Bezet = true;
+        }
+    }
     UitstelKopie[P] = Gelukt ? Register.UitstelBuffer : Gevonden;
     KopieerUitstelRecordNaarAangifte(P);
     if (Gelukt) Claimt(P, Nr);
@@ -211,6 +222,7 @@ bool TUitstelKoppeling::ClaimUitstelRecordsKern() {
     TOpenUitstelbestand Open(Register, 1);
     if (!Open.Open()) return true;
     // 4
+    bool Bezet = false;
     for (int P = 0; P < 2; ++P) {
         if (!isGekoppeld(P) || (P == 1 && !heeftPartner())) {
             ZetStaat(P, 0);
@@ -225,8 +237,10 @@ bool TUitstelKoppeling::ClaimUitstelRecordsKern() {
             PersoonsItem(P, KoppelItem) = 1;
             if (uitstelstaat(P) == 1) continue;
             const TUitstelRecord Gevonden = Register.UitstelBuffer;
-            if (!NeemRecordOver(P, Nr, Gevonden)) {
-                uitstelWaarschuwing(naamVan(P) + " wordt in PumWin" + "2021" + " verwerkt door iemand anders.");
+            if (!NeemRecordOver(P, Nr, Gevonden, Bezet)) {
+                // A register in use elsewhere was said already: the record itself may well be free.
+                if (!Bezet)
+                    uitstelWaarschuwing(naamVan(P) + " wordt in PumWin" + "2021" + " verwerkt door iemand anders.");
                 ZetStaat(P, 2);
             }
         } else if (Nr == 0) {
@@ -301,8 +315,10 @@ void TUitstelKoppeling::HaalUitstelRecordKern(int P, bool Claim) {
     }
     PersoonsCode(P, KoppelCode) = "j";
     PersoonsItem(P, KoppelItem) = 1;
-    if (!NeemRecordOver(P, Nr, Gevonden)) {
-        if (uitstelstaat(P) != 2) uitstelWaarschuwing("Klant wordt in PumWin2021 verwerkt door iemand anders");
+    bool Bezet = false;
+    if (!NeemRecordOver(P, Nr, Gevonden, Bezet)) {
+        if (!Bezet && uitstelstaat(P) != 2)
+            uitstelWaarschuwing("Klant wordt in PumWin2021 verwerkt door iemand anders");
         ZetStaat(P, 2);
     }
 }
@@ -379,32 +395,37 @@ void TUitstelKoppeling::KoppelUitstelbestandKern(int P) {
         if (!Open.Open()) {
             ToonFout("Kon uitstelbestand niet openen (fout nr " + std::to_string(Open.Resultaat()) + ")");
         } else {
-            // 3
-            const Int32 Nr = ZoekUitstelRecordOpBSN(Bsn);
-            if (Nr > 0) {
-                PersoonsItem(P, KoppelRecordItem) = Nr;
-                if (Register.LockEnLeesUitfileRecord(Nr)) {
-                    UitstelKopie[P] = Register.UitstelBuffer;
-                    if (uitstelVraag("Overnemen gegevens uit PUM Programma?")) KopieerUitstelRecordNaarAangifte(P);
-                    Claimt(P, Nr);
-                } else {
-                    uitstelWaarschuwing("Klant wordt verwerkt door iemand anders, gegevens NIET gekoppeld!");
+            try {
+                // 3
+                const Int32 Nr = ZoekUitstelRecordOpBSN(Bsn);
+                if (Nr > 0) {
+                    PersoonsItem(P, KoppelRecordItem) = Nr;
+                    if (Register.LockEnLeesUitfileRecord(Nr)) {
+                        UitstelKopie[P] = Register.UitstelBuffer;
+                        if (uitstelVraag("Overnemen gegevens uit PUM Programma?")) KopieerUitstelRecordNaarAangifte(P);
+                        Claimt(P, Nr);
+                    } else {
+                        uitstelWaarschuwing("Klant wordt verwerkt door iemand anders, gegevens NIET gekoppeld!");
+                    }
+                } else if (Nr < 0) {
+                    ToonFout("Fout nr " + std::to_string(-Nr) + " bij zoeken in uitstelbestand)");
+                } else if (uitstelVraag("BSN niet gevonden in uitstelbestand. Toevoegen?")) {
+                    const Int32 N = Register.VoegUitstelRecordToe();
+                    PersoonsItem(P, KoppelRecordItem) = N;
+                    if (N <= 0) {
+                        ToonFout("Kan record niet toevoegen");
+                    } else {
+                        TUitstelbestand::MaakUitstelRecordLeeg(UitstelKopie[P]);
+                        Claimt(P, N);
+                        KopieerAangifteNaarUitstelRecord(P);
+                        // The record's own position, kept in the copy so that the release writes it again.
+                        UitstelKopie[P].ZetGetal(TUitstelIndeling::RecordPositie, N - 1);
+                        Register.SchrijfUitstelRecord(N - 1, UitstelKopie[P]);
+                    }
                 }
-            } else if (Nr < 0) {
-                ToonFout("Fout nr " + std::to_string(-Nr) + " bij zoeken in uitstelbestand)");
-            } else if (uitstelVraag("BSN niet gevonden in uitstelbestand. Toevoegen?")) {
-                const Int32 N = Register.VoegUitstelRecordToe();
-                PersoonsItem(P, KoppelRecordItem) = N;
-                if (N <= 0) {
-                    ToonFout("Kan record niet toevoegen");
-                } else {
-                    TUitstelbestand::MaakUitstelRecordLeeg(UitstelKopie[P]);
-                    Claimt(P, N);
-                    KopieerAangifteNaarUitstelRecord(P);
-                    // The record's own position, kept in the copy so that the release writes it again.
-                    UitstelKopie[P].ZetGetal(TUitstelIndeling::RecordPositie, N - 1);
-                    Register.SchrijfUitstelRecord(N - 1, UitstelKopie[P]);
-                }
+            } catch (const EBestandInGebruik& E) {
+                // Not linked: step 4 clears the box again.
+                uitstelWaarschuwing(E.what());
             }
         }
     }
@@ -450,7 +471,12 @@ void TUitstelKoppeling::ZetDatumVerzondenKern(int P) {
         UitstelKopie[P].ZetTekst(TUitstelIndeling::DatumAfmeldenUitstel, Datum);
         UitstelKopie[P].ZetGetal(TUitstelIndeling::DagnummerAfmelden, DatumNaarDagnummer(Datum));
     } else {
-        Register.MeldAangifteVerzonden(PersoonsTekst(P, 10028), Datum);
+        // Its status is not used; a register in use elsewhere is said, and the return keeps the date all the same.
+        try {
+            Register.MeldAangifteVerzonden(PersoonsTekst(P, 10028), Datum);
+        } catch (const EBestandInGebruik& E) {
+            uitstelWaarschuwing(E.what());
+        }
     }
     PersoonsTekst(P, 10080) = Datum;
     Gewijzigd = true;

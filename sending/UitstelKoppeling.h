@@ -20,7 +20,7 @@ public:
     // False when a linked person's record was missing or unreadable.
     bool ClaimUitstelRecordsMetResultaat();
     // Each operation shows an error of the lock list or the register ("Fout in " + its name) and ends; the
-    // register is closed again.
+    // register is closed again. A register in use elsewhere is said as a warning of its own.
     void ClaimUitstelRecords() override;
     void LeesUitstelRecords() override;
     void HaalUitstelRecord(int P, bool Claim) override;
@@ -59,8 +59,9 @@ private:
     void ZetStaat(int P, uint8_t Staat);
     void Claimt(int P, Int32 RecordNr);
     // Locks record Nr for person P and takes it over as read under the lock; refused, P gets Gevonden, the
-    // record as the search read it. True when P now holds the record.
-    bool NeemRecordOver(int P, Int32 Nr, const TUitstelRecord& Gevonden);
+    // record as the search read it. True when P now holds the record. A register in use elsewhere is said once
+    // and sets Bezet; while Bezet is set the lock is not tried again, since each try waits the whole time limit.
+    bool NeemRecordOver(int P, Int32 Nr, const TUitstelRecord& Gevonden, bool& Bezet);
     AnsiString Aangiftebestand() const;
 
     bool RegisterAanwezig_ = false;

@@ -134,6 +134,8 @@ bool TUitstelbestand::LockEnLeesUitfileRecord(Int32 RecordNr) {
         }
         UitstelBuffer.ZetGetal(TUitstelIndeling::RecordPositie, RecordNr - 1);
         return true;
+    } catch (const EBestandInGebruik&) {
+        throw;  // the operation that claims says so, once
     } catch (const std::exception& E) {
         ToonFout("LockEnLeesUitfileRecord (" + std::to_string(RecordNr) + "): " + E.what());
         return false;
@@ -237,7 +239,14 @@ bool TUitstelbestand::ZoekEnLockOpBSN(const AnsiString& Bsn, Int32& RecordNr, In
     }
     // 7
     RecordNr = Nr;
-    if (!LockEnLeesUitfileRecord(Nr)) {
+    bool Gelukt = false;
+    try {
+        Gelukt = LockEnLeesUitfileRecord(Nr);
+    } catch (const EBestandInGebruik&) {
+        SluitUitstelbestand(1);
+        throw;
+    }
+    if (!Gelukt) {
         SluitUitstelbestand(1);
         Status = UitstelStatus::GeenToegang;
         return false;

@@ -188,7 +188,8 @@ public:
 
     bool LockUitstelRecord(Int32 RecordNr);
     // Locks the record, then reads it into the buffer (so that what the sibling changed before the lock is
-    // read).
+    // read). A failure is shown and gives false; a register in use elsewhere (EBestandInGebruik) is raised for
+    // the operation to say.
     bool LockEnLeesUitfileRecord(Int32 RecordNr);
     bool SchrijfUitstelRecord(Int32 Positie, const TUitstelRecord& Record);
     // A failed write keeps the lock.
@@ -198,6 +199,8 @@ public:
     // The 1-based number of the first record with this BSN, read into the buffer; 0 when there is none or the
     // BSN has no digits; minus the error of a read. Reads only each record's BSN field until one matches.
     Int32 ZoekRecordOpBSN(const AnsiString& Bsn);
+    // Raises EBestandInGebruik, with the register closed, when the record lock cannot be reached; so do the
+    // update operations, which use it.
     bool ZoekEnLockOpBSN(const AnsiString& Bsn, Int32& RecordNr, Int32& Status);
 
     Int32 MeldAangifteVerzonden(const AnsiString& Bsn, const AnsiString& Datum);

@@ -14,6 +14,7 @@
 #include "platform/qt/Help.h"
 #include "platform/qt/Printer.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Process.h"
 
 namespace {
 
@@ -30,6 +31,46 @@ TEST_F(Starten, EveryStartWritesWhereAndHowTheProgramRuns) {
     EXPECT_EQ(H.Inibestand().IniConstante, 100);
     EXPECT_EQ(H.Toepassing, "ZelWin2021");
     EXPECT_TRUE(Meldingen.empty());
+}
+
+// The running copies on these settings, after an improper end with a return open. An entry that cannot be read
+// (damaged, or of a kind this version does not know) goes instead of counting as a running copy for ever, which
+// kept crash recovery off for good; so does a copy of this machine before its last start, in either form of the
+// tag (the older one without the host name). A copy on a machine cloned from this one (the same machine id,
+// another name and boot) may still run: it stays, and the improper end is not taken for a crash of ours.
+TEST_F(Starten, TheRunningCopiesAreReadAndWhatCannotBeReadGoes) {
+    const std::string Id = "0f3c2e8a9b7d4c1e8f6a5b4c3d2e1f00";
+    rt::process::setMachineFactsForTesting(rt::process::MachineFacts{Id, "pc-balie", "opstart-2"});
+    struct Terug {
+        ~Terug() { rt::process::setMachineFactsForTesting(std::nullopt); }
+    } Terug;
+    const AnsiString Kloon = Id + ":pc-achterkamer:opstart-3:12:34";
+    struct Geval {
+        const char* naam;
+        AnsiString lijst;
+        bool herstel;     // the return is reopened
+        AnsiString blijft;  // what stays beside this copy
+    } const Gevallen[] = {
+        {"an entry that is no tag", "kapot", true, ""},
+        {"a tag cut short", Id + ":pc-balie:opstart-2:12:", true, ""},
+        {"this machine before its last start", Id + ":pc-balie:opstart-1:12:34", true, ""},
+        {"the same in the older form", Id + ":opstart-1:12:34", true, ""},
+        {"a copy on a clone of this machine", Kloon, false, Kloon},
+        {"the clone's beside a damaged one", "kapot ; " + Kloon, false, Kloon},
+    };
+    const AnsiString Vorig = MaakAangifte("d", "vorig");
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        Meldingen.clear();
+        SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Vorig +
+                      "\r\nLopende_exemplaren=" + G.lijst + "\r\n");
+        TTestHoofdForm& H = Start();
+        EXPECT_EQ(Getoond("werd niet correct afgesloten."), G.herstel);
+        EXPECT_EQ(H.Geopend, G.herstel ? std::vector<AnsiString>{Vorig} : std::vector<AnsiString>{});
+        EXPECT_EQ(Lees("Lopende_exemplaren"),
+                  G.blijft + (G.blijft.empty() ? "" : ";") + rt::process::instanceTag());
+        Stop();
+    }
 }
 
 TEST_F(Starten, AHigherVersionInTheSettingsIsWarnedAbout) {

@@ -315,17 +315,32 @@ std::string processFirstLine(const char* path) {
     return text->substr(0, end);
 }
 
-// The machine: its machine id, which stays the same across starts and names; else its host name.
-std::string processMachine() {
-    std::string id = processFirstLine("/etc/machine-id");
-    if (id.empty()) id = cp1252::toUtf8(computerName());
-    for (char& c : id)
-        if (c == ':') c = '.';
-    return id;
+// A text as a part of a tag: a ":" would split the tag, a ";" or a blank the list it is kept in; each becomes ".".
+std::string tagPart(std::string text) {
+    for (char& c : text)
+        if (c == ':' || c == ';' || static_cast<unsigned char>(c) <= ' ') c = '.';
+    return text;
+}
+
+std::optional<MachineFacts>& machineFactsForTesting() {
+    static std::optional<MachineFacts> facts;
+    return facts;
+}
+
+// The machine id stays the same across starts and names; a machine without one goes by its host name.
+MachineFacts machineFacts() {
+    if (machineFactsForTesting()) return *machineFactsForTesting();
+    MachineFacts facts;
+    facts.host = tagPart(cp1252::toUtf8(computerName()));
+    facts.id = tagPart(processFirstLine("/etc/machine-id"));
+    if (facts.id.empty()) facts.id = facts.host;
+    facts.boot = tagPart(processFirstLine("/proc/sys/kernel/random/boot_id"));
+    return facts;
 }
 
 // The moment a process started, in clock ticks after the machine's start (field 22 of its stat line, which
-// follows the program name in parentheses); empty when there is no such process.
+// follows the program name in parentheses); empty when there is no such process, or only what is left of one that
+// ended and was not collected yet (state Z or X, field 3).
 std::string processStart(int pid) {
     const std::string stat = processFirstLine(("/proc/" + std::to_string(pid) + "/stat").c_str());
     const size_t close = stat.rfind(')');
@@ -334,10 +349,16 @@ std::string processStart(int pid) {
     for (int field = 3; field <= 22; ++field) {
         while (k < stat.size() && stat[k] == ' ') ++k;
         const size_t end = std::min(stat.find(' ', k), stat.size());
-        if (field == 22) return stat.substr(k, end - k);
+        const std::string_view value = std::string_view(stat).substr(k, end - k);
+        if (field == 3 && (value == "Z" || value == "X")) return {};
+        if (field == 22) return std::string(value);
         k = end;
     }
     return {};
+}
+
+bool isNumber(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -345,29 +366,39 @@ std::string processStart(int pid) {
 AnsiString instanceTag() { return instanceTag(::getpid()); }
 
 AnsiString instanceTag(int pid) {
-    return cp1252::fromUtf8(processMachine() + ":" + processFirstLine("/proc/sys/kernel/random/boot_id") + ":" +
-                            std::to_string(pid) + ":" + processStart(pid));
+    const MachineFacts here = machineFacts();
+    return cp1252::fromUtf8(here.id + ":" + here.host + ":" + here.boot + ":" + std::to_string(pid) + ":" +
+                            processStart(pid));
 }
 
 InstanceState instanceState(std::string_view tag) {
-    // machine:boot:pid:start
-    std::string_view part[4];
-    for (int i = 0; i < 4; ++i) {
-        const size_t end = i < 3 ? tag.find(':') : tag.size();
-        if (end == std::string_view::npos) return InstanceState::Unknown;
-        part[i] = tag.substr(0, end);
-        tag.remove_prefix(i < 3 ? end + 1 : end);
+    // machine:host:boot:pid:start; before tags named the host, machine:boot:pid:start.
+    std::vector<std::string_view> part;
+    for (size_t k = 0; part.size() <= 5;) {
+        const size_t end = std::min(tag.find(':', k), tag.size());
+        part.push_back(tag.substr(k, end - k));
+        if (end == tag.size()) break;
+        k = end + 1;
     }
-    int pid = 0;
-    for (const char c : part[2]) {
-        if (c < '0' || c > '9' || pid > 100000000) return InstanceState::Unknown;
-        pid = pid * 10 + (c - '0');
+    if (part.size() != 4 && part.size() != 5) return InstanceState::Unreadable;
+    const bool withHost = part.size() == 5;
+    const std::string_view machine = part[0], host = withHost ? part[1] : std::string_view(),
+                           boot = part[part.size() - 3], pidText = part[part.size() - 2], start = part.back();
+    if (machine.empty() || !isNumber(pidText) || pidText.size() > 9 || !isNumber(start))
+        return InstanceState::Unreadable;
+    const int pid = std::stoi(std::string(pidText));
+    if (pid <= 0) return InstanceState::Unreadable;
+    const MachineFacts here = machineFacts();
+    if (machine != here.id) return InstanceState::Unknown;
+    if (boot != here.boot) {
+        // This machine before its last start, or a machine cloned from it (same id, another name) that runs now.
+        return withHost && host != here.host ? InstanceState::Unknown : InstanceState::Ended;
     }
-    if (part[0].empty() || pid <= 0 || part[3].empty()) return InstanceState::Unknown;
-    if (part[0] != processMachine()) return InstanceState::Unknown;
-    if (part[1] != processFirstLine("/proc/sys/kernel/random/boot_id")) return InstanceState::Ended;
-    return processStart(pid) == part[3] ? InstanceState::Running : InstanceState::Ended;
+    // The boot tells the machine; a host renamed since the tag was written changes nothing.
+    return processStart(pid) == start ? InstanceState::Running : InstanceState::Ended;
 }
+
+void setMachineFactsForTesting(std::optional<MachineFacts> facts) { machineFactsForTesting() = std::move(facts); }
 
 bool isAdministrator() { return ::geteuid() == 0; }
 

@@ -70,16 +70,28 @@ CaptureResult runAndCapture(std::string_view commandLine, std::string_view worki
 AnsiString computerName();
 
 // What tells a running program from every other, on this machine and on others that share its files (a home
-// folder on a share): the machine (its machine id, else its name), the boot it runs in, its process number and
-// the moment that process started, so that a number given again to a later process is not taken for it. One
-// line of letters, digits, "-", "." and ":". Of this process, or of the process with the number given.
+// folder on a share): the machine (its machine id, else its name), its host name, the boot it runs in, its process
+// number and the moment that process started, so that a number given again to a later process is not taken for it.
+// Machines cloned from one image share the machine id; their host names tell them apart. One line of parts
+// joined by ":", without blanks or ";". Of this process, or of the process with the number given.
 AnsiString instanceTag();
 AnsiString instanceTag(int pid);
-enum class InstanceState { Running, Ended, Unknown };
+enum class InstanceState { Running, Ended, Unknown, Unreadable };
 // Whether the program of a tag still runs. Ended for a program of this machine whose process is gone (or whose
 // number now belongs to a later process), or that ran before the machine's last start; Unknown for one of
-// another machine, where this one cannot look, and for a text that is no tag.
+// another machine, where this one cannot look, a clone of this one among them; Unreadable for a text that is no
+// tag. A tag without the host name (as they were written before) is read as well; it cannot tell a clone
+// from this machine before its last start, and counts as the latter.
 InstanceState instanceState(std::string_view tag);
+// What the tags take for this machine.
+struct MachineFacts {
+    std::string id;    // the machine id, else the host name
+    std::string host;  // the host name
+    std::string boot;  // the boot id, new at every start of the machine
+};
+// Test hook: other facts for this machine (nullopt: the system's), so that a test can play a machine cloned from
+// this one, or this one after a restart.
+void setMachineFactsForTesting(std::optional<MachineFacts> facts);
 // Whether the program runs with full rights (root).
 bool isAdministrator();
 

@@ -91,6 +91,15 @@ int64_t SharedFile::size() const {
     return st.st_size;
 }
 
+int64_t SharedFile::dataFrom(int64_t position) const {
+    if (fd_ < 0) return fail(winerr::kInvalidHandle), -1;
+    const off_t at = ::lseek(fd_, position, SEEK_DATA);
+    if (at >= 0) return at;
+    if (errno == ENXIO) return size();  // nothing but a hole from here to the end
+    if (errno == EINVAL) return position;  // no holes known to this file system
+    return failFromErrno(errno), -1;
+}
+
 bool SharedFile::readAt(int64_t position, void* data, size_t size) const {
     if (fd_ < 0) return fail(winerr::kInvalidHandle);
     auto* p = static_cast<char*>(data);

@@ -38,6 +38,10 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     // -1 on failure.
     int64_t size() const;
+    // The first position at or after the one given where the file holds data: the holes of a sparse file
+    // (which read as zeros) are passed over. The size when only a hole follows; the position itself where the
+    // file system cannot tell; -1 on failure.
+    int64_t dataFrom(int64_t position) const;
     // Reads exactly size bytes at the position; fewer bytes before the end of the file fail with 38.
     bool readAt(int64_t position, void* data, size_t size) const;
     bool writeAt(int64_t position, const void* data, size_t size);

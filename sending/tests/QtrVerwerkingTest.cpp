@@ -166,6 +166,29 @@ TEST_F(QtrVerwerkingTest, ARecordHeldByTheSiblingStays) {
     EXPECT_EQ(Peer.Wacht(), 0);
 }
 
+// The register's guard held by the sibling past the time limit: the run stops at the first record it handles
+// (not one time limit per record), says once that the register is in use, and leaves every record in the list for
+// the next run.
+TEST_F(QtrVerwerkingTest, ARegisterInUseElsewhereStopsTheRunAtOnceAndSaysSo) {
+    const std::string Lijst = verwerkRecord(192, 8, 0) + verwerkRecord(201, 9, 1) + verwerkRecord(192, 8, 2);
+    std::ofstream(Verwerkt(), std::ios::binary) << Lijst;
+    ut::TPeerProces Peer({Uitstel(), "hold-guard", "30"});
+    ASSERT_EQ(Peer.Regel(), "held");
+    std::vector<Int32> Wachten;
+    ZetLockWachtVoorTest([&](Int32 Ms) { Wachten.push_back(Ms); });
+    TUitstelbestand Reg;
+    EXPECT_FALSE(WerkUitstelbestandBij(Reg));
+    EXPECT_EQ(Meldingen, std::vector<AnsiString>{"Fout bij verwerken statuslijst:\n\rUitstel-/schattingsbestand -->> "
+                                                 "In gebruik\r\nHet bestand " + Uitstel() +
+                                                 " wordt gebruikt door iemand anders.\r\nProbeer het later opnieuw."});
+    EXPECT_LE(Wachten.size(), 9u);  // one operation's tries
+    EXPECT_EQ(verwerkBytes(Verwerkt()), Lijst);
+    for (int R = 0; R < 4; ++R) EXPECT_EQ(ut::LeesRecord(Uitstel(), R + 1), ut::PeerRecord(R)) << R;
+    EXPECT_FALSE(Reg.IsOpen());
+    Peer.Los();
+    EXPECT_EQ(Peer.Wacht(), 0);
+}
+
 TEST_F(QtrVerwerkingTest, WithoutARegisterNothingIsReadOrWritten) {
     Dir_Uitstel.clear();
     std::ofstream(Verwerkt(), std::ios::binary) << verwerkRecord(192, 8, 0);

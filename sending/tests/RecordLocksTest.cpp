@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,10 +27,8 @@ namespace {
 
 using rt::files::SharedFile;
 
-// The list as hex, four bytes an entry, little-endian: 7 is "07000000".
-std::string lijstHex(const std::string& Pad) {
-    std::ifstream In(Pad, std::ios::binary);
-    const std::string Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+// Entries as hex, four bytes an entry, little-endian: 7 is "07000000".
+std::string hexVan(const std::string& Bytes) {
     static const char* Cijfers = "0123456789abcdef";
     std::string Hex;
     for (size_t i = 0; i < Bytes.size(); ++i) {
@@ -38,6 +37,12 @@ std::string lijstHex(const std::string& Pad) {
         Hex += Cijfers[static_cast<uint8_t>(Bytes[i]) & 15];
     }
     return Hex;
+}
+
+// The list file as hex.
+std::string lijstHex(const std::string& Pad) {
+    std::ifstream In(Pad, std::ios::binary);
+    return hexVan(std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>()));
 }
 
 std::string lijstBytes(std::initializer_list<Int32> Regels) {
@@ -112,29 +117,64 @@ TEST_F(RecordLocksTest, ScansOfTheListAsTheTableSays) {
     EXPECT_TRUE(Wachten.empty());
 }
 
-TEST_F(RecordLocksTest, AGuardHeldElsewhereBacksOffTenTimesThenRefuses) {
+// The message of a register whose guard or list another program holds.
+std::string inGebruik(const std::string& Register) {
+    return "Uitstel-/schattingsbestand -->> In gebruik\r\nHet bestand " + Register +
+           " wordt gebruikt door iemand anders.\r\nProbeer het later opnieuw.";
+}
+
+using LockOperatie = uint16_t (*)(const std::string&);
+const LockOperatie ElkeOperatie[] = {+[](const std::string& R) { return LockRecord(R, 9); },
+                                     +[](const std::string& R) { return UnlockRecord(R, 7); },
+                                     +[](const std::string& R) { return LockBestand(R); },
+                                     +[](const std::string& R) { return UnlockBestand(R); }};
+
+// The guard held exclusively by another program (here a second open of it). Each operation backs off as the
+// guard's protocol says: the first refusal tries again at once, the n-th waits n - 1 times 0..499 ms, none waits
+// after the tenth. Ten refusals could so take 0.5 * (1 + ... + 8) * 499 ms, some 18 s; all the waits together stay
+// within the operation's time limit (10 s; 0.7 s and nothing when set so), and then the operation says that the
+// register is in use by someone else, naming it. Nothing is written.
+TEST_F(RecordLocksTest, AGuardHeldElsewhereIsSaidToBeInUseWithinTheTimeLimit) {
     const std::string Guard = Map.write("UitSchat.20!", "");
-    ZetLijst("");
+    ZetLijst(lijstBytes({0, 7}));
     SharedFile Ander;  // another program's open of the guard, exclusively locked
     ASSERT_TRUE(Ander.open(Guard, SharedFile::Access::Read));
     ASSERT_TRUE(Ander.tryLock(SharedFile::LockKind::Exclusive));
 
-    EXPECT_EQ(LockRecord(Register(), 4), 5);
-    // Ten refusals, each followed by a wait of the attempt number times 0..499 ms: the first costs nothing.
-    ASSERT_EQ(Wachten.size(), 10u);
-    for (size_t i = 0; i < Wachten.size(); ++i) {
-        EXPECT_GE(Wachten[i], 0);
-        EXPECT_LE(Wachten[i], static_cast<Int32>(i) * 499) << i;
+    for (const auto Termijn : {MaxLocklijstWacht, std::chrono::milliseconds(700), std::chrono::milliseconds(0)}) {
+        ZetLocklijstTermijnVoorTest(Termijn);
+        for (size_t Op = 0; Op < std::size(ElkeOperatie); ++Op) {
+            SCOPED_TRACE("limit " + std::to_string(Termijn.count()) + " ms, operation " + std::to_string(Op));
+            Wachten.clear();
+            try {
+                ElkeOperatie[Op](Register());
+                ADD_FAILURE() << "not said to be in use";
+            } catch (const rt::EInOutError& E) {
+                EXPECT_EQ(std::string(E.what()), inGebruik(Register()));
+                EXPECT_EQ(E.code(), rt::winerr::kSharingViolation);
+            }
+            EXPECT_LE(Wachten.size(), 9u);
+            Int32 Samen = 0;
+            for (size_t i = 0; i < Wachten.size(); ++i) {
+                EXPECT_GE(Wachten[i], 0);
+                EXPECT_LE(Wachten[i], static_cast<Int32>(i) * 499) << i;
+                Samen += Wachten[i];
+            }
+            if (!Wachten.empty()) {
+                EXPECT_EQ(Wachten[0], 0);
+            }
+            EXPECT_LE(Samen, Termijn.count());
+            EXPECT_EQ(Lijst(), "00000000 07000000");
+        }
     }
-    EXPECT_EQ(Wachten[0], 0);
-    EXPECT_EQ(Lijst(), "");  // nothing written
+    ZetLocklijstTermijnVoorTest(MaxLocklijstWacht);
 
     // Given up, the guard lets the next lock through at once.
     Wachten.clear();
     ASSERT_TRUE(Ander.close());
     EXPECT_EQ(LockRecord(Register(), 4), 0);
     EXPECT_TRUE(Wachten.empty());
-    EXPECT_EQ(Lijst(), "04000000");
+    EXPECT_EQ(Lijst(), "04000000 07000000");
 }
 
 TEST_F(RecordLocksTest, AMissingFolderEndsTheGuardLoopAtOnce) {
@@ -144,10 +184,12 @@ TEST_F(RecordLocksTest, AMissingFolderEndsTheGuardLoopAtOnce) {
     EXPECT_TRUE(Wachten.empty());
 }
 
-TEST_F(RecordLocksTest, AGuardThatIsAFolderIsABusyGuard) {
+// A guard that is a folder cannot be opened: tried ten times as a refused guard is, then refused. No program
+// holds it, so it is not said to be in use.
+TEST_F(RecordLocksTest, AGuardThatIsAFolderIsRefusedAfterTenTries) {
     std::filesystem::create_directory(Map / "UitSchat.20!");
     EXPECT_EQ(LockRecord(Register(), 1), rt::winerr::kAccessDenied);
-    EXPECT_EQ(Wachten.size(), 10u);
+    EXPECT_EQ(Wachten.size(), 9u);  // between the ten tries
     EXPECT_FALSE(std::filesystem::exists(Map / "UitSchat.20#"));
 }
 
@@ -190,8 +232,8 @@ pid_t houdLijstVast(const std::string& Lijst, uid_t Gebruiker) {
 }
 
 // A lock list that another process keeps locked makes no operation wait for ever: each tries within its time
-// limit, then refuses with 5 as for a busy guard, and writes nothing. Run in a child with an alarm, so that a wait
-// without end fails the test instead of holding it up.
+// limit, then says that the register is in use, as for a busy guard, and writes nothing. Run in a child with an
+// alarm, so that a wait without end fails the test instead of holding it up.
 TEST_F(RecordLocksTest, AListLockedElsewhereIsRefusedWithinTheTimeLimit) {
     struct Geval {
         const char* naam;
@@ -213,11 +255,14 @@ TEST_F(RecordLocksTest, AListLockedElsewhereIsRefusedWithinTheTimeLimit) {
             ::alarm(20);
             ZetLocklijstTermijnVoorTest(std::chrono::milliseconds(100));
             int Fout = 0;
-            for (auto Op : {+[](const std::string& R) { return LockRecord(R, 9); },
-                            +[](const std::string& R) { return UnlockRecord(R, 7); },
-                            +[](const std::string& R) { return LockBestand(R); },
-                            +[](const std::string& R) { return UnlockBestand(R); }})
-                if (Op(Map / "UitSchat.20") != rt::winerr::kAccessDenied) Fout = 1;
+            for (LockOperatie Op : ElkeOperatie) {
+                try {
+                    Op(Register());
+                    Fout = 1;
+                } catch (const rt::EInOutError& E) {
+                    if (E.what() != inGebruik(Register()) || E.code() != rt::winerr::kSharingViolation) Fout = 1;
+                }
+            }
             ::_exit(Fout);
         }
         int Status = 0;
@@ -225,7 +270,7 @@ TEST_F(RecordLocksTest, AListLockedElsewhereIsRefusedWithinTheTimeLimit) {
         ::kill(Houder, SIGKILL);
         ::waitpid(Houder, nullptr, 0);
         ASSERT_TRUE(WIFEXITED(Status)) << "a lock operation waited until its alarm";
-        EXPECT_EQ(WEXITSTATUS(Status), 0) << "an operation was not refused";
+        EXPECT_EQ(WEXITSTATUS(Status), 0) << "an operation was not said to be in use";
         EXPECT_EQ(Lijst(), "00000000 07000000");
         // Given up, the list is taken at once.
         EXPECT_EQ(LockRecord(Register(), 9), 0);
@@ -235,9 +280,11 @@ TEST_F(RecordLocksTest, AListLockedElsewhereIsRefusedWithinTheTimeLimit) {
 }
 
 // The list is bounded as the register is: one longer than every record of the largest register could need is
-// refused unread, with its name, by every operation (a sparse one of a gigabyte took half a minute and more
-// than a gigabyte of memory per claim). One of the largest size that can be needed is still read.
-TEST_F(RecordLocksTest, AListLongerThanAnyRegisterNeedsIsRefusedUnread) {
+// refused unread, with its name, by every claim (a sparse one of a gigabyte took half a minute and more than a
+// gigabyte of memory per claim). One of the largest size that can be needed is still read. An unlock reads a list
+// of any length a piece at a time, passing over a sparse list's holes, so that a lock once taken can always be
+// given up: here the last entry of each list is 9, which the unlock frees.
+TEST_F(RecordLocksTest, AListLongerThanAnyRegisterNeedsRefusesClaimsButNotUnlocks) {
     struct Geval {
         const char* naam;
         int64_t grootte;
@@ -249,10 +296,17 @@ TEST_F(RecordLocksTest, AListLongerThanAnyRegisterNeedsIsRefusedUnread) {
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.naam);
+        const auto Laatste = [&] {
+            SharedFile L;
+            uint8_t B[4] = {};
+            EXPECT_TRUE(L.open(Map / "UitSchat.20#", SharedFile::Access::Read));
+            EXPECT_TRUE(L.readAt(G.grootte - 4, B, 4));
+            return hexVan(std::string(reinterpret_cast<char*>(B), 4));
+        };
         ZetLijst("");
-        std::filesystem::resize_file(Map / "UitSchat.20#", static_cast<uintmax_t>(G.grootte));
-        for (auto Op : {+[](const std::string& R) { return LockRecord(R, 9); },
-                        +[](const std::string& R) { return UnlockRecord(R, 9); },
+        std::filesystem::resize_file(Map / "UitSchat.20#", static_cast<uintmax_t>(G.grootte - 4));
+        std::ofstream(Map / "UitSchat.20#", std::ios::binary | std::ios::app) << lijstBytes({9});
+        for (auto Op : {+[](const std::string& R) { return LockRecord(R, 10); },
                         +[](const std::string& R) { return LockBestand(R); }}) {
             if (!G.geweigerd) {
                 EXPECT_NO_THROW(Op(Register()));
@@ -265,10 +319,42 @@ TEST_F(RecordLocksTest, AListLongerThanAnyRegisterNeedsIsRefusedUnread) {
                 EXPECT_EQ(std::string(E.what()), "Locklijst " + Map / "UitSchat.20#" + " is te groot");
             }
         }
-        if (G.geweigerd) {
-            EXPECT_EQ(std::filesystem::file_size(Map / "UitSchat.20#"), static_cast<uintmax_t>(G.grootte));
-        }
+        EXPECT_EQ(Laatste(), "09000000");
+        EXPECT_EQ(UnlockBestand(Register()), 0);  // its first entry in use is no whole-file lock: left as it is
+        EXPECT_EQ(Laatste(), "09000000");
+        EXPECT_EQ(UnlockRecord(Register(), 9), 0);
+        EXPECT_EQ(Laatste(), "00000000");
+        EXPECT_EQ(std::filesystem::file_size(Map / "UitSchat.20#"), static_cast<uintmax_t>(G.grootte));
     }
+}
+
+// A list at its cap without a free slot (16,384 records in use at once: a damaged list) refuses a claim rather
+// than grow past the cap, where no operation read it any more, that claim's own unlock included. An unlock frees
+// a slot, which the next claim takes. A list that went one past the cap (as an earlier version left it) still
+// gives its last claim up.
+TEST_F(RecordLocksTest, AListAtItsCapRefusesAClaimAndAnUnlockAlwaysWorks) {
+    std::string Vol;
+    for (Int32 Nr = 1; Nr <= MaxLockRegels; ++Nr) Vol += lijstBytes({Nr});
+    ZetLijst(Vol);
+    try {
+        LockRecord(Register(), 20000);
+        ADD_FAILURE() << "the claim was taken";
+    } catch (const rt::EInOutError& E) {
+        EXPECT_EQ(std::string(E.what()), "Locklijst " + Map / "UitSchat.20#" + " is vol");
+    }
+    EXPECT_EQ(std::filesystem::file_size(Map / "UitSchat.20#"), uintmax_t{MaxLockRegels} * 4);
+    EXPECT_EQ(LockRecord(Register(), 5), 5);  // taken already: refused as ever
+    EXPECT_EQ(UnlockRecord(Register(), 5), 0);
+    EXPECT_EQ(Lijst().substr(0, 44), "01000000 02000000 03000000 04000000 00000000");
+    EXPECT_EQ(LockRecord(Register(), 20000), 0);
+    EXPECT_EQ(Lijst().substr(0, 44), "01000000 02000000 03000000 04000000 204e0000");  // 20000 = 0x4e20
+    EXPECT_EQ(std::filesystem::file_size(Map / "UitSchat.20#"), uintmax_t{MaxLockRegels} * 4);
+
+    ZetLijst(Vol + lijstBytes({20001}));
+    EXPECT_EQ(UnlockRecord(Register(), 20001), 0);
+    EXPECT_EQ(Lijst().substr(Lijst().size() - 17), "00400000 00000000");  // 16384 = 0x4000, then the freed slot
+    EXPECT_EQ(UnlockRecord(Register(), 1), 0);
+    EXPECT_EQ(Lijst().substr(0, 17), "00000000 02000000");
 }
 
 }  // namespace

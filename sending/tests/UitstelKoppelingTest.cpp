@@ -184,6 +184,77 @@ TEST_F(UitstelKoppelingTest, AGuardHeldByThePeerBacksOffUntilItLetsGo) {
     EXPECT_TRUE(K.GeefUitstelRecordsVrij());
 }
 
+// The register's guard held by the peer past the time limit: every road that needs a record lock says, once, that
+// the register is in use by someone else (not that the client is, nor a bare "no access"), within one round of
+// tries, and leaves the register closed. Claiming a linked couple reads both persons all the same and leaves both
+// in state 2, to be claimed when the page is shown again; linking leaves the person unlinked; the sent date is
+// kept in the return. Once the peer lets go, the page's retry claims.
+TEST_F(UitstelKoppelingTest, ARegisterInUseElsewhereIsSaidOnceOnEveryRoad) {
+    const AnsiString InGebruik = "Uitstel-/schattingsbestand -->> In gebruik\r\nHet bestand " + Register() +
+                                 " wordt gebruikt door iemand anders.\r\nProbeer het later opnieuw.";
+    ut::TPeerProces Peer({Register(), "hold-guard", "60"});
+    ASSERT_EQ(Peer.Regel(), "held");
+    std::vector<Int32> Wachten;
+    ZetLockWachtVoorTest([&](Int32 Ms) { Wachten.push_back(Ms); });
+    struct Weg {
+        const char* naam;
+        std::function<void(UitstelKoppelingTest&)> doe;
+        std::function<void(UitstelKoppelingTest&)> na;
+    } const Wegen[] = {
+        {"claiming a linked couple",
+         [](UitstelKoppelingTest& T) {
+             T.Koppel(0, 1);
+             T.Koppel(1, 2);
+             PartnerAanwezig = 1;
+             T.K.ClaimUitstelRecords();
+         },
+         [](UitstelKoppelingTest& T) {
+             EXPECT_EQ(T.Staat(0), 2);
+             EXPECT_EQ(T.Staat(1), 2);
+             EXPECT_EQ(PersoonsTekst(0, 10021), "Klant1");
+             EXPECT_EQ(PersoonsTekst(1, 10021), "Klant2");
+         }},
+        {"the page shown again", [](UitstelKoppelingTest& T) { T.K.HaalUitstelRecord(0, true); },
+         [](UitstelKoppelingTest& T) { EXPECT_EQ(T.Staat(0), 2); }},
+        {"linking",
+         [](UitstelKoppelingTest& T) {
+             T.Staat(0) = 0;
+             PersoonsCode(0, 12042).clear();
+             T.K.KoppelUitstelbestand(0);
+         },
+         [](UitstelKoppelingTest& T) {
+             EXPECT_EQ(T.Staat(0), 0);
+             EXPECT_EQ(PersoonsItem(0, 6042), 0);
+             EXPECT_EQ(PersoonsCode(0, 12042), "");
+         }},
+        {"the sent date", [](UitstelKoppelingTest& T) { T.K.ZetDatumVerzonden(0); },
+         [](UitstelKoppelingTest&) { EXPECT_EQ(PersoonsTekst(0, 10080).size(), 8u); }},
+        {"the computed assessment", [](UitstelKoppelingTest& T) { EXPECT_FALSE(T.K.MeldUitstelAf(0, "01052021")); },
+         [](UitstelKoppelingTest&) {}},
+        {"the release after a crash", [](UitstelKoppelingTest& T) { T.K.OntgrendelUitstelRecord(ut::GeldigeBsn(1)); },
+         [](UitstelKoppelingTest&) {}},
+    };
+    for (const Weg& W : Wegen) {
+        SCOPED_TRACE(W.naam);
+        Meldingen.clear();
+        Wachten.clear();
+        W.doe(*this);
+        EXPECT_EQ(Meldingen, std::vector<AnsiString>{InGebruik});
+        EXPECT_LE(Wachten.size(), 9u);  // one operation's tries, whatever the number of persons
+        EXPECT_FALSE(K.Register.IsOpen());
+        W.na(*this);
+    }
+    EXPECT_TRUE(LijstLeeg());
+    Peer.Los();
+    EXPECT_EQ(Peer.Wacht(), 0);
+    Meldingen.clear();
+    Koppel(0, 1);
+    K.HaalUitstelRecord(0, true);
+    EXPECT_EQ(Staat(0), 1);
+    EXPECT_TRUE(Meldingen.empty());
+    EXPECT_TRUE(K.GeefUitstelRecordsVrij());
+}
+
 TEST_F(UitstelKoppelingTest, APeerEditBetweenOurReadAndOurLockSurvivesOurRelease) {
     Koppel(0, 2);
     // The peer holds the guard while we search, and edits the record once it has let go, before our lock.

@@ -180,11 +180,13 @@ TEST(Process, SystemFacts) {
 }
 
 // A program's tag tells it from every other: a running one is found running, one that ended (or whose number
-// a later process got) ended, one of another machine cannot be looked at from here.
+// a later process got) ended, one of another machine cannot be looked at from here; a text that is no tag cannot
+// be read.
 TEST(Process, AnInstanceTagTellsARunningProgramFromAnEndedOne) {
     const AnsiString eigen = rt::process::instanceTag();
     EXPECT_EQ(rt::process::instanceState(eigen), rt::process::InstanceState::Running);
     EXPECT_EQ(eigen.find(';'), AnsiString::npos);
+    EXPECT_EQ(eigen.find(' '), AnsiString::npos);
     const pid_t kind = ::fork();
     ASSERT_GE(kind, 0);
     if (kind == 0) {
@@ -195,23 +197,81 @@ TEST(Process, AnInstanceTagTellsARunningProgramFromAnEndedOne) {
     EXPECT_NE(ander, eigen);
     EXPECT_EQ(rt::process::instanceState(ander), rt::process::InstanceState::Running);
     ::kill(kind, SIGKILL);
+    // Ended, but not yet collected by its parent (a crashed program whose parent is slow to reap it).
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(kind), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_EQ(rt::process::instanceState(ander), rt::process::InstanceState::Ended);
     ::waitpid(kind, nullptr, 0);
     EXPECT_EQ(rt::process::instanceState(ander), rt::process::InstanceState::Ended);
-    // machine:boot:pid:start, each part changed in turn.
+    // machine:host:boot:pid:start, each part changed in turn.
     std::vector<std::string> deel;
     for (size_t k = 0, e; k <= eigen.size(); k = e + 1) {
         e = std::min(eigen.find(':', k), eigen.size());
         deel.push_back(eigen.substr(k, e - k));
     }
-    ASSERT_EQ(deel.size(), 4u);
+    ASSERT_EQ(deel.size(), 5u);
+    EXPECT_EQ(deel[1], rt::cp1252::toUtf8(computerName()));
     const auto met = [&](size_t i, const std::string& v) {
         std::vector<std::string> d = deel;
         d[i] = v;
-        return d[0] + ":" + d[1] + ":" + d[2] + ":" + d[3];
+        return d[0] + ":" + d[1] + ":" + d[2] + ":" + d[3] + ":" + d[4];
     };
     EXPECT_EQ(rt::process::instanceState(met(0, "een-andere-machine")), rt::process::InstanceState::Unknown);
-    EXPECT_EQ(rt::process::instanceState(met(1, "een-eerdere-start")), rt::process::InstanceState::Ended);
-    EXPECT_EQ(rt::process::instanceState(met(3, deel[3] + "1")), rt::process::InstanceState::Ended);
-    for (const char* onzin : {"", "x", "a:b:c", "a:b:-1:2", ":::"})
-        EXPECT_EQ(rt::process::instanceState(onzin), rt::process::InstanceState::Unknown) << onzin;
+    EXPECT_EQ(rt::process::instanceState(met(1, "een-andere-naam")), rt::process::InstanceState::Running);
+    EXPECT_EQ(rt::process::instanceState(met(2, "een-eerdere-start")), rt::process::InstanceState::Ended);
+    EXPECT_EQ(rt::process::instanceState(met(4, deel[4] + "1")), rt::process::InstanceState::Ended);
+    for (const char* onzin : {"", "x", "a:b:c", "a:b:-1:2", ":::", "::::", "a:b:c:d:e:f", "a:b:c:1:x", "a:b:c:1:",
+                              "a:b:c:0:5", "\x80\x81"})
+        EXPECT_EQ(rt::process::instanceState(onzin), rt::process::InstanceState::Unreadable) << onzin;
+}
+
+// Office machines cloned from one image share the machine id; each has a name and a boot of its own. A tag written
+// on one of them, seen from its clone, is that of a program the clone cannot look at: it may well run. This
+// machine's own tag of an earlier start has ended, and so has an older tag without the host name (as tags were
+// written before), which cannot tell the two apart. A tag of this very boot is looked up whatever the name says
+// now.
+TEST(Process, AMachineClonedFromThisOneIsToldApartByItsName) {
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    struct Terug {
+        pid_t kind;
+        ~Terug() {
+            rt::process::setMachineFactsForTesting(std::nullopt);
+            ::kill(kind, SIGKILL);
+            ::waitpid(kind, nullptr, 0);
+        }
+    } terug{kind};
+    const std::string id = "0f3c2e8a9b7d4c1e8f6a5b4c3d2e1f00";
+    rt::process::setMachineFactsForTesting(MachineFacts{id, "pc-balie", "b7e1c0de-0000-4000-8000-000000000001"});
+    const AnsiString tag = rt::process::instanceTag(kind);
+    ASSERT_EQ(tag.rfind(id + ":pc-balie:b7e1c0de-0000-4000-8000-000000000001:" + std::to_string(kind) + ":", 0), 0u)
+        << tag;
+    const std::string start = tag.substr(tag.rfind(':') + 1);
+    const std::string ouder = id + ":b7e1c0de-0000-4000-8000-000000000001:" + std::to_string(kind) + ":" + start;
+    struct Geval {
+        const char* naam;
+        MachineFacts hier;
+        InstanceState nieuw, oud;
+    } const gevallen[] = {
+        {"the same machine, the same boot", {id, "pc-balie", "b7e1c0de-0000-4000-8000-000000000001"},
+         InstanceState::Running, InstanceState::Running},
+        {"the same boot under a new name", {id, "pc-kantoor", "b7e1c0de-0000-4000-8000-000000000001"},
+         InstanceState::Running, InstanceState::Running},
+        {"this machine after a restart", {id, "pc-balie", "b7e1c0de-0000-4000-8000-000000000002"},
+         InstanceState::Ended, InstanceState::Ended},
+        {"a clone of this machine", {id, "pc-achterkamer", "b7e1c0de-0000-4000-8000-000000000003"},
+         InstanceState::Unknown, InstanceState::Ended},
+        {"another machine", {"another-id", "pc-balie", "b7e1c0de-0000-4000-8000-000000000001"},
+         InstanceState::Unknown, InstanceState::Unknown},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        rt::process::setMachineFactsForTesting(g.hier);
+        EXPECT_EQ(rt::process::instanceState(tag), g.nieuw);
+        EXPECT_EQ(rt::process::instanceState(ouder), g.oud);
+    }
 }

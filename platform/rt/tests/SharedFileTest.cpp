@@ -88,6 +88,38 @@ TEST(SharedFileTest, RecordsAreReadAndWrittenWholeAtTheirPosition) {
     EXPECT_EQ(g.size(), 2);
 }
 
+// The holes of a sparse file are passed over: from the start of a file of 64 MiB whose last 4 bytes alone were
+// written, the data lies in its last block (at most 4 KiB before the end, at the latest the last 4 bytes); from
+// within the data, the position itself; past the last data, the size. A file without holes has data everywhere.
+TEST(SharedFileTest, DataIsFoundPastTheHolesOfASparseFile) {
+    rt::testing::TempFolder dir;
+    constexpr int64_t grootte = int64_t{64} << 20;
+    {
+        SharedFile f;
+        ASSERT_TRUE(f.openOrCreate(dir / "los.dat"));
+        ASSERT_TRUE(f.truncate(grootte));
+        ASSERT_TRUE(f.writeAt(grootte - 4, "\x09\x00\x00\x00", 4));
+    }
+    SharedFile f;
+    ASSERT_TRUE(f.open(dir / "los.dat", Access::Read));
+    const int64_t data = f.dataFrom(0);
+    // A file system that knows no holes gives the position itself.
+    if (data != 0) {
+        EXPECT_GE(data, grootte - 4096);
+        EXPECT_LE(data, grootte - 4);
+    }
+    EXPECT_EQ(f.dataFrom(grootte - 2), grootte - 2);
+    EXPECT_EQ(f.dataFrom(grootte), grootte);
+    SharedFile vol;
+    ASSERT_TRUE(vol.openOrCreate(dir / "vol.dat"));
+    ASSERT_TRUE(vol.writeAt(0, "12345678", 8));
+    EXPECT_EQ(vol.dataFrom(3), 3);
+    EXPECT_EQ(vol.dataFrom(8), 8);
+    SharedFile dicht;
+    EXPECT_EQ(dicht.dataFrom(0), -1);
+    EXPECT_EQ(rt::lastError(), rt::winerr::kInvalidHandle);
+}
+
 TEST(SharedFileTest, TwoOpensOfOneFileMeetAtTheLock) {
     rt::testing::TempFolder dir;
     const std::string pad = dir.write("guard", "");

@@ -2352,8 +2352,9 @@ TEST_F(WinstPaginaTest, TheCessationProfitInTheReturnShowsOn06000ForTheOwnersOfT
     Nieuw("Bakkerij", "Bakkerij");
     JaarstukTekst(wbtekst::Rechtsvorm) = "1";
     TWbStream& O = Ondernemingen.HuidigeOnderneming();
-    // The enterprise's cessation profit for the return (result slot 55) is 3,000. A sole proprietorship of
-    // one person adds it to that person's P6548; one of both adds it to nobody.
+    // The enterprise's cessation result in its accounts (the first line of the cessation page, which the
+    // accounts add up into the cessation profit for the return, result slot 44) is 3,000. A sole
+    // proprietorship of one person adds it to that person's P6548; one of both adds it to nobody.
     struct Geval {
         const char* Voor;
         bool Aangever, Partner;
@@ -2364,7 +2365,7 @@ TEST_F(WinstPaginaTest, TheCessationProfitInTheReturnShowsOn06000ForTheOwnersOfT
                            Geval{"b", true, true, "", ""}}) {
         SCOPED_TRACE(G.Voor);
         O.Ondernemingsrecord.ZetEigenaarLetter(G.Voor);
-        O.Ondernemingsrecord.ZetResultaat(55, 3000);
+        ZetWbRegelBedrag(71, 1, 3000);
         Ga("060.00");
         ASSERT_EQ(S->HuidigePaginaNaam(), "060.00");
         EXPECT_EQ(S->ClStakingAangever->isVisibleTo(S), G.Aangever);

@@ -1728,7 +1728,6 @@ TEST_F(WinstTest, AShareTypedOnTheInvestmentsOverviewIsTheEnterprisesShareAndIsS
     JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
     TWbStream& O = Ondernemingen.HuidigeOnderneming();
     O.Ondernemingsrecord.ZetEigenaarLetter("b");
-    O.Ondernemingsrecord.ZetSoort(1);  // with annual accounts: the investments overview is enabled
     O.RekenJaarstukkenDoor();
     ASSERT_EQ(Eigenaarswaarde(O), 2);
     ASSERT_EQ(JaarstukHooks().EigendomsPercentage(O, 0), 50);
@@ -1771,7 +1770,6 @@ TEST_F(WinstTest, EveryEntryOfTheInvestmentsScreenSurvivesSavingAndReadingTheRet
     JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
     TWbStream& O = Ondernemingen.HuidigeOnderneming();
     O.Ondernemingsrecord.ZetEigenaarLetter("b");
-    O.Ondernemingsrecord.ZetSoort(1);
     O.RekenJaarstukkenDoor();
     AlgemeneCode(11036) = "1";
     PersoonsTekst(0, 10027) = "01011970";

@@ -19,6 +19,8 @@
 #include "jaarstukken/JaarstukBerekening.h"
 #include "print/Investeringsafdruk.h"
 #include "print/tests/AfdrukGolden.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
 

@@ -31,7 +31,8 @@ TOndernemingCijfers OndernemingCijfersVan(const TWbStream& w) {
     o.Rechtsvorm = rec.Rechtsvormsoort();
     o.Soort = rec.Soortcode() == "3" ? 2 : 1;
     o.Naam = rec.Naam();
-    for (int k = 0; k < 64; ++k) o.R[static_cast<std::size_t>(k)] = rec.Resultaat(k);
+    for (int k = 0; k < 64; ++k) o.R[static_cast<std::size_t>(k)] = rec.Rekenresultaat(k);
+    o.VermogenEnReserves = {rec.FiscaalVermogenEind(), rec.OverigeReservesEind()};
     for (int p = 0; p < 2; ++p) {
         const auto q = static_cast<std::size_t>(p);
         for (int f = 1; f <= 20; ++f) o.Rij[q][static_cast<std::size_t>(f - 1)] = rec.Resultaatcijfer(p, f);
@@ -153,8 +154,8 @@ void HerberekenWinstOndernemingen(std::vector<TOndernemingCijfers>& lijst) {
             for (int l = 0; l <= 5; ++l) Tel(e, 6523 + l, R[12 + static_cast<std::size_t>(l)]);
             Tel(e, 6535, R[18]);
             Tel(e, 6548, R[55]);
-            Tel(e, 6581, o.VoorResultaten[0]);
-            Tel(e, 6582, o.VoorResultaten[1]);
+            Tel(e, 6581, o.VermogenEnReserves[0]);
+            Tel(e, 6582, o.VermogenEnReserves[1]);
             Tel(e, 6583, R[6]);
             Tel(e, 6550, R[42]);
             Tel(e, 6551, R[43]);

@@ -8,7 +8,7 @@
 class TWbStream;
 
 // One enterprise as the recalculation reads it. Result rows: per person a row of figures numbered from
-// 1 (Rij[k][f - 1]), and a third row. R is the result array.
+// 1 (Rij[k][f - 1]), and a third row. R is the result array, counted as the record's Rekenresultaten.
 struct TOndernemingCijfers {
     bool Geladen = false;                 // its annual accounts are loaded
     Int32 Eigenaar = 0;                   // 0 filer, 1 partner, 2 both
@@ -19,7 +19,9 @@ struct TOndernemingCijfers {
     AnsiString Naam;
     std::array<std::array<Int32, 20>, 2> Rij{};
     std::array<Int32, 2> DerdeRij{};
-    std::array<Int32, 2> VoorResultaten{};  // the two figures before the result array
+    // A sole proprietorship's fiscal capital and its fiscal reserves other than the old-age reserve, each
+    // at the end of the year, as its own accounts give them.
+    std::array<Int32, 2> VermogenEnReserves{};
     std::array<Int32, 64> R{};
     std::array<std::array<Int32, 2>, 2> Partnertabel{};
     std::array<Int32, 2> Cijfer6366{}, Cijfer6367{}, Cijfer6374{};

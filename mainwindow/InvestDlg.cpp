@@ -277,9 +277,11 @@ void TinvestDlg::Bouw(int P, QWidget* Blad) {
         return;
     }
     const bool DitJaar = P <= 1;
-    if (DitJaar) V.Datum = InvGrid(Blad, this, "kgDatum" + N, 300, Rij("Datum van investeren in boekjaar"), valDatum, 10);
+    // The cards hold their dates with the whole year (ddmmyyyy): the book-year test reads characters 5-8.
+    if (DitJaar) V.Datum = InvGrid(Blad, this, "kgDatum" + N, 300, Rij("Datum van investeren in boekjaar"), valDatumEE, 10);
     if (DitJaar) V.Bedrag = InvGrid(Blad, this, "kgBedrag" + N, 300, Rij("Totaal investeringsbedrag"), valPosInt, 9);
-    V.InGebruik = InvGrid(Blad, this, "kgInGebruik" + N, 300, Rij("Datum ingebruikneming in boekjaar"), valDatum, 10);
+    V.InGebruik =
+        InvGrid(Blad, this, "kgInGebruik" + N, 300, Rij("Datum ingebruikneming in boekjaar"), valDatumEE, 10);
     V.LBetaald = InvLabel(Blad, this, ("LBetaald" + N).c_str(), "Totaal dit boekjaar betaald", 16, Y + 3);
     V.Betaald = InvGrid(Blad, this, "kgBetaald" + N, 300, Rij(""), valPosInt, 9);
     if (DitJaar) {

@@ -263,10 +263,10 @@ void TsubFrmInvest::resizeEvent(QResizeEvent* E) {
 
 // ---- person and enterprise
 
+// The state of the enterprise's annual-accounts file (linked, read-only, not found), not a field of its
+// record: an enterprise the new-accounts dialog has just made has accounts, and so investments.
 bool TsubFrmInvest::MetJaarstukken() const {
-    if (!Ondernemingen.HeeftHuidige()) return false;
-    const Int32 Soort = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Soort();
-    return Soort != 0 && Soort != 5;
+    return Ondernemingen.HeeftHuidige() && Ondernemingen.HuidigeOnderneming().HeeftJaarstukken();
 }
 
 bool TsubFrmInvest::PersoonTabsNodig() const {
@@ -437,9 +437,10 @@ void TsubFrmInvest::ToonToestand() {
     const bool Vof = MetJaarstukken() && JaarstukTekst(0) == "2";
     for (TNewLabel* L : LBvoHint) L->setVisible(Vof);
     LWissel->setVisible(PersoonTabsGetoond);
-    // The enterprise's own cards are kept by its annual accounts when it has them of kinds 2-5.
-    const Int32 Soort = Ondernemingen.HeeftHuidige() ? Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Soort() : 0;
-    const bool Vast = (HuidigePagina == 1 || HuidigePagina == 3) && Soort >= 2 && Soort <= 5;
+    // The enterprise's own cards cannot change while its annual-accounts file is read-only or missing
+    // (states 2-5).
+    const Int32 Staat = Ondernemingen.HeeftHuidige() ? Ondernemingen.HuidigeOnderneming().Bestandsstatus : 0;
+    const bool Vast = (HuidigePagina == 1 || HuidigePagina == 3) && Staat >= 2 && Staat <= 5;
     TVitHoofdForm* H = HoofdForm();
     if (H && !H->AlleenLezen && Vast != IsAlleenLezen()) ZetAlleenLezen(Vast);
     if (TZelHoofdForm* H = ZelHoofdForm()) H->VulCaption();

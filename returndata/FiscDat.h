@@ -28,8 +28,8 @@ extern Int32 SpeurEnOntwikkelingsaftrekStarters; // 6494
 extern Int32 StakingsaftrekBedrag;               // 3630
 extern Int32 ResultaatgrensEenmanszaak;          // 5000
 // Investments.
-extern Int32 KiaBovengrens2020;                  // 318449
-extern Int32 KiaBovengrens2021;                  // 323544
+extern Int32 KiaBovengrens2020;                  // 318449: the scale of investments before 2020
+extern Int32 KiaBovengrens2021;                  // 323544: the scale of investments of 2020
 extern Int32 KiaOndergrens;                      // 2400: total investments must exceed it
 extern Int32 KiaMinimumPerBedrijfsmiddel;        // 450
 extern Int32 MinimumMilieuEnergieBedrag;         // 2500
@@ -670,6 +670,9 @@ bool InvesteringBovenMinimum(Int32 Soort, Int32 Bedrag, bool Vlag);
 Int32 MinimumKleinschaligheidsaftrek();   // 450
 Int32 MinimumMilieuEnergieAftrek();       // 2500
 bool BovenKiaOndergrens(Int32 Totaal);
+// The small-scale deduction's scales carry the year of the program they came with, not the year of the
+// investment: the "2020" scale holds the amounts of 2019 (28 % up to 57321, 16051, to 0 at 318449), for
+// investments made before 2020; the "2021" scale those of 2020 (58238, 16307, to 0 at 323544).
 Int32 Kleinschaligheidsaftrek2020(Int32 Totaal);
 Int32 Kleinschaligheidsaftrek2021(Int32 Totaal);
 void BegrensOp16307(Int32& Bedrag);

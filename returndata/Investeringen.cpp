@@ -469,8 +469,9 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
         for (int g = 0; g < 2; ++g) {
             TInvesteringsRegel& kia = Investeringsregel(p, g, Kia);
             const Int32 totaal = aandelen.eenmanszaak ? kia.Veld[0] : kia.Veld[4];
-            // The fiscal tables hold no scale of an earlier year: the 2020 scale serves both sets of rules.
-            kia.Percentage2020 = KiaPercentage2020(totaal);
+            // The scales carry the year of the program they came with: investments of 2020 take the
+            // "2021" scale (the amounts of 2020), those made before 2020 the "2020" scale (those of 2019).
+            kia.Percentage2020 = KiaPercentage2021(totaal);
             kia.PercentageVoor2020 = KiaPercentage2020(totaal);
             kia.Veld[7] = ck::trunc(kia.Percentage2020 * 100);
             kia.Veld[9] = ck::trunc(kia.PercentageVoor2020 * 100);

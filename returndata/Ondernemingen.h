@@ -73,6 +73,14 @@ struct TOndernemingsrecordIndeling : indeling::TVeldsoorten<TOndernemingsrecordI
     static constexpr G Rechtsvormsoort = Resultaten.Element("Rechtsvormsoort", 58);
     static constexpr G Vorigjaarwaarde = Resultaten.Element("Vorigjaarwaarde", 60);
 
+    // The result array as the return's calculation counts its elements: element k is the int32 at
+    // 264 + 4k, a second view of the bytes above, so element 11 + s is result slot s. That is where each
+    // element the calculation takes holds its figure: 6 the old-age reserve at the start of the year (288);
+    // 12, 13, 16, 17 the equalisation and reinvestment reserves' additions and releases (slots 1, 2, 5,
+    // 6); 18 the partner's remuneration (slot 7); 42, 43 the old-age reserve's addition and release
+    // (slots 31, 32); 55 the cessation profit (slot 44).
+    static constexpr G Rekenresultaten{"Rekenresultaten", 264, 64};
+
     static constexpr auto Velden = indeling::Lijst(
         Eigenaar, DocumentIdVlag, Bewaard5, Soort, Bestandsnaam, PadOpgeslagen, Pad, Naam, Rechtsvormcode, Bewaard227,
         Keuze1, Keuze2, Bewaard237, VermogenBegin, VermogenEind, OverigeReservesEind, EigenaarLetter, Soortcode,
@@ -81,6 +89,7 @@ struct TOndernemingsrecordIndeling : indeling::TVeldsoorten<TOndernemingsrecordI
         Partnertabel, Bewaard760);
 };
 static_assert(indeling::Betegelt(TOndernemingsrecordIndeling::Velden, TOndernemingsrecordIndeling::Grootte));
+static_assert(indeling::Binnen(TOndernemingsrecordIndeling::Rekenresultaten, 0, TOndernemingsrecordIndeling::Grootte));
 
 // The enterprise record, read and written through its layout; the accessors below bear the fields' names.
 struct TOndernemingsrecord : indeling::TByteRecord<TOndernemingsrecordIndeling> {
@@ -119,12 +128,16 @@ struct TOndernemingsrecord : indeling::TByteRecord<TOndernemingsrecordIndeling> 
     Int32 FiscaalVermogenBegin() const { return Getal(I::VermogenBegin); }
     Int32 FiscaalVermogenEind() const { return Getal(I::VermogenEind); }
     Int32 Winstsaldo() const { return Getal(I::SaldoWinstEind); }
+    // The fiscal reserves other than the old-age reserve at the end of the year (posts 21031 less 21030).
+    Int32 OverigeReservesEind() const { return Getal(I::OverigeReservesEind); }
     // The accounts kind as the recalculation stores it: 1 and 3 accounts of the owner's own, 2 a
     // partnership's accounts divided over the persons on the share screen (010.10).
     Int32 Rekeningsoort() const { return Getal(I::Rekeningsoort); }
     void ZetRekeningsoort(Int32 v) { ZetGetal(I::Rekeningsoort, v); }
     // Result slot k (0-102).
     Int32 Resultaat(int k) const { return Getal(I::Resultaten, k); }
+    // Element k (0-63) of the result array as the return's calculation counts it (Rekenresultaten).
+    Int32 Rekenresultaat(int k) const { return Getal(I::Rekenresultaten, k); }
     void ZetResultaat(int k, Int32 v) { ZetGetal(I::Resultaten, k, v); }
     // The person's result row: figure f (1-20) of person p is result slot 60 + 20p + f (slots 61-100).
     Int32 Resultaatcijfer(int p, int f) const { return Resultaat(Rijslot(p, f)); }

@@ -396,6 +396,76 @@ TEST_F(HerberekeningTest, ASoleTradersOwnAccountsGiveTheResultAccountsProfitAndT
     EXPECT_EQ(BalansOntbreektTekst(1), "");
 }
 
+// A sole trader below the state-pension age who meets the hours criterion (code 12050) and adds to his
+// old-age reserve (code 12023), with his own annual accounts; the capital comparison gives a profit of
+// 30,000 in each case (the capital at the end less that at the start plus the withdrawals). The addition
+// is 9.44 % of 30,000 = 2,832, at most what the capital at the end of the year (all reserves included)
+// less the other fiscal reserves exceeds the old-age reserve at the start: the room.
+//  - Capital 20,000 to 50,000, no reserves: room 50,000, all 2,832 added. The profit before the
+//    entrepreneur's deduction 30,000 - 2,832 = 27,168, less the self-employed deduction 7,030: 20,138; the
+//    SME exemption 14 % = 2,819.32, rounded up 2,820; taxable 17,318.
+//  - Capital 29,000 to 31,000 with withdrawals of 28,000; of the 31,000 at the end 5,000 is a reinvestment
+//    reserve and 24,000 the old-age reserve, which stood at 24,000 at the start too: room 31,000 - 5,000 -
+//    24,000 = 2,000, added 2,000, 832 not. 28,000 - 7,030 = 20,970; 14 % = 2,935.80, 2,936; taxable 18,034.
+//  - Capital 25,000 at the start and at the end, all of it the old-age reserve, withdrawals of 30,000: no
+//    room, nothing added. 30,000 - 7,030 = 22,970; 14 % = 3,215.80, 3,216; taxable 19,754.
+TEST_F(HerberekeningTest, ASoleTradersOldAgeReserveGrowsWithinTheRoomOfHisCapitalAtTheEnd) {
+    struct Geval {
+        const char* naam;
+        Int32 eind, begin, onttrekkingen, overigeReserves, forBegin;
+        Int32 ruimte, toevoeging, nietToegevoegd, belastbaar;
+    };
+    const Geval gevallen[] = {
+        {"zonder reserves", 50000, 20000, 0, 0, 0, 50000, 2832, 0, 17318},
+        {"met reserves", 31000, 29000, 28000, 5000, 24000, 2000, 2000, 832, 18034},
+        {"zonder ruimte", 25000, 25000, 30000, 0, 25000, 0, 0, 2832, 19754},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Ondernemingen.WisAlles();
+        LeegKaartenbak();
+        KaartVulteller = 1;
+        WisInvoer();
+        AlgemeneCode(11036) = "4";
+        Persoon(0, "01011975");
+        PersoonsCode(0, 12010) = "w";
+        PersoonsCode(0, 12050) = "j";
+        PersoonsCode(0, 12023) = "j";
+        if (g.onttrekkingen != 0) NieuweKaart("0814.00", "A", 2, g.onttrekkingen);  // withdrawals in cash
+        TWbStream& bakkerij = Ondernemingen.GetOnderneming(Ondernemingen.NieuweOnderneming());
+        bakkerij.Bestandsstatus = BestandGeladen;
+        bakkerij.Ondernemingsrecord.ZetEigenaarLetter("a");
+        JaarstukTekst(3) = "Bakkerij";
+        // What the annual accounts' calculation leaves: the balance sheet with the capital (all reserves
+        // included), the fiscal reserves (post 21031) and of them the old-age reserve (21030).
+        for (int post : {21020, 21021, 21035}) {
+            Post(post, 3) = g.eind;
+            Post(post, 6) = g.begin;
+        }
+        Post(21031, 3) = g.overigeReserves + g.forBegin;
+        Post(21031, 6) = g.overigeReserves + g.forBegin;
+        Post(21030, 3) = g.forBegin;
+        Post(21030, 6) = g.forBegin;
+        Post(21022, 3) = 30000;
+        bakkerij.SchrijfStream();
+        Bereken();
+        EXPECT_EQ(PersoonsItem(0, 6244), 30000);
+        EXPECT_EQ(PersoonsItem(0, 6581), g.eind);
+        EXPECT_EQ(PersoonsItem(0, 6582), g.overigeReserves);
+        EXPECT_EQ(PersoonsItem(0, 6583), g.forBegin);
+        EXPECT_EQ(PersoonsItem(0, 6600), g.eind - g.overigeReserves);
+        EXPECT_EQ(PersoonsItem(0, 6598), g.forBegin);
+        EXPECT_EQ(PersoonsItem(0, 6305), 2832);
+        EXPECT_EQ(PersoonsItem(0, 6066), g.ruimte);
+        EXPECT_EQ(PersoonsItem(0, 6085), g.toevoeging);
+        EXPECT_EQ(PersoonsItem(0, 6149), g.nietToegevoegd);
+        EXPECT_EQ(PersoonsItem(0, 6071), g.forBegin + g.toevoeging);  // the reserve after the addition
+        EXPECT_EQ(PersoonsItem(0, 6266), 30000 - g.toevoeging);
+        EXPECT_EQ(PersoonsItem(0, 6059), 7030);
+        EXPECT_EQ(W(0, 11), g.belastbaar);
+    }
+}
+
 // Dividend tax withheld is credited in every box: box 1's (0980.00 column 3) in item 582, box 2's (2020.00
 // column 1) and box 3's (3024.00 column 4) in item 583, together item 584, which item 580 (the prepayments)
 // takes in. A resident of Belgium on the C form has no box 3 in the Netherlands: its dividend tax there is

@@ -98,7 +98,7 @@ TEST_F(OndernemingenTest, ResultsByOwnerKindAndEnterpriseKind) {
     e.Eigenaar = 1;
     for (int l = 0; l <= 5; ++l) e.R[12 + l] = 10 * (l + 1);
     e.R[18] = 180;
-    e.VoorResultaten = {5, 6};
+    e.VermogenEnReserves = {5, 6};
     e.Rij[0][1] = 999;
     std::vector<TOndernemingCijfers> een = {e};
     HerberekenWinstOndernemingen(een);
@@ -109,6 +109,40 @@ TEST_F(OndernemingenTest, ResultsByOwnerKindAndEnterpriseKind) {
     EXPECT_EQ(P(1, 6582), 6);
     EXPECT_EQ(P(0, 6523), 0);
     EXPECT_EQ(P(0, 6221), 0);
+}
+
+// A sole proprietorship of the filer as the recalculation of its accounts leaves its record: the capital
+// at the end 60,000 (post 21035), of it 4,000 other fiscal reserves (post 21031 less 21030) and the old-age
+// reserve, 12,000 at the start (post 21030); in the result slots the equalisation reserve's addition 1,100
+// and release 1,200 (slots 1 and 2), the reinvestment reserve's 1,500 and 1,600 (5 and 6), the partner's
+// remuneration 1,700 (7), the old-age reserve's addition 3,100 and release 3,200 (31 and 32) and the
+// cessation profit 4,400 (44). Each goes to the item of the person's block that carries its name.
+TEST_F(OndernemingenTest, ASoleProprietorshipsRecordGivesItsReservesAndCapitalToItsOwner) {
+    Ondernemingen.WisAlles();
+    TOndernemingsrecord r;
+    r.ZetEigenaar(0);
+    r.ZetSoortcode("1");
+    using I = TOndernemingsrecordIndeling;
+    r.ZetGetal(I::VermogenEind, 60000);
+    r.ZetGetal(I::OverigeReservesEind, 4000);
+    r.ZetGetal(I::OudedagsreserveBegin, 12000);
+    const struct {
+        int slot;
+        Int32 bedrag;
+    } slots[] = {{1, 1100}, {2, 1200}, {5, 1500}, {6, 1600}, {7, 1700}, {31, 3100}, {32, 3200}, {44, 4400}};
+    for (const auto& s : slots) r.ZetResultaat(s.slot, s.bedrag);
+    Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r)).Bestandsstatus = BestandGeladen;
+    HerberekenWinstOndernemingen();
+    const struct {
+        int item;
+        Int32 bedrag;
+    } items[] = {{6581, 60000}, {6582, 4000}, {6583, 12000}, {6523, 1100}, {6524, 1200}, {6527, 1500},
+                 {6528, 1600},  {6535, 1700}, {6550, 3100},  {6551, 3200}, {6548, 4400}};
+    for (const auto& i : items) {
+        EXPECT_EQ(P(0, i.item), i.bedrag) << i.item;
+        EXPECT_EQ(P(1, i.item), 0) << i.item;
+    }
+    Ondernemingen.WisAlles();
 }
 
 TEST_F(OndernemingenTest, SplitOfTotalsByKind) {

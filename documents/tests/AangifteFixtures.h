@@ -282,9 +282,10 @@ protected:
         EigenJaarstuk(50000, 40000, 10000);
         // A partnership of both: each partner's capital and share.
         TOndernemingsrecord& maatschap = Onderneming("b", "3", "Maatschap Jansen en De Vries");
-        // The reserve figures as the record holds them, once the business is written for the last time.
-        eigen.ZetResultaat(12, 1000);
-        eigen.ZetResultaat(17, 400);
+        // The reserve figures as the record holds them, once the business is written for the last time:
+        // result slot 1 the equalisation reserve's addition, slot 6 the reinvestment reserve's release.
+        eigen.ZetResultaat(1, 1000);
+        eigen.ZetResultaat(6, 400);
         maatschap.ZetEindvermogen(0, 10000);
         maatschap.ZetBeginvermogen(0, 8000);
         maatschap.ZetWinstaandeel(0, 2000);

@@ -363,10 +363,12 @@ TEST_F(RapportTest, InputPrintoutPrintsTheRegisteredKinds) {
                                         "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 5.600",
                                         "0950.00 Buiten beschouwing laten van herinvesteringsreserve AANG"}));
     EXPECT_TRUE(afdrukgolden::Heeft(r, "0950.00 Ontheffingsbevoegdheid verplichtingen gerechtigden nalatenschap AANG"));
-    EXPECT_EQ(afdrukgolden::Vanaf(r, "0960.00 Wijziging toelaatbare reserves", 6),
+    // The old-age reserve's addition, 9,44 % of 53.099 rounded up: 5.013, within the room of the own
+    // business's capital of 50.000; with it the reserves change by 400 - 1.000 - 5.013 = -5.613.
+    EXPECT_EQ(afdrukgolden::Vanaf(r, "0960.00 Wijziging toelaatbare reserves", 7),
               (std::vector<std::string>{"0960.00 Wijziging toelaatbare reserves AANG", "Afname herinvesteringsreserve 400",
-                                        "Toevoeging egalisatiereserve -1.000", "[+]", "Wijziging toelaatbare reserves -600",
-                                        "0965.00 Toename oudedagsreserve AANG"}));
+                                        "Toevoeging egalisatiereserve -1.000", "Toevoeging oudedagsreserve -5.013", "[+]",
+                                        "Wijziging toelaatbare reserves -5.613", "0965.00 Toename oudedagsreserve AANG"}));
     EXPECT_FALSE(afdrukgolden::Heeft(r, "0500.00"));
     EXPECT_EQ(Rapportsoort, 0);
 }

@@ -6,6 +6,7 @@
 // out, fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
@@ -15,8 +16,11 @@
 #include "calculation/Namenkaart.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/tests/AangifteFixtures.h"
+#include "jaarstukken/JaarstukBerekening.h"
 #include "print/Investeringsafdruk.h"
 #include "print/tests/AfdrukGolden.h"
+#include "returndata/Jaarstukken.h"
+#include "returndata/Ondernemingen.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
 
@@ -316,6 +320,103 @@ TEST_F(Samenhang, InvesteringsaftrekVanDrieOndernemingen) {
                   std::vector<long long>{p.Aftrek});
     }
     EXPECT_GE(ControleerOveral("investeringen", {0, 1}), 25);
+}
+
+// The annual-accounts calculation itself, as the main window registers it, with the fixture's return.
+class JaarstukRekenaar : public TJaarstukBerekening {
+public:
+    AnsiString Bestand;
+    AnsiString AangifteBestand() override { return Bestand; }
+};
+
+class SamenhangMetJaarstukken : public Samenhang {
+protected:
+    void SetUp() override {
+        Samenhang::SetUp();
+        rekenaar.Bestand = hooks.Bestand;
+        RegistreerJaarstukHooks(&rekenaar);
+    }
+    void TearDown() override {
+        Ondernemingen.WisAlles();
+        LeegWbKaartenbak();
+        WisJaarstukken();
+        Samenhang::TearDown();
+    }
+    JaarstukRekenaar rekenaar;
+};
+
+// A baker, born in 1975, alone, who meets the hours criterion and adds to his old-age reserve, with his
+// own annual accounts typed on the accounts' screens and an oven of 70.000 bought and taken into use
+// this year. The accounts: the bank 20.000 at the start and 21.000 at the end, the capital (all reserves
+// included) the same, of which the old-age reserve 20.000 at the start and 21.000 after the addition of
+// 1.000; the turnover 30.000; the withdrawals in the return 29.000. Savings in box 3 besides.
+//  - Capital comparison: 21.000 + 29.000 - 20.000 = 30.000.
+//  - Small-scale investment deduction, scale of 2020: 70.000 lies between 58.239 and 107.848: 16.307.
+//  - Old-age reserve: the profit 30.000 - 16.307 = 13.693, 9,44 % of it 1.292,62, rounded up 1.293; the
+//    room is the capital at the end 21.000 less the reserve at the start 20.000 = 1.000: 1.000 is added,
+//    293 not.
+//  - Profit before the entrepreneur's deduction 13.693 - 1.000 = 12.693; less the self-employed deduction
+//    7.030: 5.663; the SME exemption 14 % = 792,82, rounded up 793; taxable 4.870.
+TEST_F(SamenhangMetJaarstukken, EenmanszaakMetKleinschaligheidsaftrekEnOudedagsreserve) {
+    Persoon(0, "J.", "Jansen", "01021975", "123456782");
+    Kind(0, "w");
+    AlgemeneCode(11036) = "4";
+    Ondertekening();
+    PersoonsCode(0, 12050) = "j";
+    PersoonsCode(0, 12023) = "j";
+    Kaart("0814.00", "A", {{2, 29000}}, "Opnamen bank");
+    Kaart("3010.00", "A", {{2, 40000}}, "Spaarrekening");
+    OndernemingMetInvestering("a", "1", "Bakkerij Jansen", "Oven", "15032020", 70000);
+    // The lines of the accounts: "Einde jr" (column 4) and "Begin jr" (column 2); the reserve's "Vorig jaar"
+    // (column 4) and "Voeg toe" (column 1); the turnover of this year (column 4).
+    JaarstukKaart("901.00", {{4, 21000}, {2, 20000}});
+    JaarstukKaart("1101.00", {{4, 21000}, {2, 20000}});
+    JaarstukKaart("1111.00", {{4, 20000}, {1, 1000}});
+    JaarstukKaart("1601.00", {{4, 30000}});
+    Ondernemingen.HuidigeOnderneming().SchrijfStream();
+    RekenAllesDoor();
+
+    const struct {
+        int Item;
+        Int32 Waarde;
+    } items[] = {{6244, 30000}, {6250, 16307}, {6303, 13693}, {6305, 1293}, {6581, 21000}, {6582, 0},
+                 {6583, 20000}, {6600, 21000}, {6066, 1000},  {6085, 1000},  {6149, 293},   {6550, 1000},
+                 {6071, 21000}, {6266, 12693}, {6059, 7030},  {6608, 793},   {6267, 4870}};
+    for (const auto& i : items) EXPECT_EQ(PersoonsItem(0, i.Item), i.Waarde) << i.Item;
+
+    const auto biljet = Onderdeel(0, 4);
+    for (const char* regel : {"Sint Maarten 16.307", "d Saldo investeringsregelingen 16.307", "c Oudedagsreserve 1.000 0",
+                              "e Totaal toevoegingen 1.000", "f Saldo wijziging toelaatbare reserves -1.000",
+                              "a Ondernemingsvermogen aan het einde van het boekjaar 21.000",
+                              "b Priv\xE9-onttrekkingen 29.000",
+                              "d Ondernemingsvermogen aan het begin van het boekjaar 20.000",
+                              "g Saldo fiscale winstberekening 30.000",
+                              "Winst uit onderneming voor ondernemersaftrek 12.693", "a Zelfstandigenaftrek 7.030",
+                              "a MKB-winstvrijstelling 793", "b Belastbare winst uit onderneming 4.870"})
+        EXPECT_NE(std::find(biljet.begin(), biljet.end(), regel), biljet.end()) << regel;
+
+    const auto rapport = Onderdeel(0, 8);
+    EXPECT_TRUE(afdrukgolden::Heeft(rapport, "Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 16.307"));
+    EXPECT_EQ(afdrukgolden::Vanaf(rapport, "Oudedagsreserve voor ondernemers (FOR)", 15),
+              (std::vector<std::string>{"Oudedagsreserve voor ondernemers (FOR)",
+                                        "Winst waarover oudedagsreserve wordt berekend 13.693",
+                                        "Berekende toevoeging aan oudedagsreserve 1.293",
+                                        "Wegens het ontbreken van dotatieruimte -293", "[+]",
+                                        "Toevoeging aan oudedagsreserve 1.000",
+                                        "Stand oudedagsreserve op 01/01/2020 20.000", "[+]",
+                                        "Stand oudedagsreserve na toevoeging 21.000", "[=]",
+                                        "Ondernemingsvermogen per 31/12/2020 incl. FOR 21.000",
+                                        "Stand oudedagsreserve op 01/01/2020 20.000", "[-]",
+                                        "Dotatieruimte in ondernemingsvermogen per 31/12/2020 1.000", "[=]"}));
+    EXPECT_TRUE(afdrukgolden::Heeft(rapport, "Belastbare winst uit onderneming 4.870"));
+
+    const std::string bericht = Bericht(0);
+    EXPECT_EQ(XbrlFeiten(bericht, "bd-i:InvestmentAllowanceSmallScaleNetherlandsThisFinancialYear"),
+              std::vector<long long>{16307});
+    EXPECT_EQ(XbrlFeiten(bericht, "bd-i:OldAgeTaxAllowanceAddition"), std::vector<long long>{1000});
+    EXPECT_EQ(XbrlFeiten(bericht, "bd-i:ProfitExemptionAmountSmallMediumSizedCompanies"), std::vector<long long>{793});
+    EXPECT_EQ(XbrlFeiten(bericht, "bd-i:TaxableProfit"), std::vector<long long>{4870});
+    EXPECT_GE(ControleerOveral("eenmanszaak", {0}), 20);
 }
 
 }  // namespace

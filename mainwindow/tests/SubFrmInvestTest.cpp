@@ -70,7 +70,6 @@ struct InvestTest : ZelSubFormTest {
         JaarstukTekst(3) = Naam;
         O.Ondernemingsrecord.ZetEigenaarLetter("a");
         O.Ondernemingsrecord.ZetEigenaar(0);
-        O.Ondernemingsrecord.ZetSoort(1);
         O.Ondernemingsrecord.ZetBestandsnaam(AnsiString(Naam) + ".a21w");
         O.Bestandsstatus = BestandGeladen;
         return I;
@@ -284,6 +283,30 @@ TEST_F(InvestTest, TheThresholdTextsAndTheNotificationNumberCheck) {
     }
 }
 
+// The dates typed on a card of this year keep their whole year, as the cards hold them (ddmmyyyy): an
+// asset bought on 15 March 2020 and taken into use on 1 April 2020, in the book year 2020, shows no
+// "Niet in boekjaar", and its paid amount is not asked for.
+TEST_F(InvestTest, DatesTypedOnACardKeepTheirWholeYearAndLieInTheBookYear) {
+    Eenmanszaak("Bakkerij");
+    TinvestDlg& D = OpenDialoog(1, 1);
+    D.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&D));
+    const auto& V = D.Velden[0];
+    TypInCel(V.Omschrijving, "Oven");
+    TypInCel(V.Datum, "15032020");
+    TypInCel(V.InGebruik, "01042020");
+    EXPECT_EQ(V.Datum->GetCel(0, 0), "15/03/2020");
+    EXPECT_FALSE(V.LNietInBoekjaar->isVisibleTo(&D));
+    EXPECT_FALSE(V.Betaald->isEnabled());
+    D.bbTerug->click();
+    vq::processMessages();
+    Dlg.reset();
+    EXPECT_EQ(OndernemingsKaart(1).Omschrijving(), "Oven");
+    EXPECT_EQ(OndernemingsKaart(1).Investeringsdatum(), "15032020");
+    EXPECT_EQ(OndernemingsKaart(1).InGebruikDatum(), "01042020");
+    Ondernemingen.WisAlles();
+}
+
 TEST_F(InvestTest, TheYearOfADisinvestmentLiesBetween1900And2100) {
     TinvestDlg& D = OpenDialoog(5, 201);
     struct Geval {
@@ -303,9 +326,9 @@ TEST_F(InvestTest, TheYearOfADisinvestmentLiesBetween1900And2100) {
 }
 
 TEST_F(InvestTest, ADoubleClickedEntryOpensItsOwnCard) {
-    // Page 1 needs annual accounts: a sole proprietorship of the filer with accounts of kind 1.
+    // Page 1 needs annual accounts: a sole proprietorship of the filer with its accounts linked.
     const Int32 I = Ondernemingen.NieuweOnderneming();
-    Ondernemingen.GetOnderneming(I).Ondernemingsrecord.ZetSoort(1);
+    Ondernemingen.GetOnderneming(I).Bestandsstatus = BestandGeladen;
     Ondernemingen.WisselOnderneming(I);
     Omschrijving(1, "Eerste");
     Omschrijving(3, "Derde");
@@ -340,9 +363,35 @@ TEST_F(InvestTest, ADoubleClickedEntryOpensItsOwnCard) {
     Ondernemingen.WisAlles();
 }
 
+// An enterprise as the new-annual-accounts dialog leaves it (its record untouched) has its investment
+// pages as soon as its file is linked; read-only or in use, its own cards cannot change; without a file, or
+// with one that was not found, the pages are not there.
+TEST_F(InvestTest, TheInvestmentPagesFollowTheStateOfTheAnnualAccountsFile) {
+    struct Geval {
+        uint8_t Staat;
+        bool Pagina, AlleenLezen;
+    };
+    for (const Geval G : {Geval{BestandGeladen, true, false}, Geval{BestandAlleenLezen, true, true},
+                          Geval{GeenBestand, false, false}, Geval{BestandNietGevonden, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(G.Staat));
+        Ondernemingen.WisAlles();
+        const Int32 I = Ondernemingen.NieuweOnderneming();
+        Ondernemingen.GetOnderneming(I).Bestandsstatus = G.Staat;
+        Zel->ActiveerSubForm(SchermInvesteringen, "", 1);
+        vq::processMessages();
+        auto* S = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
+        ASSERT_NE(S, nullptr);
+        EXPECT_EQ(S->HuidigePagina == 1, G.Pagina);
+        if (!G.Pagina) continue;
+        EXPECT_EQ(S->IsAlleenLezen(), G.AlleenLezen);
+        EXPECT_EQ(vq::ansi(S->LNaamOnderneming->text()).find("Nog geen jaarstukken"), AnsiString::npos);
+    }
+    Ondernemingen.WisAlles();
+}
+
 TEST_F(InvestTest, TheInvestmentsPageShowsThePercentageOfEachRegulation) {
     const Int32 I = Ondernemingen.NieuweOnderneming();
-    Ondernemingen.GetOnderneming(I).Ondernemingsrecord.ZetSoort(1);
+    Ondernemingen.GetOnderneming(I).Bestandsstatus = BestandGeladen;
     Ondernemingen.WisselOnderneming(I);
     // One machine of 10,000 with the small-scale deduction: that total lies in the band of 28%.
     TOndernemingsKaart& K = OndernemingsKaart(1);

@@ -1729,7 +1729,6 @@ TEST_F(WinstTest, AShareTypedOnTheInvestmentsOverviewIsTheEnterprisesShareAndIsS
     JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
     TWbStream& O = Ondernemingen.HuidigeOnderneming();
     O.Ondernemingsrecord.ZetEigenaarLetter("b");
-    O.Ondernemingsrecord.ZetSoort(1);  // with annual accounts: the investments overview is enabled
     O.RekenJaarstukkenDoor();
     ASSERT_EQ(Eigenaarswaarde(O), 2);
     ASSERT_EQ(JaarstukHooks().EigendomsPercentage(O, 0), 50);
@@ -1772,7 +1771,6 @@ TEST_F(WinstTest, EveryEntryOfTheInvestmentsScreenSurvivesSavingAndReadingTheRet
     JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
     TWbStream& O = Ondernemingen.HuidigeOnderneming();
     O.Ondernemingsrecord.ZetEigenaarLetter("b");
-    O.Ondernemingsrecord.ZetSoort(1);
     O.RekenJaarstukkenDoor();
     AlgemeneCode(11036) = "1";
     PersoonsTekst(0, 10027) = "01011970";
@@ -2353,8 +2351,9 @@ TEST_F(WinstPaginaTest, TheCessationProfitInTheReturnShowsOn06000ForTheOwnersOfT
     Nieuw("Bakkerij", "Bakkerij");
     JaarstukTekst(wbtekst::Rechtsvorm) = "1";
     TWbStream& O = Ondernemingen.HuidigeOnderneming();
-    // The enterprise's cessation profit for the return (result slot 55) is 3,000. A sole proprietorship of
-    // one person adds it to that person's P6548; one of both adds it to nobody.
+    // The enterprise's cessation result in its accounts (the first line of the cessation page, which the
+    // accounts add up into the cessation profit for the return, result slot 44) is 3,000. A sole
+    // proprietorship of one person adds it to that person's P6548; one of both adds it to nobody.
     struct Geval {
         const char* Voor;
         bool Aangever, Partner;
@@ -2365,7 +2364,7 @@ TEST_F(WinstPaginaTest, TheCessationProfitInTheReturnShowsOn06000ForTheOwnersOfT
                            Geval{"b", true, true, "", ""}}) {
         SCOPED_TRACE(G.Voor);
         O.Ondernemingsrecord.ZetEigenaarLetter(G.Voor);
-        O.Ondernemingsrecord.ZetResultaat(55, 3000);
+        ZetWbRegelBedrag(71, 1, 3000);
         Ga("060.00");
         ASSERT_EQ(S->HuidigePaginaNaam(), "060.00");
         EXPECT_EQ(S->ClStakingAangever->isVisibleTo(S), G.Aangever);

@@ -495,8 +495,10 @@ TEST_F(AangifteTest, TheCaptionShowsTheEnterpriseOnTheInvestmentPagesOfAnEnterpr
     Parameters({Naam + ".A21a"});
     TZelHoofdForm& H = StartZel();
     ASSERT_TRUE(Ondernemingen.HeeftHuidige());
-    // The enterprise's investment pages are there for an enterprise with annual accounts.
-    Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.ZetSoort(1);
+    // The enterprise's investment pages are there for an enterprise with annual accounts: a file beside the
+    // return, linked.
+    Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.ZetBestandsnaam("*");
+    Ondernemingen.HuidigeOnderneming().Bestandsstatus = BestandGeladen;
     ASSERT_TRUE(H.ActiveerSubForm("Investeringen", "", 1));
     ASSERT_EQ(H.HuidigePagina(), 1);
     Ondernemingen.HuidigeOnderneming().Bestandsstatus = 2;

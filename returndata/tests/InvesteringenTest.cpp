@@ -93,9 +93,9 @@ TEST_F(Investeringen, SharesOfAPartnershipAndOfASoleProprietorship) {
 // partner takes that percentage on his share. A partnership of both at 50 % each, one asset in use:
 //  4.000: the partnership is above 2.400, 28 %: 1.120, each partner 2.000 x 28 % = 560 (on his share of
 //  2.000 alone each would be under 2.400 and get nothing);
-//  100.000: on the table's scale between 57.321 and 106.150 the partnership gets 16.051, 16,051 %; each
-//  partner 50.000 x 16,051 % = 8.025,5, rounded up 8.026 (on his share of 50.000 alone each would get
-//  28 % = 14.000, together far above what the partnership may deduct).
+//  100.000: on the 2020 scale between 58.239 and 107.848 the partnership gets 16.307, 16,307 % (1630 in
+//  hundredths, cut); each partner 50.000 x 16,307 % = 8.153,5, rounded up 8.154 (on his share of 50.000
+//  alone each would get 28 % = 14.000, together far above what the partnership may deduct).
 TEST_F(Investeringen, APartnersDeductionIsThePartnershipsPercentageOnHisShare) {
     onderneming->Ondernemingsrecord.ZetEigenaar(2);
     JaarstukTekst(0) = "3";
@@ -103,7 +103,7 @@ TEST_F(Investeringen, APartnersDeductionIsThePartnershipsPercentageOnHisShare) {
     struct Geval {
         Int32 Bedrag, Percentage, Partner, Geheel;
     };
-    for (const Geval g : {Geval{4000, 2800, 560, 1120}, Geval{100000, 1605, 8026, 16051}}) {
+    for (const Geval g : {Geval{4000, 2800, 560, 1120}, Geval{100000, 1630, 8154, 16307}}) {
         SCOPED_TRACE(g.Bedrag);
         InitOndernemingsInvesteringen();
         Kaart(1, g.Bedrag);
@@ -117,6 +117,61 @@ TEST_F(Investeringen, APartnersDeductionIsThePartnershipsPercentageOnHisShare) {
         EXPECT_EQ(k.Getal(OK::Kia, 2), g.Geheel);
     }
     JaarstukTekst(0).clear();
+}
+
+// Investments of 2020 take the published scale of 2020: nothing up to 2.400; 28 % from 2.401 to 58.238;
+// 16.307 from 58.239 to 107.848; 16.307 less 7,56 % of the part above 107.848 up to 323.544; nothing above.
+// The owner of a sole proprietorship, one asset in use in the book year, by hand:
+//   2.400: nothing;
+//   58.000 x 28 % = 16.240;
+//   58.238 x 28 % = 16.306,64, rounded up 16.307;
+//   70.000 and 80.000: 16.307 (23,2957 % and 20,38375 %: 2329 and 2038 in hundredths, cut);
+//   110.000: 2.152 above 107.848, x 7,56 % = 162,69, cut 162: 16.307 - 162 = 16.145 (14,6772 %: 1467);
+//   320.000: 212.152 above, x 7,56 % = 16.038,69, cut 16.038: 16.307 - 16.038 = 269 (0,0840625 %: 8);
+//   323.545: above the scale, nothing.
+// The card takes the percentage on its amount (cut after adding 0,99), which gives the same amounts.
+TEST_F(Investeringen, AssetsOf2020TakeThe2020Scale) {
+    struct Geval {
+        Int32 Bedrag, Percentage, Kia;
+    };
+    for (const Geval g : {Geval{2400, 0, 0}, Geval{58000, 2800, 16240}, Geval{58238, 2800, 16307},
+                          Geval{70000, 2329, 16307}, Geval{80000, 2038, 16307}, Geval{110000, 1467, 16145},
+                          Geval{320000, 8, 269}, Geval{323545, 0, 0}}) {
+        SCOPED_TRACE(g.Bedrag);
+        InitOndernemingsInvesteringen();
+        Kaart(1, g.Bedrag);
+        Bereken();
+        const OK& k = OndernemingsKaart(1);
+        EXPECT_EQ(Investeringsregel(0, 0, 101).Veld[7], g.Percentage);
+        EXPECT_EQ(k.Getal(OK::KiaPercentage, 0), g.Percentage);
+        EXPECT_EQ(k.Getal(OK::Kia, 0), g.Kia);
+        EXPECT_EQ(k.Getal(OK::KiaDitJaar, 0), g.Kia);
+        EXPECT_EQ(Investeringsregel(0, 0, 101).Veld[11], g.Kia);
+        EXPECT_EQ(Investeringsregel(0, 2, 105).Veld[11], g.Kia);
+        EXPECT_EQ(Investeringsregel(1, 2, 105).Veld[11], 0);  // the partner owns nothing of it
+    }
+}
+
+// A book year from 1 July 2019 to 30 June 2020 with two assets of 70.000, one bought on 31 December 2019
+// and one on 1 January 2020: both scales work on the total of 140.000. The scale of 2019 (28 % up to
+// 57.321, 16.051 up to 106.150, then less 7,56 % of the part above): 33.850 x 7,56 % = 2.559,06, cut
+// 2.559: 16.051 - 2.559 = 13.492, 9,637 % (963 in hundredths); the scale of 2020: 32.152 x 7,56 % =
+// 2.430,69, cut 2.430: 16.307 - 2.430 = 13.877, 9,912 % (991). The earlier asset gets 70.000 x 9,637 % =
+// 6.746, the later one 70.000 x 9,912 % = 6.938,5, rounded up 6.939; together 13.685.
+TEST_F(Investeringen, AnAssetBoughtBefore2020TakesThe2019Scale) {
+    rt::bytes::putShortString(Kaart(1, 70000).Bytes.data() + 25, 8, "31122019");
+    rt::bytes::putShortString(Kaart(2, 70000).Bytes.data() + 25, 8, "01012020");
+    JaarstukTekst(1) = "01072019";
+    JaarstukTekst(2) = "30062020";
+    Bereken();
+    const auto& kia = Investeringsregel(0, 0, 101);
+    EXPECT_EQ(kia.Veld[9], 963);
+    EXPECT_EQ(kia.Veld[7], 991);
+    EXPECT_EQ(Gesorteerd("Kaart 1").Getal(OK::Kia, 0), 6746);
+    EXPECT_EQ(Gesorteerd("Kaart 2").Getal(OK::Kia, 0), 6939);
+    EXPECT_EQ(kia.Veld[11], 6746 + 6939);
+    JaarstukTekst(1).clear();
+    JaarstukTekst(2).clear();
 }
 
 TEST_F(Investeringen, AnAssetNotYetInUseSplitsItsDeductionByWhatWasPaid) {

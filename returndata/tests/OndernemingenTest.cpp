@@ -1166,3 +1166,28 @@ TEST(Ondernemingen, EachPersonsPartComesFromTheOwnAccountsOrFromTheShareScreen) 
         }
     }
 }
+
+// The result array as the return's calculation counts it starts 44 bytes before the result slots: its
+// element k is the int32 at 264 + 4k, so that element 6 is the old-age reserve at the start (record offset
+// 288) and element 11 + s is result slot s. The accounts' recalculation fills them from the posts and items:
+// capital at the end 60.000 (post 21035), other reserves 4.000 (21031 less 21030), the old-age reserve 12.000
+// at the start (21030).
+TEST(Ondernemingen, TheCalculationsResultArrayLiesOverTheRecordsFieldsAndResultSlots) {
+    Omgeving o;
+    TWbStream& w = Ondernemingen.GetOnderneming(Ondernemingen.NieuweOnderneming());
+    Post(21035, 3) = 60000;
+    Post(21031, 3) = 4000 + 15000;
+    Post(21030, 3) = 15000;
+    Post(21030, 6) = 12000;
+    w.SchrijfStream();
+    const TOndernemingsrecord& r = w.Ondernemingsrecord;
+    EXPECT_EQ(r.FiscaalVermogenEind(), 60000);
+    EXPECT_EQ(r.OverigeReservesEind(), 4000);
+    EXPECT_EQ(r.Rekenresultaat(6), 12000);
+    EXPECT_EQ(r.Rekenresultaat(7), 15000);  // the old-age reserve at the end (292)
+    TOndernemingsrecord t;
+    for (int s = 0; s <= 52; ++s) t.ZetResultaat(s, 1000 + s);
+    for (int s = 0; s <= 52; ++s) EXPECT_EQ(t.Rekenresultaat(11 + s), 1000 + s) << s;
+    rt::bytes::putI32(t.Bytes.data() + 264, 7);
+    EXPECT_EQ(t.Rekenresultaat(0), 7);
+}

@@ -2,6 +2,7 @@
 // xbrl/tests/data/ (one file per fixture, person and tuple set), and each checked as an instance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -134,6 +135,36 @@ TEST_F(XbrlVerwachteFeitenTest, MigrantBeperktTarief) {
         }
     EXPECT_TRUE(gevonden);
     AndereTariefpercentages = {};
+}
+
+// The entrepreneurs' return with the filer meeting the hours criterion and adding to his old-age reserve:
+// his profit 12.000 (10.000 of his own business, 2.000 of the partnership), 9,44 % of it 1.132,80, rounded
+// up 1.133, within the room of his own business's capital of 50.000 at the end of the year. The profit
+// before the entrepreneur's deduction 12.000 - 1.133 = 10.867; less the self-employed deduction 7.030:
+// 3.837; the SME exemption 14 % = 537,18, rounded up 538; taxable 3.299. The reserves' change is the
+// addition alone.
+TEST_F(XbrlVerwachteFeitenTest, OndernemersMetOudedagsreserve) {
+    PersoonsCode(0, 12050) = "j";
+    PersoonsCode(0, 12023) = "j";
+    BouwOndernemers();
+    const std::vector<std::string> namen = {"bd-i:OldAgeTaxAllowanceAddition", "bd-i:ReservesAdditionTotal",
+                                            "bd-i:ReservesBalanceChange", "bd-i:SelfEmployedPersonsAllowanceAmount",
+                                            "bd-i:ProfitExemptionAmountSmallMediumSizedCompanies", "bd-i:TaxableProfit"};
+    std::vector<std::string> feiten;
+    for (const auto& [prefix, lijst] : Bouw(0))
+        if (prefix == "IDecl")
+            for (const std::string& f : lijst)
+                for (const std::string& n : namen)
+                    if (f.rfind(n + "\t", 0) == 0) feiten.push_back(f);
+    std::sort(feiten.begin(), feiten.end());
+    EXPECT_EQ(feiten, (std::vector<std::string>{
+                          "bd-i:OldAgeTaxAllowanceAddition\tIDecl\tEUR\t1133",
+                          "bd-i:ProfitExemptionAmountSmallMediumSizedCompanies\tIDecl\tEUR\t538",
+                          "bd-i:ReservesAdditionTotal\tIDecl\tEUR\t1133",
+                          "bd-i:ReservesBalanceChange\tIDecl\tEUR\t-1133",
+                          "bd-i:SelfEmployedPersonsAllowanceAmount\tIDecl\tEUR\t7030",
+                          "bd-i:TaxableProfit\tIDecl\tEUR\t3299",
+                      }));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,10 @@ protected:
     void SetUp() override {
         ZetLockWachtVoorTest([this](Int32 Ms) { Wachten.push_back(Ms); });
     }
-    void TearDown() override { ZetLockWachtVoorTest(nullptr); }
+    void TearDown() override {
+        ZetLockWachtVoorTest(nullptr);
+        ZetLocklijstTermijnVoorTest(MaxLocklijstWacht);
+    }
     // The register itself need not exist: only its companions are touched.
     std::string Register() const { return Map / "UitSchat.20"; }
     void ZetLijst(const std::string& Bytes) { Map.write("UitSchat.20#", Bytes); }
@@ -186,10 +190,18 @@ TEST_F(RecordLocksTest, AMissingFolderEndsTheGuardLoopAtOnce) {
 
 // A guard that is a folder cannot be opened: tried ten times as a refused guard is, then refused. No program
 // holds it, so it is not said to be in use.
+// The waits between the tries grow by a random step, so within the time limit there may be fewer than ten:
+// with the limit out of reach the ten tries end it, with the program's own limit whichever comes first.
 TEST_F(RecordLocksTest, AGuardThatIsAFolderIsRefusedAfterTenTries) {
     std::filesystem::create_directory(Map / "UitSchat.20!");
+    ZetLocklijstTermijnVoorTest(std::chrono::hours(1));
     EXPECT_EQ(LockRecord(Register(), 1), rt::winerr::kAccessDenied);
+    ZetLocklijstTermijnVoorTest(MaxLocklijstWacht);
     EXPECT_EQ(Wachten.size(), 9u);  // between the ten tries
+    Wachten.clear();
+    EXPECT_EQ(LockRecord(Register(), 1), rt::winerr::kAccessDenied);
+    EXPECT_LE(Wachten.size(), 9u);
+    EXPECT_LE(std::accumulate(Wachten.begin(), Wachten.end(), 0), MaxLocklijstWacht.count());
     EXPECT_FALSE(std::filesystem::exists(Map / "UitSchat.20#"));
 }
 

@@ -177,6 +177,8 @@ void BouwRegel(TSubFrmDoos& F, QWidget* Blad, const TRegel& R, int Y, bool Beide
                     L->SetAlignment(taLeftJustify);
                     L->SetLabelOpmaak(loNormaal);
                     L->SetMaxLength(TekstLengte(R));
+                    // Made right-aligned, the label kept its right edge while it took its first size.
+                    L->move(KapX, L->y());
                 }
                 if (*R.Link && Beide) {
                     L->Hyperlink = R.Link;

@@ -732,11 +732,12 @@ TEST_F(SubFrmDoosInkomenTest, ALineTheCalculationWritesShowsWholeWithItsAmount) 
         const char* Label;
         std::function<void(SubFrmDoosInkomenTest&)> Invoer;
         const char* Tekst;
+        const char* Kop;  // a caption of the page
     };
     const Geval Gevallen[] = {
         // No annual accounts of a one-man business: the profit-and-loss account gives 0.
         {"0805.00", "LResultatenrekening", [](SubFrmDoosInkomenTest&) {},
-         "In resultatenrekening (eenmanszaken) =  E 0"},
+         "In resultatenrekening (eenmanszaken) =  E 0", "LVermogenBegin"},
         // Born in 1970, an income of 50,000 in 2018 and in 2019 and none in 2020: the unused annual rooms
         // of those years (13.3 % of 50,000 less the year's threshold, 5,037 and 5,018) are more than 17 % of
         // the premium base of 2020, which is 0.
@@ -747,7 +748,7 @@ TEST_F(SubFrmDoosInkomenTest, ALineTheCalculationWritesShowsWholeWithItsAmount) 
              TypIn(G, "50000", 6, 0);
              TypIn(G, "50000", 7, 0);
          },
-         "Reserveringsruimte = maximaal 17% van premiegrondslag (0) voor 2020"},
+         "Reserveringsruimte = maximaal 17% van premiegrondslag (0) voor 2020", "LBerekenJR"},
     };
     for (const Geval& G : Gevallen) {
         Open(G.Pagina);
@@ -757,9 +758,10 @@ TEST_F(SubFrmDoosInkomenTest, ALineTheCalculationWritesShowsWholeWithItsAmount) 
         auto* L = Op<TCalcLabel>(G.Pagina, G.Label);
         ASSERT_NE(L, nullptr);
         EXPECT_EQ(vq::ansi(L->text()), G.Tekst) << G.Pagina;
-        // The label is as wide as its text and stands clear of the page's other fields.
+        // The label is as wide as its text, starts where the captions start and stands clear of the page's
+        // other fields.
         EXPECT_GE(L->width(), QFontMetrics(L->font()).horizontalAdvance(L->text())) << G.Pagina;
-        EXPECT_GE(L->x(), 0) << G.Pagina;
+        EXPECT_EQ(L->x(), Op<QLabel>(G.Pagina, G.Kop)->x()) << G.Pagina;
         const QRect Rect = L->geometry();
         for (QWidget* W : L->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (W != L && W->isVisibleTo(L->parentWidget())) {

@@ -40,6 +40,7 @@ public:
         (W ? W->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &O, P, W);
         P->save();
         vq::Canvas C(*P);
+        C.setBrushStyle(vq::BrushStyle::Clear);  // the text on the cell's own colour, the selection's too
         C.setFont(O.font);
         const bool Gekozen = O.state & QStyle::State_Selected;
         C.setFontColor(vq::fromQColor(O.palette.color(Gekozen ? QPalette::HighlightedText : QPalette::Text)));

@@ -93,6 +93,16 @@ std::string Inkt(const QImage& Beeld, const QRect& Cel) {
     return Pixels;
 }
 
+// The smallest rectangle around those pixels.
+QRect InktVak(const QImage& Beeld, const QRect& Cel) {
+    QRect Vak;
+    const std::string Pixels = Inkt(Beeld, Cel);
+    const int Breedte = Cel.width() + 1;  // a row and its line end
+    for (std::size_t I = 0; I < Pixels.size(); ++I)
+        if (Pixels[I] == '#') Vak |= QRect(static_cast<int>(I) % Breedte, static_cast<int>(I) / Breedte, 1, 1);
+    return Vak;
+}
+
 TEST_F(MeerdereCellen, EachCellShowsWhatTheGridShowsThere) {
     BouwBedragen();
     // The columns are just wide enough for their amounts, as every screen makes them: the display form,
@@ -115,6 +125,17 @@ TEST_F(MeerdereCellen, EachCellShowsWhatTheGridShowsThere) {
             EXPECT_NE(Verwacht.find('#'), std::string::npos);
             EXPECT_EQ(Inkt(Dialoog, Cel), Verwacht) << vq::ansi(D.Grid1->item(C.Rij, C.Kolom)->text());
         }
+        // The current cell, selected, shows its amount on the selection's colour where it stands without it
+        // (light on dark the glyphs' edges differ by a pixel).
+        const QRect Huidig = D.Grid1->visualRect(D.Grid1->model()->index(2, 1));
+        EXPECT_TRUE(D.Grid1->item(2, 1)->isSelected());
+        const QRect Gekozen = InktVak(Dialoog, Huidig);
+        D.Grid1->clearSelection();
+        const QRect Gewoon = InktVak(D.Grid1->viewport()->grab().toImage(), Huidig);
+        EXPECT_FALSE(Gekozen.isEmpty());
+        for (const auto& [A, B] : {std::pair{Gekozen.left(), Gewoon.left()}, std::pair{Gekozen.right(), Gewoon.right()},
+                                   std::pair{Gekozen.top(), Gewoon.top()}, std::pair{Gekozen.bottom(), Gewoon.bottom()}})
+            EXPECT_LE(std::abs(A - B), 1) << A << " " << B;
         D.bbCancel->click();
     });
 }

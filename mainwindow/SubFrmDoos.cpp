@@ -329,6 +329,7 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     imNietVerzonden->hide();
     LOpmerking = schermbouw::Label(this, Doos, "LOpmerking", "Opmerking", loAttentie, 0, 0);
     LOpmerking->hide();
+    if (QWidget* Venster = DoosPagina->parentWidget()) Venster->installEventFilter(this);
     awbx->VolgMaat(Doos);
 
     // The fixed pages scroll when they are taller than the panel; each gets its controls when first shown.
@@ -639,6 +640,13 @@ void TSubFrmDoos::PlaatsOpmerking() {
     LOpmerking->SetAutoSize(false);
     LOpmerking->setWordWrap(true);
     LOpmerking->resize(Breedte, LOpmerking->heightForWidth(Breedte));
+}
+
+bool TSubFrmDoos::eventFilter(QObject* O, QEvent* E) {
+    if (E->type() == QEvent::Resize && DoosPagina && O == DoosPagina->parentWidget() && LOpmerking &&
+        !LOpmerking->isHidden())
+        PlaatsOpmerking();
+    return TZelSubForm::eventFilter(O, E);
 }
 
 void TSubFrmDoos::VerversKop() {

@@ -223,6 +223,10 @@ public:
     void LBstappenplanClick();
     void sbAutoFillClick() {}
 
+protected:
+    // The remark under the card box takes the width of the page again when the page's view is resized.
+    bool eventFilter(QObject* O, QEvent* E) override;
+
 private:
     void Stap(std::array<Int32, 2>& Teller, Int32 Richting, Int32 Maximum);
     void ZetOpmerking();

@@ -1227,13 +1227,23 @@ TEST_F(SubFrmDoosTest, TheClassOfFirstRegistrationSaysTheRateOfEveryClass) {
         EXPECT_NE(Opmerking.find(AnsiString(1, C) + " "), AnsiString::npos) << C;
         EXPECT_NE(vq::ansi(Uitleg).find(AnsiString(1, C) + " "), AnsiString::npos) << C;
     }
-    // Wholly inside the page as the window shows it, its lines under each other.
-    QWidget* Venster = F.DoosPagina->parentWidget();
-    const QRect Zichtbaar(Venster->mapToGlobal(QPoint(0, 0)), Venster->size());
-    const QRect Tekst(F.LOpmerking->mapToGlobal(QPoint(0, 0)), F.LOpmerking->size());
-    EXPECT_TRUE(Zichtbaar.contains(Tekst)) << Tekst.x() << "+" << Tekst.width() << " in " << Zichtbaar.x() << "+"
-                                           << Zichtbaar.width();
-    EXPECT_GE(F.LOpmerking->height(), F.LOpmerking->heightForWidth(F.LOpmerking->width()));
+    // Wholly inside the page as the window shows it, its lines under each other; also after the window is
+    // made narrower.
+    const auto InBeeld = [&F] {
+        QWidget* Venster = F.DoosPagina->parentWidget();
+        const QRect Zichtbaar(Venster->mapToGlobal(QPoint(0, 0)), Venster->size());
+        const QRect Tekst(F.LOpmerking->mapToGlobal(QPoint(0, 0)), F.LOpmerking->size());
+        EXPECT_TRUE(Zichtbaar.contains(Tekst)) << Tekst.x() << "+" << Tekst.width() << " in " << Zichtbaar.x() << "+"
+                                               << Zichtbaar.width();
+        EXPECT_GE(F.LOpmerking->height(), F.LOpmerking->heightForWidth(F.LOpmerking->width()));
+    };
+    InBeeld();
+    const QSize Maat = Zel->size();
+    Zel->resize(Maat.width() - 300, Maat.height());
+    vq::processMessages();
+    InBeeld();
+    Zel->resize(Maat);
+    vq::processMessages();
 
     struct Geval {
         const char *Klasse, *In2019;

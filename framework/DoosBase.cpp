@@ -377,6 +377,7 @@ void TDoos::BouwKolommen() {
             D.Soort = val1KarStr;
             D.Breedte = 1;
             D.Kop = C.KarKolomKop();
+            D.KopUitleg = C.CodeUitleg;
             D.Tekens = C.KarKolomTekens();
             D.Veld = TKolomDef::Kar;
             Voeg(D);

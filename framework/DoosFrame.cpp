@@ -95,6 +95,7 @@ std::vector<TKolomDef> Velden(const TCode& C) {
         D.Soort = val1KarStr;
         D.Breedte = 1;
         D.Kop = C.KarKolomKop();
+        D.KopUitleg = C.CodeUitleg;
         D.Tekens = C.KarKolomTekens();
         D.Veld = TKolomDef::Kar;
         V.push_back(std::move(D));

@@ -1,10 +1,14 @@
 #include "framework/KolCopyDlg32.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 
+#include "foundation/ui/UsrDataCel.h"
 #include "framework/KolSGrid32.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Canvas.h"
@@ -18,6 +22,38 @@ constexpr int Marge = 4;          // Grid1's distance to the dialog's edges
 constexpr int CopyPaneelHoogte = 41;  // the button panel
 
 Qt::ScrollBarPolicy Balk(bool Aan) { return Aan ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; }
+
+// What a cell of Grid1 draws, as the column grid draws it: the text, its kind and currency display.
+enum TCelRol : int { RolTekst = Qt::UserRole, RolSoort, RolValuta, RolValutaTekst };
+
+// Draws Grid1's cells with the column grid's own routine: an amount's display form is padded to the
+// column's width with blanks, which the table's own item drawing would cut off behind its wider margins.
+class TCelTekenaar : public QStyledItemDelegate {
+public:
+    TCelTekenaar(QObject* Ouder, int Marge) : QStyledItemDelegate(Ouder), marge_(Marge) {}
+
+    void paint(QPainter* P, const QStyleOptionViewItem& Optie, const QModelIndex& I) const override {
+        QStyleOptionViewItem O(Optie);
+        initStyleOption(&O, I);
+        O.text.clear();
+        const QWidget* W = O.widget;
+        (W ? W->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &O, P, W);
+        P->save();
+        vq::Canvas C(*P);
+        C.setBrushStyle(vq::BrushStyle::Clear);  // the text on the cell's own colour, the selection's too
+        C.setFont(O.font);
+        const bool Gekozen = O.state & QStyle::State_Selected;
+        C.setFontColor(vq::fromQColor(O.palette.color(Gekozen ? QPalette::HighlightedText : QPalette::Text)));
+        TekenWaardeInCel(vq::ansi(I.data(RolTekst).toString()), vq::Rect::fromQRect(O.rect), C, marge_, 2,
+                         static_cast<TvalType>(I.data(RolSoort).toInt()),
+                         static_cast<TValutaDisp>(I.data(RolValuta).toInt()),
+                         vq::ansi(I.data(RolValutaTekst).toString()));
+        P->restore();
+    }
+
+private:
+    int marge_;
+};
 
 }  // namespace
 
@@ -82,6 +118,7 @@ void TGridCopyDlg::Vul(TKolomGrid& G) {
     Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->setTabKeyNavigation(false);
+    Grid1->setItemDelegate(new TCelTekenaar(Grid1, G.TextMarge));  // a Qt child of the table
     Grid1->setRowCount(Rijen);
     Grid1->setColumnCount(Kolommen);
     for (Int32 K = 0; K < Kolommen; ++K) Grid1->setColumnWidth(K, G.ColWidth(K) + Lijn);
@@ -112,8 +149,13 @@ void TGridCopyDlg::Vul(TKolomGrid& G) {
             auto* Item = new QTableWidgetItem(vq::qs(rt::trim(Weergave)));  // the table takes it
             Item->setFlags(Vast ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             const TvalType Soort = Kolom ? G.GetValidatie(K) : valTekst;
-            if (!Vast && Soort >= valJaarInt && Soort <= valInt64)
-                Item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Drawn as the column grid draws it: a header row without currency, in the fixed font.
+            const TValutaDisp Valuta = Kolom && R >= G.FixedRows() ? G.ColData.Kolom(K)->ValutaDisp() : vdGeen;
+            Item->setData(RolTekst, vq::qs(Weergave));
+            Item->setData(RolSoort, static_cast<int>(Soort));
+            Item->setData(RolValuta, static_cast<int>(Valuta));
+            Item->setData(RolValutaTekst, Kolom ? vq::qs(G.ColData.Kolom(K)->ValutaStr()) : QString());
+            if (Vast) Item->setFont(G.FixedFont());
             if (Vast) Item->setBackground(vq::toQColor(G.FixedColor()));
             else if (G.KolomAlleenLezen(K)) Item->setBackground(vq::toQColor(G.ReadOnlyColor()));
             Grid1->setItem(R, K, Item);

@@ -55,6 +55,10 @@ Int32 BegrensTeller(Int32 Waarde, Int32 Maximum) { return std::clamp<Int32>(Waar
 
 namespace {
 
+// The remark under the card box keeps this much from the page's visible right edge, and is never made
+// narrower than the minimum when it wraps.
+constexpr int OpmerkingMarge = 8, MinimaleOpmerkingBreedte = 200;
+
 Int32 Persoon(Int32 P) { return P == 1 ? 1 : 0; }
 
 // The value-table item of a variant and entity; none while the calculation has not made the table.
@@ -295,7 +299,8 @@ AnsiString EigenWoningOpmerking(const AnsiString& Letter) {
 
 AnsiString AutoOpmerking(const AnsiString& Letter) {
     if (!KaartZonder("0820.10", Letter, &TKaart::Codeteken)) return {};
-    return "Klasse toelating leeg: tarief van v\xF3\xF3r 2016 (25%). Voor 22%: 7 = 2020, 6 = 2019, 4 = 2017/2018";
+    return "Klasse toelating leeg: tarief van v\xF3\xF3r 2016 (25%). Voor 22%: 7 = 2020, 6 = 2019, 4 = 2017/2018; "
+           "25%: 3 = 2016, 2 bij periode in 2019; 35%: 5 = ouder dan 15 jaar";
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -324,6 +329,7 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     imNietVerzonden->hide();
     LOpmerking = schermbouw::Label(this, Doos, "LOpmerking", "Opmerking", loAttentie, 0, 0);
     LOpmerking->hide();
+    if (QWidget* Venster = DoosPagina->parentWidget()) Venster->installEventFilter(this);
     awbx->VolgMaat(Doos);
 
     // The fixed pages scroll when they are taller than the panel; each gets its controls when first shown.
@@ -617,12 +623,30 @@ void TSubFrmDoos::PlaatsOpmerking() {
         Ouder(Kaarten->parentWidget());
         LOpmerking->move(Kaarten->x(), Kaarten->y() + Kaarten->height() + 1);
         LOpmerking->raise();
-        return;
+    } else {
+        Ouder(Doos);
+        TVitHoofdForm* H = HoofdForm();
+        const Int32 Regel = H ? QFontMetrics(H->font()).height() : QFontMetrics(font()).height();
+        if (Doos->Grid) LOpmerking->move(Doos->Grid->x(), Doos->Grid->y() + Doos->Grid->height() + 3 * Regel);
     }
-    Ouder(Doos);
-    TVitHoofdForm* H = HoofdForm();
-    const Int32 Regel = H ? QFontMetrics(H->font()).height() : QFontMetrics(font()).height();
-    if (Doos->Grid) LOpmerking->move(Doos->Grid->x(), Doos->Grid->y() + Doos->Grid->height() + 3 * Regel);
+    // A remark longer than the page shows is wide goes on over more lines instead of past the page's edge.
+    LOpmerking->setWordWrap(false);
+    LOpmerking->SetAutoSize(true);
+    const QWidget* Venster = DoosPagina ? DoosPagina->parentWidget() : nullptr;  // the page's scroll view
+    if (!Venster) return;
+    const int Rechts = LOpmerking->parentWidget()->mapFromGlobal(Venster->mapToGlobal(QPoint(Venster->width(), 0))).x();
+    const int Breedte = std::max(Rechts - LOpmerking->x() - OpmerkingMarge, MinimaleOpmerkingBreedte);
+    if (LOpmerking->width() <= Breedte) return;
+    LOpmerking->SetAutoSize(false);
+    LOpmerking->setWordWrap(true);
+    LOpmerking->resize(Breedte, LOpmerking->heightForWidth(Breedte));
+}
+
+bool TSubFrmDoos::eventFilter(QObject* O, QEvent* E) {
+    if (E->type() == QEvent::Resize && DoosPagina && O == DoosPagina->parentWidget() && LOpmerking &&
+        !LOpmerking->isHidden())
+        PlaatsOpmerking();
+    return TZelSubForm::eventFilter(O, E);
 }
 
 void TSubFrmDoos::VerversKop() {

@@ -121,7 +121,7 @@ AnsiString OpmerkingVoorCode(const AnsiString& Code, Int32 Persoon);
 AnsiString EigenWoningOpmerking(const AnsiString& Letter);
 // The remark under the business cars of the person letter: a car with a catalogue value whose class of
 // first registration is left empty is added at the rate of a car of before 2016; the remark says so and
-// which class gives 22 %. Empty otherwise.
+// which rate every class gives. Empty otherwise.
 AnsiString AutoOpmerking(const AnsiString& Letter);
 
 // ---- the screen
@@ -222,6 +222,10 @@ public:
     void bbImportAangClick();
     void LBstappenplanClick();
     void sbAutoFillClick() {}
+
+protected:
+    // The remark under the card box takes the width of the page again when the page's view is resized.
+    bool eventFilter(QObject* O, QEvent* E) override;
 
 private:
     void Stap(std::array<Int32, 2>& Teller, Int32 Richting, Int32 Maximum);

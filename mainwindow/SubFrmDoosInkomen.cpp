@@ -74,7 +74,8 @@ struct TPaginaDef {
     std::function<void(TSubFrmDoos&, QWidget*)> BijKoppelen;
 };
 
-constexpr int KapX = 16, KolX = 400, Kol2X = 510, Boven = 40, Hoogte = 22;
+// The rows start below the strip of person tabs (top 24, height 30) that a couple's pages of one person show.
+constexpr int KapX = 16, KolX = 400, Kol2X = 510, Boven = 64, Hoogte = 22;
 
 template <class T>
 T* Maak(TSubFrmDoos& F, QWidget* Blad, const AnsiString& Naam, int X, int Y) {
@@ -144,6 +145,15 @@ bool IsTekst(const TRegel& R) {
     return std::holds_alternative<TekstVariabele>(It->second.Adres(0, R.Nummer));
 }
 
+// The length of the text variable a row shows by name; 0 for any other row.
+Int32 TekstLengte(const TRegel& R) {
+    const auto It = KoppelNamen().find(R.Naam);
+    if (It == KoppelNamen().end() || !It->second.Adres) return 0;
+    const TVariabele V = It->second.Adres(0, R.Nummer);
+    const auto* T = std::get_if<TekstVariabele>(&V);
+    return T ? T->Capaciteit : 0;
+}
+
 void BouwRegel(TSubFrmDoos& F, QWidget* Blad, const TRegel& R, int Y, bool Beide) {
     if (*R.LabelNaam) {
         TNewLabel* L = Kap(F, Blad, R.LabelNaam, R.Caption, KapX, Y + 2);
@@ -159,7 +169,17 @@ void BouwRegel(TSubFrmDoos& F, QWidget* Blad, const TRegel& R, int Y, bool Beide
         QWidget* W = nullptr;
         switch (R.Vorm) {
             case TVorm::Bedrag: {
-                TCalcLabel* L = Bedrag(F, Blad, N, X, Y + 2, IsTekst(R) ? valTekst : valInt);
+                // A line without a caption is a sentence the calculation writes whole, its amount at the end:
+                // it runs from the captions' column and shows as much as its variable holds.
+                const bool Zin = !Beide && !*R.LabelNaam && TekstLengte(R) > 0;
+                TCalcLabel* L = Bedrag(F, Blad, N, Zin ? KapX : X, Y + 2, IsTekst(R) ? valTekst : valInt);
+                if (Zin) {
+                    L->SetAlignment(taLeftJustify);
+                    L->SetLabelOpmaak(loNormaal);
+                    L->SetMaxLength(TekstLengte(R));
+                    // Made right-aligned, the label kept its right edge while it took its first size.
+                    L->move(KapX, L->y());
+                }
                 if (*R.Link && Beide) {
                     L->Hyperlink = R.Link;
                     L->OnClick = [&F, P](TVitCustomLabel& S) {

@@ -74,6 +74,7 @@ void VulRecord(TCode& c, const TRubriekInhoud& r) {
     c.VeldCLengte = r.VeldCLengte;
     c.CodeTekens = r.CodeTekens;
     c.CodeKop = r.CodeKop;
+    c.CodeUitleg = r.CodeUitleg;
     c.AfdrukKolommen = r.AfdrukKolommen;
     c.WeglaatKolommen = r.WeglaatKolommen;
     for (const TKolomInhoud& k : r.Kolommen) {

@@ -277,11 +277,14 @@ const TRubriekInhoud Inhoud[] = {
      .Afdruksoort = 515, .Niveau = 2,
      .Kolommen = {{3, 1202, 0, 0, ""}}},
     // 55 (inferred: registration in A, 2019 marker in B, period in C, class code from kind 55). The class
-    // goes by the year of the car's first registration and tells 22 % from 25 %: its caption says so.
+    // goes by the year of the car's first registration and tells 22 % from 25 %: its caption says so, and its
+    // tool tip gives the rate of every class the card calculation knows.
     {.Code = "0820.10", .Titel = "Specificatie forfaitair priv\xE9-gebruik auto ondernemer", .DoosSoort = 3,
      .Rekensoort = 55, .VeldASoort = 4, .VeldAKop = "Kenteken", .VeldALengte = 8,
      .TekstBKop = "Periode in 2019 (J/N)", .TekstBLengte = 1, .VeldCSoort = 2, .CodeTekens = "234567 ",
      .CodeKop = "Klasse toelating",
+     .CodeUitleg = "Klasse van het jaar van eerste toelating: 7 = 2020, 6 = 2019, 4 = 2017/2018 (22%); 3 = 2016, "
+                   "leeg = v\xF3\xF3r 2016 (25%); 5 = ouder dan 15 jaar (35%); 2 alleen bij periode in 2019 (25%)",
      .Kolommen = {{1, 1033, 9, KP, "Cataloguswaarde", "Cataloguswaarde van de auto"},
                   {2, 1028, 6, KP|KG, "Priv\xE9-km", "Prive gereden kilometers"},
                   {3, 0, 9, KP, "Eigen bijdrage", "Eigen bijdrage voor prive-gebruik"},

@@ -69,6 +69,7 @@ struct TRubriekInhoud {
     int32_t VeldCLengte = 0;
     const char* CodeTekens = "";
     const char* CodeKop = "";
+    const char* CodeUitleg = "";  // what the code column asks for: its tool tip
     const char* AfdrukKolommen = "";
     const char* WeglaatKolommen = "";
     TKolomInhoud Kolommen[14]{};

@@ -100,7 +100,8 @@ void InitCode(TCode& c) {
     c.PostcodeRegel = 0;
     for (auto* s : {&c.Code, &c.ToonCode, &c.KoppelCode, &c.Kenmerken, &c.CodeTekens, &c.WeglaatKolommen,
                     &c.Titel, &c.KorteTitel, &c.Groep, &c.InfoOnderwerp, &c.OmschrijvingKop, &c.VeldAKop,
-                    &c.TekstBKop, &c.VeldCKop, &c.CodeKop, &c.Melding, &c.Toelichting})
+                    &c.TekstBKop, &c.TekstBUitleg, &c.VeldCKop, &c.CodeKop, &c.CodeUitleg, &c.Melding,
+                    &c.Toelichting})
         s->clear();
     c.AlmanakVerwijzing = rt::AnsiString(1, '\0');
     c.Verwijzingsnummer = 0;

@@ -117,6 +117,7 @@ struct TCode {
     std::array<uint8_t, 19> AlleenLezen{};      // [1..18]
     rt::AnsiString CodeTekens;          // at most 17
     rt::AnsiString CodeKop;
+    rt::AnsiString CodeUitleg;  // the tool tip of the code column's caption
     uint8_t Rekensoort = 0;
     uint8_t Paginasoort = 0;
     rt::AnsiString Melding;

@@ -21,6 +21,7 @@
 #include "foundation/Meldingen.h"
 #include "foundation/Starten.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/CodeTabel.h"
 #include "returndata/FiscDat.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/Investeringen.h"
@@ -350,7 +351,7 @@ void TVerzendControleRun::KaartScan(char Scan) {
     const auto In = [](const auto& Lijst, std::string_view Code) {
         return std::find(Lijst.begin(), Lijst.end(), Code) != Lijst.end();
     };
-    std::array<AnsiString, 2> Code, Land;
+    std::array<AnsiString, 2> Code, Land, Uitleg;
     std::array<bool, 2> Fout{false, false};
     const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
     for (Int32 N = 1; N <= Laatste; ++N) {
@@ -368,6 +369,10 @@ void TVerzendControleRun::KaartScan(char Scan) {
                 Fout[q] = true;
                 Code[q] = K.KaartCode;
                 Land[q] = Land6.substr(0, 3);
+                // What the column asks for, as its tool tip says it on the card.
+                TCode Rubriek;
+                GeefCode(K.KaartCode, Rubriek);
+                Uitleg[q] = &Kolom == &K.TekstB ? Rubriek.TekstBUitleg : AnsiString();
             }
         };
         if (Scan == 'A') {
@@ -394,7 +399,12 @@ void TVerzendControleRun::KaartScan(char Scan) {
         const AnsiString& Pr = Pre_[p];
         const AnsiString Notitie = LandNotitie(Land[q]);
         switch (Scan) {
-        case 'A': Waarschuw(Bj_, Pr + VcLandcode1 + Land[q] + VcLandcode2 + Code[q] + VcLandcode3 + Notitie, Code[q], p); break;
+        case 'A': {
+            const AnsiString Gevraagd = Uitleg[q].empty() ? AnsiString() : VcLandcodeUitleg + Uitleg[q];
+            Waarschuw(Bj_, Pr + VcLandcode1 + Land[q] + VcLandcode2 + Code[q] + VcLandcode3 + Notitie + Gevraagd, Code[q],
+                      p);
+            break;
+        }
         case 'B': Waarschuw(Bj_, Pr + VcVerdragsland + Code[q] + VcElkeRegel + Notitie, Code[q], p); break;
         case 'C':
             Waarschuw(Bj_, Pr + (p == 0 ? VcBronlandAangever : VcBronlandPartner) + Code[q] + VcElkeRegel + Notitie,

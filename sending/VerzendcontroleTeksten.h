@@ -280,6 +280,8 @@ constexpr std::array<TVcNegatiefRij, 10> VcNegatieveTotalen{{
 constexpr const char* VcLandcode1 = "Landcode (";
 constexpr const char* VcLandcode2 = ") bij ";
 constexpr const char* VcLandcode3 = " niet OK";
+// Before what the rubric's country column asks for, as its tool tip says it.
+constexpr const char* VcLandcodeUitleg = ". ";
 constexpr const char* VcVerdragsland = "Landcode (moet verdragsland zijn) bij ";
 constexpr const char* VcElkeRegel = ", niet bij elke ingevulde regel goed ingevuld";
 constexpr const char* VcBronlandAangever = "Landcode van land met bronbelast bij ";

@@ -1,8 +1,12 @@
 // The dialog "Bewerken meerdere cellen": laid over the grid, copying the clean texts of a selected
 // block, clearing a block in the grid.
 #include <QClipboard>
+#include <QImage>
 #include <QPushButton>
 #include <QTableWidget>
+#include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "framework/KolCopyDlg32.h"
 #include "framework/tests/GridHulp.h"
@@ -74,6 +78,66 @@ TEST_F(MeerdereCellen, TheDialogLiesOverTheGridWithBothForms) {
     });
     EXPECT_TRUE(Gezien);
     EXPECT_EQ(getallen[4], 5555);
+}
+
+// The pixels of a cell that differ from its background (its top left pixel), as rows of "#" and ".":
+// what the user reads there.
+std::string Inkt(const QImage& Beeld, const QRect& Cel) {
+    std::string Pixels;
+    const QColor Achter = Beeld.pixelColor(Cel.topLeft());
+    for (int Y = Cel.top(); Y <= Cel.bottom(); ++Y) {
+        for (int X = Cel.left(); X <= Cel.right(); ++X)
+            Pixels += std::abs(Beeld.pixelColor(X, Y).lightness() - Achter.lightness()) > 60 ? '#' : '.';
+        Pixels += '\n';
+    }
+    return Pixels;
+}
+
+// The smallest rectangle around those pixels.
+QRect InktVak(const QImage& Beeld, const QRect& Cel) {
+    QRect Vak;
+    const std::string Pixels = Inkt(Beeld, Cel);
+    const int Breedte = Cel.width() + 1;  // a row and its line end
+    for (std::size_t I = 0; I < Pixels.size(); ++I)
+        if (Pixels[I] == '#') Vak |= QRect(static_cast<int>(I) % Breedte, static_cast<int>(I) / Breedte, 1, 1);
+    return Vak;
+}
+
+TEST_F(MeerdereCellen, EachCellShowsWhatTheGridShowsThere) {
+    BouwBedragen();
+    // The columns are just wide enough for their amounts, as every screen makes them: the display form,
+    // padded with blanks to that width, showed as the currency sign and "..." behind a table's own wider
+    // margins.
+    InDialoog([&](TGridCopyDlg& D) {
+        const QImage Grid = g->viewport()->grab().toImage();
+        const QImage Dialoog = D.Grid1->viewport()->grab().toImage();
+        struct Geval {
+            Int32 Kolom, Rij;
+        };
+        // Amounts left and right of the current cell and below it; the current cell itself differs by its
+        // selection.
+        for (const Geval& C : {Geval{0, 1}, Geval{2, 1}, Geval{0, 2}, Geval{2, 3}}) {
+            const QRect Vak = g->CellRect(C.Kolom, C.Rij);
+            // The table's cell, without the grid line at its right and bottom.
+            const QRect Cel = D.Grid1->visualRect(D.Grid1->model()->index(C.Rij, C.Kolom));
+            const std::string Verwacht = Inkt(Grid, Vak);
+            EXPECT_EQ(Cel.size(), Vak.size());
+            EXPECT_NE(Verwacht.find('#'), std::string::npos);
+            EXPECT_EQ(Inkt(Dialoog, Cel), Verwacht) << vq::ansi(D.Grid1->item(C.Rij, C.Kolom)->text());
+        }
+        // The current cell, selected, shows its amount on the selection's colour where it stands without it
+        // (light on dark the glyphs' edges differ by a pixel).
+        const QRect Huidig = D.Grid1->visualRect(D.Grid1->model()->index(2, 1));
+        EXPECT_TRUE(D.Grid1->item(2, 1)->isSelected());
+        const QRect Gekozen = InktVak(Dialoog, Huidig);
+        D.Grid1->clearSelection();
+        const QRect Gewoon = InktVak(D.Grid1->viewport()->grab().toImage(), Huidig);
+        EXPECT_FALSE(Gekozen.isEmpty());
+        for (const auto& [A, B] : {std::pair{Gekozen.left(), Gewoon.left()}, std::pair{Gekozen.right(), Gewoon.right()},
+                                   std::pair{Gekozen.top(), Gewoon.top()}, std::pair{Gekozen.bottom(), Gewoon.bottom()}})
+            EXPECT_LE(std::abs(A - B), 1) << A << " " << B;
+        D.bbCancel->click();
+    });
 }
 
 TEST_F(MeerdereCellen, CopyingATwoByTwoSelectionGivesTheCleanTexts) {

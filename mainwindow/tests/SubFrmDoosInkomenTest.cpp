@@ -1,12 +1,15 @@
 // The Aangifte screen's pages of income, annuity premiums and business profit, driven through their
 // widgets on the product's main form: the page rules, the parcel record, the person columns and typed
 // values that survive the update cycle and the full recalculation.
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <regex>
 #include <set>
 
+#include "calculation/Herberekening.h"
 #include "calculation/Jaartabellen.h"
 #include "calculation/Lijfrente.h"
 #include "calculation/Rekenstaat.h"
@@ -18,6 +21,8 @@
 #include "mainwindow/SubFrmDoosKoppeling.h"
 #include "mainwindow/tests/SubFrmDoosHulp.h"
 #include "print/AfdrukEngine.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
 #include "returndata/Specificaties.h"
 #include "print/KaartenVanCode.h"
 #include "print/Rubriekprinters.h"
@@ -30,6 +35,17 @@
 namespace {
 
 struct SubFrmDoosInkomenTest : AangifteSchermTest {
+    void TearDown() override {
+        AlgemeneCode(11036).clear();
+        AangifteSchermTest::TearDown();
+    }
+    // A filer married the whole year (situation 1) to a partner: the recalculation finds a fiscal partner.
+    static void GetrouwdMetPartner() {
+        PersoonsTekst(0, 10027) = "01011970";
+        PersoonsTekst(1, 10027) = "01011972";
+        AlgemeneCode(11036) = "1";
+        HerberekenAangifte();
+    }
     QWidget* Blad(const char* Code) const { return S->RubriekPagina(Code); }
     template <class T = QWidget>
     T* Op(const char* Code, const char* Naam) const {
@@ -703,6 +719,81 @@ TEST_F(SubFrmDoosInkomenTest, AnUntouchedParcelDoesNotOverwriteTheParcelListRead
     EXPECT_EQ(LeesNaamBedragRegel(Percelenlijst[0][0]).Tekst[0], "Wageningen");
     auto* G = Op<TKolomGrid>("0816.50", "kgGemeente");
     EXPECT_EQ(rt::trim(G->GetCel(0, G->FixedRows())), "Wageningen");
+}
+
+}  // namespace
+namespace {
+
+// A line the calculation writes as a sentence that ends in its amount shows whole: in an amount's field it
+// kept its first 40 characters, so that the amount itself was lost.
+TEST_F(SubFrmDoosInkomenTest, ALineTheCalculationWritesShowsWholeWithItsAmount) {
+    struct Geval {
+        const char* Pagina;
+        const char* Label;
+        std::function<void(SubFrmDoosInkomenTest&)> Invoer;
+        const char* Tekst;
+        const char* Kop;  // a caption of the page
+    };
+    const Geval Gevallen[] = {
+        // No annual accounts of a one-man business: the profit-and-loss account gives 0.
+        {"0805.00", "LResultatenrekening", [](SubFrmDoosInkomenTest&) {},
+         "In resultatenrekening (eenmanszaken) =  E 0", "LVermogenBegin"},
+        // Born in 1970, an income of 50,000 in 2018 and in 2019 and none in 2020: the unused annual rooms
+        // of those years (13.3 % of 50,000 less the year's threshold, 5,037 and 5,018) are more than 17 % of
+        // the premium base of 2020, which is 0.
+        {"0601.00", "Lmaxres",
+         [](SubFrmDoosInkomenTest& T) {
+             PersoonsTekst(0, 10027) = "01011970";
+             auto* G = T.Op<TKolomGrid>("0601.00", "kgreserveringsruimte");
+             TypIn(G, "50000", 6, 0);
+             TypIn(G, "50000", 7, 0);
+         },
+         "Reserveringsruimte = maximaal 17% van premiegrondslag (0) voor 2020", "LBerekenJR"},
+    };
+    for (const Geval& G : Gevallen) {
+        Open(G.Pagina);
+        G.Invoer(*this);
+        S->HerstelStatus();
+        vq::processMessages();
+        auto* L = Op<TCalcLabel>(G.Pagina, G.Label);
+        ASSERT_NE(L, nullptr);
+        EXPECT_EQ(vq::ansi(L->text()), G.Tekst) << G.Pagina;
+        // The label is as wide as its text, starts where the captions start and stands clear of the page's
+        // other fields.
+        EXPECT_GE(L->width(), QFontMetrics(L->font()).horizontalAdvance(L->text())) << G.Pagina;
+        EXPECT_EQ(L->x(), Op<QLabel>(G.Pagina, G.Kop)->x()) << G.Pagina;
+        const QRect Rect = L->geometry();
+        for (QWidget* W : L->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (W != L && W->isVisibleTo(L->parentWidget())) {
+                EXPECT_FALSE(W->geometry().intersects(Rect)) << G.Pagina << " " << vq::ansi(W->objectName());
+            }
+    }
+}
+
+// On a couple's return the person tabs stand over the top of every page that shows one person: the page's
+// fields start below them, the first row included.
+TEST_F(SubFrmDoosInkomenTest, ThePersonTabsOfACoupleCoverNoFieldOfAPageOfOnePerson) {
+    Open("0805.00");
+    // A window as large as a usual screen gives it: the pages stand unscrolled.
+    Zel->resize(1280, 960);
+    GetrouwdMetPartner();
+    for (const char* Code : {"0200.00", "0300.00", "0601.00", "0805.00", "0816.50", "0820.00", "0845.00", "0900.00",
+                             "0950.00", "0960.00", "0965.00", "0966.00", "0970.00", "0972.00", "0978.00"}) {
+        Ga(Code);
+        ASSERT_TRUE(S->PersoonTabsGetoond) << Code;
+        ASSERT_TRUE(S->PersoonTabs->isVisible()) << Code;
+        const QRect Tabs(S->PersoonTabs->mapToGlobal(QPoint(0, 0)), S->PersoonTabs->size());
+        QWidget* Vlak = Op<QWidget>(Code, "LPaginaTitel")->parentWidget();
+        EXPECT_EQ(Vlak->y(), 0) << Code;
+        int Velden = 0;
+        for (QWidget* W : Vlak->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!W->isVisibleTo(Vlak)) continue;
+            ++Velden;
+            EXPECT_FALSE(QRect(W->mapToGlobal(QPoint(0, 0)), W->size()).intersects(Tabs))
+                << Code << " " << vq::ansi(W->objectName());
+        }
+        EXPECT_GT(Velden, 1) << Code;
+    }
 }
 
 }  // namespace

@@ -1173,12 +1173,88 @@ TEST_F(SubFrmDoosTest, TheCarCardAsksTheClassOfFirstRegistrationAndTabFollowsIts
     EXPECT_EQ(K.Bedrag[9], 7500);
     EXPECT_TRUE(F.LOpmerking->isVisible());
     EXPECT_EQ(F.LOpmerking->Caption(),
-              "Klasse toelating leeg: tarief van v\xF3\xF3r 2016 (25%). Voor 22%: 7 = 2020, 6 = 2019, 4 = 2017/2018");
+              "Klasse toelating leeg: tarief van v\xF3\xF3r 2016 (25%). Voor 22%: 7 = 2020, 6 = 2019, 4 = 2017/2018; "
+              "25%: 3 = 2016, 2 bij periode in 2019; 35%: 5 = ouder dan 15 jaar");
     TypInCel(Getoond[10], "7");
     const TKaart& Na = F.Doos->Lijst().at(0)->Kaart;
     EXPECT_EQ(Na.Codeteken, "7");
     EXPECT_EQ(Na.Bedrag[9], 6600);
     EXPECT_FALSE(F.LOpmerking->isVisible());
+}
+
+}  // namespace
+namespace {
+
+// What the class of first registration does is said where the user looks: the field's tool tip and the
+// remark under a car without a class name every class the card knows with the rate it gives, and the
+// remark stays inside the page in a window of the default size. The rates are those of the calculation.
+// By hand, a catalogue value of 30,000 over a whole year (366 of 366 days in 2020; 365 of 365 in 2019),
+// emission group left empty: 22% is 6,600, 25% is 7,500 and 35% is 10,500.
+TEST_F(SubFrmDoosTest, TheClassOfFirstRegistrationSaysTheRateOfEveryClass) {
+    const QString Uitleg = QStringLiteral(
+        "Klasse van het jaar van eerste toelating: 7 = 2020, 6 = 2019, 4 = 2017/2018 (22%); 3 = 2016, "
+        "leeg = v\u00F3\u00F3r 2016 (25%); 5 = ouder dan 15 jaar (35%); 2 alleen bij periode in 2019 (25%)");
+    // Shown as a list (a box kind without the card frame), the column's header says it too.
+    const Int32 R = Rubriek("0820.10");
+    ASSERT_GT(R, 0);
+    const std::uint8_t Oud = CodeOp(R).DoosSoort;
+    CodeOp(R).DoosSoort = 0;
+    const auto Lijst = Koppen(*Open("0820.10").Doos->Grid);
+    Ga("0100.00");
+    CodeOp(R).DoosSoort = Oud;
+    EXPECT_NE(std::find(Lijst.begin(), Lijst.end(), std::make_pair(std::string("Klasse toelating"), vq::ansi(Uitleg))),
+              Lijst.end());
+
+    TSubFrmDoos& F = Open("0820.10");
+    vq::processMessages();
+    TFrameDoos* V = F.Doos->KaartView();
+    ASSERT_TRUE(V && F.Doos->KaartViewGetoond());
+    std::vector<TKolomGrid*> Getoond;
+    for (std::size_t I = 0; I < V->KolomGrids.size(); ++I)
+        if (!V->KolomGrids[I]->isHidden()) Getoond.push_back(V->KolomGrids[I]);
+    ASSERT_EQ(Getoond.size(), 11u);
+    TKolomGrid* Klasse = Getoond[10];
+    EXPECT_EQ(V->NewLabels[10]->Caption(), "Klasse toelating");
+    EXPECT_EQ(V->NewLabels[10]->toolTip(), Uitleg);
+    EXPECT_EQ(Klasse->toolTip(), Uitleg);
+    TypInCel(Getoond[0], "Bestelauto");
+    TypInCel(Getoond[2], "12abc3");
+    HeelJaarInCel(Getoond[3]);
+    TypInCel(Getoond[4], "30000");
+    ASSERT_TRUE(F.LOpmerking->isVisible());
+    const AnsiString Opmerking = F.LOpmerking->Caption();
+    for (const char C : AnsiString("234567")) {
+        EXPECT_NE(Opmerking.find(AnsiString(1, C) + " "), AnsiString::npos) << C;
+        EXPECT_NE(vq::ansi(Uitleg).find(AnsiString(1, C) + " "), AnsiString::npos) << C;
+    }
+    // Wholly inside the page as the window shows it, its lines under each other; also after the window is
+    // made narrower.
+    const auto InBeeld = [&F] {
+        QWidget* Venster = F.DoosPagina->parentWidget();
+        const QRect Zichtbaar(Venster->mapToGlobal(QPoint(0, 0)), Venster->size());
+        const QRect Tekst(F.LOpmerking->mapToGlobal(QPoint(0, 0)), F.LOpmerking->size());
+        EXPECT_TRUE(Zichtbaar.contains(Tekst)) << Tekst.x() << "+" << Tekst.width() << " in " << Zichtbaar.x() << "+"
+                                               << Zichtbaar.width();
+        EXPECT_GE(F.LOpmerking->height(), F.LOpmerking->heightForWidth(F.LOpmerking->width()));
+    };
+    InBeeld();
+    const QSize Maat = Zel->size();
+    Zel->resize(Maat.width() - 300, Maat.height());
+    vq::processMessages();
+    InBeeld();
+    Zel->resize(Maat);
+    vq::processMessages();
+
+    struct Geval {
+        const char *Klasse, *In2019;
+        Int32 Bijtelling;
+    };
+    for (const Geval& G : {Geval{"7", "", 6600}, Geval{"6", "", 6600}, Geval{"4", "", 6600}, Geval{"3", "", 7500},
+                           Geval{"5", "", 10500}, Geval{"2", "J", 7500}, Geval{"2", "", 7500}}) {
+        TypInCel(Getoond[1], *G.In2019 ? G.In2019 : " ");
+        TypInCel(Klasse, G.Klasse);
+        EXPECT_EQ(F.Doos->Lijst().at(0)->Kaart.Bedrag[9], G.Bijtelling) << G.Klasse << G.In2019;
+    }
 }
 
 }  // namespace

@@ -187,9 +187,13 @@ TEST_F(VerzendcontroleInkomenTest, EveryFindingOnTheQuietCouple) {
          VinkA + "Einde periode prestatiebeurs niet juist m.b.t. jaar (na 2015)?"},
         // Cards, withholding taxes, box 3 and substantial interest.
         {"36", [](VI&) { Kaart("4110.00", "A", 1, 100).TekstB = "xyz"; }, VinkNiets, 9, 0, "4110.00", "",
-         VinkA + "Landcode (XYZ) bij 4110.00 niet OK"},
+         VinkA + "Landcode (XYZ) bij 4110.00 niet OK. Landcode van drie letters, bijvoorbeeld DEU"},
         {"36 partner", [](VI&) { Kaart("3805.00", "E", 1, 100).VeldA = "XXX"; }, VinkNiets, 9, 1, "3805.00", "",
          VinkE + "Landcode (XXX) bij 3805.00 niet OK (XXX is digitaal niet toegestaan)"},
+        // Shares and bonds: the refusal says what is asked, as the country column's tool tip does.
+        {"36 shares", [](VI&) { Kaart("3024.00", "A", 1, 100).TekstB = "NL"; }, VinkNiets, 9, 0, "3024.00", "",
+         VinkA + "Landcode (NL) bij 3024.00 niet OK. Landcode van drie letters, bijvoorbeeld DEU; leeg of NLD voor "
+                 "Nederland"},
         {"37", [](VI&) { Kaart("4530.00", "E", 1, 100).TekstB = "NLD"; }, VinkNiets, 9, 1, "4530.00", "",
          VinkE + "Landcode (moet verdragsland zijn) bij 4530.00, niet bij elke ingevulde regel goed ingevuld"},
         {"38", [](VI&) { Kaart("4110.05", "A", 1, 100).TekstB = "NLD"; }, VinkNiets, 9, 0, "4110.05", "",
@@ -359,7 +363,8 @@ TEST_F(VerzendcontroleInkomenTest, CardScansReportTheLastFailingCardPerPerson) {
         VinkNiets);
     EXPECT_EQ(Aantal(VinkA + "Landcode (DEF) bij 4120.00 niet OK"), 1) << Alles();
     EXPECT_EQ(Aantal(VinkA + "Landcode (ABC) bij 4110.00 niet OK"), 0);
-    const TWaarschuwing* Partner = Zoek(VinkE + "Landcode (NLD) bij 4110.10 niet OK");
+    const TWaarschuwing* Partner =
+        Zoek(VinkE + "Landcode (NLD) bij 4110.10 niet OK. Landcode van drie letters, bijvoorbeeld DEU");
     ASSERT_NE(Partner, nullptr) << Alles();
     EXPECT_EQ(Partner->Waarde, 1);
     // The country is upper-cased in place; "NLD" passes on "3805.00", an empty country on "4530.10".
@@ -1335,7 +1340,10 @@ TEST_F(VerzendcontroleInkomenTest, ExPartnersAndBadInput) {
              Pb(0, 6382, 2147483647);
              Pb(0, 6130, -2147483647);
          });
-    EXPECT_EQ(Aantal(VinkA + "Landcode (XXX) bij 4110.00 niet OK (XXX is digitaal niet toegestaan)"), 1) << Alles();
+    EXPECT_EQ(Aantal(VinkA + "Landcode (XXX) bij 4110.00 niet OK (XXX is digitaal niet toegestaan). Landcode van "
+                             "drie letters, bijvoorbeeld DEU"),
+              1)
+        << Alles();
 
     EXPECT_EQ(Aantal(VinkE + "Landcode van land met bronbelasting bij 4110.05, niet bij elke ingevulde regel goed "
                              "ingevuld"),

@@ -86,6 +86,35 @@ void BM_RtfHerpaginerenNaWijziging(benchmark::State& state) {
 }
 BENCHMARK(BM_RtfHerpaginerenNaWijziging)->Unit(benchmark::kMillisecond);
 
+// The same before tables: a letter of 20 tables of 100 rows of three cells, each after a paragraph, and a
+// letter typed at its start. Every table after the edit is placed again, and laid out again when its
+// layout has pages of its own.
+void BM_RtfHerpaginerenVoorTabellen(benchmark::State& state) {
+    ZorgVoorApplicatie();
+    std::string tekst = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11906\\paperh16838\n";
+    for (int t = 0; t < 20; ++t) {
+        tekst += "\\pard Tabel " + std::to_string(t) + "\\par\n";
+        for (int r = 0; r < 100; ++r)
+            tekst += "\\trowd\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl Naam\\cell Bedrag " + std::to_string(r) +
+                     "\\cell Toelichting\\cell\\row\n";
+    }
+    rtf::RtfDocument d;
+    d.load(tekst + "\\pard Einde\\par}");
+    d.body().documentLayout();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    rtf::RtfPrinter p(d);
+    p.setUpPage(printer);
+    p.layout(printer);
+    for (auto _ : state) {
+        QTextCursor c(&d.body());
+        c.insertText("x");
+        p.layout(printer);
+    }
+    state.counters["paginas"] = p.pageCount();
+}
+BENCHMARK(BM_RtfHerpaginerenVoorTabellen)->Unit(benchmark::kMillisecond);
+
 // Megabytes of the engine's paragraphs in one document.
 void BM_RtfLezenGroot(benchmark::State& state) {
     ZorgVoorApplicatie();

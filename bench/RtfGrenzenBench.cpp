@@ -3,8 +3,12 @@
 // the reader's bounds, which the user is told. The kinds that took up to a minute before the bounds were
 // set from these figures: 20,000 one-cell table rows, 1,000 fonts and colours with 61 paragraphs of 4,096
 // runs, 20 words of 50,000 characters, 20,000 paragraphs, a page body of an inch; and the same kinds at
-// the bounds. Run each on one core and in a process of its own, so that "MB" (the process's peak) is its
-// own:
+// the bounds. Those whose layout passed 2^23 pixels at 1,200 dpi, where Qt's layout never ends: paragraphs
+// of 60 line breaks, large spacing before or after, exact line spacing, the largest font. A header of
+// 5,000 lines, which is laid out again for each page. And pictures: 8 and 40 PNGs of 5,600 x 5,600 pixels
+// (30 KB each, 31 MB decoded), 40 of 2,800 x 2,800, 40 of 2,000 x 2,000 of 16 bits a channel (32 MB
+// decoded), logos of 1,400 x 1,400, and 500,000 metafiles, for each of which a frame stood. Run each on
+// one core and in a process of its own, so that "MB" (the process's peak) is its own:
 //
 //     taskset -c 7 build/bench/vit_bench --benchmark_filter='BM_RtfGrens/tabelrijen/20000/'
 //
@@ -14,8 +18,11 @@
 
 #include <sys/resource.h>
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -100,6 +107,15 @@ std::string RtfGrensWoorden(int64_t Alineas) {
     return s + "}";
 }
 
+// A header of N short paragraphs (it is laid out again for every page), over a body of as many.
+std::string RtfGrensKopregels(int64_t Alineas) {
+    std::string s = std::string(RtfGrensKop) + "{\\header ";
+    for (int64_t i = 0; i < Alineas; ++i) s += "Kopregel " + std::to_string(i) + "\\par ";
+    s += "}\n";
+    for (int64_t i = 0; i < Alineas; ++i) s += "\\pard Alinea " + std::to_string(i) + "\\par\n";
+    return s + "}";
+}
+
 // N short paragraphs.
 std::string RtfGrensAlineas(int64_t Alineas) {
     std::string s = std::string(RtfGrensKop) + "\n";
@@ -112,6 +128,55 @@ std::string RtfGrensKleinBlad(int64_t Alineas) {
     std::string s = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw1\\paperh1\\margl0\\margr0\\margt0\\margb0\n";
     for (int64_t i = 0; i < Alineas; ++i) s += "\\pard Alinea " + std::to_string(i) + "\\par\n";
     return s + "}";
+}
+
+// N paragraphs of 60 short lines each, ended by line breaks.
+std::string RtfGrensRegeleinden(int64_t Alineas) {
+    std::string s = std::string(RtfGrensKop) + "\n";
+    std::string alinea = "\\pard";
+    for (int r = 0; r < 60; ++r) alinea += " Regel " + std::to_string(r) + "\\line";
+    for (int64_t i = 0; i < Alineas; ++i) s += alinea + "\\par\n";
+    return s + "}";
+}
+
+// N short paragraphs, each with the paragraph words given.
+std::string RtfGrensOpmaak(int64_t Alineas, const std::string& Woorden) {
+    std::string s = std::string(RtfGrensKop) + "\n";
+    for (int64_t i = 0; i < Alineas; ++i) s += "\\pard" + Woorden + " Alinea " + std::to_string(i) + "\\par\n";
+    return s + "}";
+}
+
+// A PNG of that size in two colours (a diagonal line on white), as an RTF picture; or one of 16 bits a
+// channel, which decodes at 8 bytes a pixel.
+std::string RtfGrensAfbeelding(int Breedte, int Hoogte, bool Diep = false) {
+    QImage beeld(Breedte, Hoogte, QImage::Format_Indexed8);
+    beeld.setColorCount(2);
+    beeld.setColor(0, qRgb(255, 255, 255));
+    beeld.setColor(1, qRgb(0, 0, 128));
+    beeld.fill(0);
+    for (int i = 0; i < std::min(Breedte, Hoogte); ++i) beeld.setPixel(i, i, 1);
+    if (Diep) beeld = beeld.convertToFormat(QImage::Format_RGBA64);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "PNG");
+    return "{\\pict\\pngblip\\picw" + std::to_string(Breedte) + "\\pich" + std::to_string(Hoogte) + " " + png.toHex().toStdString() + "}";
+}
+
+// N pictures of that size, each in a paragraph of its own.
+std::string RtfGrensAfbeeldingen(int64_t Aantal, int Breedte, int Hoogte, bool Diep = false) {
+    std::string s = std::string(RtfGrensKop) + "\n";
+    const std::string afbeelding = RtfGrensAfbeelding(Breedte, Hoogte, Diep);
+    for (int64_t i = 0; i < Aantal; ++i) s += "\\pard " + afbeelding + "\\par\n";
+    return s + "}";
+}
+
+// N metafiles (not shown: a frame stands for each) of distinct sizes up to 256 x 256 pixels.
+std::string RtfGrensKaders(int64_t Aantal) {
+    std::string s = std::string(RtfGrensKop) + "\n";
+    for (int64_t i = 0; i < Aantal; ++i)
+        s += "{\\pict\\wmetafile8\\picwgoal" + std::to_string((2 + i % 255) * 15) + "\\pichgoal" + std::to_string((2 + i / 255 % 255) * 15) + " 01}";
+    return s + "\\par}";
 }
 
 double RtfGrensPiekMB() {
@@ -154,6 +219,28 @@ BENCHMARK_CAPTURE(BM_RtfGrens, langewoorden, [](int64_t n) { return RtfGrensLang
     ->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_RtfGrens, woorden, RtfGrensWoorden)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_RtfGrens, alineas, RtfGrensAlineas)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, kopregels, RtfGrensKopregels)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_RtfGrens, kleinblad, RtfGrensKleinBlad)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_CAPTURE(BM_RtfGrens, regeleinden, RtfGrensRegeleinden)
+    ->Arg(500)->Arg(750)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, ruimtevoor, [](int64_t n) { return RtfGrensOpmaak(n, "\\sb2000000000"); })
+    ->Arg(1)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, ruimtena, [](int64_t n) { return RtfGrensOpmaak(n, "\\sa32767"); })
+    ->Arg(300)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, regelafstand, [](int64_t n) { return RtfGrensOpmaak(n, "\\sl-32767\\slmult0"); })
+    ->Arg(300)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, grootstelettertype, [](int64_t n) { return RtfGrensOpmaak(n, "\\fs3276"); })
+    ->Arg(300)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_CAPTURE(BM_RtfGrens, afbeeldingen5600, [](int64_t n) { return RtfGrensAfbeeldingen(n, 5'600, 5'600); })
+    ->Arg(8)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, afbeeldingen2800, [](int64_t n) { return RtfGrensAfbeeldingen(n, 2'800, 2'800); })
+    ->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, afbeeldingen16bits, [](int64_t n) { return RtfGrensAfbeeldingen(n, 2'000, 2'000, true); })
+    ->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, logos, [](int64_t n) { return RtfGrensAfbeeldingen(n, 1'400, 1'400); })
+    ->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, kaders, RtfGrensKaders)->Arg(500'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

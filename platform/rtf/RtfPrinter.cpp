@@ -20,6 +20,7 @@
 #include <stdexcept>
 
 #include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/RtfReader.h"
 
 namespace rtf {
 
@@ -33,11 +34,26 @@ namespace {
 
 double twipsToPixels(int twips, double scale) { return twips / 20.0 * scale; }
 
+// Qt's layout of a text document without a page height takes it for one page of 2^23 pixels, and never
+// ends once its text passes that. A body that may come near it (by a bound of its height in device
+// pixels) is laid out on pages of its own, kLayoutPage high: Qt counts positions in 32 bits of which 6
+// are fractions, and the bottom of a page as its number plus one times this, so that its layout goes as
+// far as 7 x 2^22 pixels, 29 million (the reader keeps a body within 800,000 points: 27 million pixels at
+// 2,400 dpi). Other bodies are not, since a layout with pages lays out every table after an edit again.
+constexpr double kPlainLayout = 7'000'000;
+constexpr double kLayoutPage = 1 << 22;
+
 // Qt's layout takes the side margins and the indent in device pixels, but the vertical spacing, the line
 // heights and the tab stops in pixels of a 96-dpi screen, which it scales to the device itself.
 constexpr double kScreenPixelsPerPoint = 96.0 / 72.0;
 
+// A page break of the copy that is laid out: Qt's layout, which has pages of its own there, would start
+// one of them at a page break; the pages counted here start theirs.
+constexpr int kPageBreakBefore = QTextFormat::UserProperty + 0x52A0;
+
 QTextBlockFormat scaledBlockFormat(QTextBlockFormat f, double k) {
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) f.setProperty(kPageBreakBefore, true);
+    f.clearProperty(QTextFormat::PageBreakPolicy);
     const double s = kScreenPixelsPerPoint;
     if (f.hasProperty(QTextFormat::BlockTopMargin)) f.setTopMargin(f.topMargin() * s);
     if (f.hasProperty(QTextFormat::BlockBottomMargin)) f.setBottomMargin(f.bottomMargin() * s);
@@ -160,10 +176,23 @@ void RtfPrinter::invalidate() {
 }
 
 void RtfPrinter::followEdit(int position, int removed, int added) {
-    if (!body_) return;
+    // Once it is to be laid out anew, edits need not be followed.
+    if (!body_ || !device_) return;
     pages_.clear();
     const QTextDocument& model = doc_.body();
+    // Text added to a body laid out as one page may bring it near the end of that page: laid out anew,
+    // when next asked for.
+    if (!layoutPages_) {
+        bodyBound_ += RtfReader::heightBound(model, width_ / scale_, doc_.defaultTab / 20.0, position, position + added) * scale_;
+        if (bodyBound_ > kPlainLayout) {
+            device_ = nullptr;
+            return;
+        }
+    }
     QTextCursor copy(body_.get());
+    // One edit, laid out once it is whole: the text comes with the model's page breaks, which Qt's layout
+    // would take for breaks of its own pages until the paragraphs have the copy's formats.
+    copy.beginEditBlock();
     const int end = body_->characterCount() - 1;
     copy.setPosition(std::min(position, end));
     copy.setPosition(std::min(position + removed, end), QTextCursor::KeepAnchor);
@@ -185,9 +214,10 @@ void RtfPrinter::followEdit(int position, int removed, int added) {
     }
     printSmallCapitals(*body_, std::min(position, body_->characterCount() - 1),
                        std::min(position + added, body_->characterCount() - 1));
+    copy.endEditBlock();
 }
 
-std::unique_ptr<QTextDocument> RtfPrinter::prepare(const QTextDocument& source) const {
+std::unique_ptr<QTextDocument> RtfPrinter::prepare(const QTextDocument& source, double pageHeight) const {
     std::unique_ptr<QTextDocument> d(source.clone());
     d->setUndoRedoEnabled(false);
     d->setDefaultFont(source.defaultFont());
@@ -196,6 +226,9 @@ std::unique_ptr<QTextDocument> RtfPrinter::prepare(const QTextDocument& source) 
     option.setTabStopDistance(doc_.defaultTab / 20.0 * kScreenPixelsPerPoint);
     d->setDefaultTextOption(option);
     QTextCursor cursor(d.get());
+    // One edit: outside one a cursor lays out the block it is moved in, and a paragraph of many pictures
+    // was laid out once for each of them.
+    cursor.beginEditBlock();
     for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
         cursor.setPosition(b.position());
         cursor.setBlockFormat(scaledBlockFormat(b.blockFormat(), scale_));
@@ -226,11 +259,13 @@ std::unique_ptr<QTextDocument> RtfPrinter::prepare(const QTextDocument& source) 
         t->setFormat(tf);
     }
     printSmallCapitals(*d, 0, d->characterCount() - 1);
+    cursor.endEditBlock();
     // Laid out once, on the device: a text document lays itself out when its layout is made, unless its
-    // page has no size yet, and again when its width is set.
+    // page has no size yet, and again when its size is set. The pages of its layout (if any) are no
+    // pages of ours: a line that would cross one starts below it.
     d->setPageSize(QSizeF(0, 0));
     d->documentLayout()->setPaintDevice(device_);
-    d->setTextWidth(width_);
+    d->setPageSize(QSizeF(width_, pageHeight));
     return d;
 }
 
@@ -258,11 +293,13 @@ void RtfPrinter::layout(QPaintDevice& device) {
     }
     left_ = twipsToPixels(p.marginLeft, scale_);
     width_ = std::max(1.0, paperWidth_ - left_ - twipsToPixels(p.marginRight, scale_));
-    body_ = prepare(doc_.body());
-    header_ = doc_.hasHeader ? prepare(doc_.header()) : nullptr;
-    firstHeader_ = doc_.hasFirstHeader ? prepare(doc_.firstHeader()) : nullptr;
-    footer_ = doc_.hasFooter ? prepare(doc_.footer()) : nullptr;
-    firstFooter_ = doc_.hasFirstFooter ? prepare(doc_.firstFooter()) : nullptr;
+    bodyBound_ = RtfReader::heightBound(doc_.body(), width_ / scale_, doc_.defaultTab / 20.0) * scale_;
+    layoutPages_ = bodyBound_ > kPlainLayout;
+    body_ = prepare(doc_.body(), layoutPages_ ? kLayoutPage : -1);
+    header_ = doc_.hasHeader ? prepare(doc_.header(), -1) : nullptr;
+    firstHeader_ = doc_.hasFirstHeader ? prepare(doc_.firstHeader(), -1) : nullptr;
+    footer_ = doc_.hasFooter ? prepare(doc_.footer(), -1) : nullptr;
+    firstFooter_ = doc_.hasFirstFooter ? prepare(doc_.firstFooter(), -1) : nullptr;
     // A text document tells of its edits only once it has a layout: the edits of one that an editor shows
     // are followed. One that nothing shows is laid out anew when asked again, rather than given a layout
     // for the screen, which would cost as much as this one.
@@ -310,7 +347,7 @@ void RtfPrinter::paginate() {
     int row = -1;
     for (QTextBlock b = body_->begin(); b.isValid(); b = b.next(), ++blockNumber) {
         const QTextLayout* tl = b.layout();
-        const bool breakBefore = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        const bool breakBefore = b.blockFormat().boolProperty(kPageBreakBefore);
         // A table row goes on one page as a whole, unless it is taller than a page: then its cells' lines
         // go on from page to page, side by side as they stand.
         if (const QTextTable* t = QTextCursor(b).currentTable()) {

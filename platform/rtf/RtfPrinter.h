@@ -71,7 +71,8 @@ private:
         // are this page's, while those that start there are the next page's.
         double next = std::numeric_limits<double>::max();
     };
-    std::unique_ptr<QTextDocument> prepare(const QTextDocument& source) const;
+    // A copy of the text in the device's measures, laid out with pages that high (-1: none).
+    std::unique_ptr<QTextDocument> prepare(const QTextDocument& source, double pageHeight) const;
     void paginate();
     void followEdit(int position, int removed, int added);
     const QTextDocument* headerOf(int page) const;
@@ -94,6 +95,10 @@ private:
     double left_ = 0, width_ = 0;
     std::unique_ptr<QTextDocument> body_, header_, firstHeader_, footer_, firstFooter_;
     std::vector<Page> pages_;
+    // The body's layout has pages of its own, as it may come near the end of a layout without; else at
+    // most how tall the body is in device pixels, edits included.
+    bool layoutPages_ = false;
+    double bodyBound_ = 0;
     // The body whose edits the laid-out copy follows.
     std::unique_ptr<QObject> watcher_;
     QPointer<QTextDocument> watched_;

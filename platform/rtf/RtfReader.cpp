@@ -1,13 +1,21 @@
 #include "platform/rtf/RtfReader.h"
 
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QImage>
+#include <QImageReader>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QTextList>
 #include <QTextTable>
+#include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <algorithm>
@@ -15,6 +23,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "platform/qt/Canvas.h"
 #include "platform/rt/Cp1252.h"
@@ -329,6 +338,279 @@ std::string rtfBound(std::string_view before, long long n, std::string_view afte
 // Where a line may break between words.
 bool rtfWordBreak(char32_t u) { return u == ' ' || u == '\t' || u == 0x2028 || u == 0x2002 || u == 0x2003 || u == 0x200B; }
 
+// How tall text documents are laid out, in points, measured a paragraph at a time: Qt's text layout of a
+// whole document stops for good once it passes 2^23 device pixels, and lays out a paragraph in one go. A
+// paragraph's lines are broken as Qt breaks them, on a device of 72 dpi (a pixel a point), and counted
+// at their full height with the larger of the spacing after one paragraph and before the next; a picture
+// counts as a line of its own height; a table row is as tall as its tallest cell, each column as wide as
+// its width or an equal share of what the fixed ones leave. That is never less than the layout takes.
+class RtfHeight {
+public:
+    // The width and the default tab stops' distance in points.
+    RtfHeight(QTextDocument& d, double width, double tab)
+        : d_(d), width_(width), tab_(tab), device_(1, 1, QImage::Format_RGB32) {
+        device_.setDotsPerMeterX(qRound(72.0 / 0.0254));
+        device_.setDotsPerMeterY(qRound(72.0 / 0.0254));
+    }
+
+    // At most the height of the paragraphs of from..to (0..-1: the whole document), laid out or not.
+    double bound(int from, int to) {
+        if (from <= 0 && to < 0) return walk(false, std::numeric_limits<double>::max());
+        double y = 0;
+        // A paragraph of a table cell at its narrowest: a character a line.
+        for (QTextBlock b = d_.findBlock(std::max(0, from)); b.isValid() && (to < 0 || b.position() <= to); b = b.next())
+            y += bound(b, QTextCursor(b).currentTable() ? 1.0 : width_);
+        return y;
+    }
+
+    // Cuts the document where it passes that height; true when it did. The cut is no edit to undo.
+    bool cut(double limit) {
+        // Most documents are far from it by a bound that breaks no lines: not laid out.
+        if (walk(false, limit) <= limit) return false;
+        const bool undo = d_.isUndoRedoEnabled();
+        d_.setUndoRedoEnabled(false);
+        const bool cut = walk(true, limit) > limit;
+        d_.setUndoRedoEnabled(undo);
+        return cut;
+    }
+
+private:
+    // The height from the top, laid out (exact) or bounded; laid out, what passes the limit is cut and the
+    // height returned is more than the limit.
+    double walk(bool exact, double limit) {
+        double y = 0, bottom = 0;
+        for (QTextFrame::iterator it = d_.rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
+                bottom = 0;
+                if (!table(*t, exact, y, limit)) return y;
+            } else if (it.currentBlock().isValid()) {
+                // The space between two paragraphs is the larger of the one's after and the other's before.
+                const QTextBlockFormat bf = it.currentBlock().blockFormat();
+                y -= std::min(bottom, bf.topMargin());
+                bottom = bf.bottomMargin();
+                if (!exact) {
+                    y += bound(it.currentBlock(), width_);
+                    continue;
+                }
+                int at = -1;
+                const QTextBlock b = it.currentBlock();
+                y += block(b, width_, y, limit, &at);
+                if (at >= 0) {
+                    // A paragraph that goes whole goes with its start, unless a table stands before it.
+                    const QTextBlock before = b.previous();
+                    if (at == b.position() && before.isValid() && !QTextCursor(before).currentTable()) --at;
+                    removeFrom(at);
+                    return y;
+                }
+            }
+        }
+        return y;
+    }
+
+    using Advances = std::array<float, 256>;
+
+    struct Metrics {
+        QFontMetricsF font;
+        double height = 0, widest = 0;
+        const Advances* latin = nullptr;  // the advances of the font's first 256 characters, when known
+    };
+
+    // The height of a line and the widest glyph of a run's font, by the run's format, and the advances of
+    // its Latin characters, by its font (of the first few hundred fonts: a crafted document may have many).
+    const Metrics& metrics(int formatIndex, const QTextCharFormat& f) {
+        auto at = metrics_.find(formatIndex);
+        if (at != metrics_.end()) return at->second;
+        const QFont font = f.font().resolve(d_.defaultFont());
+        const QFontMetricsF m(font, &device_);
+        Metrics metrics{m, std::ceil(m.height() + std::max(0.0, m.leading())) + 1, m.maxWidth()};
+        const QString key = font.key();
+        auto advances = advances_.find(key);
+        if (advances == advances_.end() && advances_.size() < 256) {
+            auto table = std::make_unique<Advances>();
+            for (int c = 0; c < 256; ++c) (*table)[static_cast<size_t>(c)] = static_cast<float>(m.horizontalAdvance(QChar(c)));
+            advances = advances_.emplace(key, std::move(table)).first;
+        }
+        if (advances != advances_.end()) metrics.latin = advances->second.get();
+        return metrics_.emplace(formatIndex, std::move(metrics)).first->second;
+    }
+
+    // A line's height by the paragraph's line spacing, never less than its own.
+    static double lineHeight(const QTextBlockFormat& bf, double own) {
+        return std::max(own, bf.lineHeight(own, 1.0));
+    }
+
+    double available(const QTextBlock& b, const QTextBlockFormat& bf, double width) const {
+        double levels = bf.indent();
+        if (const QTextList* list = b.textList()) levels += list->format().indent();
+        return width - bf.leftMargin() - bf.rightMargin() - levels * d_.indentWidth() * 72.0 / 96.0;
+    }
+
+    // The paragraph's height bounded without breaking its lines. A line that is not the last before a
+    // break holds more than the width less the next word and a space, when every word fits a line; and
+    // with the next more than the width less a glyph in any case (a word wider than a line is broken
+    // anywhere). So the lines are at most the breaks and the text's width over the width less the
+    // longest word and a glyph, or twice that over the width less a glyph. A Latin character counts at its own advance, another at the widest of
+    // its font, a tab as the largest step from one tab stop to the next, a character its font lacks
+    // (whose glyph comes from another font) as a line's width.
+    double bound(const QTextBlock& b, double width) {
+        const QTextBlockFormat bf = b.blockFormat();
+        const double line = std::max(1.0, available(b, bf, width) - std::max(0.0, bf.textIndent()));
+        QList<QTextOption::Tab> stops = rtfTabPositions(bf);
+        std::sort(stops.begin(), stops.end(), [](const QTextOption::Tab& a, const QTextOption::Tab& z) { return a.position < z.position; });
+        double step = tab_, stop = 0;
+        for (const QTextOption::Tab& t : stops) {
+            step = std::max(step, t.position - stop);
+            stop = t.position;
+        }
+        step = std::min(step, line);
+        double tallest = lineHeight(bf, metrics(b.charFormatIndex(), b.charFormat()).height);
+        double text = 0, widest = 0, word = 0, longest = 0, pictures = 0;
+        int breaks = 1, characters = 0;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat cf = f.charFormat();
+            if (cf.isImageFormat()) {
+                pictures += cf.toImageFormat().height();
+                continue;
+            }
+            const Metrics& m = metrics(f.charFormatIndex(), cf);
+            tallest = std::max(tallest, lineHeight(bf, m.height));
+            widest = std::max(widest, m.widest);
+            for (const QChar c : f.text()) {
+                ++characters;
+                double advance = m.widest;
+                if (c == QChar::LineSeparator) ++breaks, advance = 0;
+                else if (c == u'\t') advance = step;
+                else if (c.unicode() < 256 && m.latin) advance = (*m.latin)[c.unicode()];
+                else if (c.unicode() >= 0x250 && (c.isSurrogate() || !m.font.inFont(c))) advance = line;
+                text += advance;
+                if (c == u' ' || c == u'\t' || c == QChar::LineSeparator) word = 0;
+                else longest = std::max(longest, word += advance);
+            }
+        }
+        double lines = characters;
+        if (widest < line / 2) lines = std::min(lines, 2 * text / (line - widest));
+        if (longest + widest < line) lines = std::min(lines, text / (line - longest - widest));
+        return bf.topMargin() + bf.bottomMargin() + (breaks + lines) * tallest + pictures;
+    }
+
+    // The paragraph's height at that width; where it passes the limit (starting at y), the position of the
+    // first line that does so in *at.
+    double block(const QTextBlock& b, double width, double y, double limit, int* at) {
+        const QTextBlockFormat bf = b.blockFormat();
+        const double line = available(b, bf, width);
+        QTextLayout layout(b.text(), d_.defaultFont(), &device_);
+        layout.setFormats(b.textFormats());
+        // Tab stops as the printer gives them: from where the first line starts, in pixels of a 96-dpi
+        // screen, which Qt scales to the device.
+        QTextOption option = d_.defaultTextOption();
+        const double start = bf.leftMargin() + bf.textIndent();
+        QList<QTextOption::Tab> stops;
+        for (const QTextOption::Tab& t : rtfTabPositions(bf))
+            if (t.position > start) stops.append(QTextOption::Tab((t.position - start) * 96.0 / 72.0, t.type, t.delimiter));
+        option.setTabStopDistance(tab_ * 96.0 / 72.0);
+        option.setTabs(stops);
+        option.setAlignment(bf.alignment());
+        option.setTextDirection(b.textDirection());
+        if (bf.nonBreakableLines()) option.setWrapMode(QTextOption::ManualWrap);
+        layout.setTextOption(option);
+        const double top = y;
+        y += bf.topMargin();
+        layout.beginLayout();
+        for (int i = 0;; ++i) {
+            QTextLine l = layout.createLine();
+            if (!l.isValid()) break;
+            l.setLeadingIncluded(true);
+            l.setLineWidth(std::max(0.0, line - (i == 0 ? bf.textIndent() : 0)));
+            y += lineHeight(bf, std::ceil(l.height()));
+            // Cut before the line break that ends the line before: a paragraph that ends in one has an
+            // empty line after it.
+            if (y > limit && *at < 0)
+                *at = b.position() + (i == 0 ? 0 : l.textStart() - (b.text().at(l.textStart() - 1) == QChar::LineSeparator ? 1 : 0));
+        }
+        layout.endLayout();
+        // Pictures are no glyphs here: each counts as a line of its own.
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.charFormat().isImageFormat()) continue;
+            y += f.charFormat().toImageFormat().height();
+            if (y > limit && *at < 0) *at = f.position();
+        }
+        y += bf.bottomMargin();
+        if (y > limit && *at < 0) *at = b.position() + std::max(0, b.length() - 1);
+        return y - top;
+    }
+
+    // The table's rows from y, laid out or bounded; false when it passed the limit (and, laid out, the
+    // rest was cut).
+    bool table(QTextTable& t, bool exact, double& y, double limit) {
+        const QTextTableFormat tf = t.format();
+        const QList<QTextLength> constraints = tf.columnWidthConstraints();
+        std::vector<double> widths(static_cast<size_t>(t.columns()), 0);
+        double fixed = 0;
+        int variable = 0;
+        for (int c = 0; c < t.columns(); ++c) {
+            if (c < constraints.size() && constraints[c].type() != QTextLength::VariableLength)
+                fixed += widths[static_cast<size_t>(c)] = constraints[c].value(width_);
+            else ++variable;
+        }
+        for (int c = 0; c < t.columns(); ++c)
+            if (c >= constraints.size() || constraints[c].type() == QTextLength::VariableLength)
+                widths[static_cast<size_t>(c)] = std::max(1.0, (width_ - tf.leftMargin() - fixed) / variable);
+        const double pad = tf.cellPadding();
+        y += tf.topMargin() + tf.bottomMargin() + 2 * tf.border();
+        for (int r = 0; r < t.rows(); ++r) {
+            double row = 0;
+            for (int c = 0; c < t.columns(); ++c) {
+                const QTextTableCell cell = t.cellAt(r, c);
+                if (cell.row() != r || cell.column() != c) continue;
+                const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                double width = -2 * pad - cf.leftBorder() - cf.rightBorder();
+                for (int s = c; s < c + cell.columnSpan() && s < t.columns(); ++s) width += widths[static_cast<size_t>(s)];
+                double height = 2 * pad + cf.topBorder() + cf.bottomBorder();
+                int ignored = -1;
+                for (QTextBlock b = d_.findBlock(cell.firstPosition()); b.isValid() && b.position() <= cell.lastPosition(); b = b.next())
+                    height += exact ? block(b, width, 0, std::numeric_limits<double>::max(), &ignored) : bound(b, width);
+                row = std::max(row, height);
+            }
+            y += row;
+            if (y > limit && exact) {
+                removeRowsFrom(t, r);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void removeFrom(int position) {
+        QTextCursor c(&d_);
+        c.setPosition(position);
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+
+    // The rows from r on and all after the table go; from the first row on the table goes.
+    void removeRowsFrom(QTextTable& t, int r) {
+        const int before = t.firstPosition() - 1;
+        if (r > 0) {
+            t.removeRows(r, t.rows() - r);
+            removeFrom(t.lastPosition() + 1);
+        } else {
+            t.removeRows(0, t.rows());
+            removeFrom(std::min(before, d_.characterCount() - 1));
+        }
+    }
+
+    QTextDocument& d_;
+    double width_, tab_;
+    QImage device_;
+    std::unordered_map<int, Metrics> metrics_;
+    struct KeyHash {
+        size_t operator()(const QString& key) const { return qHash(key); }
+    };
+    std::unordered_map<QString, std::unique_ptr<Advances>, KeyHash> advances_;
+};
+
 class RtfParser {
 public:
     RtfParser(std::string_view data, RtfDocument& doc) : data_(data), doc_(doc) {
@@ -364,6 +646,11 @@ public:
                     continue;
                 }
                 byteText(static_cast<unsigned char>(ch));
+                // The rest of a word past its bound, as far as it is plain letters: left out at once.
+                if (wordCharacters_ > RtfReader::maxWordCharacters && sink())
+                    while (pos_ < data_.size() && static_cast<unsigned char>(data_[pos_]) > ' ' && data_[pos_] != '{' &&
+                           data_[pos_] != '}' && data_[pos_] != '\\')
+                        ++pos_;
             }
         }
         // A document that ends without its braces: what was read counts, a group being kept is closed.
@@ -386,6 +673,7 @@ public:
         }
         if (const FontEntry* f = doc_.font(doc_.defaultFont)) doc_.setDefaultFont(f->name, 12);
         boundPage();
+        boundHeight();
     }
 
 private:
@@ -605,9 +893,9 @@ private:
         RtfSink* k = sink();
         if (u <= 0xFFFF && k && k->textState == st().c && st().c.field < 0) {
             lastPicture_ = nullptr;
+            if (!countWord(u)) return;
             if (++characters_ > RtfReader::maxCharacters) return tooLarge(kTooManyCharacters);
             if (++paragraphCharacters_ > RtfReader::maxParagraphCharacters) return tooLarge(kParagraphTooLong);
-            if (!countWord(u)) return;
             k->text += QChar(static_cast<char16_t>(u));
             return;
         }
@@ -624,16 +912,19 @@ private:
             return;
         }
         lastPicture_ = nullptr;
-        characters_ += s.size();
-        paragraphCharacters_ += s.size();
+        // What passes the bound of a word is left out.
+        QString kept;
+        for (const QChar q : s)
+            if (countWord(q.unicode())) kept += q;
+        if (kept.isEmpty()) return;
+        characters_ += kept.size();
+        paragraphCharacters_ += kept.size();
         if (characters_ > RtfReader::maxCharacters) return tooLarge(kTooManyCharacters);
         if (paragraphCharacters_ > RtfReader::maxParagraphCharacters) return tooLarge(kParagraphTooLong);
-        for (const QChar q : s)
-            if (!countWord(q.unicode())) return;
         if (k->textState != st().c) flushRun(*k);
         if (full_) return;
         k->textState = st().c;
-        k->text += s;
+        k->text += kept;
         if (st().c.field >= 0) fields_[st().c.field].resultShown = true;
     }
 
@@ -666,11 +957,21 @@ private:
 
     void flushRun(RtfSink& k) {
         if (k.text.isEmpty()) return;
-        if (++runs_ > RtfReader::maxRuns)
-            return tooLarge(rtfBound("meer dan ", RtfReader::maxRuns, " opmaakwisselingen: de rest is weggelaten"));
-        if (++paragraphRuns_ > RtfReader::maxParagraphRuns)
-            return tooLarge(rtfBound("een alinea met meer dan ", RtfReader::maxParagraphRuns, " opmaakwisselingen: de rest is weggelaten"));
-        appendRun(k);
+        if (countRun()) appendRun(k);
+    }
+
+    // One run more, of text or an object (a picture, a kept group); false when it passed the bounds and
+    // the rest is left out.
+    bool countRun() {
+        if (++runs_ > RtfReader::maxRuns) {
+            tooLarge(rtfBound("meer dan ", RtfReader::maxRuns, " opmaakwisselingen: de rest is weggelaten"));
+            return false;
+        }
+        if (++paragraphRuns_ > RtfReader::maxParagraphRuns) {
+            tooLarge(rtfBound("een alinea met meer dan ", RtfReader::maxParagraphRuns, " opmaakwisselingen: de rest is weggelaten"));
+            return false;
+        }
+        return true;
     }
 
     void appendRun(RtfSink& k) {
@@ -1166,15 +1467,24 @@ private:
             doc_.limited.emplace_back(text);
     }
 
-    // A character of the word being read; false when the word passed its bound and the rest is left out.
+    // A character of the word being read; false when the word passed its bound: the rest of that word is
+    // left out, and the text goes on after it.
     bool countWord(char32_t u) {
         if (rtfWordBreak(u)) {
             wordCharacters_ = 0;
             return true;
         }
         if (++wordCharacters_ <= RtfReader::maxWordCharacters) return true;
-        tooLarge(rtfBound("een woord van meer dan ", RtfReader::maxWordCharacters, " tekens: de rest is weggelaten"));
+        noteLimit(kWordTooLong);
         return false;
+    }
+
+    // A length or spacing in twips held within what a word processor offers, and the user told when it
+    // was not: beyond that one paragraph would take thousands of pages, and Qt's layout counts in 32 bits.
+    int spacing(int twips, int least) {
+        const int kept = std::clamp(twips, least, RtfReader::maxSpacing);
+        if (kept != twips) noteLimit("afstand of inspringing buiten de grenzen: aangepast");
+        return kept;
     }
 
     // The rest of the text is left out; what was read so far stays, the paragraph being read as the last
@@ -1221,6 +1531,24 @@ private:
         if (!(g == read)) noteLimit("papierformaat of marges buiten de grenzen: aangepast");
     }
 
+    // The body as tall as the layout of the highest resolution may take it, a header or footer no taller
+    // than the paper: what is beyond is cut.
+    void boundHeight() {
+        const PageSetup& g = doc_.page;
+        const bool landscape = g.landscape || g.paperWidth > g.paperHeight;
+        const int across = landscape ? std::max(g.paperWidth, g.paperHeight) : std::min(g.paperWidth, g.paperHeight);
+        const int down = across == g.paperWidth ? g.paperHeight : g.paperWidth;
+        const double width = std::max(72.0, twipsToPoints(across - g.marginLeft - g.marginRight));
+        const double body = std::max(72.0, twipsToPoints(down - g.marginTop - g.marginBottom));
+        const double tab = twipsToPoints(doc_.defaultTab);
+        if (RtfHeight(doc_.body(), width, tab).cut(RtfReader::maxHeight))
+            noteLimit(rtfBound("meer dan ", static_cast<long long>(RtfReader::maxHeight / body),
+                               " pagina's: de rest is weggelaten"));
+        for (QTextDocument* part : {&doc_.header(), &doc_.firstHeader(), &doc_.footer(), &doc_.firstFooter()})
+            if (RtfHeight(*part, width, tab).cut(twipsToPoints(down)))
+                noteLimit("een kop- of voettekst hoger dan het papier: de rest is weggelaten");
+    }
+
     void noteDropped(std::string_view name) {
         if (std::find(doc_.dropped.begin(), doc_.dropped.end(), name) == doc_.dropped.end())
             doc_.dropped.emplace_back(name);
@@ -1246,6 +1574,7 @@ private:
 
     void addRun(RtfSink& k, const QString& text, const QTextCharFormat& format) {
         flushRun(k);
+        if (full_ || !countRun()) return;
         k.runs.append({text, format, st().c.field});
     }
 
@@ -1256,13 +1585,74 @@ private:
         addRun(k, QString(QChar::ObjectReplacementCharacter), f);
     }
 
-    // A picture shown; other kinds than PNG and JPEG (and pictures that do not decode) as a frame of their size.
+    // A PNG or JPEG picture decoded within the bounds of a letter's pictures: its size is read from its
+    // header first. Larger than a picture may be shown, it is decoded smaller; beyond what may be decoded
+    // at all, or beyond what the document's pictures may take together (counted at their size as read:
+    // decoding takes time with it), it is not decoded (a null image).
+    QImage decodePicture(const RtfPicture& p) {
+        QBuffer buffer;
+        buffer.setData(p.data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, p.kind == "pngblip" ? "PNG" : "JPEG");
+        const QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty()) return {};
+        const qint64 pixels = qint64(size.width()) * size.height();
+        // Decoded at 4 bytes a pixel or more (16 bits a channel: 8), whatever it is shown at.
+        const int bits = std::max(32, static_cast<int>(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel()));
+        if (pixels * bits / 8 > RtfReader::maxPictureBytes) {
+            noteLimit(rtfBound("een afbeelding die uitgepakt meer dan ", RtfReader::maxPictureBytes >> 20, " MB beslaat: weggelaten"));
+            return {};
+        }
+        QSize shown = size;
+        if (pixels > RtfReader::maxPicturePixels) {
+            const double f = std::sqrt(static_cast<double>(RtfReader::maxPicturePixels) / static_cast<double>(pixels));
+            shown = QSize(std::max(1, static_cast<int>(size.width() * f)), std::max(1, static_cast<int>(size.height() * f)));
+        }
+        if (picturePixels_ + pixels > RtfReader::maxDocumentPicturePixels) {
+            noteLimit(rtfBound("afbeeldingen van samen meer dan ", RtfReader::maxDocumentPicturePixels,
+                               " beeldpunten: de overige zijn weggelaten"));
+            return {};
+        }
+        if (shown != size) {
+            reader.setScaledSize(shown);
+            noteLimit(rtfBound("een afbeelding van meer dan ", RtfReader::maxPicturePixels, " beeldpunten: verkleind"));
+        }
+        QImage image = reader.read();
+        if (image.isNull()) return {};
+        picturePixels_ += pixels;
+        // Sixteen bits a channel take twice the memory and show no better.
+        if (image.depth() > 32)
+            image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        return image;
+    }
+
+    // The frame that stands for a picture not shown, one of each size per document, which counts with
+    // the document's pictures: many large metafiles cost little. Empty when the pictures took it all.
+    QString pictureFrame(RtfSink& k, int width, int height) {
+        const QString name = QStringLiteral("rtfpict:kader:%1x%2").arg(width).arg(height);
+        if (framesAdded_.contains({k.doc, width, height})) return name;
+        if (picturePixels_ + qint64(width) * height > RtfReader::maxDocumentPicturePixels) {
+            noteLimit(rtfBound("afbeeldingen van samen meer dan ", RtfReader::maxDocumentPicturePixels,
+                               " beeldpunten: de overige zijn weggelaten"));
+            return {};
+        }
+        picturePixels_ += qint64(width) * height;
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, 0, 0xFF808080), image.setPixel(x, image.height() - 1, 0xFF808080);
+        for (int y = 0; y < image.height(); ++y) image.setPixel(0, y, 0xFF808080), image.setPixel(image.width() - 1, y, 0xFF808080);
+        k.doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
+        framesAdded_.insert({k.doc, width, height});
+        return name;
+    }
+
+    // A picture shown; other kinds than PNG and JPEG (and pictures that do not decode) as a frame of their
+    // size. False when it is not shown at all.
     bool picture(RtfSink& k, std::string_view pict, const std::string& rtf) {
         if (pict.empty()) return false;
         const RtfPicture p = parseRtfPicture(pict);
         QImage image;
-        if (p.kind == "pngblip" || p.kind == "jpegblip")
-            image = QImage::fromData(p.data, p.kind == "pngblip" ? "PNG" : "JPEG");
+        if (p.kind == "pngblip" || p.kind == "jpegblip") image = decodePicture(p);
         double w = 0, h = 0;  // points
         if (p.goalw > 0 && p.goalh > 0) {
             w = p.goalw / 20.0, h = p.goalh / 20.0;
@@ -1278,16 +1668,15 @@ private:
         }
         w = std::clamp(w * std::clamp(p.scalex, 1, 1000) / 100.0, 1.0, 2000.0);
         h = std::clamp(h * std::clamp(p.scaley, 1, 1000) / 100.0, 1.0, 2000.0);
+        QString name;
         if (image.isNull()) {
-            // A small frame, stretched to the picture's size when shown: many large metafiles cost no memory.
-            image = QImage(std::clamp(static_cast<int>(w * 96 / 72), 2, 256), std::clamp(static_cast<int>(h * 96 / 72), 2, 256),
-                           QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            for (int x = 0; x < image.width(); ++x) image.setPixel(x, 0, 0xFF808080), image.setPixel(x, image.height() - 1, 0xFF808080);
-            for (int y = 0; y < image.height(); ++y) image.setPixel(0, y, 0xFF808080), image.setPixel(image.width() - 1, y, 0xFF808080);
+            // A small frame, stretched to the picture's size when shown.
+            name = pictureFrame(k, std::clamp(static_cast<int>(w * 96 / 72), 2, 256), std::clamp(static_cast<int>(h * 96 / 72), 2, 256));
+            if (name.isEmpty()) return false;
+        } else {
+            name = QStringLiteral("rtfpict:%1").arg(++pictures_);
+            k.doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
         }
-        const QString name = QStringLiteral("rtfpict:%1").arg(++pictures_);
-        k.doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat f;
         f.setName(name);
         f.setWidth(w);
@@ -1601,18 +1990,18 @@ private:
         else if (w == "qr") p.align = Qt::AlignRight;
         else if (w == "qc") p.align = Qt::AlignHCenter;
         else if (w == "qj") p.align = Qt::AlignJustify;
-        else if (w == "li") p.left = param;
-        else if (w == "ri") p.right = param;
-        else if (w == "fi") p.first = param;
-        else if (w == "sb") p.before = param;
-        else if (w == "sa") p.after = param;
-        else if (w == "sl") p.line = param;
+        else if (w == "li") p.left = spacing(param, -RtfReader::maxSpacing);
+        else if (w == "ri") p.right = spacing(param, -RtfReader::maxSpacing);
+        else if (w == "fi") p.first = spacing(param, -RtfReader::maxSpacing);
+        else if (w == "sb") p.before = spacing(param, 0);
+        else if (w == "sa") p.after = spacing(param, 0);
+        else if (w == "sl") p.line = spacing(param, -RtfReader::maxSpacing);
         else if (w == "slmult") p.lineMultiple = param == 1;
         else if (w == "tqr") p.nextTab = QTextOption::RightTab;
         else if (w == "tqc") p.nextTab = QTextOption::CenterTab;
         else if (w == "tqdec") p.nextTab = QTextOption::DelimiterTab;
         else if (w == "tx" || w == "tb") {
-            QTextOption::Tab t(twipsToPoints(param), p.nextTab);
+            QTextOption::Tab t(twipsToPoints(spacing(param, 0)), p.nextTab);
             if (p.nextTab == QTextOption::DelimiterTab) t.delimiter = QChar(',');
             if (p.tabs.size() < 256) p.tabs.append(t);
             p.nextTab = QTextOption::LeftTab;
@@ -1628,6 +2017,8 @@ private:
     const std::string kTooManyCharacters = rtfBound("meer dan ", RtfReader::maxCharacters, " tekens: de rest is weggelaten");
     const std::string kParagraphTooLong =
         rtfBound("een alinea van meer dan ", RtfReader::maxParagraphCharacters, " tekens: de rest is weggelaten");
+    const std::string kWordTooLong =
+        rtfBound("een woord van meer dan ", RtfReader::maxWordCharacters, " tekens: de rest van het woord is weggelaten");
     size_t keptBytes_ = 0;
     RtfDocument& doc_;
     std::vector<RtfGroupState> stack_;
@@ -1657,6 +2048,9 @@ private:
     RtfSink* lastPicture_ = nullptr;  // a picture just kept, which a \nonshppict may follow
     int groupNumber_ = 0;
     int pictures_ = 0;
+    // The pixels of the pictures decoded and of the frames made, against the document's bound.
+    qint64 picturePixels_ = 0;
+    std::set<std::tuple<const QTextDocument*, int, int>> framesAdded_;
     int footnoteMarks_ = 0;
     size_t rtfDepth_ = 0;  // the stack's size in the document's own group
     bool atEnd_ = false;
@@ -1670,6 +2064,10 @@ private:
 };
 
 }  // namespace
+
+double RtfReader::heightBound(const QTextDocument& text, double width, double tab, int from, int to) {
+    return RtfHeight(const_cast<QTextDocument&>(text), width, tab).bound(from, to);
+}
 
 void RtfReader::read(std::string_view data, RtfDocument& document) {
     document.clear();

@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <string_view>
 
+class QTextDocument;
+
 namespace rtf {
 
 class RtfDocument;
@@ -38,11 +40,30 @@ public:
     static constexpr qsizetype maxParagraphCharacters = 50'000;
     static constexpr qsizetype maxWordCharacters = 5'000;
     static constexpr int maxParagraphRuns = 4'096;
-    // Each run costs its own shaping, and a run in a font and colour of its own a format of its own.
+    // Each run costs its own shaping, and a run in a font and colour of its own a format of its own; a
+    // picture or a kept group counts as a run.
     static constexpr int maxRuns = 25'000;
     static constexpr size_t maxFonts = 250;
     static constexpr size_t maxColors = 250;
     static constexpr size_t maxKeptBytes = 16u << 20;
+    // Pictures: one is shown at most this many pixels large (a letterhead's logo needs far less than a page
+    // at a printer's resolution) and is decoded smaller when it is larger, unless decoding it would take
+    // more than this many bytes (decoding takes time and memory with its own size: 8 million pixels, or
+    // 4 million of 16 bits a channel); together the pictures of a document, at their size as read, and
+    // the frames that stand for those not shown take no more than this many pixels. A picture beyond them
+    // is not decoded: a frame of its size stands for it, or nothing once the frames too took what they
+    // may; it is written back as it was read.
+    static constexpr long long maxPicturePixels = 2'000'000;
+    static constexpr long long maxPictureBytes = 32ll << 20;
+    static constexpr long long maxDocumentPicturePixels = 8'000'000;
+    // Spacing before and after a paragraph, line spacing, indents and tab stops in twips, as far as a word
+    // processor offers them (22 inches).
+    static constexpr int maxSpacing = 31'680;
+    // The body's height in points as laid out (some 1,100 pages of A4): the printer's layout of a body
+    // ends as far as 29 million device pixels (800,000 points are 13 million at 1,200 dpi, 27 million at
+    // 2,400) and the editor's at 8 million (points). What is beyond is cut; a header or footer is cut
+    // where it passes the paper's height.
+    static constexpr double maxHeight = 800'000;
     // The paper in twips: 2 inches to 50 inches each way, the body within the margins at least 2 inches
     // each way (a body of an inch made a page of every few lines).
     static constexpr int minPaper = 2'880;
@@ -50,6 +71,10 @@ public:
     static constexpr int minBody = 2'880;
     // The document is cleared first.
     static void read(std::string_view data, RtfDocument& document);
+    // At most the height in points that a text's layout takes at that width (points; with default tab
+    // stops that far apart), found without laying it out: of the paragraphs of from..to, or, from 0 to
+    // -1, of the whole text.
+    static double heightBound(const QTextDocument& text, double width, double tab, int from = 0, int to = -1);
 };
 
 }  // namespace rtf

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <tuple>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,6 +36,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 
@@ -87,6 +89,16 @@ void TdlgAfdrukken::ZetKeuze(int Keuze) { keuzes_.at(static_cast<size_t>(Keuze))
 void TRtfViewEditor::ZetAlleenLezen(bool AlleenLezen) { editor_.setReadOnly(AlleenLezen); }
 
 namespace {
+
+// A face chosen by its family here: the text shows in that family, and is written as the Windows face it
+// stands in for ("Liberation Sans" as "Arial"), so that a reader elsewhere has it.
+QTextCharFormat RtfViewLettertype(const QString& Familie) {
+    const std::string lettertype = vq::windowsFace(Familie);
+    QTextCharFormat f;
+    f.setFontFamilies({QFontDatabase::hasFamily(Familie) && lettertype == vq::ansi(Familie) ? Familie : vq::mappedFamily(lettertype)});
+    f.setProperty(rtf::FontName, QString::fromStdString(rt::cp1252::toUtf8(lettertype)));
+    return f;
+}
 
 // A document printed without its last pages says so, in the words of the warning that opened it cut.
 void RtfViewMeldWeggelaten(const std::string& Titel, int Weggelaten) {
@@ -435,22 +447,37 @@ void TRTFView::Lettertype1Click() {
     rtf::RtfEditor* editor = HuidigeEditor();
     if (!editor || editor->isReadOnly()) return;
     const QTextCharFormat huidig = editor->textCursor().charFormat();
-    QFontDialog dialoog(huidig.font(), this);
+    // The dialog opens on the family that shows the text here (a Windows face shows by its stand-in), in
+    // the text's own style and size: on a family it does not list it opens on another, in that family's
+    // first style.
+    const QFont getoond = huidig.font().resolve(editor->document()->defaultFont());
+    const bool vet = huidig.fontWeight() >= QFont::Bold, cursief = huidig.fontItalic();
+    QFont begin(QFontInfo(getoond).family());
+    begin.setPointSizeF(huidig.fontPointSize() > 0 ? huidig.fontPointSize() : editor->document()->defaultFont().pointSizeF());
+    begin.setWeight(vet ? QFont::Bold : QFont::Normal);
+    begin.setItalic(cursief);
+    begin.setUnderline(huidig.fontUnderline());
+    begin.setStrikeOut(huidig.fontStrikeOut());
+    for (const QString& stijl : QFontDatabase::styles(begin.family()))
+        if (QFontDatabase::bold(begin.family(), stijl) == vet && QFontDatabase::italic(begin.family(), stijl) == cursief) {
+            begin.setStyleName(stijl);
+            break;
+        }
+    QFontDialog dialoog(begin, this);
     dialoog.setWindowTitle("Lettertype");
     dialoog.setOption(QFontDialog::DontUseNativeDialog);
     if (dialoog.exec() != QDialog::Accepted) return;
+    // Only what was changed: OK without a change leaves the text as it was, and a new size leaves each
+    // word's own style.
     const QFont f = dialoog.selectedFont();
     QTextCharFormat nieuw;
-    // The Windows faces stand in by other families: an unchanged choice keeps the face's own name.
-    if (f.family() != huidig.font().family()) {
-        nieuw.setFontFamilies({f.family()});
-        nieuw.setProperty(rtf::FontName, f.family());
-    }
-    nieuw.setFontPointSize(f.pointSizeF());
-    nieuw.setFontWeight(f.bold() ? QFont::Bold : QFont::Normal);
-    nieuw.setFontItalic(f.italic());
-    nieuw.setFontUnderline(f.underline());
-    nieuw.setFontStrikeOut(f.strikeOut());
+    if (f.family().compare(begin.family(), Qt::CaseInsensitive) != 0) nieuw.merge(RtfViewLettertype(f.family()));
+    if (f.pointSizeF() > 0 && std::abs(f.pointSizeF() - begin.pointSizeF()) > 0.01) nieuw.setFontPointSize(f.pointSizeF());
+    if ((f.weight() >= QFont::Bold) != vet) nieuw.setFontWeight(vet ? QFont::Normal : QFont::Bold);
+    if (f.italic() != cursief) nieuw.setFontItalic(f.italic());
+    if (f.underline() != begin.underline()) nieuw.setFontUnderline(f.underline());
+    if (f.strikeOut() != begin.strikeOut()) nieuw.setFontStrikeOut(f.strikeOut());
+    if (nieuw.properties().isEmpty()) return;
     editor->mergeCurrentCharFormat(nieuw);
 }
 
@@ -586,13 +613,9 @@ void TRTFView::MaakWerkbalken() {
     // The box shows and writes the document's face ("Arial"), not the one that stands in for it here
     // ("Liberation Sans"): a reader elsewhere has the first.
     connect(lettertypen_, &QFontComboBox::textActivated, this, [this](const QString& Familie) {
-        const std::string lettertype = vq::windowsFace(Familie);
-        QTextCharFormat f;
-        f.setFontFamilies({QFontDatabase::hasFamily(Familie) && lettertype == vq::ansi(Familie) ? Familie
-                                                                                                   : vq::mappedFamily(lettertype)});
-        f.setProperty(rtf::FontName, QString::fromStdString(rt::cp1252::toUtf8(lettertype)));
+        const QTextCharFormat f = RtfViewLettertype(Familie);
         Opmaak(f);
-        lettertypen_->setEditText(QString::fromStdString(rt::cp1252::toUtf8(lettertype)));
+        lettertypen_->setEditText(f.stringProperty(rtf::FontName));
     });
     punten_ = new QComboBox(opmaakBalk_);
     punten_->setToolTip("Punten");

@@ -138,6 +138,37 @@ TEST(RtfPrinter, EditsOfTheBodyAreFollowed) {
     EXPECT_EQ(p.pageOfPosition(d.body().findBlockByNumber(9).position()), 1);
 }
 
+// Page breaks, read or pasted, start pages of the printout and nothing else: the copy that is laid out
+// keeps them from Qt's layout, whose own pages are 2^22 pixels high (seven of those ended its layout for
+// good). Ten paragraphs each after a page break take a page each, after page 1 of the twenty before them:
+// 11 pages; ten more pasted the same way make 21.
+TEST(RtfPrinter, PageBreaksReadOrPastedStartPagesOfTheirOwn) {
+    std::string rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\paperw11906\paperh16838 )";
+    for (int i = 1; i <= 20; ++i) rtf += "Regel " + std::to_string(i) + "\\par ";
+    for (int i = 1; i <= 10; ++i) rtf += "\\page Blad " + std::to_string(i + 1) + "\\par ";
+    RtfDocument d;
+    d.load(rtf + "}");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    RtfPrinter p(d);
+    p.setUpPage(printer);
+    p.layout(printer);
+    EXPECT_EQ(p.pageCount(), 11);
+    QTextCursor c(&d.body());
+    c.movePosition(QTextCursor::End);
+    c.beginEditBlock();
+    QTextBlockFormat breuk = d.body().lastBlock().blockFormat();
+    breuk.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    for (int i = 1; i <= 10; ++i) {
+        c.insertBlock(breuk);
+        c.insertText(QStringLiteral("Geplakt %1").arg(i));
+    }
+    c.endEditBlock();
+    p.layout(printer);
+    EXPECT_EQ(p.pageCount(), 21);
+    EXPECT_EQ(p.pageOfPosition(d.body().lastBlock().position()), 21);
+}
+
 TEST(RtfPrinter, AParagraphOverTwoPagesShowsEachLineOnce) {
     std::string rtf = R"({\rtf1\paperw11909\paperh8000\margl1440\margr1440\margt1440\margb1440\pard\fs24 )";
     for (int i = 1; i <= 300; ++i) rtf += "w" + std::to_string(i) + " ";
@@ -444,6 +475,40 @@ TEST(RtfPrinter, ARowTallerThanAPageGoesOnOverThePages) {
     ASSERT_EQ(order.size(), 200u);
     for (int i = 0; i < 200; ++i) EXPECT_EQ(order[i], i + 1);
     EXPECT_TRUE(printerPdfPage(pdf.path, pages).contains("Na"));
+}
+
+
+// A body taller than 2^23 pixels at a printer's resolution (a template's text the reader cut to its
+// height, but pasted or typed again in the editor): Qt's layout of it never ended. It ends, both laid out
+// anew and followed from the edit that made it so: 45,000 lines of Arial 12 (13.8 points: 230 pixels at
+// 1,200 dpi) on A4 with margins of an inch (697.9 points, 11,631 pixels: 50 lines a page) take 900
+// pages, 10.35 million pixels; a line that would cross one of the layout's own pages of 2^22 pixels
+// starts below it, and may make one page hold a line less.
+TEST(RtfPrinter, ABodyTallerThanTheLayoutsLimitIsLaidOut) {
+    QString text;
+    for (int p = 0; p < 750; ++p) {
+        if (p > 0) text += '\n';
+        for (int r = 0; r < 60; ++r) text += (r > 0 ? QString(QChar::LineSeparator) : QString()) + QStringLiteral("Regel %1").arg(r);
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    for (const bool followed : {false, true}) {
+        RtfDocument d;
+        d.load(std::string(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\paperw11906\paperh16838\margl1440\margr1440\margt1440\margb1440 \par})"));
+        RtfPrinter p(d);
+        p.setUpPage(printer);
+        if (followed) {
+            // As an editor shows it: with a layout of its own, whose edits the printer's copy follows.
+            d.body().documentLayout();
+            p.layout(printer);
+            EXPECT_EQ(p.pageCount(), 1);
+        }
+        QTextCursor(&d.body()).insertText(text);
+        p.layout(printer);
+        EXPECT_GE(p.pageCount(), 900) << followed;
+        EXPECT_LE(p.pageCount(), 902) << followed;
+        EXPECT_EQ(p.pageOfPosition(d.body().characterCount() - 1), p.pageCount()) << followed;
+    }
 }
 
 }  // namespace

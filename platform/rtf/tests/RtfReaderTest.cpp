@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextFragment>
-#include <algorithm>
-#include <QPrinter>
+#include <QTextImageFormat>
 #include <QTextList>
 #include <QTextTable>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfPrinter.h"
@@ -261,7 +269,7 @@ TEST(RtfReader, CraftedDocumentsAreCutToTheBoundsOfALetter) {
     // One word of 50 MB: its first 5,000 characters are read, as its paragraph.
     d.load("{\\rtf1 " + std::string(50'000'000, 'x') + "\\par}");
     EXPECT_EQ(d.body().characterCount(), rtf::RtfReader::maxWordCharacters + 1);
-    EXPECT_EQ(d.limited, std::vector<std::string>{"een woord van meer dan 5.000 tekens: de rest is weggelaten"});
+    EXPECT_EQ(d.limited, std::vector<std::string>{"een woord van meer dan 5.000 tekens: de rest van het woord is weggelaten"});
     // Blanks, tabs and line breaks end a word; a word of 5,000 characters is read whole.
     d.load("{\\rtf1 " + std::string(5'000, 'x') + " " + std::string(5'000, 'y') + "\\tab " + std::string(5'000, 'z') +
            "\\line " + std::string(5'000, 'w') + "\\par}");
@@ -345,6 +353,238 @@ TEST(RtfReader, ACellBorderOfAnUnknownSide) {
     const QTextTableCellFormat cf = table->cellAt(0, 0).format().toTableCellFormat();
     EXPECT_DOUBLE_EQ(cf.topBorder(), 1.5);  // 30 twips
     EXPECT_DOUBLE_EQ(cf.bottomBorder(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string readerWord(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// A word longer than a word may be loses only its own rest, however it is written: the text after it,
+// the letter's closing and signature, stays. Each case writes a word of 6,000 characters, of which the
+// first 5,000 are kept.
+TEST(RtfReader, AWordTooLongLosesOnlyItsOwnRest) {
+    const struct {
+        const char* name;
+        std::string word;
+        QString kept;
+    } cases[] = {
+        {"letters", std::string(6'000, 'x'), QString(5'000, 'x')},
+        {"escaped bytes", readerWord("\\'e9", 6'000), QString(5'000, QChar(0xE9))},
+        {"unicode", readerWord("\\u8364?", 6'000), QString(5'000, QChar(0x20AC))},
+        {"runs", readerWord("{\\b xxxxxxxxxx}{\\i yyyyyyyyyy}", 300), QString("xxxxxxxxxxyyyyyyyyyy").repeated(250)},
+    };
+    for (const auto& c : cases) {
+        RtfDocument d;
+        d.load("{\\rtf1 Zie " + c.word + " hierboven.\\par Met vriendelijke groet,\\par J. de Vries\\par}");
+        EXPECT_EQ(readerBlockTexts(d.body()), (QStringList{"Zie " + c.kept + " hierboven.", "Met vriendelijke groet,", "J. de Vries"}))
+            << c.name;
+        EXPECT_EQ(d.limited, std::vector<std::string>{"een woord van meer dan 5.000 tekens: de rest van het woord is weggelaten"})
+            << c.name;
+    }
+}
+
+// Spacing, indents and tab stops beyond what a word processor offers (a crafted \sb of 2,000,000,000
+// twips made one paragraph a hundred million points tall) are held at 22 inches, 31,680 twips or 1,584
+// points, and the user is told; spacing before and after is never below 0.
+TEST(RtfReader, SpacingIsHeldWithinWhatAWordProcessorOffers) {
+    RtfDocument d;
+    d.load("{\\rtf1\\pard\\sb2000000000\\sa-50\\li-99999\\ri99999\\fi40000\\sl-2000000000\\slmult0\\tx2000000000 A\\par}");
+    const QTextBlockFormat f = d.body().begin().blockFormat();
+    EXPECT_DOUBLE_EQ(f.topMargin(), 1584);
+    EXPECT_DOUBLE_EQ(f.bottomMargin(), 0);
+    EXPECT_DOUBLE_EQ(f.leftMargin(), -1584);
+    EXPECT_DOUBLE_EQ(f.rightMargin(), 1584);
+    EXPECT_DOUBLE_EQ(f.textIndent(), 1584);
+    EXPECT_EQ(f.lineHeightType(), QTextBlockFormat::FixedHeight);
+    EXPECT_DOUBLE_EQ(f.lineHeight(), 1584);
+    ASSERT_EQ(rtf::rtfTabPositions(f).size(), 1);
+    EXPECT_DOUBLE_EQ(rtf::rtfTabPositions(f).front().position, 1584);
+    EXPECT_EQ(d.limited, std::vector<std::string>{"afstand of inspringing buiten de grenzen: aangepast"});
+    // What a letter has stays as it is: 12 and 6 points, half an inch, 1.5 lines.
+    d.load("{\\rtf1\\pard\\sb240\\sa120\\li720\\fi-360\\sl360\\slmult1\\tx4320 A\\par}");
+    EXPECT_DOUBLE_EQ(d.body().begin().blockFormat().topMargin(), 12);
+    EXPECT_DOUBLE_EQ(d.body().begin().blockFormat().bottomMargin(), 6);
+    EXPECT_TRUE(d.limited.empty());
+}
+
+// A text's height as a 72-dpi device lays it out (a pixel a point) at the width of its paper.
+double readerLaidOutHeight(const QTextDocument& text, const rtf::PageSetup& page) {
+    std::unique_ptr<QTextDocument> copy(text.clone());
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(72 / 0.0254));
+    device.setDotsPerMeterY(qRound(72 / 0.0254));
+    copy->setDocumentMargin(0);
+    copy->documentLayout()->setPaintDevice(&device);
+    copy->setTextWidth((page.paperWidth - page.marginLeft - page.marginRight) / 20.0);
+    return copy->documentLayout()->documentSize().height();
+}
+
+// Templates within every other bound whose layout at a printer's 1,200 dpi passed 2^23 pixels (503,000
+// points), where Qt's text layout never ends: printing one hung for good. The body is cut where it passes
+// 800,000 points; on A4 with margins of an inch the body is 16,838 - 2 x 1,440 = 13,958 twips or 697.9
+// points high, so that is 800,000 / 697.9 = 1,146.3, "meer dan 1.146 pagina's". What is kept lays out
+// within that height, and the start of the text stays. The height is measured never less than the layout
+// takes, and less than three times it (a word wider than the line is measured a letter a line).
+TEST(RtfReader, ABodyTallerThanTheLayoutTakesIsCut) {
+    const std::string a4 = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11906\\paperh16838\\margl1440\\margr1440\\margt1440\\margb1440\n";
+    auto paragraphs = [](int n, const std::string& words, const std::string& text) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += "\\pard" + words + " " + text + std::to_string(i) + "\\par\n";
+        return s;
+    };
+    const std::string lines = readerWord("x\\line ", 60);
+    std::string cell;
+    for (int i = 0; i < 20'000; ++i) cell += "x ";
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        // 90,000 lines of some 13.8 points: 1,242,000 points.
+        {"line breaks", paragraphs(1'500, "", lines)},
+        // 600 x 1,584 points of spacing between them (the larger of after and before): 950,400.
+        {"spacing", paragraphs(600, "\\sb31680\\sa31680", "Alinea ")},
+        // 600 lines of exactly 1,584 points: 950,400.
+        {"line spacing", paragraphs(600, "\\sl-31680\\slmult0", "Alinea ")},
+        // 300 paragraphs of two lines of 1,638 points and more: 982,800.
+        {"largest font", paragraphs(300, "\\fs3276", "Alinea ")},
+        // Four rows of a column a twip wide, each of 20,000 words of a line each: 4 x 20,000 x 13.8.
+        {"narrow column", readerWord("\\trowd\\cellx1\\pard\\intbl " + cell + "\\cell\\row\n", 4)},
+    };
+    for (const auto& c : cases) {
+        RtfDocument d;
+        d.load(a4 + "\\pard Geachte heer,\\par\n" + c.body + "}");
+        EXPECT_EQ(d.limited, std::vector<std::string>{"meer dan 1.146 pagina's: de rest is weggelaten"}) << c.name;
+        EXPECT_EQ(d.body().begin().text(), "Geachte heer,") << c.name;
+        EXPECT_FALSE(d.body().isUndoAvailable()) << c.name;
+        const double height = readerLaidOutHeight(d.body(), d.page);
+        EXPECT_LE(height, rtf::RtfReader::maxHeight) << c.name;
+        EXPECT_GT(height, rtf::RtfReader::maxHeight / 3) << c.name;
+    }
+    // A printout of 10,000 paragraphs, the most the reader takes, is far from it: 10,000 x 13.8 points.
+    RtfDocument d;
+    d.load(a4 + paragraphs(10'000, "", "Alinea ") + "}");
+    EXPECT_TRUE(d.limited.empty());
+    EXPECT_EQ(d.body().blockCount(), 10'000);
+}
+
+// A header taller than the paper (it is laid out again for every page) is cut where it passes the paper's
+// height: 1,000 lines of 13.8 points in a header on A4, 842 points high, keep some 60.
+TEST(RtfReader, AHeaderTallerThanThePaperIsCut) {
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11906\\paperh16838{\\header ";
+    for (int i = 0; i < 1'000; ++i) rtf += "Kopregel " + std::to_string(i) + "\\par ";
+    RtfDocument d;
+    d.load(rtf + "}Geachte heer,\\par}");
+    EXPECT_EQ(d.limited, std::vector<std::string>{"een kop- of voettekst hoger dan het papier: de rest is weggelaten"});
+    EXPECT_EQ(d.header().begin().text(), "Kopregel 0");
+    const double height = readerLaidOutHeight(d.header(), d.page);
+    EXPECT_LE(height, 16'838 / 20.0);
+    EXPECT_GT(height, 16'838 / 20.0 / 2);
+    EXPECT_EQ(readerBlockTexts(d.body()), QStringList{"Geachte heer,"});
+}
+
+// Such a template prints: the first 150 pages of what is kept, and the user is told that more was left
+// out.
+TEST(RtfReader, ABodyCutToItsHeightPrints) {
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11906\\paperh16838\n";
+    for (int i = 0; i < 1'500; ++i) rtf += "\\pard " + readerWord("x\\line ", 60) + "\\par\n";
+    RtfDocument d;
+    d.load(rtf + "}");
+    ASSERT_EQ(d.limited.size(), 1u);
+    QTemporaryDir map;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(map.path() + "/brief.pdf");
+    rtf::RtfPrinter p(d);
+    EXPECT_GT(p.print(printer), 0);
+    EXPECT_GT(p.pageCount(), rtf::RtfPrinter::maxPages);
+}
+
+// A PNG of that size in one colour, and the RTF picture that holds it.
+std::string readerPicture(int width, int height) {
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorCount(1);
+    image.setColor(0, qRgb(0, 0, 128));
+    image.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "{\\pict\\pngblip\\picw" + std::to_string(width) + "\\pich" + std::to_string(height) + " " + png.toHex().toStdString() + "}";
+}
+
+// The sizes of the pictures of the body in order, as the document holds them (frames as 0 x 0).
+std::vector<QSize> readerPictureSizes(const RtfDocument& d) {
+    std::vector<QSize> sizes;
+    for (QTextBlock b = d.body().begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            if (!it.fragment().charFormat().isImageFormat()) continue;
+            const QString name = it.fragment().charFormat().toImageFormat().name();
+            sizes.push_back(name.startsWith("rtfpict:kader:")
+                                ? QSize(0, 0)
+                                : d.body().resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>().size());
+        }
+    return sizes;
+}
+
+// Pictures are decoded within bounds read from their headers. A PNG of 5,600 x 5,600 pixels (30 KB) would
+// take 5,600 x 5,600 x 4 = 125 MB decoded, over the 32 MB (33,554,432 bytes) a picture may: a frame stands
+// for it. One of 2,000 x 1,500 (3 million pixels, 12 MB) is decoded at most 2 million pixels large:
+// f = sqrt(2,000,000 / 3,000,000) = 0.81650, 2,000 x f = 1,632.99 and 1,500 x f = 1,224.74, so 1,632 x
+// 1,224. The text around them stays.
+TEST(RtfReader, PicturesAreDecodedWithinTheirBounds) {
+    RtfDocument d;
+    d.load("{\\rtf1 Voor " + readerPicture(5'600, 5'600) + " midden " + readerPicture(2'000, 1'500) + " na\\par}");
+    EXPECT_EQ(d.body().toPlainText().remove(QChar::ObjectReplacementCharacter), "Voor  midden  na");
+    EXPECT_EQ(readerPictureSizes(d), (std::vector<QSize>{QSize(0, 0), QSize(1'632, 1'224)}));
+    EXPECT_EQ(d.limited, (std::vector<std::string>{"een afbeelding die uitgepakt meer dan 32 MB beslaat: weggelaten",
+                                                   "een afbeelding van meer dan 2.000.000 beeldpunten: verkleind"}));
+    // Both are written back as they were read.
+    RtfDocument again;
+    again.load(d.save());
+    EXPECT_EQ(readerPictureSizes(again), readerPictureSizes(d));
+}
+
+// Together the pictures of a document take at most 8 million pixels: of five logos of 1,000 x 1,800
+// (1.8 million each) four are decoded (7.2 million); the fifth would make 9.0 million and is left out.
+TEST(RtfReader, ThePicturesOfADocumentTogetherAreBounded) {
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 5; ++i) rtf += readerPicture(1'000, 1'800) + "\\par ";
+    RtfDocument d;
+    d.load(rtf + "}");
+    EXPECT_EQ(readerPictureSizes(d), (std::vector<QSize>{QSize(1'000, 1'800), QSize(1'000, 1'800), QSize(1'000, 1'800),
+                                                         QSize(1'000, 1'800), QSize(0, 0)}));
+    EXPECT_EQ(d.limited, std::vector<std::string>{"afbeeldingen van samen meer dan 8.000.000 beeldpunten: de overige zijn weggelaten"});
+    EXPECT_EQ(d.body().blockCount(), 5);
+}
+
+// A picture that is not shown (a metafile) stands as a frame of at most 256 x 256 pixels, one of each
+// size per document, and those count with the pictures: 255 metafiles of 2 to 256 pixels wide and 256
+// high (goal sizes of 15 twips a pixel: 20 twips a point, 4/3 pixel a point). Frames of 2 to k pixels
+// wide take 256 x (k (k + 1) / 2 - 1) pixels, within 8,000,000 while k (k + 1) / 2 - 1 <= 31,250: up to
+// k = 249 (31,124; 250 gives 31,374). So 248 frames show, the other 7 are left out (and kept); 255 more
+// metafiles of the same sizes take no more.
+TEST(RtfReader, FramesOfPicturesNotShownAreBounded) {
+    std::string rtf = "{\\rtf1 ";
+    for (int round = 0; round < 2; ++round)
+        for (int w = 2; w <= 256; ++w)
+            rtf += "{\\pict\\wmetafile8\\picwgoal" + std::to_string(w * 15) + "\\pichgoal3840 0100}";
+    RtfDocument d;
+    d.load(rtf + "\\par}");
+    std::vector<QSize> expected;
+    for (int round = 0; round < 2; ++round) expected.insert(expected.end(), 248, QSize(0, 0));
+    EXPECT_EQ(readerPictureSizes(d), expected);
+    EXPECT_EQ(d.limited, std::vector<std::string>{"afbeeldingen van samen meer dan 8.000.000 beeldpunten: de overige zijn weggelaten"});
+    // All 510 are written back.
+    size_t kept = 0;
+    const std::string out = d.save();
+    for (size_t at = out.find("\\wmetafile8"); at != std::string::npos; at = out.find("\\wmetafile8", at + 1)) ++kept;
+    EXPECT_EQ(kept, 510u);
 }
 
 }  // namespace

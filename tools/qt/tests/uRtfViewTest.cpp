@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <vector>
 #include <string>
 
@@ -780,6 +781,92 @@ TEST(RTFView, TheFontDialogSetsSizeAndStyleOfTheSelection) {
     const std::string rtf = e.saveRtf();
     EXPECT_NE(rtf.find("{\\f0\\fs28\\b Regel}"), std::string::npos) << rtf;
     EXPECT_TRUE(e.isModified());
+}
+
+// "Lettertype..." on a heading in Arial 12 (shown here by its stand-in, Liberation Sans): the real dialog
+// opens on the face that shows it, in its own style and size, and OK without a change changes nothing;
+// a change applies only what was changed. Each case: the heading's words, what the dialog changes, and
+// what the heading's run is written as.
+TEST(RTFView, TheFontDialogChangesOnlyWhatWasChanged) {
+    const struct {
+        const char* name;
+        const char* kop;  // the heading as RTF
+        std::function<void(QFontDialog&)> change;
+        const char* written;
+        // The heading shows in a family this desktop lacks, as pasted from a web page ("Arial").
+        bool foreign = false;
+    } cases[] = {
+        {"nothing", "\\plain\\f0\\fs24 Kop", [](QFontDialog&) {}, "\\f0\\fs24 Kop"},
+        {"nothing, the document's face", "\\plain\\fs24 Kop", [](QFontDialog&) {}, "\\fs24 Kop"},
+        {"nothing, a family not installed", "\\plain\\f0\\fs24 Kop", [](QFontDialog&) {}, "\\f0\\fs24 Kop", true},
+        {"nothing, bold", "\\plain\\f0\\fs24\\b Kop", [](QFontDialog&) {}, "\\f0\\fs24\\b Kop"},
+        {"nothing, italic 10", "\\plain\\f0\\fs20\\i Kop", [](QFontDialog&) {}, "\\f0\\fs20\\i Kop"},
+        {"the size",
+         "\\plain\\f0\\fs24\\i Kop",
+         [](QFontDialog& d) {
+             QFont f = d.currentFont();
+             f.setPointSize(16);
+             d.setCurrentFont(f);
+         },
+         "\\f0\\fs32\\i Kop"},
+        {"bold",
+         "\\plain\\f0\\fs24 Kop",
+         [](QFontDialog& d) {
+             // The style "Bold" chosen in the style list.
+             QFont f = d.currentFont();
+             f.setStyleName("Bold");
+             d.setCurrentFont(f);
+         },
+         "\\f0\\fs24\\b Kop"},
+        {"underlined",
+         "\\plain\\f0\\fs24 Kop",
+         [](QFontDialog& d) {
+             QFont f = d.currentFont();
+             f.setUnderline(true);
+             d.setCurrentFont(f);
+         },
+         "\\f0\\fs24\\ul Kop"},
+    };
+    for (const auto& c : cases) {
+        TWinRtf& lijst = rtfViewLijst();
+        RtfViewLijstOpruimen opruimen;
+        TRTFDocInfo& d = lijst.NieuwDocument("Brief");
+        d.Regels.add(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\paperw11909\paperh16834)");
+        d.Regels.add(std::string("\\pard") + c.kop + "\\par");
+        d.Regels.add("\\pard\\plain\\f0\\fs24 Tekst\\par}");
+        TRTFView venster(lijst);
+        venster.show();
+        rtf::RtfEditor& e = *venster.HuidigeEditor();
+        QTextCursor kop(e.document());
+        kop.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        if (c.foreign) {
+            QTextCharFormat g;
+            g.setFontFamilies({"Arial"});
+            kop.mergeCharFormat(g);
+            e.setModified(false);
+        }
+        const std::string voor = e.saveRtf();
+        e.setTextCursor(kop);
+        QFont geopend;
+        rtfViewBijModaal<QFontDialog>([&](QFontDialog& dialoog) {
+            geopend = dialoog.currentFont();
+            c.change(dialoog);
+            dialoog.accept();
+        });
+        venster.MenuActie("Lettertype...")->trigger();
+        // The dialog opened on the heading as it shows.
+        const std::string woorden = c.kop;
+        EXPECT_EQ(geopend.family(), "Liberation Sans") << c.name;
+        EXPECT_EQ(geopend.pointSize(), woorden.find("fs20") != std::string::npos ? 10 : 12) << c.name;
+        EXPECT_EQ(geopend.bold(), woorden.find("\\b ") != std::string::npos) << c.name;
+        EXPECT_EQ(geopend.italic(), woorden.find("\\i ") != std::string::npos) << c.name;
+        const std::string na = e.saveRtf();
+        EXPECT_NE(na.find(std::string("{") + c.written + "}"), std::string::npos) << c.name << "\n" << na;
+        if (std::string(c.name).starts_with("nothing")) {
+            EXPECT_EQ(na, voor) << c.name;
+            EXPECT_FALSE(e.isModified()) << c.name;
+        }
+    }
 }
 
 TEST(RTFView, HelpOpensItsTopicOrSaysThereIsNone) {

@@ -65,11 +65,9 @@ void BM_RtfNaarPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_RtfNaarPdf)->Unit(benchmark::kMillisecond);
 
-void BM_RtfHerpaginerenNaWijziging(benchmark::State& state) {
-    ZorgVoorApplicatie();
-    rtf::RtfDocument d;
-    d.load(RtfBenchDocument());
-    // As an editor shows it: with a layout of its own, whose edits the printer's copy follows.
+// One edit of a document an editor shows (with a layout of its own, whose edits the printer's copy follows)
+// and the printer's layout after it, per iteration.
+void MeetHerpaginering(benchmark::State& state, rtf::RtfDocument& d, void (*Bewerk)(QTextCursor&)) {
     d.body().documentLayout();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -78,11 +76,20 @@ void BM_RtfHerpaginerenNaWijziging(benchmark::State& state) {
     p.layout(printer);
     for (auto _ : state) {
         QTextCursor c(&d.body());
-        c.movePosition(QTextCursor::End);
-        c.insertText("x");
+        Bewerk(c);
         p.layout(printer);
     }
     state.counters["paginas"] = p.pageCount();
+}
+
+void BM_RtfHerpaginerenNaWijziging(benchmark::State& state) {
+    ZorgVoorApplicatie();
+    rtf::RtfDocument d;
+    d.load(RtfBenchDocument());
+    MeetHerpaginering(state, d, [](QTextCursor& c) {
+        c.movePosition(QTextCursor::End);
+        c.insertText("x");
+    });
 }
 BENCHMARK(BM_RtfHerpaginerenNaWijziging)->Unit(benchmark::kMillisecond);
 
@@ -100,18 +107,7 @@ void BM_RtfHerpaginerenVoorTabellen(benchmark::State& state) {
     }
     rtf::RtfDocument d;
     d.load(tekst + "\\pard Einde\\par}");
-    d.body().documentLayout();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    rtf::RtfPrinter p(d);
-    p.setUpPage(printer);
-    p.layout(printer);
-    for (auto _ : state) {
-        QTextCursor c(&d.body());
-        c.insertText("x");
-        p.layout(printer);
-    }
-    state.counters["paginas"] = p.pageCount();
+    MeetHerpaginering(state, d, [](QTextCursor& c) { c.insertText("x"); });
 }
 BENCHMARK(BM_RtfHerpaginerenVoorTabellen)->Unit(benchmark::kMillisecond);
 

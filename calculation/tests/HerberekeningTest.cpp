@@ -48,6 +48,16 @@ protected:
         PersoonsTekst(p, 10001) = p == 0 ? "Jansen" : "Pietersen";
     }
     static Int32 W(int p, int item) { return T(BerekeningsVariant[p], p, item); }
+    // A single filer born in 1975 with the W form, on an empty return: each case of a table starts so.
+    static void NieuweOndernemer() {
+        Ondernemingen.WisAlles();
+        LeegKaartenbak();
+        KaartVulteller = 1;
+        WisInvoer();
+        AlgemeneCode(11036) = "4";
+        Persoon(0, "01011975");
+        PersoonsCode(0, 12010) = "w";
+    }
 
     // The cards of the common rubrics, with the texts the card box asks for.
     static void Loon(const char* letter, Int32 bedrag) {
@@ -360,13 +370,7 @@ TEST_F(HerberekeningTest, ASoleTradersOwnAccountsGiveTheResultAccountsProfitAndT
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        Ondernemingen.WisAlles();
-        LeegKaartenbak();
-        KaartVulteller = 1;
-        WisInvoer();
-        AlgemeneCode(11036) = "4";
-        Persoon(0, "01011975");
-        PersoonsCode(0, 12010) = "w";
+        NieuweOndernemer();
         TKaart& wagen = NieuweKaart("0820.10", "A", 1, 30000).Kaart;
         wagen.Omschrijving = "Bestelauto";
         wagen.VeldA = "12-ABC-3";
@@ -422,13 +426,7 @@ TEST_F(HerberekeningTest, ASoleTradersOldAgeReserveGrowsWithinTheRoomOfHisCapita
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        Ondernemingen.WisAlles();
-        LeegKaartenbak();
-        KaartVulteller = 1;
-        WisInvoer();
-        AlgemeneCode(11036) = "4";
-        Persoon(0, "01011975");
-        PersoonsCode(0, 12010) = "w";
+        NieuweOndernemer();
         PersoonsCode(0, 12050) = "j";
         PersoonsCode(0, 12023) = "j";
         if (g.onttrekkingen != 0) NieuweKaart("0814.00", "A", 2, g.onttrekkingen);  // withdrawals in cash

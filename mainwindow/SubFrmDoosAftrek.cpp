@@ -397,21 +397,21 @@ const TKoppelTabel& LeningTabel() {
 
 void BouwLeningen(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    B.Label("LLening", "Lening nr.", 10, 34);
-    TCalcLabel* Teller = B.Bedrag("ClLeningDerden", 80, 34);
+    B.Label("LLening", "Lening nr.", 10, PaginaBoven + 4);
+    TCalcLabel* Teller = B.Bedrag("ClLeningDerden", 80, PaginaBoven + 4);
     Teller->setFixedWidth(30);
     auto Knop = [&](const char* Naam, const char* Tekst, int X, void (TSubFrmDoos::*Klik)()) {
         auto* K = vq::create<QPushButton>(&F, Pagina);
         K->setObjectName(Naam);
         K->setText(vq::qs(Tekst));
-        K->setGeometry(X, 30, 110, 22);
+        K->setGeometry(X, PaginaBoven, 110, 22);
         QObject::connect(K, &QPushButton::clicked, &F, [&F, Klik] { (F.*Klik)(); });
     };
     Knop("VitSpeedVorigLening", "Vorige lening", 130, &TSubFrmDoos::VitSpeedVorigLeningClick);
     Knop("VitSpeedVolgendeLening", "Volgende lening", 250, &TSubFrmDoos::VitSpeedVolgendeLeningClick);
-    B.Label("LStatusLening", "", 380, 34, loAttentie);
+    B.Label("LStatusLening", "", 380, PaginaBoven + 4, loAttentie);
 
-    int Y = 64;
+    int Y = PaginaBoven + 34;
     TKolomGrid* G = B.Grid("kgLeningGegevens", 230, Y, 1, static_cast<Int32>(LeningTeksten.size()), valTekst, 79);
     for (const TLeningTekstRij& R : LeningTeksten) {
         B.Label("", R.Kop, 10, Y);
@@ -518,18 +518,18 @@ const TKoppelTabel& AbTabel() {
 
 void BouwAandelen(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    B.Label("LAbNummer", "Vennootschap nr.", 10, 34);
-    B.Bedrag("ClAbNummer", 110, 34)->setFixedWidth(30);
+    B.Label("LAbNummer", "Vennootschap nr.", 10, PaginaBoven + 4);
+    B.Bedrag("ClAbNummer", 110, PaginaBoven + 4)->setFixedWidth(30);
     auto Knop = [&](const char* Naam, const char* Tekst, int X, void (TSubFrmDoos::*Klik)()) {
         auto* K = vq::create<QPushButton>(&F, Pagina);
         K->setObjectName(Naam);
         K->setText(vq::qs(Tekst));
-        K->setGeometry(X, 30, 100, 22);
+        K->setGeometry(X, PaginaBoven, 100, 22);
         QObject::connect(K, &QPushButton::clicked, &F, [&F, Klik] { (F.*Klik)(); });
     };
     Knop("VitVorigeAb", "Vorige AB", 160, &TSubFrmDoos::VitVorigeAbClick);
     Knop("VitVolgendAB", "Volgende AB", 270, &TSubFrmDoos::VitVolgendABClick);
-    int Y = 64;
+    int Y = PaginaBoven + 34;
     B.Label("LAbNaam", "Naam vennootschap", 10, Y);
     B.Grid("kgAbNaam", 200, Y, 1, 1, valTekst, 40);
     Y += 26;
@@ -831,12 +831,12 @@ const TKoppelTabel& BeursTabel() {
 
 void BouwBeurs(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    B.Label("LPrestatiebeurs", "Studieperiodes met prestatiebeurs", 10, 40, loKolomKop);
-    TKolomGrid* G = B.Grid("KGPrestatiebeurs", 10, 60, static_cast<Int32>(BeursKolommen.size()),
+    B.Label("LPrestatiebeurs", "Studieperiodes met prestatiebeurs", 10, PaginaBoven, loKolomKop);
+    TKolomGrid* G = B.Grid("KGPrestatiebeurs", 10, PaginaBoven + 20, static_cast<Int32>(BeursKolommen.size()),
                            StudiePeriodenPerPersoon, valInt, 8);
     MaakKolommen(*G, BeursKolommen);
-    B.Label("LAftrekbaarLening", "Aftrekbaar per studiejaar", 10, 300, loKolomKop);
-    TKolomGrid* J = B.Grid("KgAFtrekbaarLening", 10, 320, static_cast<Int32>(LeningKolommen.size()),
+    B.Label("LAftrekbaarLening", "Aftrekbaar per studiejaar", 10, PaginaBoven + 260, loKolomKop);
+    TKolomGrid* J = B.Grid("KgAFtrekbaarLening", 10, PaginaBoven + 280, static_cast<Int32>(LeningKolommen.size()),
                            StudieJarenPerPersoon, valInt, 8);
     MaakKolommen(*J, LeningKolommen);
 }

@@ -234,7 +234,7 @@ const TKoppelTabel& VermogenTabel() {
 
 void BouwVermogen(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    int Y = 40;
+    int Y = PaginaBoven;
     std::size_t I = 0;
     for (const TVermogenRij& V2 : VermogenRijen) {
         B.Link(("L" + AnsiString(V2.Code).substr(0, 4)).c_str(), V2.Kop, V2.Code, 10, Y);
@@ -291,8 +291,9 @@ TKoppelTabel VerliesTabel(const char* Grid, const char* Tabel, const char* Bron)
 
 void BouwVerliesGrid(TSubFrmDoos& F, QWidget* Pagina, const char* Naam, const char* Titel) {
     TBouwer B{F, Pagina};
-    B.Label((AnsiString("L") + Naam).c_str(), Titel, 10, 40, loKolomKop);
-    TKolomGrid* G = B.Grid(Naam, 10, 60, static_cast<Int32>(VerliesKolommen.size()), Verliesjaren, valInt, 9);
+    B.Label((AnsiString("L") + Naam).c_str(), Titel, 10, PaginaBoven, loKolomKop);
+    TKolomGrid* G =
+        B.Grid(Naam, 10, PaginaBoven + 20, static_cast<Int32>(VerliesKolommen.size()), Verliesjaren, valInt, 9);
     for (Int32 K = 0; K < static_cast<Int32>(VerliesKolommen.size()); ++K) {
         G->ZetKopRegel(K, VerliesKolommen[Ix(K)].Kop);
         G->ZetKolomReadonly(K, !VerliesKolommen[Ix(K)].Invoer);
@@ -303,27 +304,28 @@ void BouwVerliesGrid(TSubFrmDoos& F, QWidget* Pagina, const char* Naam, const ch
 void BouwVerliezenAB(TSubFrmDoos& F, QWidget* Pagina) {
     BouwVerliesGrid(F, Pagina, "KgVerliezenAB", "Te verrekenen verliezen uit aanmerkelijk belang");
     TBouwer B{F, Pagina};
-    B.Label("LAflopendBelang", "Aflopend aanmerkelijk belang? ", 10, 250);
-    B.Groep("ErgAflopendBElang", {"&Nee", "&Ja", "&Wachtjaar"}, "njw", 250, 250);
-    B.Label("LInkomenVorigJaarAB", "Belastbaar inkomen uit aanmerkelijk belang vorig jaar", 10, 280);
-    B.Grid("kgInkomenVorigJaarAB", 350, 280, 1, 1, valInt, 9);
+    B.Label("LAflopendBelang", "Aflopend aanmerkelijk belang? ", 10, PaginaBoven + 210);
+    B.Groep("ErgAflopendBElang", {"&Nee", "&Ja", "&Wachtjaar"}, "njw", 250, PaginaBoven + 210);
+    B.Label("LInkomenVorigJaarAB", "Belastbaar inkomen uit aanmerkelijk belang vorig jaar", 10, PaginaBoven + 240);
+    B.Grid("kgInkomenVorigJaarAB", 350, PaginaBoven + 240, 1, 1, valInt, 9);
 }
 
 // Of the box-1 loss grid only the year and its loss have a source: two columns.
 void BouwVerliesOud(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    B.Label("LVerliesOud", "Te verrekenen verliezen uit werk en woning", 10, 40, loKolomKop);
-    TKolomGrid* G = B.Grid("KgVerliesOud", 10, 60, 2, Verliesjaren, valInt, 9);
+    B.Label("LVerliesOud", "Te verrekenen verliezen uit werk en woning", 10, PaginaBoven, loKolomKop);
+    TKolomGrid* G = B.Grid("KgVerliesOud", 10, PaginaBoven + 20, 2, Verliesjaren, valInt, 9);
     G->ZetValidatie(0, valJaarInt);
     G->ZetKopRegel(0, "Jaar");
     G->ZetKopRegel(1, "Verlies");
     G->ZetKolomReadonly(0, true);
-    B.Label("LTeVerrekenenVerlies", "In 2020 nog te verrekenen", 10, 230);
-    B.Bedrag("clTeVerrekenenVerlies", 300, 230);
-    B.Label("LInkomenVorigJaar", "Belastbaar inkomen uit werk en woning vorig jaar", 10, 260);
-    B.Grid("kgInkomenVorigJaar", 300, 260, 1, 1, valInt, 9);
-    B.Label("LVerliesNaTerugwenteling", "Verlies dit jaar na verrekening met de drie voorgaande jaren", 10, 290);
-    B.Bedrag("clVerliesNaTerugwenteling", 300, 290);
+    B.Label("LTeVerrekenenVerlies", "In 2020 nog te verrekenen", 10, PaginaBoven + 190);
+    B.Bedrag("clTeVerrekenenVerlies", 300, PaginaBoven + 190);
+    B.Label("LInkomenVorigJaar", "Belastbaar inkomen uit werk en woning vorig jaar", 10, PaginaBoven + 220);
+    B.Grid("kgInkomenVorigJaar", 300, PaginaBoven + 220, 1, 1, valInt, 9);
+    B.Label("LVerliesNaTerugwenteling", "Verlies dit jaar na verrekening met de drie voorgaande jaren", 10,
+            PaginaBoven + 250);
+    B.Bedrag("clVerliesNaTerugwenteling", 300, PaginaBoven + 250);
 }
 
 void KoppelVerliezenAB(TSubFrmDoos& F) { KoppelTabel(F, "2040.00"); }
@@ -420,17 +422,17 @@ const TKoppelTabel& RevisieTabel() {
 
 void BouwRevisie(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    B.Label("LRevisie", "Uitkeringen binnen 10 jaar", 10, 40, loKolomKop);
-    MaakKolommen(*B.Grid("KgRevisie", 10, 60, 5, 3, valTekst, 40), RevisieKolommen);
-    B.Label("LRevisieOverig", "Overige revisierente", 10, 150);
+    B.Label("LRevisie", "Uitkeringen binnen 10 jaar", 10, PaginaBoven, loKolomKop);
+    MaakKolommen(*B.Grid("KgRevisie", 10, PaginaBoven + 20, 5, 3, valTekst, 40), RevisieKolommen);
+    B.Label("LRevisieOverig", "Overige revisierente", 10, PaginaBoven + 110);
     // The own amounts are typed: the revision interest sums them with the three payments.
-    B.Grid("kgRevisieOverigBedrag", 300, 150, 1, 1, valPosInt, 9);
-    B.Grid("kgRevisieOverigRente", 400, 150, 1, 1, valInt, 9);
-    B.Label("LRevisieTotaal", "Totaal", 10, 170);
-    B.Bedrag("clRevisieTotaalBedrag", 300, 170);
-    B.Bedrag("clRevisieTotaalRente", 400, 170);
-    B.Label("LRevisieReken", "Revisierente berekenen? ", 10, 200);
-    B.Groep("ERgRevisieReken", {"&Nee", "&Ja"}, "nj", 300, 200);
+    B.Grid("kgRevisieOverigBedrag", 300, PaginaBoven + 110, 1, 1, valPosInt, 9);
+    B.Grid("kgRevisieOverigRente", 400, PaginaBoven + 110, 1, 1, valInt, 9);
+    B.Label("LRevisieTotaal", "Totaal", 10, PaginaBoven + 130);
+    B.Bedrag("clRevisieTotaalBedrag", 300, PaginaBoven + 130);
+    B.Bedrag("clRevisieTotaalRente", 400, PaginaBoven + 130);
+    B.Label("LRevisieReken", "Revisierente berekenen? ", 10, PaginaBoven + 160);
+    B.Groep("ERgRevisieReken", {"&Nee", "&Ja"}, "nj", 300, PaginaBoven + 160);
 }
 
 void KoppelRevisie(TSubFrmDoos& F) { KoppelTabel(F, "3860.00"); }

@@ -238,8 +238,8 @@ const TKoppelTabel& VerlaagdTabel() {
 
 void BouwVerlaagd(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    B.Label("LVerlaagd", "Inkomsten tegen een verlaagd tarief (verdrag)", 10, 40, loKolomKop);
-    MaakKolommen(*B.Grid("Kgverlaagd", 10, 60, 5, 2, valTekst, 40), VerlaagdKolommen);
+    B.Label("LVerlaagd", "Inkomsten tegen een verlaagd tarief (verdrag)", 10, PaginaBoven, loKolomKop);
+    MaakKolommen(*B.Grid("Kgverlaagd", 10, PaginaBoven + 20, 5, 2, valTekst, 40), VerlaagdKolommen);
 }
 
 void KoppelVerlaagd(TSubFrmDoos& F) { KoppelTabel(F, "4500.00"); }
@@ -275,28 +275,28 @@ const TKoppelTabel& BijzonderTabel() {
 
 void BouwBijzonder(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    B.Label("LPartBuitBel", "Gekozen voor parti\xEBle buitenlandse belastingplicht? ", 10, 40);
-    B.Groep("ergPartBuitBelA", {"&Nee", "&Ja"}, "nj", 330, 40);
-    TKolomGrid* G = B.Grid("kgPartBuitBelA", 330, 64, 2, 1, valTekst, 8);
+    B.Label("LPartBuitBel", "Gekozen voor parti\xEBle buitenlandse belastingplicht? ", 10, PaginaBoven);
+    B.Groep("ergPartBuitBelA", {"&Nee", "&Ja"}, "nj", 330, PaginaBoven);
+    TKolomGrid* G = B.Grid("kgPartBuitBelA", 330, PaginaBoven + 24, 2, 1, valTekst, 8);
     G->ZetKopRegel(0, "Ingangsdatum");
     G->ZetKopRegel(1, "Einddatum");
-    B.Link("LAPV", "Vermogen ondergebracht in APV", "3805.00", 10, 110);
+    B.Link("LAPV", "Vermogen ondergebracht in APV", "3805.00", 10, PaginaBoven + 70);
     auto* Apv = vq::create<TVitGevuld>(&F, Pagina);
     Apv->setObjectName("VitGevuldAPV");
     Apv->Hyperlink = "3805.00";
-    Apv->move(330, 110);
+    Apv->move(330, PaginaBoven + 70);
     Apv->OnClick = [&F](TVitGevuld& S) { F.LLooninkomstenClick(&S); };
-    B.Label("LDividend", "Buitenlandse dividendbelasting (Nederlandse periode)", 10, 140, loKolomKop);
-    B.Label("LDividendTotaal", "Ingehouden dividendbelasting", 10, 162);
-    B.Bedrag("clDividendTotaal", 330, 162);
-    TKolomGrid* Div = B.Grid("kgDividendBuit", 330, 180, 1, 1, valPosInt, 9);
+    B.Label("LDividend", "Buitenlandse dividendbelasting (Nederlandse periode)", 10, PaginaBoven + 100, loKolomKop);
+    B.Label("LDividendTotaal", "Ingehouden dividendbelasting", 10, PaginaBoven + 122);
+    B.Bedrag("clDividendTotaal", 330, PaginaBoven + 122);
+    TKolomGrid* Div = B.Grid("kgDividendBuit", 330, PaginaBoven + 140, 1, 1, valPosInt, 9);
     Div->ZetKopRegel(0, "Buitenlandse periode");
     auto* Lijn = vq::create<QFrame>(&F, Pagina);
     Lijn->setObjectName("lnDividend");
     Lijn->setFrameShape(QFrame::HLine);
-    Lijn->setGeometry(330, 222, 90, 2);
-    B.Label("LDividendNLD", "Waarvan Nederlandse periode", 10, 226);
-    B.Bedrag("clDividendNLD", 330, 226);
+    Lijn->setGeometry(330, PaginaBoven + 182, 90, 2);
+    B.Label("LDividendNLD", "Waarvan Nederlandse periode", 10, PaginaBoven + 186);
+    B.Bedrag("clDividendNLD", 330, PaginaBoven + 186);
 }
 
 // The dividend block: only a person with a Dutch period (migration form) splits the dividend tax.
@@ -336,13 +336,13 @@ const TKoppelTabel& BelgieTabel() {
 
 void BouwBelgie(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    B.Label("LBelgischeBelasting", "Belgische loonbelasting e.d.", 10, 40);
-    B.Grid("KgBelgischeBelasting", 330, 40, 1, 1, valPosInt, 9);
-    B.Label("LAlgComp", "Compensatieregeling", 10, 70);
-    B.Groep("RGAlgComp", {"&Algemeen", "&Bijz.\xE9n Alg.", "&Niet"}, "abn", 330, 70);
-    B.Label("LCompWG", "Van werkgever veranderd? ", 10, 96);
-    B.Groep("ErgCompWG", {"&Nee", "&Ja"}, "nj", 330, 96);
-    B.Label("NlCompNietC", "Niet van toepassing bij een C-biljet", 10, 124, loAttentie);
+    B.Label("LBelgischeBelasting", "Belgische loonbelasting e.d.", 10, PaginaBoven);
+    B.Grid("KgBelgischeBelasting", 330, PaginaBoven, 1, 1, valPosInt, 9);
+    B.Label("LAlgComp", "Compensatieregeling", 10, PaginaBoven + 30);
+    B.Groep("RGAlgComp", {"&Algemeen", "&Bijz.\xE9n Alg.", "&Niet"}, "abn", 330, PaginaBoven + 30);
+    B.Label("LCompWG", "Van werkgever veranderd? ", 10, PaginaBoven + 56);
+    B.Groep("ErgCompWG", {"&Nee", "&Ja"}, "nj", 330, PaginaBoven + 56);
+    B.Label("NlCompNietC", "Niet van toepassing bij een C-biljet", 10, PaginaBoven + 84, loAttentie);
 }
 
 void KoppelBelgie(TSubFrmDoos& F) {
@@ -368,13 +368,13 @@ const TKoppelTabel& DuitslandTabel() {
 
 void BouwDuitsland(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    B.Label("LCompDuitsland", "Compensatieregeling? ", 10, 40);
-    B.Groep("ErgCompDuitsland", {"&Nee", "&Ja"}, "nj", 330, 40);
-    B.Grid("kgDuitsland", 330, 70, 1, 3, valPosInt, 9);
-    B.Label("NlBedrijfspensioen", "Bedrijfspensioen e.d. verlaagd tarief", 10, 88);
-    B.Label("NlUItkeringen", "Uitkeringen sociale verzekeringen", 10, 106);
-    B.Label("LLohnsteuer", "Ingehouden Duitse Lohnsteur", 10, 124);
-    B.Label("NlCompNietCDuitsland", "Niet van toepassing bij een C-biljet", 10, 150, loAttentie);
+    B.Label("LCompDuitsland", "Compensatieregeling? ", 10, PaginaBoven);
+    B.Groep("ErgCompDuitsland", {"&Nee", "&Ja"}, "nj", 330, PaginaBoven);
+    B.Grid("kgDuitsland", 330, PaginaBoven + 30, 1, 3, valPosInt, 9);
+    B.Label("NlBedrijfspensioen", "Bedrijfspensioen e.d. verlaagd tarief", 10, PaginaBoven + 48);
+    B.Label("NlUItkeringen", "Uitkeringen sociale verzekeringen", 10, PaginaBoven + 66);
+    B.Label("LLohnsteuer", "Ingehouden Duitse Lohnsteur", 10, PaginaBoven + 84);
+    B.Label("NlCompNietCDuitsland", "Niet van toepassing bij een C-biljet", 10, PaginaBoven + 110, loAttentie);
 }
 
 void KoppelDuitsland(TSubFrmDoos& F) {

@@ -162,6 +162,9 @@ struct TDrempelRij {
 
 constexpr int ZorgA = 330, ZorgE = 430, ZorgSam = 530, ZorgBoven = 60, ZorgRegel = 18;
 
+// The first row of a page of one person: below the person tabs that a couple's pages show over their top.
+constexpr int PaginaBoven = TZelSubForm::PaginaBoven;
+
 inline AnsiString Naam(const char* Voor, const char* Kern, const char* Na) { return AnsiString(Voor) + Kern + Na; }
 
 // Sets a page's routines in the page table: build, bind, rules and the write-back around its steps.

@@ -85,7 +85,7 @@ const TKoppelTabel& WoningTabel() {
 
 void BouwWoning(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    int Y = 40;
+    int Y = PaginaBoven;
     for (std::size_t I = 0; I < WoningRijen.size(); ++I) {
         const TWoningRij& W = WoningRijen[I];
         const AnsiString Kop = Naam("L", W.Naam, "");
@@ -162,10 +162,10 @@ const TKoppelTabel& AlimentatieTabel() {
 void BouwAlimentatie(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
     TKolomGrid* G =
-        B.Grid("kgExPartners", 200, 40, 2, static_cast<Int32>(ExPartnerRijen.size()), valTekst, 40);
+        B.Grid("kgExPartners", 200, PaginaBoven, 2, static_cast<Int32>(ExPartnerRijen.size()), valTekst, 40);
     G->ZetKopRegel(0, "Eerste ex-partner");
     G->ZetKopRegel(1, "Tweede ex-partner");
-    int Y = 58;
+    int Y = PaginaBoven + 18;
     for (const TExPartnerRij& E : ExPartnerRijen) {
         B.Label("", E.Kop, 10, Y);
         Y += 18;
@@ -246,13 +246,13 @@ const TKoppelTabel& BijleenTabel() {
 
 void BouwBijleen(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    B.Grid("kgBijleen", 330, 40, 1, 3, valInt, 9);
-    B.Label("LReserveBegin", "Eigen woning reserve begin jaar", 10, 58);
-    B.Label("LVerkoopjaar", "Verkoopjaar woning", 10, 76);
-    B.Label("LReserveEinde", "Zelf ingevuld eigen woning reserve eind jaar", 10, 94);
-    B.Label("LKeusBijleen", "Bijleenregeling niet gezamenlijk verwerkt? ", 10, 124);
-    B.Groep("ErgKeusBijleen", {"&Nee", "&Ja"}, "nj", 330, 124);
-    int Y = 160;
+    B.Grid("kgBijleen", 330, PaginaBoven, 1, 3, valInt, 9);
+    B.Label("LReserveBegin", "Eigen woning reserve begin jaar", 10, PaginaBoven + 18);
+    B.Label("LVerkoopjaar", "Verkoopjaar woning", 10, PaginaBoven + 36);
+    B.Label("LReserveEinde", "Zelf ingevuld eigen woning reserve eind jaar", 10, PaginaBoven + 54);
+    B.Label("LKeusBijleen", "Bijleenregeling niet gezamenlijk verwerkt? ", 10, PaginaBoven + 84);
+    B.Groep("ErgKeusBijleen", {"&Nee", "&Ja"}, "nj", 330, PaginaBoven + 84);
+    int Y = PaginaBoven + 120;
     for (const TBijleenBlok& Blok : BijleenBlokken) {
         if (*Blok.Link) B.Link(Blok.Naam, Blok.Kop, Blok.Link, 10, Y);
         else B.Label(Blok.Naam, Blok.Kop, 10, Y, loKolomKop);

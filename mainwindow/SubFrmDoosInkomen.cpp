@@ -74,8 +74,8 @@ struct TPaginaDef {
     std::function<void(TSubFrmDoos&, QWidget*)> BijKoppelen;
 };
 
-// The rows start below the strip of person tabs (top 24, height 30) that a couple's pages of one person show.
-constexpr int KapX = 16, KolX = 400, Kol2X = 510, Boven = 64, Hoogte = 22;
+// The rows start below the strip of person tabs that a couple's pages of one person show.
+constexpr int KapX = 16, KolX = 400, Kol2X = 510, Boven = TZelSubForm::PaginaBoven, Hoogte = 22;
 
 template <class T>
 T* Maak(TSubFrmDoos& F, QWidget* Blad, const AnsiString& Naam, int X, int Y) {

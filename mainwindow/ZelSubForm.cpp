@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr Int32 TabTop = 24;
-constexpr Int32 TabHoogte = 30;
 constexpr Int32 TabLinks = 24;
 constexpr Int32 BalkBreedte = 9;
 

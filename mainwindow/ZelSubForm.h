@@ -56,6 +56,12 @@ public:
     explicit TZelSubForm(QWidget* Parent = nullptr);
     ~TZelSubForm() override;
 
+    // The tab strips stand over the top of the page shown, from TabTop down for TabHoogte pixels: the first
+    // row of a page that is placed in code starts at PaginaBoven, below them.
+    static constexpr Int32 TabTop = 24;
+    static constexpr Int32 TabHoogte = 30;
+    static constexpr Int32 PaginaBoven = TabTop + TabHoogte + 10;
+
     // ---- state, in declaration order
     bool PersoonTabsGetoond = false;
     bool OndernemingTabsGetoond = false;

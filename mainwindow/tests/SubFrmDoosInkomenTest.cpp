@@ -5,9 +5,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <regex>
 #include <set>
+#include <vector>
 
 #include "calculation/Herberekening.h"
 #include "calculation/Jaartabellen.h"
@@ -771,14 +774,21 @@ TEST_F(SubFrmDoosInkomenTest, ALineTheCalculationWritesShowsWholeWithItsAmount) 
 }
 
 // On a couple's return the person tabs stand over the top of every page that shows one person: the page's
-// fields start below them, the first row included.
+// fields start below them, the first row included. The pages are every fixed page of the screen but the
+// overviews, which show both persons side by side.
 TEST_F(SubFrmDoosInkomenTest, ThePersonTabsOfACoupleCoverNoFieldOfAPageOfOnePerson) {
+    std::vector<const char*> Paginas;
+    for (const TRubriekPagina& P : RubriekPaginas())
+        if (std::none_of(OverzichtCodes.begin(), OverzichtCodes.end(),
+                         [&P](const char* O) { return std::strcmp(O, P.Code) == 0; }))
+            Paginas.push_back(P.Code);
+    // The screen's 43 fixed pages, 11 of them overviews.
+    ASSERT_EQ(Paginas.size(), 32u);
     Open("0805.00");
     // A window as large as a usual screen gives it: the pages stand unscrolled.
     Zel->resize(1280, 960);
     GetrouwdMetPartner();
-    for (const char* Code : {"0200.00", "0300.00", "0601.00", "0805.00", "0816.50", "0820.00", "0845.00", "0900.00",
-                             "0950.00", "0960.00", "0965.00", "0966.00", "0970.00", "0972.00", "0978.00"}) {
+    for (const char* Code : Paginas) {
         Ga(Code);
         ASSERT_TRUE(S->PersoonTabsGetoond) << Code;
         ASSERT_TRUE(S->PersoonTabs->isVisible()) << Code;

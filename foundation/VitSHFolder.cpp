@@ -35,6 +35,11 @@ bool beginsWithFolder(const AnsiString& path, const AnsiString& folder) {
 
 AnsiString winErrorText() { return rt::winErrorText(rt::lastError()); }
 
+// The file that tests whether a folder can be written in: a name no one else uses.
+AnsiString SchrijftestNaam() {
+    return "test" + IntNaarStr(static_cast<Int32>(rt::files::randomNumber(2147483647u))) + ".txt";
+}
+
 }  // namespace
 
 AnsiString GeefSpecialeMap(Int32 CSIDL) {
@@ -143,7 +148,7 @@ bool EnsureDir(std::string_view Map, AnsiString& Melding) {
             Melding = "Kon opslaggebied niet maken:\r\n" + map + "\r\n" + winErrorText();
             return false;
         }
-        const AnsiString test = rt::paths::join(map, "test" + IntNaarStr(static_cast<Int32>(rt::files::randomNumber(2147483647u))) + ".txt");
+        const AnsiString test = rt::paths::join(map, SchrijftestNaam());
         {
             rt::files::FileHandle f = rt::files::createExclusive(test);
             if (!f.isOpen()) {
@@ -161,7 +166,7 @@ bool EnsureDir(std::string_view Map, AnsiString& Melding) {
 }
 
 bool EnsureDir(const rt::files::Folder& Map, AnsiString& Melding) {
-    const AnsiString test = "test" + IntNaarStr(static_cast<Int32>(rt::files::randomNumber(2147483647u))) + ".txt";
+    const AnsiString test = SchrijftestNaam();
     {
         rt::files::FileHandle f(Map.openFile(test, O_WRONLY | O_CREAT | O_EXCL));
         if (!f.isOpen()) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "calculation/Jaartabellen.h"
@@ -137,21 +138,18 @@ AnsiString Naam(const TRegel& R, int P, bool Beide) {
     return Beide ? AnsiString(R.Control) + (P == 0 ? "A" : "E") : AnsiString(R.Control);
 }
 
-// A label shows a text when its variable is one.
-bool IsTekst(const TRegel& R) {
-    if (R.Soort == V::Code || R.Soort == V::Tekst || R.Soort == V::AlgemeneCode) return true;
+// The text variable a row shows by name; none when its variable is not a text.
+std::optional<TekstVariabele> TekstVariabeleVan(const TRegel& R) {
     const auto It = KoppelNamen().find(R.Naam);
-    if (It == KoppelNamen().end() || !It->second.Adres) return false;
-    return std::holds_alternative<TekstVariabele>(It->second.Adres(0, R.Nummer));
+    if (It == KoppelNamen().end() || !It->second.Adres) return std::nullopt;
+    const TVariabele V = It->second.Adres(0, R.Nummer);
+    if (const auto* T = std::get_if<TekstVariabele>(&V)) return *T;
+    return std::nullopt;
 }
 
-// The length of the text variable a row shows by name; 0 for any other row.
-Int32 TekstLengte(const TRegel& R) {
-    const auto It = KoppelNamen().find(R.Naam);
-    if (It == KoppelNamen().end() || !It->second.Adres) return 0;
-    const TVariabele V = It->second.Adres(0, R.Nummer);
-    const auto* T = std::get_if<TekstVariabele>(&V);
-    return T ? T->Capaciteit : 0;
+// A label shows a text when its variable is one.
+bool IsTekst(const TRegel& R) {
+    return R.Soort == V::Code || R.Soort == V::Tekst || R.Soort == V::AlgemeneCode || TekstVariabeleVan(R).has_value();
 }
 
 void BouwRegel(TSubFrmDoos& F, QWidget* Blad, const TRegel& R, int Y, bool Beide) {
@@ -171,12 +169,13 @@ void BouwRegel(TSubFrmDoos& F, QWidget* Blad, const TRegel& R, int Y, bool Beide
             case TVorm::Bedrag: {
                 // A line without a caption is a sentence the calculation writes whole, its amount at the end:
                 // it runs from the captions' column and shows as much as its variable holds.
-                const bool Zin = !Beide && !*R.LabelNaam && TekstLengte(R) > 0;
+                const std::optional<TekstVariabele> Tekst = TekstVariabeleVan(R);
+                const bool Zin = !Beide && !*R.LabelNaam && Tekst && Tekst->Capaciteit > 0;
                 TCalcLabel* L = Bedrag(F, Blad, N, Zin ? KapX : X, Y + 2, IsTekst(R) ? valTekst : valInt);
                 if (Zin) {
                     L->SetAlignment(taLeftJustify);
                     L->SetLabelOpmaak(loNormaal);
-                    L->SetMaxLength(TekstLengte(R));
+                    L->SetMaxLength(Tekst->Capaciteit);
                     // Made right-aligned, the label kept its right edge while it took its first size.
                     L->move(KapX, L->y());
                 }

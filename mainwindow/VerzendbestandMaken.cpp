@@ -226,7 +226,7 @@ void WisVerzendbestand(TVerzendWerk& Werk, int Persoon) {
     // A folder that is a link is refused before anything changes: the kept file, if any, is not the one there.
     TQtrBestand Bewaard;
     AnsiString Melding;
-    const bool Open = VerzendbestandNaam(Persoon) != "*" && OpenBewaardVerzendbestand(Persoon, false, Bewaard, Melding);
+    const bool Open = OpenBewaardVerzendbestand(Persoon, false, Bewaard, Melding);
     if (!Open && Bewaard.Map.failedOnLink()) throw EVitFouten(Melding);
     Werk.Bestanden[P].clear();
     Werk.Stromen[P].clear();

@@ -1608,11 +1608,7 @@ private:
             const double f = std::sqrt(static_cast<double>(RtfReader::maxPicturePixels) / static_cast<double>(pixels));
             shown = QSize(std::max(1, static_cast<int>(size.width() * f)), std::max(1, static_cast<int>(size.height() * f)));
         }
-        if (picturePixels_ + pixels > RtfReader::maxDocumentPicturePixels) {
-            noteLimit(rtfBound("afbeeldingen van samen meer dan ", RtfReader::maxDocumentPicturePixels,
-                               " beeldpunten: de overige zijn weggelaten"));
-            return {};
-        }
+        if (!pictureRoom(pixels)) return {};
         if (shown != size) {
             reader.setScaledSize(shown);
             noteLimit(rtfBound("een afbeelding van meer dan ", RtfReader::maxPicturePixels, " beeldpunten: verkleind"));
@@ -1626,16 +1622,19 @@ private:
         return image;
     }
 
+    // Whether the document's pictures have room for so many pixels more; the user is told when not.
+    bool pictureRoom(qint64 pixels) {
+        if (picturePixels_ + pixels <= RtfReader::maxDocumentPicturePixels) return true;
+        noteLimit(kPicturesTooLarge);
+        return false;
+    }
+
     // The frame that stands for a picture not shown, one of each size per document, which counts with
     // the document's pictures: many large metafiles cost little. Empty when the pictures took it all.
     QString pictureFrame(RtfSink& k, int width, int height) {
         const QString name = QStringLiteral("rtfpict:kader:%1x%2").arg(width).arg(height);
         if (framesAdded_.contains({k.doc, width, height})) return name;
-        if (picturePixels_ + qint64(width) * height > RtfReader::maxDocumentPicturePixels) {
-            noteLimit(rtfBound("afbeeldingen van samen meer dan ", RtfReader::maxDocumentPicturePixels,
-                               " beeldpunten: de overige zijn weggelaten"));
-            return {};
-        }
+        if (!pictureRoom(qint64(width) * height)) return {};
         picturePixels_ += qint64(width) * height;
         QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -2019,6 +2018,8 @@ private:
         rtfBound("een alinea van meer dan ", RtfReader::maxParagraphCharacters, " tekens: de rest is weggelaten");
     const std::string kWordTooLong =
         rtfBound("een woord van meer dan ", RtfReader::maxWordCharacters, " tekens: de rest van het woord is weggelaten");
+    const std::string kPicturesTooLarge = rtfBound("afbeeldingen van samen meer dan ", RtfReader::maxDocumentPicturePixels,
+                                                   " beeldpunten: de overige zijn weggelaten");
     size_t keptBytes_ = 0;
     RtfDocument& doc_;
     std::vector<RtfGroupState> stack_;

@@ -34,6 +34,14 @@ struct Investeringen : ::testing::Test {
         k.ZetTekst(OK::Categorie, categorie);
         return k;
     }
+    // Two assets of that amount in a book year from 1 July 2019 to 30 June 2020: card 1 bought on
+    // 31 December 2019 (under the rules before 2020), card 2 on 1 January 2020.
+    void KaartenOmDeJaarwisseling(Int32 bedrag) {
+        rt::bytes::putShortString(Kaart(1, bedrag).Bytes.data() + 25, 8, "31122019");
+        rt::bytes::putShortString(Kaart(2, bedrag).Bytes.data() + 25, 8, "01012020");
+        JaarstukTekst(1) = "01072019";
+        JaarstukTekst(2) = "30062020";
+    }
     void Bereken() { BerekenInvesteringsaftrek(*onderneming, onderneming->Bijzondere); }
     const OK& Gesorteerd(const char* omschrijving) {
         for (int i = 1; i <= 100; ++i)
@@ -159,10 +167,7 @@ TEST_F(Investeringen, AssetsOf2020TakeThe2020Scale) {
 // 2.430,69, cut 2.430: 16.307 - 2.430 = 13.877, 9,912 % (991). The earlier asset gets 70.000 x 9,637 % =
 // 6.746, the later one 70.000 x 9,912 % = 6.938,5, rounded up 6.939; together 13.685.
 TEST_F(Investeringen, AnAssetBoughtBefore2020TakesThe2019Scale) {
-    rt::bytes::putShortString(Kaart(1, 70000).Bytes.data() + 25, 8, "31122019");
-    rt::bytes::putShortString(Kaart(2, 70000).Bytes.data() + 25, 8, "01012020");
-    JaarstukTekst(1) = "01072019";
-    JaarstukTekst(2) = "30062020";
+    KaartenOmDeJaarwisseling(70000);
     Bereken();
     const auto& kia = Investeringsregel(0, 0, 101);
     EXPECT_EQ(kia.Veld[9], 963);
@@ -218,10 +223,7 @@ TEST_F(Investeringen, TheSmallScaleDeductionOfAPersonStopsAt16307) {
 }
 
 TEST_F(Investeringen, CardsBeforeTheReferenceDateUseTheFieldOfTheEarlierRules) {
-    rt::bytes::putShortString(Kaart(1, 10000).Bytes.data() + 25, 8, "31122019");
-    rt::bytes::putShortString(Kaart(2, 10000).Bytes.data() + 25, 8, "01012020");
-    JaarstukTekst(1) = "01072019";
-    JaarstukTekst(2) = "30062020";
+    KaartenOmDeJaarwisseling(10000);
     Bereken();
     const auto& kia = Investeringsregel(0, 0, 101);
     EXPECT_EQ(kia.Veld[7], 2800);

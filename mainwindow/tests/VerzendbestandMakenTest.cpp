@@ -158,6 +158,31 @@ struct VerzendTest : HoofdActiesTest {
         return H;
     }
 
+    // The couple with their initials and the filer's wages of 30,000 on a card, recalculated, and the sending
+    // program installed: a return whose messages the check before sending passes.
+    TZelHoofdForm& AangifteMetLoon() {
+        InstalleerQtr();
+        TZelHoofdForm& H = Aangifte();
+        PersoonsTekst(0, 10114) = "J.";
+        PersoonsTekst(1, 10114) = "A.";
+        xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 30000}}, "Gemeente Utrecht");
+        RekenAllesDoor();
+        return H;
+    }
+
+    // "Akkoord klant (en verzenden)" as the menu starts it, and in the real approval dialog the client agrees:
+    // its OK places the files. The messages shown are those of this approval.
+    void KlantGaatAkkoord(TZelHoofdForm& H) {
+        modaaltest::Tijdens<TdlgTerugkoppelingKlant>([](TdlgTerugkoppelingKlant& D) {
+            D.rgNieuweStatus->Knop(0)->click();
+            vq::processMessages();
+            D.bbZetStatus->click();
+        });
+        Meldingen.clear();
+        H.Actie("axTerugkoppelingKlant")->trigger();
+        vq::processMessages();
+    }
+
     void Maak(TZelHoofdForm& H) {
         H.Actie("axVerzendbestandMaken")->setEnabled(true);
         H.Actie("axVerzendbestandMaken")->trigger();
@@ -173,6 +198,24 @@ struct VerzendTest : HoofdActiesTest {
         if (!L.ReadLijst(2, true)) return Recs;
         for (Int32 I = 0; I < L.Aantal(); ++I) Recs.push_back(L.GeefRecord(I));
         return Recs;
+    }
+
+    // A single filer's send file made and kept while the client's approval is awaited: the return, the file's
+    // name, its path and what it holds as made.
+    struct TBewaard {
+        TZelHoofdForm& H;
+        AnsiString Naam;
+        fs::path Bestand;
+        std::string Gemaakt;
+    };
+    TBewaard MaakBewaard() {
+        InstalleerQtr();
+        TZelHoofdForm& H = Aangifte(false);
+        Wachten = "j";
+        Maak(H);
+        const AnsiString Naam = PersoonsTekst(0, 10031);
+        const fs::path Bestand = Verzendmap() / (Naam + ".xbrl");
+        return {H, Naam, Bestand, VerzendLees(Bestand)};
     }
 
     int Index(const AnsiString& Deel) const {
@@ -667,15 +710,10 @@ TEST_F(VerzendTest, AMessageTheReceiverRejectsIsNeitherSavedNorPlaced) {
 // A kept send file is placed only as it was made: its fingerprint is kept beside its name in the return (and
 // with it in the return file), and a file changed since, by one figure, one byte, a DTD of its own or to a size
 // no message has, is refused with the reason and nothing of the return is placed. The fingerprint is compared
-// first: a file the program did not make is refused unread, whatever the check would find in it. The real send dialog makes the files with
-// the client's approval awaited; the real approval dialog answers for the client.
+// first: a file the program did not make is refused unread, whatever the check would find in it. The real send
+// dialog makes the files with the client's approval awaited; the real approval dialog answers for the client.
 TEST_F(VerzendTest, AKeptFileChangedSinceItWasMadeIsNotPlaced) {
-    InstalleerQtr();
-    TZelHoofdForm& H = Aangifte();
-    PersoonsTekst(0, 10114) = "J.";
-    PersoonsTekst(1, 10114) = "A.";
-    xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 30000}}, "Gemeente Utrecht");
-    RekenAllesDoor();
+    TZelHoofdForm& H = AangifteMetLoon();
     RegistreerHoofdActies();
     struct RondeOp {
         ~RondeOp() { ++modaaltest::Ronde; }
@@ -709,15 +747,8 @@ TEST_F(VerzendTest, AKeptFileChangedSinceItWasMadeIsNotPlaced) {
 
     // The client agrees in the approval dialog; its OK places the files.
     const auto Akkoord = [&] {
-        modaaltest::Tijdens<TdlgTerugkoppelingKlant>([](TdlgTerugkoppelingKlant& D) {
-            D.rgNieuweStatus->Knop(0)->click();
-            vq::processMessages();
-            D.bbZetStatus->click();
-        });
-        Meldingen.clear();
         H.Actie("axTerugkoppelingKlant")->setEnabled(true);
-        H.Actie("axTerugkoppelingKlant")->trigger();
-        vq::processMessages();
+        KlantGaatAkkoord(H);
     };
     const auto Schrijf = [](const fs::path& Pad, const std::string& Inhoud) {
         std::ofstream(Pad, std::ios::binary | std::ios::trunc) << Inhoud;
@@ -784,13 +815,7 @@ TEST_F(VerzendTest, AKeptFileChangedSinceItWasMadeIsNotPlaced) {
 // "Nee" places it as it stands, "Ja" makes it again under the same run and places that, "Annuleren" places
 // nothing of the person, who gets an error line. Here the kept file was changed since (the filer's surname).
 TEST_F(VerzendTest, AKeptFileThatCannotBeComparedIsPlacedOnlyWhenTheUserSaysSo) {
-    InstalleerQtr();
-    TZelHoofdForm& H = Aangifte(false);
-    Wachten = "j";
-    Maak(H);
-    const AnsiString Naam = PersoonsTekst(0, 10031);
-    const fs::path Bestand = Verzendmap() / (Naam + ".xbrl");
-    const std::string Gemaakt = VerzendLees(Bestand);
+    const auto [H, Naam, Bestand, Gemaakt] = MaakBewaard();
     const std::size_t Pos = Gemaakt.find(">Jansen<");
     ASSERT_NE(Pos, std::string::npos);
     const std::string Gewijzigd = std::string(Gemaakt).replace(Pos, 8, ">Janssen<");
@@ -841,13 +866,7 @@ TEST_F(VerzendTest, AKeptFileThatCannotBeComparedIsPlacedOnlyWhenTheUserSaysSo) 
 // fingerprint of the file made, as changed, unread; without one (a file of an earlier version), by the check,
 // which refuses the DTD before it parses, and before the user is asked whether to place it as it is.
 TEST_F(VerzendTest, AKeptFileWithADtdOfItsOwnIsRefusedAtOnce) {
-    InstalleerQtr();
-    TZelHoofdForm& H = Aangifte(false);
-    Wachten = "j";
-    Maak(H);
-    const AnsiString Naam = PersoonsTekst(0, 10031);
-    const fs::path Bestand = Verzendmap() / (Naam + ".xbrl");
-    const std::string Gemaakt = VerzendLees(Bestand);
+    const auto [H, Naam, Bestand, Gemaakt] = MaakBewaard();
     const AnsiString Vingerafdruk = PersoonsTekst(0, VerzendVingerafdrukTekst);
     ASSERT_EQ(Vingerafdruk.rfind("1:", 0), 0u);
     const std::string MetDtd = xbrltest::MetEigenDtd(Gemaakt, 134000);
@@ -885,12 +904,7 @@ TEST_F(VerzendTest, AKeptFileWithADtdOfItsOwnIsRefusedAtOnce) {
 // and "Akkoord klant (en verzenden)" stays open; once the share is mended the same action, answered again in
 // the real approval dialog, places both files and records the approval.
 TEST_F(VerzendTest, TheClientsApprovalIsRecordedOnlyWithItsPlacing) {
-    InstalleerQtr();
-    TZelHoofdForm& H = Aangifte();
-    PersoonsTekst(0, 10114) = "J.";
-    PersoonsTekst(1, 10114) = "A.";
-    xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 30000}}, "Gemeente Utrecht");
-    RekenAllesDoor();
+    TZelHoofdForm& H = AangifteMetLoon();
     Wachten = "j";
     struct RondeOp {
         ~RondeOp() { ++modaaltest::Ronde; }
@@ -944,17 +958,7 @@ TEST_F(VerzendTest, TheClientsApprovalIsRecordedOnlyWithItsPlacing) {
             fs::create_directory_symlink(Buiten / "EDIfact", Verzendmap());
             Gemeld = "Het opslaggebied (" + pad(Verzendmap()) + ") is een koppeling naar een andere map en wordt niet gebruikt";
         }
-        const auto Akkoord = [&] {
-            modaaltest::Tijdens<TdlgTerugkoppelingKlant>([](TdlgTerugkoppelingKlant& D) {
-                D.rgNieuweStatus->Knop(0)->click();
-                vq::processMessages();
-                D.bbZetStatus->click();
-            });
-            Meldingen.clear();
-            H.Actie("axTerugkoppelingKlant")->trigger();
-            vq::processMessages();
-        };
-        Akkoord();
+        KlantGaatAkkoord(H);
         ASSERT_FALSE(Meldingen.empty());
         EXPECT_EQ(Meldingen.back().Tekst, "Het verzendbestand " + GeefVerzendMap() + NaamA + ".xbrl wordt niet geplaatst: \r\n" + Gemeld);
         EXPECT_EQ(Meldingen.back().Soort, mtError);
@@ -977,7 +981,7 @@ TEST_F(VerzendTest, TheClientsApprovalIsRecordedOnlyWithItsPlacing) {
             fs::remove(Verzendmap());
             fs::rename(Buiten / "eigen", Verzendmap());
         }
-        Akkoord();
+        KlantGaatAkkoord(H);
         EXPECT_EQ(Wachtlijst().size(), 2u);
         EXPECT_EQ(Index(VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" + VerzendNaamVan(1) +
                         " - Aangifte ter verzending in QTR geplaatst"),

@@ -129,24 +129,36 @@ void VerzendbestandMakenUitvoeren(TZelHoofdForm& H) {
     }
 }
 
+// The client's answer as the approval dialog writes it: each person's answer and date, and the return's
+// approval.
+struct TKlantAkkoord {
+    AnsiString Antwoord[2], Datum[2], Aangifte;
+
+    static TKlantAkkoord Huidig() {
+        TKlantAkkoord A;
+        for (int P = 0; P < 2; ++P) {
+            A.Antwoord[P] = PersoonsCode(P, 12034);
+            A.Datum[P] = PersoonsTekst(P, 10136);
+        }
+        A.Aangifte = AlgemeneCode(11033);
+        return A;
+    }
+    void Zet() const {
+        for (int P = 0; P < 2; ++P) {
+            PersoonsCode(P, 12034) = Antwoord[P];
+            PersoonsTekst(P, 10136) = Datum[P];
+        }
+        AlgemeneCode(11033) = Aangifte;
+        Gewijzigd = true;
+    }
+};
+
 // A locked return is read again from its file to become editable. The client's answer that the approval
 // dialog wrote would go with that reading, so it is kept across it and written back.
 bool VerzendactieHeropenMetAkkoord(TZelHoofdForm& H) {
-    struct TAkkoord {
-        AnsiString Antwoord[2], Datum[2], Aangifte;
-    } Bewaard;
-    for (int P = 0; P < 2; ++P) {
-        Bewaard.Antwoord[P] = PersoonsCode(P, 12034);
-        Bewaard.Datum[P] = PersoonsTekst(P, 10136);
-    }
-    Bewaard.Aangifte = AlgemeneCode(11033);
+    const TKlantAkkoord Bewaard = TKlantAkkoord::Huidig();
     const bool Gelukt = H.OpslaanEnHerlezen();
-    for (int P = 0; P < 2; ++P) {
-        PersoonsCode(P, 12034) = Bewaard.Antwoord[P];
-        PersoonsTekst(P, 10136) = Bewaard.Datum[P];
-    }
-    AlgemeneCode(11033) = Bewaard.Aangifte;
-    Gewijzigd = true;
+    Bewaard.Zet();
     return Gelukt;
 }
 
@@ -154,14 +166,29 @@ void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
     if (!VerzendactieVerlaatVeld(H)) return;
     VerzendactieTenslotte Tenslotte{[&H] { VerzendactieHerstel(H); }};
     try {
+        const TKlantAkkoord Voor = TKlantAkkoord::Huidig();
         const int Antwoord = ::DoeModaleDialoog(H, "TdlgTerugkoppelingKlant");
         if (Antwoord == mrYes) {
             VerzendactieTenslotte Verversen{[&H] { H.VerversSubForm(false); }};
             // The answer is stored in a locked return too, which is saved and locked again after placing.
             const bool Vergrendeld = H.AlleenLezen && VerzendactieHeropenMetAkkoord(H);
             TVerzendWerk Werk = VerzendactieWerk(H);
-            LaadVerzendbestand(Werk, 0);
-            if (VerzendMetPartner()) LaadVerzendbestand(Werk, 1);
+            try {
+                LaadVerzendbestand(Werk, 0);
+                if (VerzendMetPartner()) LaadVerzendbestand(Werk, 1);
+            } catch (...) {
+                // Nothing was placed: the approval is recorded with the placing, so the return keeps the
+                // answer it had and the action stays open for when the send files can be placed.
+                Voor.Zet();
+                if (Vergrendeld) {
+                    try {
+                        H.OpslaanEnVrijgeven();
+                    } catch (...) {
+                        ToonFout(FoutTekst(std::current_exception()), true);
+                    }
+                }
+                throw;
+            }
             PlaatsVerzendbestanden(Werk);
             if (Vergrendeld) H.OpslaanEnVrijgeven();
         } else if (Antwoord == mrNo) {

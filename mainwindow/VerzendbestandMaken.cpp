@@ -363,6 +363,7 @@ AnsiString PlaatsVerzendbestanden(TVerzendWerk& Werk) {
 bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon) {
     const auto P = static_cast<std::size_t>(Persoon);
     const AnsiString Pad = VerzendbestandNaam(Persoon);
+    const AnsiString NietGeplaatst = "Het verzendbestand " + Pad + " wordt niet geplaatst: \r\n";
     const auto Opnieuw = [&Werk, Persoon] {
         MaakVerzendbestand(Werk, Persoon);
         PersoonsCode(Persoon, OpnieuwGemaaktCode) = "j";
@@ -378,17 +379,17 @@ bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon) {
     std::optional<rt::files::EntryInfo> Info;
     if (Pad != "*") {
         if (OpenBewaardVerzendbestand(Persoon, false, Bewaard, Melding)) Info = Bewaard.Map.info(Bewaard.Naam);
-        else if (Bewaard.Map.failedOnLink()) throw EVitFouten("Het verzendbestand " + Pad + " wordt niet geplaatst: \r\n" + Melding);
+        else if (Bewaard.Map.failedOnLink()) throw EVitFouten(NietGeplaatst + Melding);
     }
     if (Info) {
         if (Info->isLink)
-            throw EVitFouten("Het verzendbestand " + Pad + " wordt niet geplaatst: \r\n" +
-                             "Het verzendbestand is een koppeling naar een ander bestand en wordt niet gebruikt");
+            throw EVitFouten(NietGeplaatst + "Het verzendbestand is een koppeling naar een ander bestand en wordt niet gebruikt");
         if (!Info->isRegular) throw EVitFouten("Kon verzendbestand niet lezen: " + Pad);
         VulStatusrec(Werk, Persoon);
         Werk.Bestanden[P].clear();
-        // The saved file is input like any other: read only when it can be a message at all, checked again,
-        // and compared with the file made under this run number.
+        // The saved file is input like any other: read only when it can be a message at all, compared with
+        // the file made under this run number before anything parses it (a file the program did not make is
+        // refused unread), and checked again.
         const auto Bytes = rt::files::readFileBytes(Bewaard.Map, Bewaard.Naam, static_cast<std::int64_t>(XbrlBerichtMaxBytes));
         if (!Bytes && rt::lastError() != rt::winerr::kFileTooLarge)
             throw EVitFouten("Kon verzendbestand niet lezen: " + Pad);
@@ -397,15 +398,12 @@ bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon) {
         const AnsiString& Gemaakt = PersoonsTekst(Persoon, VerzendVingerafdrukTekst);
         const rt::Int32 Run = PersoonsItem(Persoon, RunnummerItem);
         const bool MetVingerafdruk = Gemaakt.rfind(std::to_string(Run) + ":", 0) == 0;
+        if (MetVingerafdruk && (!Inhoud || VerzendVingerafdruk(Run, *Inhoud) != Gemaakt))
+            throw EVitFouten(NietGeplaatst + "Het verzendbestand is gewijzigd nadat het is aangemaakt.");
         const auto Grootte = static_cast<std::uint64_t>(std::max<std::int64_t>(Info->size, 0));
         const AnsiString Afkeuring = Inhoud ? XbrlBerichtAfkeuring(*Inhoud)
                                             : XbrlBerichtGrootteAfkeuring(std::max<std::uint64_t>(Grootte, XbrlBerichtMaxBytes + 1));
-        const bool Gewijzigd = MetVingerafdruk && (!Inhoud || VerzendVingerafdruk(Run, *Inhoud) != Gemaakt);
-        if (!Afkeuring.empty() || Gewijzigd)
-            throw EVitFouten("Het verzendbestand " + Pad + " wordt niet geplaatst: \r\n" + Afkeuring +
-                             (Gewijzigd ? AnsiString(Afkeuring.empty() ? "" : "\r\n") +
-                                              "Het verzendbestand is gewijzigd nadat het is aangemaakt."
-                                        : AnsiString()));
+        if (!Afkeuring.empty()) throw EVitFouten(NietGeplaatst + Afkeuring);
         if (MetVingerafdruk) {
             Werk.Bestanden[P].setText(*Inhoud);
         } else {

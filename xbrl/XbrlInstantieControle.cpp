@@ -29,11 +29,29 @@ constexpr const char* kXmlNs = "http://www.w3.org/XML/1998/namespace";
 constexpr const char* kXlinkNs = "http://www.w3.org/1999/xlink";
 constexpr const char* kIso4217Ns = "http://www.xbrl.org/2003/iso4217";
 
+// A long finding without its middle, cut between characters of the UTF-8 the parser hands over.
+std::string ingekort(std::string tekst) {
+    if (tekst.size() <= XbrlBevindingMaxBytes) return tekst;
+    const auto isVervolg = [&tekst](size_t i) { return (static_cast<unsigned char>(tekst[i]) & 0xC0) == 0x80; };
+    // Room for the gap's " ... ".
+    size_t kop = XbrlBevindingMaxBytes / 2, staart = tekst.size() - (XbrlBevindingMaxBytes / 2 - 5);
+    while (kop > 0 && isVervolg(kop)) --kop;
+    while (staart < tekst.size() && isVervolg(staart)) ++staart;
+    return tekst.substr(0, kop) + " ... " + tekst.substr(staart);
+}
+
 struct Controle {
     const InstantieInstellingen& inst;
     InstantieUitslag uitslag;
 
-    void meld(InstantieRegel r, std::string tekst) { uitslag.bevindingen.push_back({r, std::move(tekst)}); }
+    void meld(InstantieRegel r, std::string tekst) {
+        if (uitslag.bevindingen.size() < XbrlBerichtMaxBevindingen) {
+            uitslag.bevindingen.push_back({r, ingekort(std::move(tekst))});
+        } else {
+            ++uitslag.weggelaten;
+            uitslag.weggelatenRegels |= 1u << static_cast<unsigned>(r);
+        }
+    }
 };
 
 std::string tekstVan(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
@@ -148,6 +166,8 @@ void controleerQName(Controle& c, const xmlNode* n, const std::string& waarde, c
         c.meld(InstantieRegel::RootEnVerwijzingen, "prefix van \"" + waarde + "\" in " + waar + " is niet gedeclareerd");
 }
 
+std::string weggelatenTekst(std::size_t n) { return "en nog " + std::to_string(n) + " bevindingen"; }
+
 std::string grootteTekst(std::uint64_t bytes) {
     return "bericht van " + std::to_string(bytes) + " bytes, meer dan " + std::to_string(XbrlBerichtMaxBytes) + " bytes";
 }
@@ -177,11 +197,22 @@ void regelBytes(Controle& c, std::string_view b) {
     }
 }
 
-// The namespace declarations in the start tags of a text, counted without parsing it: comments, CDATA
-// sections, processing instructions, end tags and declarations are passed over, quoted attribute values
-// skipped. One pass over the bytes; a text that is not well formed gets a count all the same (the parser
-// judges it once the count is within the bound).
-size_t namespaceDeclaraties(std::string_view b) {
+// What a text holds in markup, found without parsing it, in one pass over its bytes: the namespace
+// declarations and attributes of its start tags, the elements, attributes, comments and processing
+// instructions the parser would build, and the first markup declaration, a "<!" that opens neither a comment
+// nor a CDATA section (a DTD, an entity, an attribute list: a message has none). Comments, CDATA sections and
+// processing instructions are passed over as the parser passes over them, and so are quoted attribute values
+// (the parser refuses a "<" in one). A text that is not well formed gets its counts all the same: the parser
+// judges it once they are within their bounds.
+struct Opmaak {
+    size_t namespaces = 0;
+    size_t stukken = 0;  // start tags, attributes, comments, CDATA sections, processing instructions
+    size_t meesteAttributen = 0;
+    size_t declaratie = std::string_view::npos;  // the byte where the first markup declaration begins
+    std::string declaratieNaam;                  // its "<!" and the name after it
+};
+
+Opmaak verkenOpmaak(std::string_view b) {
     const auto overslaanTot = [&b](size_t van, std::string_view eind) {
         const size_t p = b.find(eind, van);
         return p == std::string_view::npos ? b.size() : p + eind.size();
@@ -190,20 +221,35 @@ size_t namespaceDeclaraties(std::string_view b) {
     const auto isNaamEinde = [&isWit](char ch) {
         return isWit(ch) || ch == '=' || ch == '>' || ch == '/' || ch == '<' || ch == '"' || ch == '\'';
     };
-    size_t aantal = 0;
+    const auto isLetter = [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); };
+    Opmaak o;
     size_t i = 0;
     while ((i = b.find('<', i)) != std::string_view::npos) {
         const std::string_view rest = b.substr(i);
         if (rest.starts_with("<!--")) {
+            ++o.stukken;
             i = overslaanTot(i + 4, "-->");
         } else if (rest.starts_with("<![CDATA[")) {
+            ++o.stukken;
             i = overslaanTot(i + 9, "]]>");
         } else if (rest.starts_with("<?")) {
+            ++o.stukken;
             i = overslaanTot(i + 2, "?>");
-        } else if (rest.starts_with("<!") || rest.starts_with("</")) {
+        } else if (rest.starts_with("<!")) {
+            // Its name as far as it is letters, with the brackets of a conditional section.
+            size_t eind = 2;
+            if (eind < rest.size() && rest[eind] == '[') ++eind;
+            while (eind < rest.size() && eind < 20 && isLetter(rest[eind])) ++eind;
+            if (eind < rest.size() && rest[eind] == '[' && rest[2] == '[') ++eind;
+            o.declaratie = i;
+            o.declaratieNaam = std::string(rest.substr(0, eind));
+            return o;
+        } else if (rest.starts_with("</")) {
             i = overslaanTot(i + 2, ">");
         } else {
             // A start tag: its name, then attributes up to its end.
+            ++o.stukken;
+            size_t attributen = 0;
             ++i;
             while (i < b.size() && !isNaamEinde(b[i])) ++i;
             while (i < b.size() && b[i] != '>' && b[i] != '<') {
@@ -216,12 +262,15 @@ size_t namespaceDeclaraties(std::string_view b) {
                     const size_t begin = i;
                     while (i < b.size() && !isNaamEinde(b[i])) ++i;
                     const std::string_view naam = b.substr(begin, i - begin);
-                    if (naam == "xmlns" || naam.starts_with("xmlns:")) ++aantal;
+                    if (naam == "xmlns" || naam.starts_with("xmlns:")) ++o.namespaces;
+                    ++attributen;
                 }
             }
+            o.stukken += attributen;
+            o.meesteAttributen = std::max(o.meesteAttributen, attributen);
         }
     }
-    return aantal;
+    return o;
 }
 
 void structuredFout(void* data, xmlErrorPtr e) {
@@ -229,6 +278,35 @@ void structuredFout(void* data, xmlErrorPtr e) {
     std::string m = e && e->message ? e->message : "?";
     while (!m.empty() && m.back() == '\n') m.pop_back();
     c->meld(InstantieRegel::Welgevormd, "tekstregel " + std::to_string(e ? e->line : 0) + ": " + m);
+}
+
+// The encoding the parser is to read a text in: the one the scan of its markup read it in. That is UTF-8, the
+// message's own, or ISO-8859-1 where the text's declaration names it (the XML writer's other documents): in
+// both a byte below 128 is the character it is in ASCII. In any other encoding a text may name (UTF-16,
+// UTF-7, one that shifts between character sets) the parser would read markup the scan did not see.
+const char* leesCodering(std::string_view b) {
+    if (b.starts_with("\xEF\xBB\xBF")) b.remove_prefix(3);
+    if (!b.starts_with("<?xml")) return "UTF-8";
+    b = b.substr(0, b.find("?>"));
+    const size_t p = b.find("encoding");
+    if (p == std::string_view::npos) return "UTF-8";
+    size_t i = p + 8;
+    while (i < b.size() && (b[i] == ' ' || b[i] == '=' || b[i] == '\t' || b[i] == '\r' || b[i] == '\n')) ++i;
+    if (i >= b.size() || (b[i] != '"' && b[i] != '\'')) return "UTF-8";
+    const size_t eind = b.find(b[i], i + 1);
+    if (eind == std::string_view::npos) return "UTF-8";
+    std::string naam(b.substr(i + 1, eind - i - 1));
+    for (char& ch : naam) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return naam == "ISO-8859-1" ? "ISO-8859-1" : "UTF-8";
+}
+
+// The markup declarations are refused before the parser reads a byte; should one reach it all the same, the
+// parser stops at the document type, before its first declaration.
+void stopBijDocumentType(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    static_cast<Controle*>(ctxt->_private)->meld(InstantieRegel::Welgevormd, "DOCTYPE niet gelezen");
+    xmlStopParser(ctxt);
+    ctxt->wellFormed = 0;
 }
 
 // The words of a list attribute, one blank apart.
@@ -612,9 +690,31 @@ bool inOrigineleValuta(const TXbrlRecord& rec) {
     return naam.size() > staart.size() && naam.substr(naam.size() - staart.size()) == staart;
 }
 
+// The period a context has: an instant, a duration (a start and an end), or neither.
+struct Periode {
+    bool instant = false, duur = false;
+};
+
+Periode periodeVan(const xmlNode* context) {
+    Periode r;
+    for (const xmlNode* p : kinderen(context))
+        if (isElement(p, kXbrliNs, "period")) {
+            bool start = false, eind = false;
+            for (const xmlNode* d : kinderen(p)) {
+                r.instant |= isElement(d, kXbrliNs, "instant");
+                start |= isElement(d, kXbrliNs, "startDate");
+                eind |= isElement(d, kXbrliNs, "endDate");
+            }
+            r.duur = start && eind;
+        }
+    return r;
+}
+
 struct FeitContext {
     std::map<std::string, const xmlNode*> contexten;
     std::map<std::string, ContextVorm> vormen;
+    // Once per context: its facts are many, and so may be the elements of a context.
+    std::map<std::string, Periode> perioden;
     std::map<std::string, const xmlNode*> units;
     std::map<std::string, Maat> maatVanUnit;
     std::set<std::string> gebruikteContexten, gebruikteUnits;
@@ -708,17 +808,7 @@ void controleerFeiten(Controle& c, const xmlNode* ouder, int ouderRecord, FeitCo
             c.meld(InstantieRegel::Feiten, naam + " contextRef \"" + ctx + "\" noemt geen context");
         } else {
             fc.gebruikteContexten.insert(ctx);
-            bool instant = false, duur = false;
-            for (const xmlNode* p : kinderen(ci->second))
-                if (isElement(p, kXbrliNs, "period")) {
-                    bool start = false, eind = false;
-                    for (const xmlNode* d : kinderen(p)) {
-                        instant |= isElement(d, kXbrliNs, "instant");
-                        start |= isElement(d, kXbrliNs, "startDate");
-                        eind |= isElement(d, kXbrliNs, "endDate");
-                    }
-                    duur = start && eind;
-                }
+            const auto [instant, duur] = fc.perioden[ctx];
             if (rec.Instant == 1 && !instant) c.meld(InstantieRegel::Feiten, "instant-element " + naam + " in een duur-context");
             if (rec.Instant != 1 && !duur) c.meld(InstantieRegel::Feiten, "duur-element " + naam + " in een instant-context");
             // The receiver takes a fact only in a context of one of its element's cubes.
@@ -775,6 +865,7 @@ void regelContextenEnFeiten(Controle& c, const xmlNode* root) {
             c.meld(InstantieRegel::ContextenEnUnits, "id \"" + id + "\" dubbel");
         if (isContext) {
             fc.contexten[id] = k;
+            fc.perioden[id] = periodeVan(k);
             const std::string v = vorm(k);
             if (vormen.count(v)) c.meld(InstantieRegel::ContextenEnUnits, "contexten " + vormen[v] + " en " + id + " zijn gelijk");
             vormen[v] = id;
@@ -853,16 +944,19 @@ void regelSchema(Controle& c, xmlDocPtr doc, const xmlNode* root) {
 }  // namespace
 
 bool InstantieUitslag::breekt(InstantieRegel r) const {
-    return std::any_of(bevindingen.begin(), bevindingen.end(), [r](const auto& b) { return b.regel == r; });
+    return (weggelatenRegels & (1u << static_cast<unsigned>(r))) != 0 ||
+           std::any_of(bevindingen.begin(), bevindingen.end(), [r](const auto& b) { return b.regel == r; });
 }
 
 bool InstantieUitslag::breektAlleen(InstantieRegel r) const {
-    return breekt(r) && std::all_of(bevindingen.begin(), bevindingen.end(), [r](const auto& b) { return b.regel == r; });
+    return breekt(r) && (weggelatenRegels & ~(1u << static_cast<unsigned>(r))) == 0 &&
+           std::all_of(bevindingen.begin(), bevindingen.end(), [r](const auto& b) { return b.regel == r; });
 }
 
 std::string InstantieUitslag::tekst() const {
     std::ostringstream s;
     for (const auto& b : bevindingen) s << "regel " << static_cast<int>(b.regel) << ": " << b.tekst << "\n";
+    if (weggelaten) s << weggelatenTekst(weggelaten) << "\n";
     return s.str();
 }
 
@@ -873,21 +967,44 @@ InstantieUitslag ControleerInstantie(std::string_view bytes, const InstantieInst
         c.meld(InstantieRegel::Bytes, grootteTekst(bytes.size()));
         return c.uitslag;
     }
+    // A message has no DTD: what one declares the parser applies to the whole text (a default attribute to
+    // every element of a name), at a cost no bound on the text's size holds. Refused unread.
+    const Opmaak opmaak = verkenOpmaak(bytes);
+    if (opmaak.declaratie != std::string_view::npos) {
+        c.meld(InstantieRegel::Bytes, "bericht met de declaratie \"" + opmaak.declaratieNaam + "\" op byte " +
+                                          std::to_string(opmaak.declaratie));
+        return c.uitslag;
+    }
     regelBytes(c, bytes);
-    if (const size_t declaraties = namespaceDeclaraties(bytes); declaraties > XbrlBerichtMaxNamespaces) {
-        c.meld(InstantieRegel::RootEnVerwijzingen, "bericht met " + std::to_string(declaraties) +
+    // The first bound the text goes beyond refuses it.
+    if (opmaak.namespaces > XbrlBerichtMaxNamespaces) {
+        c.meld(InstantieRegel::RootEnVerwijzingen, "bericht met " + std::to_string(opmaak.namespaces) +
                                                        " namespace-declaraties, meer dan " +
                                                        std::to_string(XbrlBerichtMaxNamespaces));
         return c.uitslag;
     }
+    if (opmaak.meesteAttributen > XbrlBerichtMaxAttributen) {
+        c.meld(InstantieRegel::Bytes, "bericht met een element met " + std::to_string(opmaak.meesteAttributen) +
+                                          " attributen, meer dan " + std::to_string(XbrlBerichtMaxAttributen));
+        return c.uitslag;
+    }
+    if (opmaak.stukken > XbrlBerichtMaxOpmaak) {
+        c.meld(InstantieRegel::Bytes, "bericht met " + std::to_string(opmaak.stukken) +
+                                          " elementen, attributen en andere opmaak, meer dan " +
+                                          std::to_string(XbrlBerichtMaxOpmaak));
+        return c.uitslag;
+    }
 
-    // Within the bound above the size fits the parser's int.
+    // Within the bound above the size fits the parser's int. The bytes are read in the encoding the scan read
+    // them in, whatever else the text names. No DTD is loaded, no entity substituted, nothing fetched.
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    ctxt->_private = &c;
+    ctxt->sax->internalSubset = stopBijDocumentType;
     xmlSetStructuredErrorFunc(&c, structuredFout);
-    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), "instance.xbrl", nullptr,
-                                      XML_PARSE_NONET);
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), "instance.xbrl",
+                                      leesCodering(bytes), XML_PARSE_NONET | XML_PARSE_IGNORE_ENC);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
-    const bool welgevormd = doc && ctxt->wellFormed && ctxt->nsWellFormed;
+    const bool welgevormd = doc && ctxt->wellFormed && ctxt->nsWellFormed && xmlDocGetRootElement(doc);
     if (!welgevormd && !c.uitslag.breekt(InstantieRegel::Welgevormd))
         c.meld(InstantieRegel::Welgevormd, "niet welgevormd met namespaces");
     if (welgevormd) {
@@ -911,6 +1028,7 @@ AnsiString afkeuringTekst(const InstantieUitslag& u) {
     // single-byte.
     for (const auto& b : u.bevindingen)
         t += "\r\nregel " + std::to_string(static_cast<int>(b.regel)) + ": " + rt::cp1252::fromUtf8(b.tekst);
+    if (u.weggelaten) t += "\r\n" + weggelatenTekst(u.weggelaten);
     return t;
 }
 

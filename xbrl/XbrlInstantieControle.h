@@ -44,13 +44,32 @@ inline constexpr std::size_t XbrlBerichtMaxBytes = std::size_t{8} << 20;
 // with more declarations than this, on the root or anywhere, is refused before the parser reads it.
 inline constexpr std::size_t XbrlBerichtMaxNamespaces = 100;
 
+// The parser compares every attribute of a start tag with the ones before it: 40,000 on one element take
+// seconds. The root has the most, its namespaces (at most the bound above) and two more; a start tag with
+// more attributes than this is refused before the parser reads it.
+inline constexpr std::size_t XbrlBerichtMaxAttributen = 200;
+
+// What the parser builds of a text costs a hundred bytes and more per element, attribute, comment or
+// processing instruction: 8 MiB of empty elements would take half a gigabyte. A message writes 25 bytes
+// and more for each (a short fact is an element and its context reference), so no message within the size
+// bound comes near this; a text with more is refused before the parser reads it.
+inline constexpr std::size_t XbrlBerichtMaxOpmaak = 400000;
+
+// A refusal is read in a message box: the check keeps this many findings and counts the rest, and a finding
+// that quotes a long value keeps its beginning and its end.
+inline constexpr std::size_t XbrlBerichtMaxBevindingen = 100;
+inline constexpr std::size_t XbrlBevindingMaxBytes = 400;
+
 struct InstantieUitslag {
     std::vector<InstantieBevinding> bevindingen;
+    // The findings beyond XbrlBerichtMaxBevindingen: how many, and the rules they break (bit n for rule n).
+    std::size_t weggelaten = 0;
+    unsigned weggelatenRegels = 0;
     bool goed() const { return bevindingen.empty(); }
     bool breekt(InstantieRegel r) const;
     // Only this rule is broken (at least once).
     bool breektAlleen(InstantieRegel r) const;
-    // One line per finding: "regel n: text".
+    // One line per finding: "regel n: text"; then "en nog n bevindingen" for those left out.
     std::string tekst() const;
 };
 

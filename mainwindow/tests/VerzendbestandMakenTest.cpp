@@ -18,6 +18,7 @@
 #include "calculation/Biljetsoort.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
+#include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/UsrData.h"
 #include "foundation/VitSHFolder.h"
@@ -31,6 +32,7 @@
 #include "framework/VitRBgrp.h"
 #include "calculation/RekenAllesDoor.h"
 #include "xbrl/tests/XbrlAangifteBouw.h"
+#include "xbrl/tests/XbrlInstantieControle.h"
 #include "platform/rt/Files.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"
@@ -156,6 +158,31 @@ struct VerzendTest : HoofdActiesTest {
         return H;
     }
 
+    // The couple with their initials and the filer's wages of 30,000 on a card, recalculated, and the sending
+    // program installed: a return whose messages the check before sending passes.
+    TZelHoofdForm& AangifteMetLoon() {
+        InstalleerQtr();
+        TZelHoofdForm& H = Aangifte();
+        PersoonsTekst(0, 10114) = "J.";
+        PersoonsTekst(1, 10114) = "A.";
+        xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 30000}}, "Gemeente Utrecht");
+        RekenAllesDoor();
+        return H;
+    }
+
+    // "Akkoord klant (en verzenden)" as the menu starts it, and in the real approval dialog the client agrees:
+    // its OK places the files. The messages shown are those of this approval.
+    void KlantGaatAkkoord(TZelHoofdForm& H) {
+        modaaltest::Tijdens<TdlgTerugkoppelingKlant>([](TdlgTerugkoppelingKlant& D) {
+            D.rgNieuweStatus->Knop(0)->click();
+            vq::processMessages();
+            D.bbZetStatus->click();
+        });
+        Meldingen.clear();
+        H.Actie("axTerugkoppelingKlant")->trigger();
+        vq::processMessages();
+    }
+
     void Maak(TZelHoofdForm& H) {
         H.Actie("axVerzendbestandMaken")->setEnabled(true);
         H.Actie("axVerzendbestandMaken")->trigger();
@@ -171,6 +198,24 @@ struct VerzendTest : HoofdActiesTest {
         if (!L.ReadLijst(2, true)) return Recs;
         for (Int32 I = 0; I < L.Aantal(); ++I) Recs.push_back(L.GeefRecord(I));
         return Recs;
+    }
+
+    // A single filer's send file made and kept while the client's approval is awaited: the return, the file's
+    // name, its path and what it holds as made.
+    struct TBewaard {
+        TZelHoofdForm& H;
+        AnsiString Naam;
+        fs::path Bestand;
+        std::string Gemaakt;
+    };
+    TBewaard MaakBewaard() {
+        InstalleerQtr();
+        TZelHoofdForm& H = Aangifte(false);
+        Wachten = "j";
+        Maak(H);
+        const AnsiString Naam = PersoonsTekst(0, 10031);
+        const fs::path Bestand = Verzendmap() / (Naam + ".xbrl");
+        return {H, Naam, Bestand, VerzendLees(Bestand)};
     }
 
     int Index(const AnsiString& Deel) const {
@@ -600,7 +645,8 @@ TEST_F(VerzendTest, AFailedMakingRollsBack) {
 }
 
 // A message the receiver would reject is refused before a file is made, with the rule and the element or
-// context named; a saved file changed since it was made is not placed.
+// context named; a saved file changed since it was made, which the check reads when the file has no
+// fingerprint, is not placed.
 TEST_F(VerzendTest, AMessageTheReceiverRejectsIsNeitherSavedNorPlaced) {
     InstalleerQtr();
     TZelHoofdForm& H = Aangifte();
@@ -639,6 +685,9 @@ TEST_F(VerzendTest, AMessageTheReceiverRejectsIsNeitherSavedNorPlaced) {
         std::ofstream Uit(Bestand, std::ios::binary | std::ios::trunc);
         Uit << Inhoud;
     }
+    // Kept by a version that kept no fingerprint: the check reads the file (with one, a changed file is refused
+    // unread, as the test of the fingerprint shows).
+    PersoonsTekst(0, VerzendVingerafdrukTekst).clear();
     Antwoord["TdlgTerugkoppelingKlant"] = mrYes;
     Binnen["TdlgTerugkoppelingKlant"] = [](std::intptr_t) {
         for (int P = 0; P < 2; ++P) PersoonsCode(P, 12034) = "j";
@@ -659,16 +708,12 @@ TEST_F(VerzendTest, AMessageTheReceiverRejectsIsNeitherSavedNorPlaced) {
 }
 
 // A kept send file is placed only as it was made: its fingerprint is kept beside its name in the return (and
-// with it in the return file), and a file changed since, by one figure, one byte or to a size no message has,
-// is refused with the reason and nothing of the return is placed. The real send dialog makes the files with
-// the client's approval awaited; the real approval dialog answers for the client.
+// with it in the return file), and a file changed since, by one figure, one byte, a DTD of its own or to a size
+// no message has, is refused with the reason and nothing of the return is placed. The fingerprint is compared
+// first: a file the program did not make is refused unread, whatever the check would find in it. The real send
+// dialog makes the files with the client's approval awaited; the real approval dialog answers for the client.
 TEST_F(VerzendTest, AKeptFileChangedSinceItWasMadeIsNotPlaced) {
-    InstalleerQtr();
-    TZelHoofdForm& H = Aangifte();
-    PersoonsTekst(0, 10114) = "J.";
-    PersoonsTekst(1, 10114) = "A.";
-    xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 30000}}, "Gemeente Utrecht");
-    RekenAllesDoor();
+    TZelHoofdForm& H = AangifteMetLoon();
     RegistreerHoofdActies();
     struct RondeOp {
         ~RondeOp() { ++modaaltest::Ronde; }
@@ -702,15 +747,8 @@ TEST_F(VerzendTest, AKeptFileChangedSinceItWasMadeIsNotPlaced) {
 
     // The client agrees in the approval dialog; its OK places the files.
     const auto Akkoord = [&] {
-        modaaltest::Tijdens<TdlgTerugkoppelingKlant>([](TdlgTerugkoppelingKlant& D) {
-            D.rgNieuweStatus->Knop(0)->click();
-            vq::processMessages();
-            D.bbZetStatus->click();
-        });
-        Meldingen.clear();
         H.Actie("axTerugkoppelingKlant")->setEnabled(true);
-        H.Actie("axTerugkoppelingKlant")->trigger();
-        vq::processMessages();
+        KlantGaatAkkoord(H);
     };
     const auto Schrijf = [](const fs::path& Pad, const std::string& Inhoud) {
         std::ofstream(Pad, std::ios::binary | std::ios::trunc) << Inhoud;
@@ -733,14 +771,13 @@ TEST_F(VerzendTest, AKeptFileChangedSinceItWasMadeIsNotPlaced) {
          [&] { Schrijf(BestandA, Vervang(InhoudA, ">30000</bd-i:PresentWorkWages>", ">3000</bd-i:PresentWorkWages>")); }, Gewijzigd},
         {"the partner's surname", BestandE, [&] { Schrijf(BestandE, Vervang(InhoudE, ">de Vries<", ">de Vos<")); }, Gewijzigd},
         {"one line end more", BestandA, [&] { Schrijf(BestandA, InhoudA + "\r\n"); }, Gewijzigd},
-        {"an identifier the check refuses too", BestandA,
-         [&] { Schrijf(BestandA, Vervang(InhoudA, ">123456782<", ">123456789<")); },
-         "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\nregel 3: context IDecl: identifier \"123456789\" is "
-         "geen geldig BSN\r\n" + Gewijzigd},
-        // 3 GB without a byte written: refused by its size, nothing read.
-        {"a file of 3 GB", BestandA, [&] { fs::resize_file(BestandA, 3000000000u); },
-         "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\nregel 5: bericht van 3000000000 bytes, meer dan "
-         "8388608 bytes\r\n" + Gewijzigd},
+        // An identifier the check refuses too: the check does not read it.
+        {"an identifier that is no BSN", BestandA, [&] { Schrijf(BestandA, Vervang(InhoudA, ">123456782<", ">123456789<")); },
+         Gewijzigd},
+        // The crafted message of 134 KB that took the check seconds and hundreds of megabytes.
+        {"a DTD of its own", BestandA, [&] { Schrijf(BestandA, xbrltest::MetEigenDtd(InhoudA, 134000)); }, Gewijzigd},
+        // 3 GB without a byte written: more than a message can be, nothing read.
+        {"a file of 3 GB", BestandA, [&] { fs::resize_file(BestandA, 3000000000u); }, Gewijzigd},
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.Wat);
@@ -778,13 +815,7 @@ TEST_F(VerzendTest, AKeptFileChangedSinceItWasMadeIsNotPlaced) {
 // "Nee" places it as it stands, "Ja" makes it again under the same run and places that, "Annuleren" places
 // nothing of the person, who gets an error line. Here the kept file was changed since (the filer's surname).
 TEST_F(VerzendTest, AKeptFileThatCannotBeComparedIsPlacedOnlyWhenTheUserSaysSo) {
-    InstalleerQtr();
-    TZelHoofdForm& H = Aangifte(false);
-    Wachten = "j";
-    Maak(H);
-    const AnsiString Naam = PersoonsTekst(0, 10031);
-    const fs::path Bestand = Verzendmap() / (Naam + ".xbrl");
-    const std::string Gemaakt = VerzendLees(Bestand);
+    const auto [H, Naam, Bestand, Gemaakt] = MaakBewaard();
     const std::size_t Pos = Gemaakt.find(">Jansen<");
     ASSERT_NE(Pos, std::string::npos);
     const std::string Gewijzigd = std::string(Gemaakt).replace(Pos, 8, ">Janssen<");
@@ -827,6 +858,146 @@ TEST_F(VerzendTest, AKeptFileThatCannotBeComparedIsPlacedOnlyWhenTheUserSaysSo) 
             EXPECT_EQ(PersoonsTekst(0, VerzendVingerafdrukTekst),
                       Opnieuw ? "1:" + rt::sha256Hex(Na).substr(0, 32) : AnsiString(Vingerafdruk));
             EXPECT_EQ(PersoonsCode(0, OpnieuwGemaaktCode), Opnieuw ? "j" : "");
+        }
+    }
+}
+
+// A kept send file replaced by the crafted message with a DTD of its own (134 KB) is refused at once: with the
+// fingerprint of the file made, as changed, unread; without one (a file of an earlier version), by the check,
+// which refuses the DTD before it parses, and before the user is asked whether to place it as it is.
+TEST_F(VerzendTest, AKeptFileWithADtdOfItsOwnIsRefusedAtOnce) {
+    const auto [H, Naam, Bestand, Gemaakt] = MaakBewaard();
+    const AnsiString Vingerafdruk = PersoonsTekst(0, VerzendVingerafdrukTekst);
+    ASSERT_EQ(Vingerafdruk.rfind("1:", 0), 0u);
+    const std::string MetDtd = xbrltest::MetEigenDtd(Gemaakt, 134000);
+    std::ofstream(Bestand, std::ios::binary | std::ios::trunc) << MetDtd;
+    const AnsiString NietGeplaatst = "Het verzendbestand " + GeefVerzendMap() + Naam + ".xbrl wordt niet geplaatst: \r\n";
+    struct Geval {
+        const char* Wat;
+        AnsiString Vingerafdruk;
+        AnsiString Melding;
+    } const Gevallen[] = {
+        {"with the fingerprint", Vingerafdruk, NietGeplaatst + "Het verzendbestand is gewijzigd nadat het is aangemaakt."},
+        // The XML declaration and its line end are 40 bytes.
+        {"without a fingerprint", "",
+         NietGeplaatst + "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"
+                         "regel 5: bericht met de declaratie \"<!DOCTYPE\" op byte 40"},
+    };
+    Antwoord["TdlgTerugkoppelingKlant"] = mrYes;
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Wat);
+        PersoonsTekst(0, VerzendVingerafdrukTekst) = G.Vingerafdruk;
+        Meldingen.clear();
+        H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+        H.Actie("axTerugkoppelingKlant")->trigger();
+        vq::processMessages();
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0].Tekst, G.Melding);
+        EXPECT_EQ(Meldingen[0].Soort, mtError);
+        EXPECT_TRUE(Wachtlijst().empty());
+        EXPECT_EQ(VerzendLees(Bestand), MetDtd);
+    }
+}
+
+// The client's approval is recorded with the placing of the send files. When the placing is refused (the kept
+// file a link, the send folder a link) the return keeps the answers it had, a locked return is locked again,
+// and "Akkoord klant (en verzenden)" stays open; once the share is mended the same action, answered again in
+// the real approval dialog, places both files and records the approval.
+TEST_F(VerzendTest, TheClientsApprovalIsRecordedOnlyWithItsPlacing) {
+    TZelHoofdForm& H = AangifteMetLoon();
+    Wachten = "j";
+    struct RondeOp {
+        ~RondeOp() { ++modaaltest::Ronde; }
+    } Opruimen;
+    enum Weigering { BestandIsKoppeling, MapIsKoppeling };
+    struct Geval {
+        const char* Wat;
+        Weigering Hoe;
+        const char* Vergrendelen;
+    } const Gevallen[] = {
+        {"the kept file a link", BestandIsKoppeling, "n"},
+        {"the send folder a link, the return locked", MapIsKoppeling, "j"},
+    };
+    const fs::path Buiten = root / "buiten";
+    const AnsiString Vandaag = ::Vandaag();
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Wat);
+        // Made through the send dialog's stand-in, waiting for the client; then the real approval dialog.
+        Neem("TdlgMaakVerzending");
+        Vergrendelen = G.Vergrendelen;
+        fs::remove(Data() / "Status" / "Waiting.bpi");
+        if (H.AlleenLezen) {
+            ASSERT_TRUE(H.OpslaanEnHerlezen());
+        }
+        Antwoorden = {mrYes};  // making them again
+        Maak(H);
+        ASSERT_EQ(AlgemeneCode(11050), "j");
+        EXPECT_EQ(H.AlleenLezen, G.Hoe == MapIsKoppeling);
+        RegistreerHoofdActies();
+        const AnsiString NaamA = PersoonsTekst(0, 10031);
+        const fs::path BestandA = Verzendmap() / (NaamA + ".xbrl");
+        // The answers a return holds before the client answers.
+        for (int P = 0; P < 2; ++P) {
+            EXPECT_EQ(PersoonsCode(P, 12034), "") << P;
+            EXPECT_EQ(PersoonsTekst(P, 10136), "") << P;
+        }
+        EXPECT_EQ(AlgemeneCode(11033), "");
+        ASSERT_TRUE(H.Actie("axTerugkoppelingKlant")->isEnabled());
+
+        // The share as a colleague left it: the kept files copied beside the data area, and a link to a copy.
+        fs::remove_all(Buiten);
+        fs::create_directories(Buiten);
+        fs::copy(Verzendmap(), Buiten / "EDIfact");
+        AnsiString Gemeld;
+        if (G.Hoe == BestandIsKoppeling) {
+            fs::remove(BestandA);
+            fs::create_symlink(Buiten / "EDIfact" / (NaamA + ".xbrl"), BestandA);
+            Gemeld = "Het verzendbestand is een koppeling naar een ander bestand en wordt niet gebruikt";
+        } else {
+            fs::rename(Verzendmap(), Buiten / "eigen");
+            fs::create_directory_symlink(Buiten / "EDIfact", Verzendmap());
+            Gemeld = "Het opslaggebied (" + pad(Verzendmap()) + ") is een koppeling naar een andere map en wordt niet gebruikt";
+        }
+        KlantGaatAkkoord(H);
+        ASSERT_FALSE(Meldingen.empty());
+        EXPECT_EQ(Meldingen.back().Tekst, "Het verzendbestand " + GeefVerzendMap() + NaamA + ".xbrl wordt niet geplaatst: \r\n" + Gemeld);
+        EXPECT_EQ(Meldingen.back().Soort, mtError);
+        EXPECT_TRUE(Wachtlijst().empty());
+        // Not recorded: the answers as they were, the return locked as it was, the action open.
+        for (int P = 0; P < 2; ++P) {
+            EXPECT_EQ(PersoonsCode(P, 12034), "") << P;
+            EXPECT_EQ(PersoonsTekst(P, 10136), "") << P;
+        }
+        EXPECT_EQ(AlgemeneCode(11033), "");
+        EXPECT_EQ(AlgemeneCode(11050), "j");
+        EXPECT_EQ(H.AlleenLezen, G.Hoe == MapIsKoppeling);
+        EXPECT_TRUE(H.Actie("axTerugkoppelingKlant")->isEnabled());
+
+        // Mended: the files where they were made. The same action places both and records the approval.
+        if (G.Hoe == BestandIsKoppeling) {
+            fs::remove(BestandA);
+            fs::copy_file(Buiten / "EDIfact" / (NaamA + ".xbrl"), BestandA);
+        } else {
+            fs::remove(Verzendmap());
+            fs::rename(Buiten / "eigen", Verzendmap());
+        }
+        KlantGaatAkkoord(H);
+        EXPECT_EQ(Wachtlijst().size(), 2u);
+        EXPECT_EQ(Index(VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" + VerzendNaamVan(1) +
+                        " - Aangifte ter verzending in QTR geplaatst"),
+                  0);
+        for (int P = 0; P < 2; ++P) {
+            EXPECT_EQ(PersoonsCode(P, 12034), "j") << P;
+            EXPECT_EQ(PersoonsTekst(P, 10136), Vandaag) << P;
+        }
+        EXPECT_EQ(AlgemeneCode(11033), "");
+        EXPECT_EQ(H.AlleenLezen, G.Hoe == MapIsKoppeling);
+        // Approved and placed, the files wait no more for an answer; a new approval may follow.
+        EXPECT_TRUE(H.Actie("axTerugkoppelingKlant")->isEnabled());
+        // For the next case: the return without an answer again.
+        for (int P = 0; P < 2; ++P) {
+            PersoonsCode(P, 12034).clear();
+            PersoonsTekst(P, 10136).clear();
         }
     }
 }

@@ -668,6 +668,184 @@ TEST(XbrlInstantieControle, ANamespaceFloodIsRefusedUnread) {
               "regel 2: bericht met 20012 namespace-declaraties, meer dan 100\n");
 }
 
+// A message has no DTD of its own: what one declares the parser applies to the whole text (an attribute list
+// gives every element of a name namespace declarations by default, each compared with the ones before), so
+// every markup declaration, a "<!" that opens neither a comment nor a CDATA section, is refused before the
+// parser reads a byte. The refusal is the only finding: nothing after it is read.
+TEST(XbrlInstantieControle, AMessageWithADtdOfItsOwnIsRefusedUnread) {
+    const std::string g = geldigeInstantieInstTest();
+    // The XML declaration is 38 bytes and a line end: the text after it begins at byte 40.
+    const std::string declaratie = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n";
+    ASSERT_EQ(g.rfind(declaratie, 0), 0u);
+    ASSERT_EQ(declaratie.size(), 40u);
+    const auto naDeclaratie = [&](const std::string& dtd) { return vervangInstTest(g, declaratie, declaratie + dtd); };
+    // A default that moves every bd-i fact into another namespace: read, it would break rule 4 at each fact.
+    const std::string ander = "<!DOCTYPE xbrli:xbrl [\r\n<!ATTLIST bd-i:AccommodationCostsFiscal xmlns:bd-i CDATA #FIXED "
+                              "\"http://elders.test/bd-i\">\r\n]>\r\n";
+    // Before the root's end: the valid text up to it, its length where the declaration begins.
+    const std::string voorEinde = g.substr(0, g.rfind("</xbrli:xbrl>"));
+    const auto voorHetEinde = [&](const std::string& d) { return vervangInstTest(g, "\r\n</xbrli:xbrl>", d + "\r\n</xbrli:xbrl>"); };
+    const std::string opEinde = std::to_string(voorEinde.size() - 2);
+    struct Geval {
+        const char* wat;
+        std::string instantie;
+        std::string tekst;
+    };
+    const Geval gevallen[] = {
+        {"a DOCTYPE whose attribute list moves the facts", naDeclaratie(ander),
+         "regel 5: bericht met de declaratie \"<!DOCTYPE\" op byte 40\n"},
+        {"a DOCTYPE without declarations", naDeclaratie("<!DOCTYPE xbrli:xbrl>\r\n"),
+         "regel 5: bericht met de declaratie \"<!DOCTYPE\" op byte 40\n"},
+        {"a DOCTYPE in lower case", naDeclaratie("<!doctype xbrli:xbrl>\r\n"),
+         "regel 5: bericht met de declaratie \"<!doctype\" op byte 40\n"},
+        {"an entity without a DOCTYPE", naDeclaratie("<!ENTITY b \"bom\">\r\n"),
+         "regel 5: bericht met de declaratie \"<!ENTITY\" op byte 40\n"},
+        {"an attribute list in the root", voorHetEinde("<!ATTLIST a b CDATA #IMPLIED>"),
+         "regel 5: bericht met de declaratie \"<!ATTLIST\" op byte " + opEinde + "\n"},
+        {"an element declaration in the root", voorHetEinde("<!ELEMENT a ANY>"),
+         "regel 5: bericht met de declaratie \"<!ELEMENT\" op byte " + opEinde + "\n"},
+        {"a notation in the root", voorHetEinde("<!NOTATION n SYSTEM \"n\">"),
+         "regel 5: bericht met de declaratie \"<!NOTATION\" op byte " + opEinde + "\n"},
+        {"a conditional section", voorHetEinde("<![INCLUDE[<!ENTITY b \"bom\">]]>"),
+         "regel 5: bericht met de declaratie \"<![INCLUDE[\" op byte " + opEinde + "\n"},
+        {"a bare \"<!\"", voorHetEinde("<!"), "regel 5: bericht met de declaratie \"<!\" op byte " + opEinde + "\n"},
+        // After a comment and an empty CDATA section, which are passed over: 40 + 13 + 14 = 67.
+        {"after a comment", naDeclaratie("<!-- <!a> -->" + std::string("<![CDATA[]]>\r\n") + ander),
+         "regel 5: bericht met de declaratie \"<!DOCTYPE\" op byte 67\n"},
+        // The crafted message of 134 KB, made of the valid one: refused at once, unparsed.
+        {"the crafted message of 134 KB", xbrltest::MetEigenDtd(g, 134000),
+         "regel 5: bericht met de declaratie \"<!DOCTYPE\" op byte 40\n"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        EXPECT_EQ(ControleerInstantie(geval.instantie, instellingenInstTest()).tekst(), geval.tekst);
+    }
+    // The sender reads it in the words of the other refusals.
+    EXPECT_EQ(XbrlBerichtAfkeuring(naDeclaratie(ander), xbrlInstellingenInstTest()),
+              "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"
+              "regel 5: bericht met de declaratie \"<!DOCTYPE\" op byte 40");
+
+    // Declarations in a comment or a CDATA section are text: the message is read. The comment passes; the
+    // CDATA section breaks only the rule of the bytes ("]]>" is a sequence the message never holds).
+    const auto inCommentaar = ControleerInstantie(naDeclaratie("<!-- " + ander + " -->\r\n"), instellingenInstTest());
+    EXPECT_TRUE(inCommentaar.breektAlleen(InstantieRegel::Bytes)) << inCommentaar.tekst();
+    EXPECT_EQ(inCommentaar.tekst(), "regel 5: DOCTYPE\n");
+    const auto inCdata = ControleerInstantie(vervangInstTest(g, "R&amp;D Utrecht", "<![CDATA[<!a>]]>"),
+                                             instellingenInstTest());
+    EXPECT_EQ(inCdata.tekst(), "regel 5: \"]]>\"\n");
+}
+
+// The parser reads the bytes in the encoding the count of their markup read them in: UTF-8, or ISO-8859-1
+// where the text says so. A message in UTF-16 or UTF-7 holds its markup in bytes the count does not see
+// (a DTD, a flood of declarations): it is not read as such, and refused as not well formed.
+TEST(XbrlInstantieControle, AMessageInAnotherEncodingIsReadAsUtf8) {
+    const std::string g = geldigeInstantieInstTest();
+    const std::string declaratie = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n";
+    const std::string zonderDeclaratie = g.substr(declaratie.size());
+    const std::string dtd = "<!DOCTYPE xbrli:xbrl [\r\n<!ATTLIST xbrli:xbrl xmlns:q CDATA #FIXED \"http://q.test/\">\r\n]>\r\n";
+    // UTF-16, little end first, with its byte order mark: every character two bytes, the second 0.
+    const auto utf16 = [](const std::string& t) {
+        std::string r = "\xFF\xFE";
+        for (char ch : t) r += std::string{ch, '\0'};
+        return r;
+    };
+    // UTF-7 writes "<" as "+ADw-"; the declaration that names it stays as it is.
+    const auto utf7 = [&](const std::string& t) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\r\n" + vervangAllesInstTest(t, "<", "+ADw-");
+    };
+    const std::string gevallen[] = {utf16(g), utf16(zonderDeclaratie), utf16(dtd + zonderDeclaratie), utf7(zonderDeclaratie),
+                                    utf7(dtd + zonderDeclaratie)};
+    for (const auto& i : gevallen) {
+        SCOPED_TRACE(i.substr(0, 60));
+        const auto u = ControleerInstantie(i, instellingenInstTest());
+        EXPECT_TRUE(u.breekt(InstantieRegel::Welgevormd)) << u.tekst();
+    }
+    // Read as UTF-8 the valid message passes whatever encoding its declaration names; ISO-8859-1 passes too.
+    for (const char* naam : {"UTF-16", "UTF-7", "ISO-8859-1", "iso-8859-1"}) {
+        SCOPED_TRACE(naam);
+        const auto u = ControleerInstantie(vervangInstTest(g, "\"utf-8\"", std::string("\"") + naam + "\""), instellingenInstTest());
+        EXPECT_TRUE(u.goed()) << u.tekst();
+    }
+}
+
+// The parser compares each attribute of a start tag with the ones before it, and builds a node for every
+// element, attribute, comment and processing instruction: a start tag with more attributes than the bound,
+// or a text with more markup than its bound, is refused before the parser reads it. Within the bounds the
+// text is read.
+TEST(XbrlInstantieControle, MarkupBeyondItsBoundsIsRefusedUnread) {
+    const std::string g = geldigeInstantieInstTest();
+    const auto attributen = [](int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += " a" + std::to_string(i) + "=\"\"";
+        return r;
+    };
+    const std::string tuple = "<bd-t:ImmovablePropertyNetherlandsSpecification";
+    const auto opTuple = [&](int n) { return vervangInstTest(g, tuple + ">", tuple + attributen(n) + ">"); };
+    // 200 attributes on a tuple: read (the check knows no such attribute, nor refuses one).
+    const auto binnen = ControleerInstantie(opTuple(200), instellingenInstTest());
+    EXPECT_TRUE(binnen.goed()) << binnen.tekst();
+    EXPECT_EQ(ControleerInstantie(opTuple(201), instellingenInstTest()).tekst(),
+              "regel 5: bericht met een element met 201 attributen, meer dan 200\n");
+    EXPECT_EQ(ControleerInstantie(opTuple(40000), instellingenInstTest()).tekst(),
+              "regel 5: bericht met een element met 40000 attributen, meer dan 200\n");
+
+    // 400,000 pieces of markup: the root with its attribute (2), 100,000 elements, 100,000 comments,
+    // 99,998 processing instructions and 100,000 CDATA sections. Read: the root is no xbrli:xbrl, and the
+    // CDATA sections hold "]]>".
+    std::string veel = "<a b=\"1\">";
+    for (int i = 0; i < 100000; ++i) veel += "<c/><!--c--><![CDATA[c]]>";
+    for (int i = 0; i < 99998; ++i) veel += "<?p?>";
+    const auto opGrens = ControleerInstantie(veel + "</a>", instellingenInstTest());
+    EXPECT_TRUE(opGrens.breekt(InstantieRegel::RootEnVerwijzingen)) << opGrens.tekst();
+    EXPECT_EQ(opGrens.tekst().find("opmaak"), std::string::npos) << opGrens.tekst();
+    // One more: an attribute of the root.
+    EXPECT_EQ(ControleerInstantie(vervangInstTest(veel, "<a b=\"1\">", "<a b=\"1\" d=\"2\">") + "</a>", instellingenInstTest()).tekst(),
+              "regel 5: \"]]>\"\n"
+              "regel 5: bericht met 400001 elementen, attributen en andere opmaak, meer dan 400000\n");
+}
+
+// A refusal is read in a message box: it keeps the first 100 findings and counts the others, and a finding
+// that quotes a long value keeps its first 200 bytes and its last 195, with " ... " between.
+TEST(XbrlInstantieControle, ARefusalKeepsItsFirstFindingsAndShortensLongOnes) {
+    // 150 prefixes, each in a context of its own that the message does not have: a finding each, and one for
+    // the third prefix under the root (it may stand there twice); 151 in all.
+    std::string feiten;
+    for (int i = 0; i < 150; ++i)
+        feiten += "<bd-i:Prefix contextRef=\"X" + std::to_string(i) + "\">van</bd-i:Prefix>\r\n";
+    const auto u = ControleerInstantie(metFeitenInstTest(feiten), instellingenInstTest());
+    ASSERT_EQ(u.bevindingen.size(), 100u) << u.tekst();
+    EXPECT_EQ(u.weggelaten, 51u);
+    EXPECT_TRUE(u.breektAlleen(InstantieRegel::Feiten));
+    EXPECT_EQ(u.bevindingen[0].tekst, "bd-i:Prefix contextRef \"X0\" noemt geen context");
+    EXPECT_EQ(u.bevindingen[2].tekst, "bd-i:Prefix meer dan 2 keer onder zijn ouder");
+    EXPECT_EQ(u.bevindingen[99].tekst, "bd-i:Prefix contextRef \"X98\" noemt geen context");
+    EXPECT_TRUE(u.tekst().ends_with("regel 4: bd-i:Prefix contextRef \"X98\" noemt geen context\nen nog 51 bevindingen\n"))
+        << u.tekst();
+    const AnsiString afkeuring = XbrlBerichtAfkeuring(metFeitenInstTest(feiten), xbrlInstellingenInstTest());
+    EXPECT_EQ(afkeuring.substr(afkeuring.size() - 30), "context\r\nen nog 51 bevindingen");
+
+    // Initials of 1,000 letters: "bd-i:Initials (anstring10VItemType): waarde \"" (45 bytes), the letters,
+    // "\" is langer dan 10 tekens" (25): 1,070 bytes, of which the first 200 and the last 195 stay.
+    const std::string lang(1000, 'x');
+    const std::string volledig = "bd-i:Initials (anstring10VItemType): waarde \"" + lang + "\" is langer dan 10 tekens";
+    ASSERT_EQ(volledig.size(), 1070u);
+    const auto kort = ControleerInstantie(metFeitenInstTest(tekstFeitInstTest("Initials", lang)), instellingenInstTest());
+    ASSERT_EQ(kort.bevindingen.size(), 1u) << kort.tekst();
+    EXPECT_EQ(kort.bevindingen[0].tekst, volledig.substr(0, 200) + " ... " + volledig.substr(1070 - 195));
+    // In 400 euro signs (three bytes each; 1,270 bytes in all) the cuts fall between characters: the first 200
+    // bytes keep 45 and 51 whole signs (153 bytes); of the last 195 (from byte 1,075, inside the 344th sign)
+    // the 25 bytes of the words and 56 whole signs (168 bytes) stay.
+    std::string euros, euroTekens;
+    for (int i = 0; i < 400; ++i) {
+        euros += "&#8364;";
+        euroTekens += "\xE2\x82\xAC";
+    }
+    const auto metEuros = ControleerInstantie(metFeitenInstTest(tekstFeitInstTest("Initials", euros)), instellingenInstTest());
+    ASSERT_EQ(metEuros.bevindingen.size(), 1u);
+    EXPECT_EQ(metEuros.bevindingen[0].tekst, "bd-i:Initials (anstring10VItemType): waarde \"" + euroTekens.substr(0, 153) + " ... " +
+                                                 euroTekens.substr(0, 168) + "\" is langer dan 10 tekens");
+}
+
 // What the receiver's filing rules and the taxonomy forbid: an entity with more than its identifier (the
 // dimensions stand in the scenario), a message type the builder never writes, a negative amount of a type
 // the taxonomy keeps non-negative.

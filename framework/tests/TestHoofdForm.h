@@ -197,8 +197,10 @@ struct HoofdFormTest : omgeving::Omgeving {
         bool Overschrijfvraag = false;
     };
     std::vector<Bestandsdialoog> Bestandsdialogen;
-    // The platform's own message boxes (of the file dialogs), closed with their default button.
+    // The platform's own message boxes (of the file dialogs), closed with their default button; unless a test
+    // drives them itself.
     std::vector<AnsiString> Platformmeldingen;
+    bool PlatformmeldingenSluiten = true;
     // The fake clock: days since 1899; each read moves it on by Stap milliseconds.
     double Nu = 45000.5;
     double StapMs = 0;

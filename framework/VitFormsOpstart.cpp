@@ -256,8 +256,8 @@ bool TVitHoofdForm::MeldExemplaarAan() {
                      rt::formatDateTime("dd-mm-yyyy hh:nn", rt::fromUnixTime(Onbekend[I]->Sinds));
         if (Onbekend.size() > 5) Tekst += "\r\n    en nog " + std::to_string(Onbekend.size() - 5) + " andere";
         Tekst += "\r\n\r\nIs het programma daar afgesloten, of is die computer vastgelopen of uitgezet?\r\n\r\n"
-                 "Kies Ja als het daar niet meer geopend is: dan telt het niet meer mee, en wat bij een vastloper "
-                 "open stond kan worden hersteld. Kies Nee als het daar nog geopend is.";
+                 "Kies Ja als het daar niet meer geopend is: dan telt het niet meer mee en kan wat bij\r\n"
+                 "een vastloper open stond worden hersteld.\r\nKies Nee als het daar nog geopend is.";
         if (ToonVraag(Tekst, "Programma elders geopend", mtConfirmation, mbYes | mbNo, mrNo) == mrYes) {
             for (const TLopendExemplaar* E : Onbekend) BeeindigdeExemplaren.push_back(E->Tag);
             Tellend.erase(std::remove_if(Tellend.begin(), Tellend.end(), [](const TLopendExemplaar& E) { return E.Onbekend; }),

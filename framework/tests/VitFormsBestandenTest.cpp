@@ -1111,11 +1111,8 @@ TEST_F(Bestanden, AfterAnImproperEndALockWhoseTakerStillRunsIsNotReleased) {
         for (;;) ::pause();
     }
     ASSERT_GT(Ander.Pid, 0);
-    const std::string Id = "0f3c2e8a9b7d4c1e8f6a5b4c3d2e1f00";
-    rt::process::setMachineFactsForTesting(rt::process::MachineFacts{Id, "pc-balie", "opstart-2"});
-    struct Terug {
-        ~Terug() { rt::process::setMachineFactsForTesting(std::nullopt); }
-    } Terug;
+    const TDezeMachine Machine;
+    const std::string Id = TDezeMachine::Id;
     const AnsiString EerdereStart = Id + ":pc-balie:opstart-1:12:34";
     struct Geval {
         const char* naam;

@@ -176,13 +176,12 @@ TEST_F(Migratie, AnActiveSlaveOpensNothingRunsNoAutosaveFetchesNoNewsAndListens)
 // The tool's slave has no user to ask whether a copy on another machine is still open: it asks nothing, and the
 // copy counts (for the week its entry may count without an answer).
 TEST_F(Migratie, ASlaveAsksNothingAboutACopyElsewhere) {
-    const AnsiString Ander = "9d1e7c00aa5b4f3e8c2d1b0a99887766:pc-achterkamer:5f0c1a2b-3c4d-4e5f-8a9b-0c1d2e3f4a5b:4242:987654";
-    SchrijfLokaal("[ZelWin2021Classic]\r\nLopende_exemplaren=" + Ander + "\r\n");
+    SchrijfLokaal("[ZelWin2021Classic]\r\nLopende_exemplaren=" + AndereMachineTag + "\r\n");
     TTestHoofdForm& H = StartSlave(false);
     ASSERT_TRUE(H.IsMigrationSlave());
     EXPECT_TRUE(Meldingen.empty());
     EXPECT_TRUE(H.AnderExemplaarActief);
-    EXPECT_EQ(Lees("Lopende_exemplaren"), Ander + ";" + rt::process::instanceTag());
+    EXPECT_EQ(Lees("Lopende_exemplaren"), AndereMachineTag + ";" + rt::process::instanceTag());
 }
 
 TEST_F(Migratie, ARefusedCommandLineStartsAnOrdinaryRunWithoutASocket) {

@@ -45,11 +45,8 @@ TEST_F(Starten, EveryStartWritesWhereAndHowTheProgramRuns) {
 // and the return is reopened; "Nee" (or Enter, or Escape), and it stays, and the improper end is not taken for a
 // crash of ours. The entries that stay keep the time they were entered; one seen first now counts from now.
 TEST_F(Starten, TheRunningCopiesAreReadAndWhatCannotBeReadGoes) {
-    const std::string Id = "0f3c2e8a9b7d4c1e8f6a5b4c3d2e1f00";
-    rt::process::setMachineFactsForTesting(rt::process::MachineFacts{Id, "pc-balie", "opstart-2"});
-    struct Terug {
-        ~Terug() { rt::process::setMachineFactsForTesting(std::nullopt); }
-    } Terug;
+    const TDezeMachine Machine;
+    const std::string Id = TDezeMachine::Id;
     const AnsiString Kloon = Id + ":pc-achterkamer:opstart-3:12:34";
     const AnsiString ZelfdeNaam = Id + ":pc-balie:opstart-1:12:34";
     struct Geval {
@@ -102,7 +99,7 @@ TEST_F(Starten, ACopyOnAnotherMachineIsAskedAfterOnceAndThenRecoveryWorks) {
         ~Terug() { ZetVraagPresenter(nullptr); }
     } Terug;
     PlatformmeldingenSluiten = false;
-    const AnsiString Ander = "9d1e7c00aa5b4f3e8c2d1b0a99887766:pc-achterkamer:5f0c1a2b-3c4d-4e5f-8a9b-0c1d2e3f4a5b:4242:987654";
+    const AnsiString Ander = AndereMachineTag;
     const long long Toen = rt::toUnixTime(Nu) - 7 * 24 * 3600 + 60;
     const AnsiString Vorig = MaakAangifte("d", "vorig");
     SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Vorig + "\r\nLopende_exemplaren=" +
@@ -120,8 +117,8 @@ TEST_F(Starten, ACopyOnAnotherMachineIsAskedAfterOnceAndThenRecoveryWorks) {
     const QString Verwacht = "Volgens de instellingen is Korvalin ZelWin ####Classic ook geopend op:\r\n\r\n"
                              "    computer pc-achterkamer, sinds 08-03-2023 12:01\r\n\r\n"
                              "Is het programma daar afgesloten, of is die computer vastgelopen of uitgezet?\r\n\r\n"
-                             "Kies Ja als het daar niet meer geopend is: dan telt het niet meer mee, en wat bij een "
-                             "vastloper open stond kan worden hersteld. Kies Nee als het daar nog geopend is.";
+                             "Kies Ja als het daar niet meer geopend is: dan telt het niet meer mee en kan wat bij\r\n"
+                             "een vastloper open stond worden hersteld.\r\nKies Nee als het daar nog geopend is.";
     // Enter: the default button, "Nee".
     Beantwoord([](QWidget* W) { QTest::keyClick(W->focusWidget() ? W->focusWidget() : W, Qt::Key_Return); });
     TTestHoofdForm& H = Start();
@@ -158,7 +155,7 @@ TEST_F(Starten, ACopyOnAnotherMachineIsAskedAfterOnceAndThenRecoveryWorks) {
 // is reopened) as at the end (the flag is set). One a week old to the second still counts. So does one whose
 // time lies ahead of this machine's clock, counted from now instead.
 TEST_F(Starten, ACopyNobodyCanLookAtCountsAWeekAtMost) {
-    const AnsiString Ander = "9d1e7c00aa5b4f3e8c2d1b0a99887766:pc-achterkamer:5f0c1a2b-3c4d-4e5f-8a9b-0c1d2e3f4a5b:4242:987654";
+    const AnsiString Ander = AndereMachineTag;
     const long long Week = 7 * 24 * 3600, Nu = rt::toUnixTime(this->Nu);
     const AnsiString Vorig = MaakAangifte("d", "vorig");
     struct Geval {

@@ -190,9 +190,9 @@ std::string RtfGrensBriefpapier(int64_t Aantal) {
     return RtfGrensAfbeeldingen(Aantal, rtf::test::pictGroup("jpegblip", rtf::test::encodedPicture(beeld, "JPEG"), 2'480, 3'508));
 }
 
-// N progressive JPEGs of 4,720 x 4,720 pixels, the largest whose coefficients the reader lets through (three
-// components, colour at half the size each way: 522,150 blocks of 128 bytes, 66.8 MB), which its decoder
-// holds all at once while it decodes at half the size.
+// N progressive JPEGs of 4,720 x 4,720 pixels, about the largest whose coefficients the reader lets through
+// (three components, colour at half the size each way: 590 x 590 + 2 x 295 x 295 = 522,150 blocks of 128 bytes,
+// 66,835,200 of the 67,108,864), which its decoder holds all at once while it decodes at half the size.
 std::string RtfGrensVoortgaandeJpegs(int64_t Aantal) {
     const QImage beeld = rtf::test::gradientPicture(4'720, 4'720);
     return RtfGrensAfbeeldingen(Aantal, rtf::test::pictGroup("jpegblip", rtf::test::encodedPicture(beeld, "JPEG", true), 4'720, 4'720));

@@ -51,7 +51,7 @@ public:
     // an eighth of its size, a PNG whole), unless decoding it would take more than this many bytes for
     // what it decodes (decoding takes time and memory with its own size: 8 million pixels, or 4 million of
     // 16 bits a channel), or, for a JPEG, more than twice that for the coefficients of the whole picture
-    // (two bytes each: a full page scanned at 300 dpi in three full components takes 52 MB); together the
+    // (two bytes each: a full page scanned at 300 dpi in three full components takes 52,258,560 bytes); together the
     // pictures of a document, at their size as decoded, counted as soon as their decoding starts, and the
     // frames that stand for those not shown take no more than this many pixels. A picture beyond them is
     // not decoded: a frame of its size stands for it, or nothing once the frames too took what they may;

@@ -41,7 +41,8 @@ TEST_F(Starten, EveryStartWritesWhereAndHowTheProgramRuns) {
 // (damaged, or of a kind this version does not know) goes instead of counting as a running copy for ever, which
 // kept crash recovery off for good. A copy this machine cannot look at, of another start of this machine id (this
 // machine before its last start, or a clone of it that runs now, under a name of its own or the image's, in either
-// form of the tag: the older one without the host name), is asked after: "Ja", it is no longer open, and it goes
+// form of the tag: the older one without the host name), or of another machine whose entry has an empty host name,
+// is asked after, by the name of its machine or else its machine id: "Ja", it is no longer open, and it goes
 // and the return is reopened; "Nee" (or Enter, or Escape), and it stays, and the improper end is not taken for a
 // crash of ours. The entries that stay keep the time they were entered; one seen first now counts from now.
 TEST_F(Starten, TheRunningCopiesAreReadAndWhatCannotBeReadGoes) {
@@ -55,15 +56,19 @@ TEST_F(Starten, TheRunningCopiesAreReadAndWhatCannotBeReadGoes) {
         Int32 antwoord;     // to the question (0: not asked)
         bool herstel;       // the return is reopened
         AnsiString blijft;  // what stays beside this copy
+        AnsiString plaats;  // where the question says it runs
     } const Gevallen[] = {
-        {"an entry that is no tag", "kapot", 0, true, ""},
-        {"a tag cut short", Id + ":pc-balie:opstart-2:12:", 0, true, ""},
-        {"another start under this name, no longer open", ZelfdeNaam, mrYes, true, ""},
-        {"another start under this name, still open", ZelfdeNaam, mrNo, false, ZelfdeNaam},
-        {"the same in the older form, no longer open", Id + ":opstart-1:12:34", mrYes, true, ""},
-        {"the same in the older form, still open", Id + ":opstart-1:12:34", mrNo, false, Id + ":opstart-1:12:34"},
-        {"a clone under a name of its own, still open", Kloon, mrNo, false, Kloon},
-        {"the clone's beside a damaged one, still open", "kapot ; " + Kloon, mrNo, false, Kloon},
+        {"an entry that is no tag", "kapot", 0, true, "", ""},
+        {"a tag cut short", Id + ":pc-balie:opstart-2:12:", 0, true, "", ""},
+        {"another start under this name, no longer open", ZelfdeNaam, mrYes, true, "", "computer pc-balie"},
+        {"another start under this name, still open", ZelfdeNaam, mrNo, false, ZelfdeNaam, "computer pc-balie"},
+        {"the same in the older form, no longer open", Id + ":opstart-1:12:34", mrYes, true, "",
+         "een computer zonder naam (" + Id + ")"},
+        {"the same in the older form, still open", Id + ":opstart-1:12:34", mrNo, false, Id + ":opstart-1:12:34", ""},
+        {"a clone under a name of its own, still open", Kloon, mrNo, false, Kloon, "computer pc-achterkamer"},
+        {"the clone's beside a damaged one, still open", "kapot ; " + Kloon, mrNo, false, Kloon, ""},
+        {"another machine with an empty name, no longer open", "9d1e7c00aa5b4f3e8c2d1b0a99887766::opstart-9:1:2", mrYes,
+         true, "", "een computer zonder naam (9d1e7c00aa5b4f3e8c2d1b0a99887766)"},
     };
     const AnsiString Vorig = MaakAangifte("d", "vorig");
     const std::string Nu = std::to_string(rt::toUnixTime(this->Nu));
@@ -75,6 +80,9 @@ TEST_F(Starten, TheRunningCopiesAreReadAndWhatCannotBeReadGoes) {
                       "\r\nLopende_exemplaren=" + G.lijst + "\r\n");
         TTestHoofdForm& H = Start();
         EXPECT_EQ(Getoond("ook geopend op:"), G.antwoord != 0);
+        if (!G.plaats.empty()) {
+            EXPECT_TRUE(Getoond("ook geopend op:\r\n\r\n    " + G.plaats + ", sinds "));
+        }
         EXPECT_EQ(Getoond("werd niet correct afgesloten."), G.herstel);
         EXPECT_EQ(H.Geopend, G.herstel ? std::vector<AnsiString>{Vorig} : std::vector<AnsiString>{});
         const AnsiString Eigen = rt::process::instanceTag();

@@ -7,7 +7,10 @@
 // of 60 line breaks, large spacing before or after, exact line spacing, the largest font. A header of
 // 5,000 lines, which is laid out again for each page. And pictures: 8 and 40 PNGs of 5,600 x 5,600 pixels
 // (30 KB each, 31 MB decoded), 40 of 2,800 x 2,800, 40 of 2,000 x 2,000 of 16 bits a channel (32 MB
-// decoded), logos of 1,400 x 1,400, and 500,000 metafiles, for each of which a frame stood. Run each on
+// decoded), logos of 1,400 x 1,400, 500,000 metafiles, for each of which a frame stood, and 60 and 150 PNGs
+// of 2,816 x 2,816 cut short after their last row, each decoded in full before it failed, until a failed
+// decoding counted with the pictures; and JPEGs decoded at a fraction of their size: letterheads scanned at
+// 300 dpi, and the largest progressive ones. Run each on
 // one core and in a process of its own, so that "MB" (the process's peak) is its own:
 //
 //     taskset -c 7 build/bench/vit_bench --benchmark_filter='BM_RtfGrens/tabelrijen/20000/'
@@ -30,6 +33,7 @@
 #include "bench/BenchRtfDeel.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/rtf/tests/RtfTestPictures.h"
 
 namespace {
 
@@ -156,19 +160,42 @@ std::string RtfGrensAfbeelding(int Breedte, int Hoogte, bool Diep = false) {
     beeld.fill(0);
     for (int i = 0; i < std::min(Breedte, Hoogte); ++i) beeld.setPixel(i, i, 1);
     if (Diep) beeld = beeld.convertToFormat(QImage::Format_RGBA64);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    beeld.save(&buffer, "PNG");
-    return "{\\pict\\pngblip\\picw" + std::to_string(Breedte) + "\\pich" + std::to_string(Hoogte) + " " + png.toHex().toStdString() + "}";
+    return rtf::test::pictGroup("pngblip", rtf::test::encodedPicture(beeld, "PNG"), Breedte, Hoogte);
+}
+
+// N pictures as given, each in a paragraph of its own.
+std::string RtfGrensAfbeeldingen(int64_t Aantal, const std::string& Afbeelding) {
+    std::string s = std::string(RtfGrensKop) + "\n";
+    for (int64_t i = 0; i < Aantal; ++i) s += "\\pard " + Afbeelding + "\\par\n";
+    return s + "}";
 }
 
 // N pictures of that size, each in a paragraph of its own.
 std::string RtfGrensAfbeeldingen(int64_t Aantal, int Breedte, int Hoogte, bool Diep = false) {
-    std::string s = std::string(RtfGrensKop) + "\n";
-    const std::string afbeelding = RtfGrensAfbeelding(Breedte, Hoogte, Diep);
-    for (int64_t i = 0; i < Aantal; ++i) s += "\\pard " + afbeelding + "\\par\n";
-    return s + "}";
+    return RtfGrensAfbeeldingen(Aantal, RtfGrensAfbeelding(Breedte, Hoogte, Diep));
+}
+
+// N PNGs of 2,816 x 2,816 pixels (with the frame that stands for one not shown, just under the document's
+// 8,000,000) whose colours change in every row, each cut short after its last row (30 KB each): each would
+// be decoded in full before it fails.
+std::string RtfGrensKapotteAfbeeldingen(int64_t Aantal) {
+    const QImage beeld = rtf::test::gradientPicture(2'816, 2'816);
+    return RtfGrensAfbeeldingen(
+        Aantal, rtf::test::pictGroup("pngblip", rtf::test::cutShortPng(rtf::test::encodedPicture(beeld, "PNG")), 2'816, 2'816));
+}
+
+// N letterheads scanned at 300 dpi: JPEGs of 2,480 x 3,508 pixels, decoded at half their size.
+std::string RtfGrensBriefpapier(int64_t Aantal) {
+    const QImage beeld = rtf::test::gradientPicture(2'480, 3'508);
+    return RtfGrensAfbeeldingen(Aantal, rtf::test::pictGroup("jpegblip", rtf::test::encodedPicture(beeld, "JPEG"), 2'480, 3'508));
+}
+
+// N progressive JPEGs of 4,720 x 4,720 pixels, about the largest whose coefficients the reader lets through
+// (three components, colour at half the size each way: 590 x 590 + 2 x 295 x 295 = 522,150 blocks of 128 bytes,
+// 66,835,200 of the 67,108,864), which its decoder holds all at once while it decodes at half the size.
+std::string RtfGrensVoortgaandeJpegs(int64_t Aantal) {
+    const QImage beeld = rtf::test::gradientPicture(4'720, 4'720);
+    return RtfGrensAfbeeldingen(Aantal, rtf::test::pictGroup("jpegblip", rtf::test::encodedPicture(beeld, "JPEG", true), 4'720, 4'720));
 }
 
 // N metafiles (not shown: a frame stands for each) of distinct sizes up to 256 x 256 pixels.
@@ -241,6 +268,11 @@ BENCHMARK_CAPTURE(BM_RtfGrens, afbeeldingen16bits, [](int64_t n) { return RtfGre
     ->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_RtfGrens, logos, [](int64_t n) { return RtfGrensAfbeeldingen(n, 1'400, 1'400); })
     ->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, afbeeldingenkapot, RtfGrensKapotteAfbeeldingen)
+    ->Arg(60)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, briefpapier, RtfGrensBriefpapier)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RtfGrens, jpegvoortgaand, RtfGrensVoortgaandeJpegs)
+    ->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_RtfGrens, kaders, RtfGrensKaders)->Arg(500'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -128,10 +128,9 @@ void TVitDbHoofdForm::HeropenBestand(const AnsiString& Bestand) {
         const AnsiString Vorige = HeeftInibestand() ? Inibestand().readString(Sectie(), LockIdentiteitSleutel, "") : "";
         const AnsiString Houder = HeeftInibestand() ? Inibestand().readString(Sectie(), LockHouderSleutel, "") : "";
         const AnsiString Lock = lockNaam(*this, Naam);
-        // Taken by a copy that has ended, or by this process itself; settings of a version that did not record
-        // the taker leave it to the identity alone, as it did then.
-        const bool Vrij = Houder.empty() || Houder == rt::process::instanceTag() ||
-                          rt::process::instanceState(Houder) == rt::process::InstanceState::Ended;
+        // Taken by a copy that has ended (or that the user said no longer runs), or by this process itself;
+        // settings of a version that did not record the taker leave it to the identity alone, as it did then.
+        const bool Vrij = Houder.empty() || Houder == rt::process::instanceTag() || ExemplaarBeeindigd(Houder);
         if (!Vorige.empty() && Vrij && LockIdentiteit(Lock) == Vorige && lockInhoud(Lock) == Naam + "\r\n")
             NeemLockAan(Naam);
     }

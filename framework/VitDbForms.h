@@ -59,7 +59,8 @@ AnsiString LockIdentiteit(const AnsiString& Lock);
 // The settings key of the open return's lock identity.
 inline constexpr const char* LockIdentiteitSleutel = "Huidig_Lockbestand";
 // The settings key of the copy of the program that took that lock (rt::process::instanceTag): a lock whose
-// taker still runs, or runs on another machine for all this one can tell, is never released as left behind.
+// taker still runs, or runs on another machine for all this one can tell (unless the user said at the start that
+// it no longer runs), is never released as left behind.
 inline constexpr const char* LockHouderSleutel = "Huidig_Lockhouder";
 
 // Test hook: runs between the check for another user's lock file and the creation of ours, so that a test

@@ -497,6 +497,17 @@ public:
     // a home folder shared by two machines): the "ended properly" flag it cleared is no sign of a crash, and
     // nothing of it is recovered or released.
     bool AnderExemplaarActief = false;
+    // The copies that the user, asked at the start, said no longer run (their tags): they count no more, and a
+    // lock one of them took is released after an improper end as one of a copy that ended.
+    std::vector<AnsiString> BeeindigdeExemplaren;
+    // Whether the copy of this tag has ended: found so on this machine, or so said by the user.
+    bool ExemplaarBeeindigd(const AnsiString& Tag) const;
+    // A running copy as the settings list it (setting "Lopende_exemplaren"): its tag, when it was entered.
+    struct TLopendExemplaar {
+        AnsiString Tag;
+        long long Sinds = 0;    // seconds since 1970
+        bool Onbekend = false;  // this machine cannot look at it
+    };
     bool Afsluiten = false;
     AnsiString VorigBestand;
     // The previous run held VorigBestand read-only, without a lock of its own (setting "Huidig_AlleenLezen"):
@@ -948,9 +959,12 @@ private:
     // The running copies of the program on these settings (setting "Lopende_exemplaren"): this one is added at
     // the start, whether another still runs is the answer; at the end it is taken out, and whether it was the
     // last is the answer. Copies that ended without taking themselves out, and entries that are no tag, are left
-    // out on the way.
+    // out on the way; so are copies this machine cannot look at once the user said they no longer run (asked at
+    // the start) or once they are older than the bound.
     bool MeldExemplaarAan();
     bool MeldExemplaarAf();
+    // The copies that still count, but for the one given.
+    std::vector<TLopendExemplaar> TellendeExemplaren(const AnsiString& Eigen);
     bool KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode, bool OudZonderLock);
     // Holds the autosave while a modal dialog of the runner is open; at the end of the last one a save that
     // fell due meanwhile is posted.

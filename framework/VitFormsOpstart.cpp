@@ -4,6 +4,8 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/Afdrukinstellingen.h"
@@ -25,6 +27,7 @@
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/Help.h"
 #include "platform/qt/Printer.h"
+#include "platform/rt/DateTime.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Paths.h"
 #include "platform/rt/Process.h"
@@ -154,47 +157,123 @@ void TVitHoofdForm::VerwerkIniBestand() {
 
 namespace {
 
-// The tags of the running copies as the setting lists them, without the one given.
-std::vector<AnsiString> lopendeExemplaren(const AnsiString& Lijst, const AnsiString& Behalve) {
-    std::vector<AnsiString> Tags;
+// How long a copy that this machine cannot look at (one of another machine, or of another start of this one)
+// counts without a user who says it still runs: a week (the README states it), far beyond a program left open
+// over a weekend.
+constexpr long long kOnbekendExemplaarSeconden = 7 * 24 * 3600;
+
+// The setting beside "Lopende_exemplaren" that holds when each was entered, as "tag=seconds;...". Versions that
+// do not know it leave it as it is; what it holds of tags no longer in the list goes at the next write.
+constexpr const char* ExemplaarTijdenSleutel = "Lopende_exemplaren_sinds";
+
+std::vector<AnsiString> exemplaarDelen(const AnsiString& Lijst) {
+    std::vector<AnsiString> Delen;
     for (size_t K = 0; K <= Lijst.size();) {
         const size_t Einde = std::min(Lijst.find(';', K), Lijst.size());
-        const AnsiString Tag = rt::trim(Lijst.substr(K, Einde - K));
+        if (AnsiString Deel = rt::trim(Lijst.substr(K, Einde - K)); !Deel.empty()) Delen.push_back(std::move(Deel));
         K = Einde + 1;
-        // One of another machine cannot be looked at from here: it counts as running. One that cannot be read
-        // (damaged, or of a kind this version does not know) would count so for ever: it goes.
-        if (Tag.empty() || Tag == Behalve) continue;
-        const rt::process::InstanceState Staat = rt::process::instanceState(Tag);
-        if (Staat == rt::process::InstanceState::Running || Staat == rt::process::InstanceState::Unknown)
-            Tags.push_back(Tag);
     }
-    return Tags;
+    return Delen;
 }
 
-AnsiString exemplaarLijst(const std::vector<AnsiString>& Tags) {
-    AnsiString Lijst;
-    for (const AnsiString& Tag : Tags) Lijst += (Lijst.empty() ? "" : ";") + Tag;
-    return Lijst;
+// The copies the settings list, without the one given; each with the time it was entered (one entered by a
+// version that did not note the time counts from when this one first saw it), never later than now (a clock
+// ahead of this one's, or a time made up, would keep it from ever getting old).
+std::vector<TVitHoofdForm::TLopendExemplaar> lopendeExemplaren(const TKorvalinINI& Ini, const AnsiString& Sectie, const AnsiString& Behalve,
+                                          long long Nu) {
+    std::vector<std::pair<AnsiString, long long>> Tijden;
+    for (const AnsiString& Deel : exemplaarDelen(Ini.readString(Sectie, ExemplaarTijdenSleutel, ""))) {
+        const size_t Is = Deel.rfind('=');
+        if (Is == AnsiString::npos) continue;
+        const AnsiString Getal = Deel.substr(Is + 1);
+        if (Getal.empty() || Getal.size() > 12 || !std::all_of(Getal.begin(), Getal.end(), [](char C) { return C >= '0' && C <= '9'; }))
+            continue;
+        Tijden.emplace_back(Deel.substr(0, Is), std::stoll(Getal));
+    }
+    std::vector<TVitHoofdForm::TLopendExemplaar> Exemplaren;
+    for (AnsiString& Tag : exemplaarDelen(Ini.readString(Sectie, "Lopende_exemplaren", ""))) {
+        if (Tag == Behalve) continue;
+        const auto T = std::find_if(Tijden.begin(), Tijden.end(), [&](const auto& P) { return P.first == Tag; });
+        Exemplaren.push_back({std::move(Tag), T == Tijden.end() ? Nu : std::min(T->second, Nu), false});
+    }
+    return Exemplaren;
+}
+
+void schrijfExemplaren(TKorvalinINI& Ini, const AnsiString& Sectie, const std::vector<TVitHoofdForm::TLopendExemplaar>& Exemplaren) {
+    AnsiString Lijst, Tijden;
+    for (const TVitHoofdForm::TLopendExemplaar& E : Exemplaren) {
+        Lijst += (Lijst.empty() ? "" : ";") + E.Tag;
+        Tijden += (Tijden.empty() ? "" : ";") + E.Tag + "=" + std::to_string(E.Sinds);
+    }
+    (void)Ini.writeString(Sectie, "Lopende_exemplaren", Lijst);
+    (void)Ini.writeString(Sectie, ExemplaarTijdenSleutel, Tijden);
+}
+
+// Where a copy runs as the user may know it: the computer's name, or its machine id when the entry has none.
+AnsiString exemplaarPlaats(const AnsiString& Tag) {
+    const std::optional<rt::process::InstanceMachine> M = rt::process::instanceMachine(Tag);
+    if (!M) return "een onbekende computer";
+    // A name from a file is input: held to what a host name may be long.
+    if (!M->host.empty()) return "computer " + M->host.substr(0, 64);
+    return "een computer zonder naam (" + M->id.substr(0, 64) + ")";
 }
 
 }  // namespace
 
+bool TVitHoofdForm::ExemplaarBeeindigd(const AnsiString& Tag) const {
+    return rt::process::instanceState(Tag) == rt::process::InstanceState::Ended ||
+           std::find(BeeindigdeExemplaren.begin(), BeeindigdeExemplaren.end(), Tag) != BeeindigdeExemplaren.end();
+}
+
+std::vector<TVitHoofdForm::TLopendExemplaar> TVitHoofdForm::TellendeExemplaren(const AnsiString& Eigen) {
+    const long long Nu = rt::toUnixTime(HoofdFormNu());
+    std::vector<TLopendExemplaar> Tellend;
+    for (TLopendExemplaar& E : lopendeExemplaren(Inibestand(), Sectie(), Eigen, Nu)) {
+        // One that ended or cannot be read (damaged, or of a kind this version does not know) would count for ever:
+        // it goes. So does one that cannot be looked at once it is older than the bound, or the user said it ended.
+        const rt::process::InstanceState Staat = rt::process::instanceState(E.Tag);
+        E.Onbekend = Staat == rt::process::InstanceState::Unknown;
+        if (Staat == rt::process::InstanceState::Running ||
+            (E.Onbekend && Nu - E.Sinds <= kOnbekendExemplaarSeconden && !ExemplaarBeeindigd(E.Tag)))
+            Tellend.push_back(std::move(E));
+    }
+    return Tellend;
+}
+
 bool TVitHoofdForm::MeldExemplaarAan() {
-    TKorvalinINI& Ini = Inibestand();
     const AnsiString Eigen = rt::process::instanceTag();
-    std::vector<AnsiString> Tags = lopendeExemplaren(Ini.readString(Sectie(), "Lopende_exemplaren", ""), Eigen);
-    const bool Ander = !Tags.empty();
-    Tags.push_back(Eigen);
-    (void)Ini.writeString(Sectie(), "Lopende_exemplaren", exemplaarLijst(Tags));
+    std::vector<TLopendExemplaar> Tellend = TellendeExemplaren(Eigen);
+    std::vector<const TLopendExemplaar*> Onbekend;
+    for (const TLopendExemplaar& E : Tellend)
+        if (E.Onbekend) Onbekend.push_back(&E);
+    // A copy this machine cannot look at is asked after once per start, with where it runs and since when: one that
+    // crashed on a colleague's machine, or on this one before a restart, would otherwise keep crash recovery off.
+    // The safe answer (Enter, Escape, no one to ask) keeps it counting.
+    if (!Onbekend.empty() && !IsMigrationSlave()) {
+        AnsiString Tekst = "Volgens de instellingen is " + Inibestand().ProductTitel + " ook geopend op:\r\n";
+        for (size_t I = 0; I < Onbekend.size() && I < 5; ++I)
+            Tekst += "\r\n    " + exemplaarPlaats(Onbekend[I]->Tag) + ", sinds " +
+                     rt::formatDateTime("dd-mm-yyyy hh:nn", rt::fromUnixTime(Onbekend[I]->Sinds));
+        if (Onbekend.size() > 5) Tekst += "\r\n    en nog " + std::to_string(Onbekend.size() - 5) + " andere";
+        Tekst += "\r\n\r\nIs het programma daar afgesloten, of is die computer vastgelopen of uitgezet?\r\n\r\n"
+                 "Kies Ja als het daar niet meer geopend is: dan telt het niet meer mee en kan wat bij\r\n"
+                 "een vastloper open stond worden hersteld.\r\nKies Nee als het daar nog geopend is.";
+        if (ToonVraag(Tekst, "Programma elders geopend", mtConfirmation, mbYes | mbNo, mrNo) == mrYes) {
+            for (const TLopendExemplaar* E : Onbekend) BeeindigdeExemplaren.push_back(E->Tag);
+            Tellend.erase(std::remove_if(Tellend.begin(), Tellend.end(), [](const TLopendExemplaar& E) { return E.Onbekend; }),
+                          Tellend.end());
+        }
+    }
+    const bool Ander = !Tellend.empty();
+    Tellend.push_back({Eigen, rt::toUnixTime(HoofdFormNu()), false});
+    schrijfExemplaren(Inibestand(), Sectie(), Tellend);
     return Ander;
 }
 
 bool TVitHoofdForm::MeldExemplaarAf() {
-    TKorvalinINI& Ini = Inibestand();
-    const std::vector<AnsiString> Tags =
-        lopendeExemplaren(Ini.readString(Sectie(), "Lopende_exemplaren", ""), rt::process::instanceTag());
-    (void)Ini.writeString(Sectie(), "Lopende_exemplaren", exemplaarLijst(Tags));
-    return Tags.empty();
+    const std::vector<TLopendExemplaar> Tellend = TellendeExemplaren(rt::process::instanceTag());
+    schrijfExemplaren(Inibestand(), Sectie(), Tellend);
+    return Tellend.empty();
 }
 
 // ---- help

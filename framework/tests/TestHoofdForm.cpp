@@ -181,7 +181,7 @@ void HoofdFormTest::SetUp() {
             else M->accept();
             return;
         }
-        if (auto* F = dynamic_cast<vq::Form*>(Modaal); F && F->inModalRun())
+        if (auto* F = dynamic_cast<vq::Form*>(Modaal); F && F->inModalRun() && PlatformmeldingenSluiten)
             if (auto* Tekst = F->findChild<QLabel*>("Message")) {
                 Platformmeldingen.push_back(vq::ansi(Tekst->text()));
                 F->setModalResult(vq::mr::Ok);

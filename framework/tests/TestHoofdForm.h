@@ -21,6 +21,7 @@
 #include "framework/VitDbForms.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Process.h"
 
 // An entry screen that records what the main form asks of it.
 class TTestScherm : public TVitSubForm {
@@ -162,6 +163,19 @@ public:
     TTestScherm* TestScherm(int Index) const { return static_cast<TTestScherm*>(GeefSubForm(Index)); }
 };
 
+// This machine played under fixed facts while the object lives (the machine id Id, the name "pc-balie", the boot
+// "opstart-2"), so that a test can write out the tags of this machine's other starts and of its clones.
+struct TDezeMachine {
+    static constexpr const char* Id = "0f3c2e8a9b7d4c1e8f6a5b4c3d2e1f00";
+    TDezeMachine() { rt::process::setMachineFactsForTesting(rt::process::MachineFacts{Id, "pc-balie", "opstart-2"}); }
+    ~TDezeMachine() { rt::process::setMachineFactsForTesting(std::nullopt); }
+    TDezeMachine(const TDezeMachine&) = delete;
+    TDezeMachine& operator=(const TDezeMachine&) = delete;
+};
+// The tag of a copy on another machine ("pc-achterkamer"), which this one cannot look at.
+inline const AnsiString AndereMachineTag =
+    "9d1e7c00aa5b4f3e8c2d1b0a99887766:pc-achterkamer:5f0c1a2b-3c4d-4e5f-8a9b-0c1d2e3f4a5b:4242:987654";
+
 // The fixture.
 struct HoofdFormTest : omgeving::Omgeving {
     // Answers of the message box, in order; without one: No where offered, else OK.
@@ -197,8 +211,10 @@ struct HoofdFormTest : omgeving::Omgeving {
         bool Overschrijfvraag = false;
     };
     std::vector<Bestandsdialoog> Bestandsdialogen;
-    // The platform's own message boxes (of the file dialogs), closed with their default button.
+    // The platform's own message boxes (of the file dialogs), closed with their default button; unless a test
+    // drives them itself.
     std::vector<AnsiString> Platformmeldingen;
+    bool PlatformmeldingenSluiten = true;
     // The fake clock: days since 1899; each read moves it on by Stap milliseconds.
     double Nu = 45000.5;
     double StapMs = 0;

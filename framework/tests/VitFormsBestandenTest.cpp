@@ -1094,7 +1094,9 @@ TEST_F(Bestanden, AfterAnImproperEndALockTakenOverSinceOffersTheChoices) {
 // After an improper end the lock the settings name is released only when the copy that took it has ended. A
 // copy that still runs (here a process of this machine; a copy of another machine counts the same, since this one
 // cannot look) keeps it, even where the list of running copies was lost: the return meets the choices, and
-// "Bestand niet openen" leaves the lock as it was.
+// "Bestand niet openen" leaves the lock as it was. So does a copy of another start of this machine, which may be a
+// clone of it that runs now under the image's name; unless it is listed as running and the user, asked at the
+// start, says it is no longer open ("Ja").
 TEST_F(Bestanden, AfterAnImproperEndALockWhoseTakerStillRunsIsNotReleased) {
     const AnsiString Klant = Aangifte("klant", 5);
     struct TKopie {
@@ -1109,14 +1111,21 @@ TEST_F(Bestanden, AfterAnImproperEndALockWhoseTakerStillRunsIsNotReleased) {
         for (;;) ::pause();
     }
     ASSERT_GT(Ander.Pid, 0);
+    const TDezeMachine Machine;
+    const std::string Id = TDezeMachine::Id;
+    const AnsiString EerdereStart = Id + ":pc-balie:opstart-1:12:34";
     struct Geval {
         const char* naam;
         AnsiString houder;
+        AnsiString lopend;  // the list of running copies
+        Int32 antwoord;     // to the question whether it is no longer open (0: not asked)
         bool vrijgegeven;
     } const Gevallen[] = {
-        {"a copy that runs", rt::process::instanceTag(Ander.Pid), false},
-        {"a copy of another machine", "een-andere-machine:1:2:3", false},
-        {"this copy's own", rt::process::instanceTag(), true},
+        {"a copy that runs", rt::process::instanceTag(Ander.Pid), "", 0, false},
+        {"a copy of another machine", "een-andere-machine:1:2:3", "", 0, false},
+        {"this copy's own", rt::process::instanceTag(), "", 0, true},
+        {"a copy of another start of this machine", EerdereStart, "", 0, false},
+        {"the same, listed, which the user says is no longer open", EerdereStart, EerdereStart, mrYes, true},
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.naam);
@@ -1124,10 +1133,14 @@ TEST_F(Bestanden, AfterAnImproperEndALockWhoseTakerStillRunsIsNotReleased) {
         ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Klant + "\r\n"));
         const AnsiString Id = LockIdentiteit(Lock(Klant));
         SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Klant +
-                      "\r\nHuidig_Lockbestand=" + Id + "\r\nHuidig_Lockhouder=" + G.houder + "\r\n");
+                      "\r\nHuidig_Lockbestand=" + Id + "\r\nHuidig_Lockhouder=" + G.houder +
+                      "\r\nLopende_exemplaren=" + G.lopend + "\r\n");
         Keuzes = {0};
         Keuzevensters.clear();
+        Meldingen.clear();
+        if (G.antwoord) Antwoorden = {G.antwoord};
         TTestHoofdForm& H = StartNaVorigeRun();
+        EXPECT_EQ(Getoond("ook geopend op:"), G.antwoord != 0);
         EXPECT_TRUE(Getoond("werd niet correct afgesloten."));
         EXPECT_EQ(Keuzevensters.size(), G.vrijgegeven ? 0u : 1u);
         EXPECT_EQ(H.LockGehouden(), G.vrijgegeven);

@@ -16,6 +16,7 @@
 #include "platform/qt/LocalSocket.h"
 #include "platform/qt/tests/CommandClient.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Process.h"
 
 namespace {
 
@@ -170,6 +171,17 @@ TEST_F(Migratie, AnActiveSlaveOpensNothingRunsNoAutosaveFetchesNoNewsAndListens)
     for (const AnsiString& R : Resultaten[0].second)
         Getraceerd |= R.size() > 10 && R.substr(10) == "TVitHoofdForm.CreateMigrationSlave";
     EXPECT_TRUE(Getraceerd);
+}
+
+// The tool's slave has no user to ask whether a copy on another machine is still open: it asks nothing, and the
+// copy counts (for the week its entry may count without an answer).
+TEST_F(Migratie, ASlaveAsksNothingAboutACopyElsewhere) {
+    SchrijfLokaal("[ZelWin2021Classic]\r\nLopende_exemplaren=" + AndereMachineTag + "\r\n");
+    TTestHoofdForm& H = StartSlave(false);
+    ASSERT_TRUE(H.IsMigrationSlave());
+    EXPECT_TRUE(Meldingen.empty());
+    EXPECT_TRUE(H.AnderExemplaarActief);
+    EXPECT_EQ(Lees("Lopende_exemplaren"), AndereMachineTag + ";" + rt::process::instanceTag());
 }
 
 TEST_F(Migratie, ARefusedCommandLineStartsAnOrdinaryRunWithoutASocket) {

@@ -1,6 +1,7 @@
 // Settings at start-up: the settings objects, the version check, the keys written at every start, the
 // help folder, the printer and the print settings' place, the preferences and the recent files; bad and
 // missing settings files.
+#include <QLabel>
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
@@ -14,6 +15,9 @@
 #include "platform/qt/Help.h"
 #include "platform/qt/Printer.h"
 #include "platform/rt/Files.h"
+#include "platform/qt/MessageBox.h"
+#include "platform/qt/tests/ModalDriver.h"
+#include "platform/rt/DateTime.h"
 #include "platform/rt/Process.h"
 
 namespace {
@@ -35,40 +39,160 @@ TEST_F(Starten, EveryStartWritesWhereAndHowTheProgramRuns) {
 
 // The running copies on these settings, after an improper end with a return open. An entry that cannot be read
 // (damaged, or of a kind this version does not know) goes instead of counting as a running copy for ever, which
-// kept crash recovery off for good; so does a copy of this machine before its last start, in either form of the
-// tag (the older one without the host name). A copy on a machine cloned from this one (the same machine id,
-// another name and boot) may still run: it stays, and the improper end is not taken for a crash of ours.
+// kept crash recovery off for good. A copy this machine cannot look at, of another start of this machine id (this
+// machine before its last start, or a clone of it that runs now, under a name of its own or the image's, in either
+// form of the tag: the older one without the host name), or of another machine whose entry has an empty host name,
+// is asked after, by the name of its machine or else its machine id: "Ja", it is no longer open, and it goes
+// and the return is reopened; "Nee" (or Enter, or Escape), and it stays, and the improper end is not taken for a
+// crash of ours. The entries that stay keep the time they were entered; one seen first now counts from now.
 TEST_F(Starten, TheRunningCopiesAreReadAndWhatCannotBeReadGoes) {
-    const std::string Id = "0f3c2e8a9b7d4c1e8f6a5b4c3d2e1f00";
-    rt::process::setMachineFactsForTesting(rt::process::MachineFacts{Id, "pc-balie", "opstart-2"});
-    struct Terug {
-        ~Terug() { rt::process::setMachineFactsForTesting(std::nullopt); }
-    } Terug;
+    const TDezeMachine Machine;
+    const std::string Id = TDezeMachine::Id;
     const AnsiString Kloon = Id + ":pc-achterkamer:opstart-3:12:34";
+    const AnsiString ZelfdeNaam = Id + ":pc-balie:opstart-1:12:34";
     struct Geval {
         const char* naam;
         AnsiString lijst;
-        bool herstel;     // the return is reopened
+        Int32 antwoord;     // to the question (0: not asked)
+        bool herstel;       // the return is reopened
         AnsiString blijft;  // what stays beside this copy
+        AnsiString plaats;  // where the question says it runs
     } const Gevallen[] = {
-        {"an entry that is no tag", "kapot", true, ""},
-        {"a tag cut short", Id + ":pc-balie:opstart-2:12:", true, ""},
-        {"this machine before its last start", Id + ":pc-balie:opstart-1:12:34", true, ""},
-        {"the same in the older form", Id + ":opstart-1:12:34", true, ""},
-        {"a copy on a clone of this machine", Kloon, false, Kloon},
-        {"the clone's beside a damaged one", "kapot ; " + Kloon, false, Kloon},
+        {"an entry that is no tag", "kapot", 0, true, "", ""},
+        {"a tag cut short", Id + ":pc-balie:opstart-2:12:", 0, true, "", ""},
+        {"another start under this name, no longer open", ZelfdeNaam, mrYes, true, "", "computer pc-balie"},
+        {"another start under this name, still open", ZelfdeNaam, mrNo, false, ZelfdeNaam, "computer pc-balie"},
+        {"the same in the older form, no longer open", Id + ":opstart-1:12:34", mrYes, true, "",
+         "een computer zonder naam (" + Id + ")"},
+        {"the same in the older form, still open", Id + ":opstart-1:12:34", mrNo, false, Id + ":opstart-1:12:34", ""},
+        {"a clone under a name of its own, still open", Kloon, mrNo, false, Kloon, "computer pc-achterkamer"},
+        {"the clone's beside a damaged one, still open", "kapot ; " + Kloon, mrNo, false, Kloon, ""},
+        {"another machine with an empty name, no longer open", "9d1e7c00aa5b4f3e8c2d1b0a99887766::opstart-9:1:2", mrYes,
+         true, "", "een computer zonder naam (9d1e7c00aa5b4f3e8c2d1b0a99887766)"},
     };
     const AnsiString Vorig = MaakAangifte("d", "vorig");
+    const std::string Nu = std::to_string(rt::toUnixTime(this->Nu));
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.naam);
         Meldingen.clear();
+        if (G.antwoord) Antwoorden = {G.antwoord};
         SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Vorig +
                       "\r\nLopende_exemplaren=" + G.lijst + "\r\n");
         TTestHoofdForm& H = Start();
+        EXPECT_EQ(Getoond("ook geopend op:"), G.antwoord != 0);
+        if (!G.plaats.empty()) {
+            EXPECT_TRUE(Getoond("ook geopend op:\r\n\r\n    " + G.plaats + ", sinds "));
+        }
         EXPECT_EQ(Getoond("werd niet correct afgesloten."), G.herstel);
         EXPECT_EQ(H.Geopend, G.herstel ? std::vector<AnsiString>{Vorig} : std::vector<AnsiString>{});
-        EXPECT_EQ(Lees("Lopende_exemplaren"),
-                  G.blijft + (G.blijft.empty() ? "" : ";") + rt::process::instanceTag());
+        const AnsiString Eigen = rt::process::instanceTag();
+        EXPECT_EQ(Lees("Lopende_exemplaren"), G.blijft + (G.blijft.empty() ? "" : ";") + Eigen);
+        EXPECT_EQ(Lees("Lopende_exemplaren_sinds"),
+                  (G.blijft.empty() ? "" : G.blijft + "=" + Nu + ";") + Eigen + "=" + Nu);
+        Stop();
+    }
+}
+
+// An entry of a copy on another machine, from a colleague's machine that crashed on a shared home or from a
+// settings file made up: the real question names the machine and the time the entry was made (a week ago less a
+// minute: 45000.5 is 15-03-2023 12:00, so 08-03-2023 12:01), and asks once. Enter, the default, keeps it:
+// no recovery, and the proper end leaves "Correct_afgesloten" cleared for that copy. "Ja" at the next start
+// ends it: the return is reopened, the next start asks nothing, and a proper end sets the flag again.
+TEST_F(Starten, ACopyOnAnotherMachineIsAskedAfterOnceAndThenRecoveryWorks) {
+    ZetVraagPresenter([](const AnsiString& Tekst, const AnsiString& Titel, TMsgDlgType Soort, TMsgDlgButtons Knoppen,
+                         Int32 Standaard) {
+        return vq::showMessageBox(Tekst, static_cast<vq::MessageKind>(Soort), Knoppen, Titel, 0, Standaard);
+    });
+    struct Terug {
+        ~Terug() { ZetVraagPresenter(nullptr); }
+    } Terug;
+    PlatformmeldingenSluiten = false;
+    const AnsiString Ander = AndereMachineTag;
+    const long long Toen = rt::toUnixTime(Nu) - 7 * 24 * 3600 + 60;
+    const AnsiString Vorig = MaakAangifte("d", "vorig");
+    SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Vorig + "\r\nLopende_exemplaren=" +
+                  Ander + "\r\nLopende_exemplaren_sinds=" + Ander + "=" + std::to_string(Toen) + "\r\n");
+    struct Vraag {
+        QString titel, tekst;
+    };
+    std::vector<Vraag> Vragen;
+    const auto Beantwoord = [&](std::function<void(QWidget*)> Antwoord) {
+        vqtest::onNextModal([&Vragen, Antwoord](QWidget* W) {
+            Vragen.push_back({W->windowTitle(), W->findChild<QLabel*>("Message")->text()});
+            Antwoord(W);
+        });
+    };
+    const QString Verwacht = "Volgens de instellingen is Korvalin ZelWin ####Classic ook geopend op:\r\n\r\n"
+                             "    computer pc-achterkamer, sinds 08-03-2023 12:01\r\n\r\n"
+                             "Is het programma daar afgesloten, of is die computer vastgelopen of uitgezet?\r\n\r\n"
+                             "Kies Ja als het daar niet meer geopend is: dan telt het niet meer mee en kan wat bij\r\n"
+                             "een vastloper open stond worden hersteld.\r\nKies Nee als het daar nog geopend is.";
+    // Enter: the default button, "Nee".
+    Beantwoord([](QWidget* W) { QTest::keyClick(W->focusWidget() ? W->focusWidget() : W, Qt::Key_Return); });
+    TTestHoofdForm& H = Start();
+    ASSERT_EQ(Vragen.size(), 1u);
+    EXPECT_EQ(Vragen[0].titel, "Programma elders geopend");
+    EXPECT_EQ(Vragen[0].tekst, Verwacht);
+    EXPECT_FALSE(Getoond("werd niet correct afgesloten."));
+    EXPECT_TRUE(H.Geopend.empty());
+    H.SluitAf();
+    Stop();
+    EXPECT_EQ(Lees("Correct_afgesloten"), "0");
+    EXPECT_EQ(Lees("Lopende_exemplaren"), Ander);
+    EXPECT_EQ(Lees("Lopende_exemplaren_sinds"), Ander + "=" + std::to_string(Toen));
+    // "Ja": it is no longer open.
+    Beantwoord([](QWidget* W) { vqtest::button(W, "Ja")->click(); });
+    TTestHoofdForm& Tweede = Start();
+    ASSERT_EQ(Vragen.size(), 2u);
+    EXPECT_EQ(Vragen[1].tekst, Verwacht);
+    EXPECT_TRUE(Getoond("werd niet correct afgesloten."));
+    EXPECT_EQ(Tweede.Geopend, std::vector<AnsiString>{Vorig});
+    EXPECT_EQ(Lees("Lopende_exemplaren"), rt::process::instanceTag());
+    Tweede.SluitAf();
+    Stop();
+    EXPECT_EQ(Lees("Correct_afgesloten"), "1");
+    EXPECT_EQ(Lees("Lopende_exemplaren"), "");
+    Meldingen.clear();
+    Start();
+    EXPECT_EQ(Vragen.size(), 2u);
+    EXPECT_TRUE(Meldingen.empty());
+}
+
+// Where nobody says whether a copy this machine cannot look at is still open, it counts a week from when its entry
+// was made, and no longer: one entered a week and a second ago goes without a question, at the start (the return
+// is reopened) as at the end (the flag is set). One a week old to the second still counts. So does one whose
+// time lies ahead of this machine's clock, counted from now instead.
+TEST_F(Starten, ACopyNobodyCanLookAtCountsAWeekAtMost) {
+    const AnsiString Ander = AndereMachineTag;
+    const long long Week = 7 * 24 * 3600, Nu = rt::toUnixTime(this->Nu);
+    const AnsiString Vorig = MaakAangifte("d", "vorig");
+    struct Geval {
+        const char* naam;
+        long long sinds;
+        bool telt;
+        long long blijftSinds;
+    } const Gevallen[] = {
+        {"a week and a second", Nu - Week - 1, false, 0},
+        {"a week", Nu - Week, true, Nu - Week},
+        {"an hour ahead", Nu + 3600, true, Nu},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        Meldingen.clear();
+        SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Vorig + "\r\nLopende_exemplaren=" +
+                      Ander + "\r\nLopende_exemplaren_sinds=" + Ander + "=" + std::to_string(G.sinds) + "\r\n");
+        TTestHoofdForm& H = Start();
+        EXPECT_EQ(Getoond("ook geopend op:"), G.telt);
+        EXPECT_EQ(Getoond("werd niet correct afgesloten."), !G.telt);
+        EXPECT_EQ(Lees("Lopende_exemplaren_sinds"),
+                  (G.telt ? Ander + "=" + std::to_string(G.blijftSinds) + ";" : AnsiString()) + rt::process::instanceTag() +
+                      "=" + std::to_string(Nu));
+        // At the end: entered anew a week and a second ago, while this copy ran.
+        SchrijfLokaal("[ZelWin2021Classic]\r\nLopende_exemplaren=" + Ander + ";" + rt::process::instanceTag() +
+                      "\r\nLopende_exemplaren_sinds=" + Ander + "=" + std::to_string(Nu - Week - 1) + "\r\n");
+        H.SluitAf();
+        EXPECT_EQ(Lees("Correct_afgesloten"), "1");
+        EXPECT_EQ(Lees("Lopende_exemplaren"), "");
         Stop();
     }
 }

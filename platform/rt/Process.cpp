@@ -371,8 +371,16 @@ AnsiString instanceTag(int pid) {
                             processStart(pid));
 }
 
-InstanceState instanceState(std::string_view tag) {
-    // machine:host:boot:pid:start; before tags named the host, machine:boot:pid:start.
+namespace {
+
+// The parts of a tag: machine:host:boot:pid:start; before tags named the host, machine:boot:pid:start.
+struct TagParts {
+    std::string_view machine, host, boot;
+    int pid = 0;
+    std::string_view start;
+};
+
+std::optional<TagParts> tagParts(std::string_view tag) {
     std::vector<std::string_view> part;
     for (size_t k = 0; part.size() <= 5;) {
         const size_t end = std::min(tag.find(':', k), tag.size());
@@ -380,22 +388,37 @@ InstanceState instanceState(std::string_view tag) {
         if (end == tag.size()) break;
         k = end + 1;
     }
-    if (part.size() != 4 && part.size() != 5) return InstanceState::Unreadable;
-    const bool withHost = part.size() == 5;
-    const std::string_view machine = part[0], host = withHost ? part[1] : std::string_view(),
-                           boot = part[part.size() - 3], pidText = part[part.size() - 2], start = part.back();
-    if (machine.empty() || !isNumber(pidText) || pidText.size() > 9 || !isNumber(start))
-        return InstanceState::Unreadable;
-    const int pid = std::stoi(std::string(pidText));
-    if (pid <= 0) return InstanceState::Unreadable;
+    if (part.size() != 4 && part.size() != 5) return std::nullopt;
+    TagParts t;
+    t.machine = part[0];
+    if (part.size() == 5) t.host = part[1];
+    t.boot = part[part.size() - 3];
+    const std::string_view pidText = part[part.size() - 2];
+    t.start = part.back();
+    if (t.machine.empty() || !isNumber(pidText) || pidText.size() > 9 || !isNumber(t.start)) return std::nullopt;
+    t.pid = std::stoi(std::string(pidText));
+    if (t.pid <= 0) return std::nullopt;
+    return t;
+}
+
+}  // namespace
+
+InstanceState instanceState(std::string_view tag) {
+    const std::optional<TagParts> t = tagParts(tag);
+    if (!t) return InstanceState::Unreadable;
     const MachineFacts here = machineFacts();
-    if (machine != here.id) return InstanceState::Unknown;
-    if (boot != here.boot) {
-        // This machine before its last start, or a machine cloned from it (same id, another name) that runs now.
-        return withHost && host != here.host ? InstanceState::Unknown : InstanceState::Ended;
-    }
+    if (t->machine != here.id) return InstanceState::Unknown;
+    // This machine before its last start, or a machine cloned from it that runs now, under another name or the
+    // image's: nothing here tells them apart.
+    if (t->boot != here.boot) return InstanceState::Unknown;
     // The boot tells the machine; a host renamed since the tag was written changes nothing.
-    return processStart(pid) == start ? InstanceState::Running : InstanceState::Ended;
+    return processStart(t->pid) == t->start ? InstanceState::Running : InstanceState::Ended;
+}
+
+std::optional<InstanceMachine> instanceMachine(std::string_view tag) {
+    const std::optional<TagParts> t = tagParts(tag);
+    if (!t) return std::nullopt;
+    return InstanceMachine{std::string(t->machine), std::string(t->host)};
 }
 
 void setMachineFactsForTesting(std::optional<MachineFacts> facts) { machineFactsForTesting() = std::move(facts); }

@@ -72,17 +72,25 @@ AnsiString computerName();
 // What tells a running program from every other, on this machine and on others that share its files (a home
 // folder on a share): the machine (its machine id, else its name), its host name, the boot it runs in, its process
 // number and the moment that process started, so that a number given again to a later process is not taken for it.
-// Machines cloned from one image share the machine id; their host names tell them apart. One line of parts
-// joined by ":", without blanks or ";". Of this process, or of the process with the number given.
+// Machines cloned from one image share the machine id, and may share the host name too; each start of a machine
+// has a boot of its own. One line of parts joined by ":", without blanks or ";". Of this process, or of the process
+// with the number given.
 AnsiString instanceTag();
 AnsiString instanceTag(int pid);
 enum class InstanceState { Running, Ended, Unknown, Unreadable };
-// Whether the program of a tag still runs. Ended for a program of this machine whose process is gone (or whose
-// number now belongs to a later process), or that ran before the machine's last start; Unknown for one of
-// another machine, where this one cannot look, a clone of this one among them; Unreadable for a text that is no
-// tag. A tag without the host name (as they were written before) is read as well; it cannot tell a clone
-// from this machine before its last start, and counts as the latter.
+// Whether the program of a tag still runs. Running or Ended for a program of this machine's present boot, by its
+// process (Ended when the number now belongs to a later process); Unknown for one of another machine, where this
+// one cannot look, and for one of another boot of this machine id: this machine before its last start cannot be
+// told from a machine cloned from it that runs now, whatever their names. Unreadable for a text that is no tag. A
+// tag without the host name (as they were written before) is read as well.
 InstanceState instanceState(std::string_view tag);
+// The machine of a tag as a user may know it: its machine id and its host name (empty in a tag of the older kind).
+// nullopt for a text that is no tag.
+struct InstanceMachine {
+    std::string id;
+    std::string host;
+};
+std::optional<InstanceMachine> instanceMachine(std::string_view tag);
 // What the tags take for this machine.
 struct MachineFacts {
     std::string id;    // the machine id, else the host name

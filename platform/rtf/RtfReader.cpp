@@ -262,6 +262,65 @@ RtfPicture parseRtfPicture(std::string_view g) {
     return p;
 }
 
+// The size a JPEG's decoder gives before it scales to the size asked: it decodes at a half, a quarter or
+// an eighth of the size straight away where the picture is at least that much larger (a decoder may take
+// a finer step in between, which is never larger).
+QSize jpegDecodedSize(QSize size, QSize shown) {
+    const double f = std::min(static_cast<double>(size.width()) / shown.width(), static_cast<double>(size.height()) / shown.height());
+    const int d = f >= 8 ? 8 : f >= 4 ? 4 : f >= 2 ? 2 : 1;
+    return QSize((size.width() + d - 1) / d, (size.height() + d - 1) / d);
+}
+
+// What a JPEG's decoder may hold besides the picture it gives, whatever size it decodes at: every
+// coefficient of the whole picture, two bytes each, in blocks of 8 x 8 per component at its sampling (a
+// progressive JPEG, or one whose components come in scans of their own, holds them all until its last
+// scan). Read from the frame header; without one found, four components at the full size.
+qint64 jpegCoefficientBytes(const QByteArray& data, QSize size) {
+    const auto blocks = [](qint64 samples, int factor) { return ((samples + 7) / 8 + factor - 1) / factor * factor; };
+    const qint64 worst = 4 * blocks(size.width(), 1) * blocks(size.height(), 1) * 128;
+    const auto* b = reinterpret_cast<const unsigned char*>(data.constData());
+    const qsizetype n = data.size();
+    for (qsizetype at = 2; at + 4 <= n;) {
+        if (b[at] != 0xFF) return worst;
+        const unsigned marker = b[at + 1];
+        if (marker == 0xFF) {  // a fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // markers without a length
+            at += 2;
+            continue;
+        }
+        const int length = b[at + 2] << 8 | b[at + 3];
+        // Not a frame header (start of frame 0 to 15, but for the tables C4, C8 and CC): passed over.
+        if (marker < 0xC0 || marker > 0xCF || marker == 0xC4 || marker == 0xC8 || marker == 0xCC) {
+            if (length < 2) return worst;
+            at += 2 + length;
+            continue;
+        }
+        // Precision, height, width, the number of components; then per component its id, its horizontal
+        // and vertical sampling (a nibble each) and its table.
+        const int components = at + 10 <= n ? b[at + 9] : 0;
+        if (components < 1 || components > 4 || at + 10 + 3 * components > n) return worst;
+        int hMax = 1, vMax = 1;
+        std::array<std::pair<int, int>, 4> sampling{};
+        for (int c = 0; c < components; ++c) {
+            const int h = b[at + 11 + 3 * c] >> 4, v = b[at + 11 + 3 * c] & 15;
+            if (h < 1 || h > 4 || v < 1 || v > 4) return worst;
+            sampling[static_cast<size_t>(c)] = {h, v};
+            hMax = std::max(hMax, h), vMax = std::max(vMax, v);
+        }
+        qint64 bytes = 0;
+        for (int c = 0; c < components; ++c) {
+            const auto [h, v] = sampling[static_cast<size_t>(c)];
+            bytes += blocks((qint64(size.width()) * h + hMax - 1) / hMax, h) *
+                     blocks((qint64(size.height()) * v + vMax - 1) / vMax, v) * 128;
+        }
+        return bytes;
+    }
+    return worst;
+}
+
 // The first "{\pict" group after "from" in a kept group; empty when there is none.
 std::string_view findRtfPicture(std::string_view g, size_t from = 0) {
     const size_t at = g.find("{\\pict", from);
@@ -1586,36 +1645,40 @@ private:
     }
 
     // A PNG or JPEG picture decoded within the bounds of a letter's pictures: its size is read from its
-    // header first. Larger than a picture may be shown, it is decoded smaller; beyond what may be decoded
-    // at all, or beyond what the document's pictures may take together (counted at their size as read:
-    // decoding takes time with it), it is not decoded (a null image).
+    // header first. Larger than a picture may be shown, it is decoded smaller: a JPEG straight away at a
+    // half, a quarter or an eighth of its size, a PNG whole and then scaled. Beyond what its decoding may
+    // take, or beyond what the document's pictures may take together, it is not decoded (a null image).
+    // The pixels as decoded count against the document's pictures as soon as the decoding starts: one that
+    // fails half-way took that time all the same, and is not tried again and again.
     QImage decodePicture(const RtfPicture& p) {
+        const bool jpeg = p.kind == "jpegblip";
         QBuffer buffer;
         buffer.setData(p.data);
         buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, p.kind == "pngblip" ? "PNG" : "JPEG");
+        QImageReader reader(&buffer, jpeg ? "JPEG" : "PNG");
         const QSize size = reader.size();
         if (!size.isValid() || size.isEmpty()) return {};
         const qint64 pixels = qint64(size.width()) * size.height();
-        // Decoded at 4 bytes a pixel or more (16 bits a channel: 8), whatever it is shown at.
-        const int bits = std::max(32, static_cast<int>(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel()));
-        if (pixels * bits / 8 > RtfReader::maxPictureBytes) {
-            noteLimit(rtfBound("een afbeelding die uitgepakt meer dan ", RtfReader::maxPictureBytes >> 20, " MB beslaat: weggelaten"));
-            return {};
-        }
         QSize shown = size;
         if (pixels > RtfReader::maxPicturePixels) {
             const double f = std::sqrt(static_cast<double>(RtfReader::maxPicturePixels) / static_cast<double>(pixels));
             shown = QSize(std::max(1, static_cast<int>(size.width() * f)), std::max(1, static_cast<int>(size.height() * f)));
         }
-        if (!pictureRoom(pixels)) return {};
-        if (shown != size) {
-            reader.setScaledSize(shown);
-            noteLimit(rtfBound("een afbeelding van meer dan ", RtfReader::maxPicturePixels, " beeldpunten: verkleind"));
+        const QSize decoded = jpeg ? jpegDecodedSize(size, shown) : size;
+        const qint64 decodedPixels = qint64(decoded.width()) * decoded.height();
+        // Decoded at 4 bytes a pixel or more (16 bits a channel: 8), whatever it is shown at.
+        const int bits = std::max(32, static_cast<int>(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel()));
+        if (decodedPixels * bits / 8 > RtfReader::maxPictureBytes ||
+            (jpeg && jpegCoefficientBytes(p.data, size) > RtfReader::maxPictureCoefficientBytes)) {
+            noteLimit(rtfBound("een afbeelding die uitgepakt meer dan ", RtfReader::maxPictureBytes >> 20, " MB beslaat: weggelaten"));
+            return {};
         }
+        if (!pictureRoom(decodedPixels)) return {};
+        picturePixels_ += decodedPixels;
+        if (shown != size) reader.setScaledSize(shown);
         QImage image = reader.read();
         if (image.isNull()) return {};
-        picturePixels_ += pixels;
+        if (shown != size) noteLimit(rtfBound("een afbeelding van meer dan ", RtfReader::maxPicturePixels, " beeldpunten: verkleind"));
         // Sixteen bits a channel take twice the memory and show no better.
         if (image.depth() > 32)
             image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);

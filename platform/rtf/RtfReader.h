@@ -47,14 +47,18 @@ public:
     static constexpr size_t maxColors = 250;
     static constexpr size_t maxKeptBytes = 16u << 20;
     // Pictures: one is shown at most this many pixels large (a letterhead's logo needs far less than a page
-    // at a printer's resolution) and is decoded smaller when it is larger, unless decoding it would take
-    // more than this many bytes (decoding takes time and memory with its own size: 8 million pixels, or
-    // 4 million of 16 bits a channel); together the pictures of a document, at their size as read, and
-    // the frames that stand for those not shown take no more than this many pixels. A picture beyond them
-    // is not decoded: a frame of its size stands for it, or nothing once the frames too took what they
-    // may; it is written back as it was read.
+    // at a printer's resolution) and is decoded smaller when it is larger (a JPEG at a half, a quarter or
+    // an eighth of its size, a PNG whole), unless decoding it would take more than this many bytes for
+    // what it decodes (decoding takes time and memory with its own size: 8 million pixels, or 4 million of
+    // 16 bits a channel), or, for a JPEG, more than twice that for the coefficients of the whole picture
+    // (two bytes each: a full page scanned at 300 dpi in three full components takes 52,258,560 bytes); together the
+    // pictures of a document, at their size as decoded, counted as soon as their decoding starts, and the
+    // frames that stand for those not shown take no more than this many pixels. A picture beyond them is
+    // not decoded: a frame of its size stands for it, or nothing once the frames too took what they may;
+    // it is written back as it was read.
     static constexpr long long maxPicturePixels = 2'000'000;
     static constexpr long long maxPictureBytes = 32ll << 20;
+    static constexpr long long maxPictureCoefficientBytes = 2 * maxPictureBytes;
     static constexpr long long maxDocumentPicturePixels = 8'000'000;
     // Spacing before and after a paragraph, line spacing, indents and tab stops in twips, as far as a word
     // processor offers them (22 inches).

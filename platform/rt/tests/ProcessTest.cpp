@@ -180,8 +180,8 @@ TEST(Process, SystemFacts) {
 }
 
 // A program's tag tells it from every other: a running one is found running, one that ended (or whose number
-// a later process got) ended, one of another machine cannot be looked at from here; a text that is no tag cannot
-// be read.
+// a later process got) ended, one of another machine or of another boot of this one cannot be looked at from
+// here; a text that is no tag cannot be read.
 TEST(Process, AnInstanceTagTellsARunningProgramFromAnEndedOne) {
     const AnsiString eigen = rt::process::instanceTag();
     EXPECT_EQ(rt::process::instanceState(eigen), rt::process::InstanceState::Running);
@@ -218,19 +218,19 @@ TEST(Process, AnInstanceTagTellsARunningProgramFromAnEndedOne) {
     };
     EXPECT_EQ(rt::process::instanceState(met(0, "een-andere-machine")), rt::process::InstanceState::Unknown);
     EXPECT_EQ(rt::process::instanceState(met(1, "een-andere-naam")), rt::process::InstanceState::Running);
-    EXPECT_EQ(rt::process::instanceState(met(2, "een-eerdere-start")), rt::process::InstanceState::Ended);
+    EXPECT_EQ(rt::process::instanceState(met(2, "een-eerdere-start")), rt::process::InstanceState::Unknown);
     EXPECT_EQ(rt::process::instanceState(met(4, deel[4] + "1")), rt::process::InstanceState::Ended);
     for (const char* onzin : {"", "x", "a:b:c", "a:b:-1:2", ":::", "::::", "a:b:c:d:e:f", "a:b:c:1:x", "a:b:c:1:",
                               "a:b:c:0:5", "\x80\x81"})
         EXPECT_EQ(rt::process::instanceState(onzin), rt::process::InstanceState::Unreadable) << onzin;
 }
 
-// Office machines cloned from one image share the machine id; each has a name and a boot of its own. A tag written
-// on one of them, seen from its clone, is that of a program the clone cannot look at: it may well run. This
-// machine's own tag of an earlier start has ended, and so has an older tag without the host name (as tags were
-// written before), which cannot tell the two apart. A tag of this very boot is looked up whatever the name says
+// Office machines cloned from one image share the machine id, and those that kept the image's host name share
+// that too; each start of a machine has a boot of its own. A tag of another boot may be of this machine before its
+// last start or of a clone that runs now: from here it cannot be looked at, whatever the names say, in either form
+// of the tag (the older one without the host name). A tag of this very boot is looked up whatever the name says
 // now.
-TEST(Process, AMachineClonedFromThisOneIsToldApartByItsName) {
+TEST(Process, AnotherBootOfThisMachineCannotBeLookedAt) {
     const pid_t kind = ::fork();
     ASSERT_GE(kind, 0);
     if (kind == 0) {
@@ -261,10 +261,10 @@ TEST(Process, AMachineClonedFromThisOneIsToldApartByItsName) {
          InstanceState::Running, InstanceState::Running},
         {"the same boot under a new name", {id, "pc-kantoor", "b7e1c0de-0000-4000-8000-000000000001"},
          InstanceState::Running, InstanceState::Running},
-        {"this machine after a restart", {id, "pc-balie", "b7e1c0de-0000-4000-8000-000000000002"},
-         InstanceState::Ended, InstanceState::Ended},
-        {"a clone of this machine", {id, "pc-achterkamer", "b7e1c0de-0000-4000-8000-000000000003"},
-         InstanceState::Unknown, InstanceState::Ended},
+        {"this machine after a restart, or a clone that kept the image's name",
+         {id, "pc-balie", "b7e1c0de-0000-4000-8000-000000000002"}, InstanceState::Unknown, InstanceState::Unknown},
+        {"a clone of this machine under a name of its own, or this one renamed after a restart",
+         {id, "pc-achterkamer", "b7e1c0de-0000-4000-8000-000000000003"}, InstanceState::Unknown, InstanceState::Unknown},
         {"another machine", {"another-id", "pc-balie", "b7e1c0de-0000-4000-8000-000000000001"},
          InstanceState::Unknown, InstanceState::Unknown},
     };
@@ -274,4 +274,12 @@ TEST(Process, AMachineClonedFromThisOneIsToldApartByItsName) {
         EXPECT_EQ(rt::process::instanceState(tag), g.nieuw);
         EXPECT_EQ(rt::process::instanceState(ouder), g.oud);
     }
+    // The machine each names, as a user may know it.
+    ASSERT_TRUE(rt::process::instanceMachine(tag));
+    EXPECT_EQ(rt::process::instanceMachine(tag)->id, id);
+    EXPECT_EQ(rt::process::instanceMachine(tag)->host, "pc-balie");
+    ASSERT_TRUE(rt::process::instanceMachine(ouder));
+    EXPECT_EQ(rt::process::instanceMachine(ouder)->id, id);
+    EXPECT_EQ(rt::process::instanceMachine(ouder)->host, "");
+    EXPECT_FALSE(rt::process::instanceMachine("kapot"));
 }

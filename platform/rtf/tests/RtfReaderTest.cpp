@@ -19,6 +19,7 @@
 
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfPrinter.h"
+#include "platform/rtf/tests/RtfTestPictures.h"
 
 namespace {
 
@@ -511,26 +512,23 @@ std::string readerPicture(int width, int height) {
     image.setColorCount(1);
     image.setColor(0, qRgb(0, 0, 128));
     image.fill(0);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return "{\\pict\\pngblip\\picw" + std::to_string(width) + "\\pich" + std::to_string(height) + " " + png.toHex().toStdString() + "}";
+    return rtf::test::pictGroup("pngblip", rtf::test::encodedPicture(image, "PNG"), width, height);
 }
 
-// The sizes of the pictures of the body in order, as the document holds them (frames as 0 x 0).
-std::vector<QSize> readerPictureSizes(const RtfDocument& d) {
+// The sizes of the pictures of a text in order, as the document holds them (frames as 0 x 0).
+std::vector<QSize> readerPictureSizes(const QTextDocument& text) {
     std::vector<QSize> sizes;
-    for (QTextBlock b = d.body().begin(); b.isValid(); b = b.next())
+    for (QTextBlock b = text.begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             if (!it.fragment().charFormat().isImageFormat()) continue;
             const QString name = it.fragment().charFormat().toImageFormat().name();
             sizes.push_back(name.startsWith("rtfpict:kader:")
                                 ? QSize(0, 0)
-                                : d.body().resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>().size());
+                                : text.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>().size());
         }
     return sizes;
 }
+std::vector<QSize> readerPictureSizes(const RtfDocument& d) { return readerPictureSizes(d.body()); }
 
 // Pictures are decoded within bounds read from their headers. A PNG of 5,600 x 5,600 pixels (30 KB) would
 // take 5,600 x 5,600 x 4 = 125 MB decoded, over the 32 MB (33,554,432 bytes) a picture may: a frame stands
@@ -585,6 +583,82 @@ TEST(RtfReader, FramesOfPicturesNotShownAreBounded) {
     const std::string out = d.save();
     for (size_t at = out.find("\\wmetafile8"); at != std::string::npos; at = out.find("\\wmetafile8", at + 1)) ++kept;
     EXPECT_EQ(kept, 510u);
+}
+
+// A picture whose decoding fails still took the decoding's time: its pixels count against the document's
+// 8,000,000 as soon as the decoding starts. Five PNGs of 2,816 x 2,816 (7,929,856 pixels) cut short after
+// their last row: the first is tried and takes 7,929,856, and the frame that stands for it 65,536 more
+// (the picture is 2,112 points wide, 2,000 at most, 2,666 pixels, a frame 256 at most): 7,995,392. The
+// other four are not tried (7,929,856 more would make 15,925,248) and the same frame stands for them. A
+// logo of 40 x 40 after them fits what is left (7,995,392 + 1,600 = 7,996,992) and shows. Nothing was
+// reduced and shown, so nothing is said of that. All six are written back.
+TEST(RtfReader, APictureThatFailsToDecodeCountsWithThePictures) {
+    const std::string kapot = rtf::test::pictGroup(
+        "pngblip", rtf::test::cutShortPng(rtf::test::encodedPicture(rtf::test::gradientPicture(2'816, 2'816), "PNG")),
+        2'816, 2'816);
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 5; ++i) rtf += kapot + "\\par ";
+    RtfDocument d;
+    d.load(rtf + readerPicture(40, 40) + "\\par}");
+    EXPECT_EQ(readerPictureSizes(d), (std::vector<QSize>{QSize(0, 0), QSize(0, 0), QSize(0, 0), QSize(0, 0), QSize(0, 0), QSize(40, 40)}));
+    EXPECT_EQ(d.limited, std::vector<std::string>{"afbeeldingen van samen meer dan 8.000.000 beeldpunten: de overige zijn weggelaten"});
+    const std::string out = d.save();
+    size_t kept = 0;
+    for (size_t at = out.find("\\pngblip"); at != std::string::npos; at = out.find("\\pngblip", at + 1)) ++kept;
+    EXPECT_EQ(kept, 6u);
+}
+
+// A template's common pictures print: the 32 MB a picture's decoding may take are judged on the size it is
+// decoded at, and so are the document's 8,000,000 pixels; a JPEG is decoded at a half, a quarter or an
+// eighth of its size where it is shown that much smaller. "Verkleind" is said only of a picture reduced and
+// shown.
+TEST(RtfReader, APictureIsJudgedAtTheSizeItIsDecodedAt) {
+    const auto jpeg = [](int width, int height) {
+        return rtf::test::pictGroup("jpegblip", rtf::test::encodedPicture(rtf::test::gradientPicture(width, height), "JPEG"),
+                                    width, height);
+    };
+    QImage grijs(6'000, 6'000, QImage::Format_Grayscale8);
+    grijs.fill(128);
+    const std::string verkleind = "een afbeelding van meer dan 2.000.000 beeldpunten: verkleind";
+    const std::string teGroot = "een afbeelding die uitgepakt meer dan 32 MB beslaat: weggelaten";
+    struct Geval {
+        const char* naam;
+        std::string kop, romp, voet;
+        std::vector<QSize> kopBeelden, rompBeelden, voetBeelden;
+        std::vector<std::string> ingekort;
+    } const gevallen[] = {
+        // A letterhead scanned at 300 dpi: 2,480 x 3,508 = 8,699,840 pixels, 34,799,360 bytes whole (over
+        // 33,554,432). Shown at f = sqrt(2,000,000 / 8,699,840) = 0.479468: 1,189.08 x 1,681.97, so
+        // 1,189 x 1,681; 2,480 / 1,189 = 2.086 and 3,508 / 1,681 = 2.087, so decoded at a half: 1,240 x 1,754
+        // = 2,174,960 pixels, 8,699,840 bytes. Its coefficients (4:2:0): 310 x 440 blocks of brightness and
+        // twice 155 x 220 of colour, 204,600 blocks of 128 bytes = 26,188,800 (within 67,108,864).
+        {"a full-page letterhead", "", jpeg(2'480, 3'508), "", {}, {QSize(1'189, 1'681)}, {}, {verkleind}},
+        // A header logo of 2,000 x 1,000 (2,000,000 pixels: shown as it is) and a footer of 4,000 x 2,000
+        // (8,000,000): shown at f = sqrt(2,000,000 / 8,000,000) = 0.5, 2,000 x 1,000, decoded at a half,
+        // 2,000 x 1,000. Together 4,000,000 pixels decoded, within 8,000,000 (whole: 10,000,000).
+        {"a header logo and a large footer", readerPicture(2'000, 1'000), "Brief", jpeg(4'000, 2'000), {QSize(2'000, 1'000)},
+         {}, {QSize(2'000, 1'000)}, {verkleind}},
+        // A PNG of 2,000 x 1,500 (3,000,000 pixels) that fails to decode: a frame stands for it, and it
+        // was not reduced.
+        {"a picture to reduce that fails", "", rtf::test::pictGroup("pngblip", rtf::test::cutShortPng(rtf::test::encodedPicture(rtf::test::gradientPicture(2'000, 1'500), "PNG")), 2'000, 1'500),
+         "", {}, {QSize(0, 0)}, {}, {}},
+        // A grey JPEG of 6,000 x 6,000 would be decoded at a quarter (f = 0.235702, 1,414 x 1,414; 6,000 /
+        // 1,414 = 4.24): 1,500 x 1,500, 9,000,000 bytes. But its coefficients, 750 x 750 blocks of 128
+        // bytes, take 72,000,000, over 67,108,864: a frame stands for it.
+        {"a JPEG whose coefficients take too much", "",
+         rtf::test::pictGroup("jpegblip", rtf::test::encodedPicture(grijs, "JPEG"), 6'000, 6'000), "", {}, {QSize(0, 0)}, {},
+         {teGroot}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        RtfDocument d;
+        d.load("{\\rtf1 " + (g.kop.empty() ? "" : "{\\header " + g.kop + "\\par}") +
+               (g.voet.empty() ? "" : "{\\footer " + g.voet + "\\par}") + g.romp + "\\par}");
+        EXPECT_EQ(readerPictureSizes(d.header()), g.kopBeelden);
+        EXPECT_EQ(readerPictureSizes(d.body()), g.rompBeelden);
+        EXPECT_EQ(readerPictureSizes(d.footer()), g.voetBeelden);
+        EXPECT_EQ(d.limited, g.ingekort);
+    }
 }
 
 }  // namespace

@@ -252,6 +252,11 @@ public:
     // and the posts of that run are cleared, so the card can be corrected; the file is not saved.
     bool BerekeningOverschreden = false;
 
+    // The share of person p (0 filer, 1 partner) in the enterprise as typed on its share page (010.10) or
+    // on the investments' overview, in percent; 0 when none is typed. Read from the annual-accounts tables
+    // while they hold this enterprise's accounts, otherwise as its last recalculation found it.
+    long double IngevoerdAandeel(int p) const;
+
     bool KoppelJaarstukken();
     bool SlaJaarstukkenOp();
     AnsiString JaarstukkenbestandNaam() const;
@@ -263,6 +268,10 @@ private:
     void Schrijf() override;
     void Lees() override;
     void WisNaLeesfout() override;
+    // Whether the annual-accounts tables hold this enterprise's accounts now.
+    bool TabellenVanDeze() const;
+
+    std::array<long double, 2> aandelen_{};
 };
 
 class TOndernemingen {

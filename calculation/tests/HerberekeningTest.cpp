@@ -560,6 +560,29 @@ TEST_F(HerberekeningTest, EmigrantDuring2020) {
     Aanslag(0);
 }
 
+// An immigrant's box 3 counts the months of the Dutch period as the program records it: arrival on 1 July,
+// the Dutch period 1 July - 31 December, six months.
+TEST_F(HerberekeningTest, AnImmigrantsBox3CountsTheMonthsOfTheDutchPeriod) {
+    AlgemeneCode(11036) = "4";
+    Persoon(0, "01011985");
+    PersoonsCode(0, 12010) = "m";
+    PersoonsCode(0, 12080) = "i";
+    PersoonsTekst(0, 10155) = "01072020";
+    Spaartegoed("A", 100000);  // savings on arrival, the box-3 card of the filer
+    Bereken();
+    EXPECT_EQ(PersoonsTekst(0, 10050), "0107-3112");
+    EXPECT_EQ(T(2, 4, 204), 6);
+    // Base 100000 - 30846 = 69154, all in the first bracket: savings 67 % = 46333.18, rounded 46333, at
+    // 0.07 % = 32.43, truncated 32; investments 69154 - 46333 = 22821 at 5.28 % = 1204.95, truncated 1204;
+    // the year's yield 1236. Six of twelve months: 618 (before: five, 515). Tax 30 % of 618 = 185.40,
+    // truncated 185 (before: 154).
+    EXPECT_EQ(T(2, 4, 279), 69154);
+    EXPECT_EQ(T(2, 4, 268), 1236);
+    EXPECT_EQ(T(2, 4, 280), 618);
+    EXPECT_EQ(W(0, 280), 618);
+    EXPECT_EQ(W(0, 621), 185);
+}
+
 TEST_F(HerberekeningTest, AboveStatePensionAge) {
     AlgemeneCode(11036) = "4";
     Persoon(0, "01011950");

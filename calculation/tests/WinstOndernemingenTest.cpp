@@ -51,27 +51,34 @@ TEST_F(OndernemingenTest, CountsByOwnerKindAndLegalForm) {
     }
 }
 
+// A partnership's accounts divided on the share page (010.10), as the recalculation of the accounts leaves
+// the record (kind "3" in the record's kind code, for the screens' partner flag), of both persons: each
+// person's capital at the end typed there (the record's end capital of the person, 720 and 724), and the
+// partner table (the old-age reserve at 1-1, then the other fiscal reserves). The whole partnership's
+// figures of the result array go to both persons alike.
 TEST_F(OndernemingenTest, ResultsByOwnerKindAndEnterpriseKind) {
-    TOndernemingCijfers o;
-    o.Geladen = true;
-    o.Soort = 2;
-    o.Eigenaar = 2;
-    o.R[0] = 11;
-    o.R[1] = 22;
-    o.R[36] = 360;
-    o.R[42] = 420;
-    o.R[43] = 430;
-    o.R[55] = 550;
-    o.Partnertabel = {{{1, 2}, {3, 4}}};
-    o.Rij[0][1] = 100;  // figure 2
-    o.Rij[1][1] = 200;
-    o.Rij[0][14] = 50;  // figure 15
-    o.Rij[0][13] = 20;  // figure 14
-    o.DerdeRij = {7, 8};
-    TOndernemingCijfers nietGeladen = o;
-    nietGeladen.Geladen = false;
-    std::vector<TOndernemingCijfers> lijst = {o, nietGeladen};
-    HerberekenWinstOndernemingen(lijst);
+    Ondernemingen.WisAlles();
+    TOndernemingsrecord r;
+    r.ZetEigenaar(2);
+    r.ZetSoortcode("3");
+    r.ZetEindvermogen(0, 11000);
+    r.ZetEindvermogen(1, 22000);
+    r.ZetPartnertabel(0, 0, 1);
+    r.ZetPartnertabel(0, 1, 2);
+    r.ZetPartnertabel(1, 0, 3);
+    r.ZetPartnertabel(1, 1, 4);
+    // Result slots 25 (R[36]), 31 and 32 (R[42], R[43], the old-age reserve's addition and release) and 44
+    // (R[55], the cessation profit); the person rows' figure 2 (slots 62 and 82), figures 14 and 15 of the
+    // filer (slots 74 and 75) and the third row (101, 102).
+    const struct {
+        int slot;
+        Int32 bedrag;
+    } slots[] = {{25, 360}, {31, 420}, {32, 430}, {44, 550}, {62, 100}, {82, 200}, {74, 20}, {75, 50}, {101, 7}, {102, 8}};
+    for (const auto& s : slots) r.ZetResultaat(s.slot, s.bedrag);
+    Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r)).Bestandsstatus = BestandGeladen;
+    // The same enterprise without its annual accounts adds nothing.
+    Ondernemingen.VoegToe(r);
+    HerberekenWinstOndernemingen();
     for (int p = 0; p < 2; ++p) {
         EXPECT_EQ(P(p, 6552), 420);
         EXPECT_EQ(P(p, 6553), 430);
@@ -79,8 +86,9 @@ TEST_F(OndernemingenTest, ResultsByOwnerKindAndEnterpriseKind) {
         EXPECT_EQ(P(p, 6538), 360);
         EXPECT_EQ(P(p, 6708), 1);  // the enterprise without annual accounts is not counted
     }
-    EXPECT_EQ(P(0, 6586), 11);
-    EXPECT_EQ(P(1, 6586), 22);
+    // Each person's old-age reserve room is the person's own capital at the end, not the partnership's.
+    EXPECT_EQ(P(0, 6586), 11000);
+    EXPECT_EQ(P(1, 6586), 22000);
     EXPECT_EQ(P(0, 6587), 2);
     EXPECT_EQ(P(0, 6588), 1);
     EXPECT_EQ(P(1, 6587), 4);
@@ -90,6 +98,20 @@ TEST_F(OndernemingenTest, ResultsByOwnerKindAndEnterpriseKind) {
     EXPECT_EQ(P(0, 6208), 30);
     EXPECT_EQ(P(0, 6216), 7);
     EXPECT_EQ(P(1, 6216), 8);
+    // Nothing of it is a sole proprietor's.
+    for (int p = 0; p < 2; ++p)
+        for (int item : {6581, 6582, 6583}) EXPECT_EQ(P(p, item), 0) << item;
+
+    // A partner whose co-partner is a third person (owner 0): the filer's own capital and reserves only.
+    Ondernemingen.WisAlles();
+    r.ZetEigenaar(0);
+    Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r)).Bestandsstatus = BestandGeladen;
+    HerberekenWinstOndernemingen();
+    EXPECT_EQ(P(0, 6586), 11000);
+    EXPECT_EQ(P(0, 6587), 2);
+    EXPECT_EQ(P(0, 6588), 1);
+    for (int item : {6586, 6587, 6588, 6552}) EXPECT_EQ(P(1, item), 0) << item;
+    Ondernemingen.WisAlles();
 
     // Kind 1, owned by the partner: the partner's items only; figure 2 only for the owner.
     TOndernemingCijfers e;

@@ -208,6 +208,7 @@ void TSubFrmWinst::BouwRubriekPaginas() {
                     G->setObjectName(Naam);
                     G->ZetAfmetingen(1, 1, 1, 1);
                     G->ZetValidatie(0, valPosExt);
+                    G->Kol(0).SetDecs(2);  // the share with two decimals, as the investments' overview shows it
                     G->move(X, 248);
                     return G;
                 };

@@ -307,6 +307,30 @@ TEST_F(InvestTest, DatesTypedOnACardKeepTheirWholeYearAndLieInTheBookYear) {
     Ondernemingen.WisAlles();
 }
 
+// A card that an earlier edition stored with dates of six digits: the dialog finds it in the book year, and
+// the card, saved again, keeps its dates with their century.
+TEST_F(InvestTest, ACardWithDatesOfSixDigitsLiesInTheBookYearAndIsSavedWithWholeYears) {
+    Eenmanszaak("Bakkerij");
+    TOndernemingsKaart& Oud = OndernemingsKaart(1);
+    rt::bytes::putShortString(Oud.Bytes.data() + 25, 8, "150320");
+    rt::bytes::putShortString(Oud.Bytes.data() + 34, 8, "010420");
+    Oud.ZetGetal(TOndernemingsKaart::Bedrag, 2, 100000);
+    TinvestDlg& D = OpenDialoog(1, 1);
+    D.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&D));
+    const auto& V = D.Velden[0];
+    EXPECT_FALSE(V.LNietInBoekjaar->isVisibleTo(&D));
+    EXPECT_FALSE(V.Betaald->isEnabled());  // taken into use in the book year: nothing to pay later
+    TypInCel(V.Omschrijving, "Oven");
+    D.bbTerug->click();
+    vq::processMessages();
+    Dlg.reset();
+    EXPECT_EQ(OndernemingsKaart(1).Omschrijving(), "Oven");
+    EXPECT_EQ(OndernemingsKaart(1).Investeringsdatum(), "15032020");
+    EXPECT_EQ(OndernemingsKaart(1).InGebruikDatum(), "01042020");
+    Ondernemingen.WisAlles();
+}
+
 TEST_F(InvestTest, TheYearOfADisinvestmentLiesBetween1900And2100) {
     TinvestDlg& D = OpenDialoog(5, 201);
     struct Geval {

@@ -4,6 +4,7 @@
 // lays its captions and columns out.
 #include <QApplication>
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -198,5 +199,245 @@ TEST_F(AandeelTest, APartnerWithAThirdPersonGetsHisShareOfTheDeductionAndTheRoom
     EXPECT_EQ(Feit(Bericht.Tekst, "OldAgeTaxAllowanceAddition"), "3951");
     EXPECT_EQ(Feit(Bericht.Tekst, "TaxableProfit"), "26543");
 }
+
+// Each partner's old-age reserve has the room of his own capital at the end as typed on 010.10, less his
+// reserve at 1-1 typed there; the partnership's balance (capital 160,000 at the end) does not count. No
+// investments; the profit by the capital comparison, end - start + withdrawals.
+//  - the filer alone in the partnership with a third person: 80,000 - 40,000 + 12,966 = 52,966; addition
+//    9.44 % = 4,999.99, rounded up 5,000; room 80,000 - 78,000 = 2,000, so 2,000; 52,966 - 2,000 - 7,030 =
+//    43,936, SME exemption 14 % = 6,151.04, rounded up 6,152: taxable 37,784;
+//  - a couple who are both partners, each 100,000 - 60,000 + 12,966 = 52,966: 5,000 each within the room
+//    100,000; 52,966 - 5,000 - 7,030 = 40,936, 14 % = 5,731.04, rounded up 5,732: taxable 35,204 each;
+//  - the filer with capital 40,000 at the end, 30,000 at the start and withdrawals 40,000: 50,000; 9.44 % =
+//    4,720 within the room 40,000; 50,000 - 4,720 - 7,030 = 38,250, 14 % = 5,355: taxable 32,895.
+// 010.10 of a partnership of both persons, as a user sees it: every caption whole beside its line, the
+// partner's column right of the filer's, the file's path under the headings and lines; no shown control
+// covers another. "Vul perc in" asks for a share while one that the page shows is not typed.
+TEST_F(AandeelTest, On01010NoCaptionIsCutNoColumnCoversAnotherAndVulPercInAsksOnlyForAMissingShare) {
+    Begin();
+    Getrouwd();
+    RekenAllesDoor();
+    Samenwerkingsverband("Maatschap", 2);
+    Ga("010.10");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "010.10");
+    QWidget* Blad = S->nbWinst->currentWidget();
+    ASSERT_NE(Blad, nullptr);
+    EXPECT_TRUE(S->LVulPercIn->isVisibleTo(S));
+    const auto Overlappingen = [&] {
+        std::vector<QWidget*> Getoond;
+        // A grid's frame lies around it and the screen's owner bar along the page's edge, on purpose.
+        for (QWidget* W : Blad->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (W->isVisibleTo(Blad) && !W->geometry().isEmpty() && !W->objectName().startsWith("BorderOf") &&
+                W->objectName() != "PersoonBalk")
+                Getoond.push_back(W);
+        std::vector<std::string> Paren;
+        for (std::size_t A = 0; A < Getoond.size(); ++A)
+            for (std::size_t B = A + 1; B < Getoond.size(); ++B)
+                if (Getoond[A]->geometry().intersects(Getoond[B]->geometry()))
+                    Paren.push_back(Getoond[A]->objectName().toStdString() + " / " +
+                                    Getoond[B]->objectName().toStdString());
+        return Paren;
+    };
+    EXPECT_EQ(Overlappingen(), std::vector<std::string>{});
+    const int Kolom = S->AandeelKolommen[0].Kapitaal->x();
+    for (const char* Naam : {"LKapitaalContract", "LKapitaalOverig", "LOverigeReserves", "LOudedagsreserve"}) {
+        auto* L = Blad->findChild<TNewLabel*>(Naam);
+        ASSERT_NE(L, nullptr) << Naam;
+        EXPECT_LE(L->x() + L->width(), Kolom) << Naam;
+        // The whole caption is drawn: the label is as wide as its text.
+        EXPECT_GE(L->width(), L->fontMetrics().horizontalAdvance(L->text())) << Naam;
+    }
+    auto* Kop = Blad->findChild<TNewLabel*>("LOnderneming");
+    ASSERT_NE(Kop, nullptr);
+    EXPECT_GT(S->LBestandsnaam->y(), S->OndernemingTotalen[2]->y() + S->OndernemingTotalen[2]->height());
+    EXPECT_FALSE(S->LBestandsnaam->geometry().intersects(Kop->geometry()));
+
+    // The filer's share typed: the partner's is still asked. Both typed: nothing is asked, and the page
+    // still has nothing covered.
+    TypIn(S->KgAandeelOnA, 0, 0, "60");
+    EXPECT_TRUE(S->LVulPercIn->isVisibleTo(S));
+    TypIn(S->KgAandeelOE, 0, 0, "40");
+    EXPECT_FALSE(S->LVulPercIn->isVisibleTo(S));
+    EXPECT_EQ(Overlappingen(), std::vector<std::string>{});
+    // The partner's share taken away again: asked again.
+    TypIn(S->KgAandeelOE, 0, 0, "0");
+    EXPECT_TRUE(S->LVulPercIn->isVisibleTo(S));
+}
+
+// The share of a partner whose other partner is a third person, typed on Investeringen > Overzicht, is his
+// share: it stays when the page is left, and his part of an investment of 70,000 is 35,000.
+TEST_F(AandeelTest, TheShareOfAPartnerWithAThirdPersonTypedOnTheInvestmentsOverviewStays) {
+    Begin();
+    Alleenstaand();
+    Samenwerkingsverband("Vof De Hoek", 0);
+    Investering(1, "Bestelauto", "15032020", 70000);
+    const auto Overzicht = [this] {
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 0));
+        vq::processMessages();
+        auto* I = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
+        EXPECT_NE(I, nullptr);
+        return I;
+    };
+    TsubFrmInvest* I = Overzicht();
+    ASSERT_NE(I, nullptr);
+    ASSERT_TRUE(I->kgAandeel[0]->isVisibleTo(I));
+    EXPECT_EQ(Cel(I->kgAandeel[0]), "100,00");  // none typed yet: the whole for the one owner
+    Typ(I->kgAandeel[0], "50");
+    EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 5000);
+    // Another screen and back.
+    Scherm(0);
+    I = Overzicht();
+    ASSERT_NE(I, nullptr);
+    EXPECT_EQ(Cel(I->kgAandeel[0]), "50,00");
+    const TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    EXPECT_EQ(PersoonsPercentage(O, 0), 50);
+    EXPECT_EQ(OndernemingsKaart(1).Getal(TOndernemingsKaart::Bedrag, 0), 35000);
+    // 010.10 shows it as the filer's share.
+    Scherm(0);
+    Ga("010.10");
+    EXPECT_EQ(Cel(S->KgAandeelOnA), "50,00");
+}
+
+// The partnership of both (entered first) and the filer's shop with the investments of the worked example
+// (entered last), each with its own annual-accounts file: the partnership's capital, profit and reserves
+// typed on its 010.10, the shop's capital (40,000 at the end, 30,000 at the start) and profit (25,000) as
+// cards of its own accounts. The persons get each enterprise's figures, and a save and a read keep them.
+TEST_F(AandeelTest, EnterpriseFilesGiveThePersonsTheirFiguresAndASaveAndReadKeepsThem) {
+    Begin();
+    Getrouwd();
+    RekenAllesDoor();
+    Samenwerkingsverband("Maatschap", 2);
+    Ga("010.10");
+    struct Deel {
+        const char *Eind, *Begin, *Winst, *Oudedags, *Overig;
+    };
+    const Deel Delen[] = {{"10000", "8000", "6000", "700", "300"}, {"9000", "7000", "5000", "500", "200"}};
+    for (std::size_t P = 0; P < 2; ++P) {
+        const TSubFrmWinst::TAandeelKolom& K = S->AandeelKolommen[P];
+        TypIn(K.Kapitaal, 0, 0, Delen[P].Eind);
+        TypIn(K.Kapitaal, 1, 0, Delen[P].Begin);
+        TypIn(K.Winstregels, 0, 0, Delen[P].Winst);
+        TypIn(K.Oudedagsreserve, 0, 0, Delen[P].Oudedags);
+        TypIn(K.OverigeReserves, 0, 0, Delen[P].Overig);
+    }
+    Nieuw("Winkel", "Winkel");
+    Ga("010.00");
+    BedrijfKlik(S->ERgSoortZaak, 0);
+    BedrijfKlik(S->ErgVoorwie, 0);
+    investeringvoorbeeld::VulInvesteringen(Ondernemingen.HuidigeOnderneming().Bijzondere);
+    VoegJaarstukKaartToe("1101.00", 40000, 30000, "Kapitaal", false);
+    VoegJaarstukKaartToe("1601.00", 25000, 0, "Omzet", false);
+    Ga("Overzicht jaarstukken");
+    SlaOpEnLeesTerug(*Zel);
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    RekenAllesDoor();
+
+    // The filer's shop: the worked example's figures; the partnership has no investments.
+    struct Item {
+        int item;
+        Int32 filer, partner;
+    };
+    const Item verwacht[] = {
+        {6222, 16000, 0}, {6221, 16000, 0},  // whole amounts to the owner only
+        {6223, 2000, 0},  {6224, 5050, 0},  {6229, 2000, 0},  {6230, 250, 0},   {6225, 2800, 0},
+        {6226, 0, 0},     {6206, 2500, 0},  {6207, 1500, 0},  {6203, 2500, 0},  {6204, 10000, 0},
+        {6205, 1000, 0},  {6217, 5000, 0},
+        {6208, 5000 - 1000, 0},
+        {6216, 2250, 0},  // the third row of the enterprise listed last
+        // Capital at the end and at the start and the profit share: both enterprises.
+        {6366, 40000 + 10000, 9000}, {6367, 30000 + 8000, 7000}, {6374, 25000 + 6000, 5000},
+        // The old-age reserve's room: the shop's capital, and each partner's own capital in the partnership;
+        // the partnership's partner table: the old-age reserve at 1-1 and the other reserves.
+        {6581, 40000, 0}, {6586, 10000, 9000}, {6588, 700, 500}, {6587, 300, 200},
+        // The deduction of the year: small-scale 2800 + energy 2000 + earlier cards 2500.
+        {6247, 7300, 0}, {6249, 7300, 0}, {6250, 2800, 0}, {6219, 2500, 0},
+        {6218, 2500 + 2000, 0},  // paid on assets not in use, earlier and this year's cards
+        {6237, 1500 + 250, 0},   // left for later years
+    };
+    for (const Item& i : verwacht) {
+        EXPECT_EQ(PersoonsItem(0, i.item), i.filer) << "filer " << i.item;
+        EXPECT_EQ(PersoonsItem(1, i.item), i.partner) << "partner " << i.item;
+    }
+    // A sole proprietorship and a partnership of the first kind (legal form 31).
+    EXPECT_EQ(PersoonsItem(0, 6700), 1);
+    EXPECT_EQ(PersoonsItem(0, 6703), 1);
+    EXPECT_EQ(PersoonsItem(1, 6703), 1);
+    EXPECT_EQ(PersoonsItem(0, 6708), 2);
+
+    // Saved and read again: the records come back as they were and give the same figures.
+    std::vector<TOndernemingsrecord> records;
+    for (Int32 i = 0; i < 2; ++i) records.push_back(Ondernemingen.GetOnderneming(i).Ondernemingsrecord);
+    const TPersoonsblok blok = Persoonsblok;
+    SlaOpEnLeesTerug(*Zel);
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    for (Int32 i = 0; i < 2; ++i)
+        EXPECT_TRUE(Ondernemingen.GetOnderneming(i).Ondernemingsrecord == records[static_cast<std::size_t>(i)]) << i;
+    for (const Item& i : verwacht) PersoonsItem(0, i.item) = PersoonsItem(1, i.item) = 0;  // from the records
+    RekenAllesDoor();
+    EXPECT_TRUE(Persoonsblok == blok);
+
+    // Without enterprises nothing of theirs stays with the persons.
+    Ondernemingen.WisAlles();
+    RekenAllesDoor();
+    for (int item : {6222, 6216, 6366, 6586, 6588, 6247}) EXPECT_EQ(PersoonsItem(0, item), 0) << item;
+}
+
+struct TVennootDeel {
+    const char* Eind;
+    const char* Begin;
+    const char* Oudedags;
+    Int32 Onttrekkingen;
+    Int32 Ruimte, Toevoeging, Belastbaar;
+    const char* Formulierregel;
+};
+struct TVennootGeval {
+    const char* Naam;
+    bool Beide;
+    TVennootDeel Filer, Partner;
+};
+const TVennootGeval VennootGevallen[] = {
+    {"FOR bij 1-1 in het aandeel", false,
+     {"80000", "40000", "78000", 12966, 2000, 2000, 37784, "c Oudedagsreserve 2.000 0"}, {}},
+    {"Beide vennoten", true,
+     {"100000", "60000", "", 12966, 100000, 5000, 35204, "c Oudedagsreserve 5.000 0"},
+     {"100000", "60000", "", 12966, 100000, 5000, 35204, "c Oudedagsreserve 5.000 0"}},
+    {"Kapitaal 40.000", false, {"40000", "30000", "", 40000, 40000, 4720, 32895, "c Oudedagsreserve 4.720 0"}, {}},
+};
+
+struct VennootTest : AandeelTest, ::testing::WithParamInterface<TVennootGeval> {};
+
+TEST_P(VennootTest, EachPartnersOldAgeReserveHasTheRoomOfHisOwnCapital) {
+    const TVennootGeval& G = GetParam();
+    Begin();
+    if (G.Beide) Getrouwd();
+    else Alleenstaand();
+    RekenAllesDoor();
+    Samenwerkingsverband(G.Naam, G.Beide ? 2 : 0);
+    VoegJaarstukKaartToe("1101.00", 160000, 80000, "Kapitaal", false);
+    const int Personen = G.Beide ? 2 : 1;
+    for (int P = 0; P < Personen; ++P) {
+        const TVennootDeel& D = P == 0 ? G.Filer : G.Partner;
+        Aandeel(P, D.Eind, D.Begin, D.Oudedags, "50");
+        Onttrekkingen(P, D.Onttrekkingen);
+    }
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    for (int P = 0; P < Personen; ++P) {
+        SCOPED_TRACE(P);
+        const TVennootDeel& D = P == 0 ? G.Filer : G.Partner;
+        EXPECT_EQ(PersoonsItem(P, 6066), D.Ruimte);
+        EXPECT_EQ(PersoonsItem(P, 6085), D.Toevoeging);
+        EXPECT_EQ(T(BerekeningsVariant[P], P, 11), D.Belastbaar);
+        EXPECT_TRUE(Heeft(Afdruk(P, 4), D.Formulierregel));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vennoten, VennootTest, ::testing::ValuesIn(VennootGevallen),
+                         [](const ::testing::TestParamInfo<TVennootGeval>& I) {
+                             std::string N;
+                             for (char C : std::string(I.param.Naam))
+                                 if (std::isalnum(static_cast<unsigned char>(C))) N += C;
+                             return N;
+                         });
 
 }  // namespace

@@ -1237,17 +1237,17 @@ TEST_F(WinstTest, The01010PageShowsEachPersonsPartTheEnterprisesTotalsAndWhatRem
         const char* Voor;
         Int32 Soort;
         bool A, E;  // the filer's and the partner's part shown
-        int X;      // where the enterprise's totals stand
+        int X;      // under whose column the enterprise's totals stand: 0 the filer's, 1 the partner's
         const char* RestEind;
         const char* RestBegin;
         const char* RestWinst;
     };
     const Geval Gevallen[] = {
-        {"1", "", "a", 1, false, false, 200, nullptr, nullptr, nullptr},
-        {"3", "1", "a", 2, true, false, 200, "2.000", "1.600", "1.200"},
-        {"3", "1", "p", 2, false, true, 400, "3.500", "2.800", "2.100"},
-        {"3", "1", "b", 2, true, true, 400, "500", "400", "300"},
-        {"3", "4", "b", 3, false, false, 200, nullptr, nullptr, nullptr},
+        {"1", "", "a", 1, false, false, 0, nullptr, nullptr, nullptr},
+        {"3", "1", "a", 2, true, false, 0, "2.000", "1.600", "1.200"},
+        {"3", "1", "p", 2, false, true, 1, "3.500", "2.800", "2.100"},
+        {"3", "1", "b", 2, true, true, 1, "500", "400", "300"},
+        {"3", "4", "b", 3, false, false, 0, nullptr, nullptr, nullptr},
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(std::string(G.Vorm) + G.Type + G.Voor);
@@ -1270,7 +1270,10 @@ TEST_F(WinstTest, The01010PageShowsEachPersonsPartTheEnterprisesTotalsAndWhatRem
         EXPECT_EQ(CalcTekst(S->OndernemingTotalen[0]), "5.000");
         EXPECT_EQ(CalcTekst(S->OndernemingTotalen[1]), "4.000");
         EXPECT_EQ(CalcTekst(S->OndernemingTotalen[2]), "3.000");
-        EXPECT_EQ(S->OndernemingTotalen[0]->x(), G.X);
+        EXPECT_EQ(S->OndernemingTotalen[0]->x(), S->AandeelKolommen[static_cast<std::size_t>(G.X)].VermogenEind->x());
+        // The partner's column stands right of the filer's.
+        EXPECT_GT(S->AandeelKolommen[1].Kapitaal->x(),
+                  S->AandeelKolommen[0].Kapitaal->x() + S->AandeelKolommen[0].Kapitaal->width());
         EXPECT_EQ(S->RestNaAandelen[0]->isVisibleTo(S), G.RestEind != nullptr);
         if (G.RestEind) {
             EXPECT_EQ(CalcTekst(S->RestNaAandelen[0]), G.RestEind);

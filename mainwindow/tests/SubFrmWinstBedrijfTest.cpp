@@ -394,6 +394,7 @@ struct TVennootGeval {
     const char* Naam;
     bool Beide;
     TVennootDeel Filer, Partner;
+    friend void PrintTo(const TVennootGeval& G, std::ostream* O) { *O << G.Naam; }
 };
 const TVennootGeval VennootGevallen[] = {
     {"FOR bij 1-1 in het aandeel", false,

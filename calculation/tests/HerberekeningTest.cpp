@@ -48,6 +48,14 @@ protected:
         PersoonsTekst(p, 10001) = p == 0 ? "Jansen" : "Pietersen";
     }
     static Int32 W(int p, int item) { return T(BerekeningsVariant[p], p, item); }
+    // A single filer born on the date with the M form, who emigrated ("e") or immigrated ("i") on the date.
+    static void Migrant(const char* geboren, const char* richting, const char* datum) {
+        AlgemeneCode(11036) = "4";
+        Persoon(0, geboren);
+        PersoonsCode(0, 12010) = "m";
+        PersoonsCode(0, 12080) = richting;
+        PersoonsTekst(0, 10155) = datum;
+    }
     // A single filer born in 1975 with the W form, on an empty return: each case of a table starts so.
     static void NieuweOndernemer() {
         Ondernemingen.WisAlles();
@@ -511,11 +519,7 @@ TEST_F(HerberekeningTest, DividendTaxOfEveryBoxIsCreditedWithThePrepayments) {
 // foreign period, which the recalculation of the M form sets. The first recalculation after the entry
 // already counts the card with them.
 TEST_F(HerberekeningTest, AHomeSoldInTheYearOfEmigrationIsCorrectedInTheFirstRun) {
-    AlgemeneCode(11036) = "4";
-    Persoon(0, "01011970");
-    PersoonsCode(0, 12010) = "m";
-    PersoonsCode(0, 12080) = "e";
-    PersoonsTekst(0, 10155) = "01082020";  // emigrated on 1 August: a foreign period of 5 months
+    Migrant("01011970", "e", "01082020");  // emigrated on 1 August: a foreign period of 5 months
     Loon("C", 21000);
     TKaart& huis = NieuweKaart("3040.00", "A", 6, 250000).Kaart;
     huis.Omschrijving = "Woning Utrecht";
@@ -527,11 +531,7 @@ TEST_F(HerberekeningTest, AHomeSoldInTheYearOfEmigrationIsCorrectedInTheFirstRun
 }
 
 TEST_F(HerberekeningTest, EmigrantDuring2020) {
-    AlgemeneCode(11036) = "4";
-    Persoon(0, "01011985");
-    PersoonsCode(0, 12010) = "m";
-    PersoonsCode(0, 12080) = "e";
-    PersoonsTekst(0, 10155) = "15032020";
+    Migrant("01011985", "e", "15032020");
     Loon("C", 12000);  // wages of the Dutch period
     Bereken();
     EXPECT_TRUE(IsMBiljet[0]);
@@ -563,11 +563,7 @@ TEST_F(HerberekeningTest, EmigrantDuring2020) {
 // An immigrant's box 3 counts the months of the Dutch period as the program records it: arrival on 1 July,
 // the Dutch period 1 July - 31 December, six months.
 TEST_F(HerberekeningTest, AnImmigrantsBox3CountsTheMonthsOfTheDutchPeriod) {
-    AlgemeneCode(11036) = "4";
-    Persoon(0, "01011985");
-    PersoonsCode(0, 12010) = "m";
-    PersoonsCode(0, 12080) = "i";
-    PersoonsTekst(0, 10155) = "01072020";
+    Migrant("01011985", "i", "01072020");
     Spaartegoed("A", 100000);  // savings on arrival, the box-3 card of the filer
     Bereken();
     EXPECT_EQ(PersoonsTekst(0, 10050), "0107-3112");

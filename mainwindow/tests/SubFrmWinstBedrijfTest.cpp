@@ -13,7 +13,7 @@
 #include "calculation/WinstOndernemingen.h"
 #include "documents/Documentafdrukken.h"
 #include "framework/VitComps.h"
-#include "mainwindow/InvestDlg.h"
+#include "mainwindow/tests/InvestKaartHulp.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmInvest.h"
 #include "mainwindow/tests/SubFrmWinstHulp.h"
@@ -78,19 +78,10 @@ struct AandeelTest : WinstTest {
         if (*Oudedags) TypIn(K.Oudedagsreserve, 0, 0, Oudedags);
         if (*Procent) TypIn(P == 0 ? S->KgAandeelOnA : S->KgAandeelOE, 0, 0, Procent);
     }
-    // A card of this year's investments of the current enterprise, as the investment dialog writes it: the
-    // small-scale deduction asked, bought and taken into use on the date and paid in full.
+    // A card of this year's investments of the current enterprise, as the investment dialog writes it:
+    // bought and taken into use on the date and paid in full.
     static void Investering(Int32 Kaart, const char* Omschrijving, const char* Datum, Int32 Bedrag) {
-        TKaartInvoer I;
-        I.Omschrijving = Omschrijving;
-        I.Datum = Datum;
-        I.InGebruik = Datum;
-        I.Bedrag = Bedrag;
-        I.Betaald = Bedrag;
-        I.Kia = "j";
-        I.Categorie = "5";
-        I.Caribisch = "n";
-        SchrijfInvestKaart(Kaart, 0, I);
+        InvesteringDitJaar(Kaart, Omschrijving, Datum, Datum, Bedrag, Bedrag);
     }
     // The Aangifte screen at a page, and a calculated label of it.
     TSubFrmDoos& AangifteScherm(const char* Code) {
@@ -160,9 +151,7 @@ TEST_F(AandeelTest, APartnerWithAThirdPersonGetsHisShareOfTheDeductionAndTheRoom
 
     // The screens: the share and the deduction on Investeringen > Overzicht, the reserve on "0965.00", the
     // deduction, the reserves and the taxable profit on "0800.00".
-    ASSERT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 0));
-    vq::processMessages();
-    auto* I = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
+    TsubFrmInvest* I = InvesteringsOverzicht();
     ASSERT_NE(I, nullptr);
     EXPECT_EQ(rt::trim(I->kgAandeel[0]->GetCel(0, I->kgAandeel[0]->FixedRows())), "50,00");
     EXPECT_EQ(CalcTekst(I->clOverzicht[0][5]), "8.154");
@@ -271,14 +260,7 @@ TEST_F(AandeelTest, TheShareOfAPartnerWithAThirdPersonTypedOnTheInvestmentsOverv
     Alleenstaand();
     Samenwerkingsverband("Vof De Hoek", 0);
     Investering(1, "Bestelauto", "15032020", 70000);
-    const auto Overzicht = [this] {
-        EXPECT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 0));
-        vq::processMessages();
-        auto* I = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
-        EXPECT_NE(I, nullptr);
-        return I;
-    };
-    TsubFrmInvest* I = Overzicht();
+    TsubFrmInvest* I = InvesteringsOverzicht();
     ASSERT_NE(I, nullptr);
     ASSERT_TRUE(I->kgAandeel[0]->isVisibleTo(I));
     EXPECT_EQ(Cel(I->kgAandeel[0]), "100,00");  // none typed yet: the whole for the one owner
@@ -286,7 +268,7 @@ TEST_F(AandeelTest, TheShareOfAPartnerWithAThirdPersonTypedOnTheInvestmentsOverv
     EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 5000);
     // Another screen and back.
     Scherm(0);
-    I = Overzicht();
+    I = InvesteringsOverzicht();
     ASSERT_NE(I, nullptr);
     EXPECT_EQ(Cel(I->kgAandeel[0]), "50,00");
     const TWbStream& O = Ondernemingen.HuidigeOnderneming();

@@ -13,6 +13,7 @@
 #include "framework/VitRBgrp.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
 #include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/SubFrmInvest.h"
 #include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
@@ -51,6 +52,14 @@ struct WinstTest : ZelHoofdFormTest {
         EXPECT_NE(S, nullptr);
         vq::processMessages();
         return *S;
+    }
+    // The Investeringen screen on its overview, where the enterprise's share is typed too.
+    TsubFrmInvest* InvesteringsOverzicht() {
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 0));
+        vq::processMessages();
+        auto* I = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
+        EXPECT_NE(I, nullptr);
+        return I;
     }
     void Ga(const char* Code) {
         const Int32 Pagina = S->Paginas.indexOf(Code);

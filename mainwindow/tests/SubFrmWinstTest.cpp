@@ -1595,14 +1595,7 @@ TEST_F(WinstTest, AShareTypedOnTheInvestmentsOverviewIsTheEnterprisesShareAndIsS
     O.RekenJaarstukkenDoor();
     ASSERT_EQ(Eigenaarswaarde(O), 2);
     ASSERT_EQ(JaarstukHooks().EigendomsPercentage(O, 0), 50);
-    const auto Overzicht = [this] {
-        EXPECT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 0));
-        vq::processMessages();
-        auto* I = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
-        EXPECT_NE(I, nullptr);
-        return I;
-    };
-    TsubFrmInvest* I = Overzicht();
+    TsubFrmInvest* I = InvesteringsOverzicht();
     ASSERT_NE(I, nullptr);
     ASSERT_TRUE(I->kgAandeel[0]->isVisibleTo(I));
     ASSERT_TRUE(I->kgAandeel[0]->isEnabled());
@@ -1618,7 +1611,7 @@ TEST_F(WinstTest, AShareTypedOnTheInvestmentsOverviewIsTheEnterprisesShareAndIsS
     SlaOpEnLeesTerug(*Zel);
     EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 7000);
     EXPECT_EQ(PersoonsCode(0, 12124), "j");
-    I = Overzicht();
+    I = InvesteringsOverzicht();
     ASSERT_NE(I, nullptr);
     EXPECT_EQ(Cel(I->kgAandeel[0]), "70,00");
     EXPECT_EQ(I->ergOnderdrempel->ItemIndex(), 1);

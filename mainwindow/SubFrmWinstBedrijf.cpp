@@ -454,6 +454,8 @@ void TSubFrmWinst::ToonBedrijfsPaginas() {
     TWbStream* O = Ondernemingen.HeeftHuidige() ? &Ondernemingen.HuidigeOnderneming() : nullptr;
     if (IsPagina("010.00")) {
         LinfoCV->SetCaption(JaarstukOmschrijving);
+        // The file's path, which 010.10 shows too (and places there), under the kind of annual accounts.
+        LBestandsnaam->move(LinfoCV->x(), LinfoCV->y() + LinfoCV->height() + 12);
         TVitHoofdForm* H = HoofdForm();
         NlMonderneming->setVisible(H && H->IsMigrationSlave());
     }

@@ -1,5 +1,7 @@
 #include "calculation/Belastingplicht.h"
 
+#include <array>
+
 #include "calculation/Kolommen.h"
 #include "calculation/PartnerSituatie.h"
 #include "calculation/Persoonshulp.h"
@@ -7,6 +9,7 @@
 #include "calculation/Rekentabbladen.h"
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
+#include "returndata/FiscDat.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/Persoonsgegevens.h"
 
@@ -250,19 +253,50 @@ bool IsPartnerVoorRegeling(int p) {
     return PartnerAanwezig == 1 && AlgemeneCode(11035) == "j";
 }
 
+namespace {
+
+// The months of the tax year wholly inside the days Van to Tot (day numbers, both included).
+Int32 HeleMaanden(Int32 Van, Int32 Tot) {
+    Int32 n = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const Int32 eerste = DatumNaarDagnummer("01" + IntMetVoorloopnullen(m, 2) + BelastingjaarTekst);
+        const Int32 lengte = m == 2 && IsSchrikkeljaar(Belastingjaar) ? 29 : Maandlengtes[static_cast<std::size_t>(m)];
+        if (eerste >= Van && eerste + lengte - 1 <= Tot) ++n;
+    }
+    return n;
+}
+
+// The months of the Dutch and of the foreign period of a person who migrated on the date: the months
+// wholly inside each period as the migration step records them, the Dutch one from the arrival (or up to
+// and including the departure), the foreign one the rest of the year. Without a date of the tax year,
+// by the month alone.
+std::array<Int32, 2> PeriodeMaanden(const AnsiString& Datum, bool Emigratie) {
+    const Int32 d = Datum.size() == 8 && Datum.substr(4) == BelastingjaarTekst ? DatumNaarDagnummer(Datum) : 0;
+    if (d == 0) {
+        const Int32 m = Datum.empty() ? 0 : MaandVanDatum(Datum);
+        return Emigratie ? std::array<Int32, 2>{m - 1, 12 - m} : std::array<Int32, 2>{12 - m, m - 1};
+    }
+    const Int32 begin = DatumNaarDagnummer("0101" + BelastingjaarTekst);
+    const Int32 eind = DatumNaarDagnummer("3112" + BelastingjaarTekst);
+    if (Emigratie) return {HeleMaanden(begin, d), HeleMaanden(d + 1, eind)};
+    return {HeleMaanden(d, eind), HeleMaanden(begin, d - 1)};
+}
+
+}  // namespace
+
 void ZetPeriodeMaanden() {
     using namespace rekenhulp;
     WisItem(204);
     for (int p = 0; p <= 1; ++p) {
         Int32& maanden = PersoonsItem(p, 6579);
         maanden = std::min(maanden, 12);
-        const Int32 m = Tekst(p, 10155).empty() ? 0 : MaandVanDatum(Tekst(p, 10155));
         for (int v = 0; v <= 1; ++v) T(v, p, 204) = T(v, p, 2) != 0 ? minus(T(v, p, 2), 1) : 12;
         T(2, p, 204) = maanden;
         if (!HeeftNLDPeriode(p)) continue;
+        const std::array<Int32, 2> m = PeriodeMaanden(Tekst(p, 10155), Emigratie);
         for (int v = 0; v < AantalVarianten; ++v) {
-            T(v, p + 4, 204) = Emigratie ? minus(m, 1) : minus(12, m);
-            T(v, p + 8, 204) = Emigratie ? minus(12, m) : minus(m, 1);
+            T(v, p + 4, 204) = m[0];
+            T(v, p + 8, 204) = m[1];
             if (Code(p, 12081) == "n") T(v, p + 8, 204) = 0;
         }
     }

@@ -228,6 +228,9 @@ bool GeenTotaal1030(int p) { return TT(p, 1030) < 1; }
 bool KleinResultaat(int p) { return PB(p, 6535) > 0 && PB(p, 6535) < DrempelResultaat5000() && TT(p, 1051) == 0; }
 bool DekkingA(int p) { return rekenhulp::plus(PB(p, 6550), PB(p, 6552)) >= PB(p, 6085); }
 bool OuderMetBedragen(int p) { return AowLeeftijd[Pers(p)] > 64 && PB(p, 6082) > 0 && PB(p, 6593) > 0; }
+bool ForBeginOokGecorrigeerd(int p) {
+    return PB(p, 6593) > 0 && static_cast<long long>(PB(p, 6583)) + PB(p, 6588) > 0;
+}
 bool DekkingB(int p) { return rekenhulp::plus(PB(p, 6551), PB(p, 6553)) >= PB(p, 6087); }
 bool DekkingC(int p) { return PB(p, 6548) >= PB(p, 6268); }
 

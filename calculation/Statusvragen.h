@@ -41,6 +41,9 @@ bool GeenTotaal1030(int p);
 bool KleinResultaat(int p);
 bool DekkingA(int p);
 bool OuderMetBedragen(int p);
+// The old-age reserve at 1-1 comes from the accounts (6583, 6588) and a correction (6593) is typed as well:
+// a correction made before the accounts gave it now counts it twice.
+bool ForBeginOokGecorrigeerd(int p);
 bool DekkingB(int p);
 bool DekkingC(int p);
 bool GeenTotalenBijKeuzeA(int p);

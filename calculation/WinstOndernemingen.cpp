@@ -37,6 +37,7 @@ TOndernemingCijfers OndernemingCijfersVan(const TWbStream& w) {
         const auto q = static_cast<std::size_t>(p);
         for (int f = 1; f <= 20; ++f) o.Rij[q][static_cast<std::size_t>(f - 1)] = rec.Resultaatcijfer(p, f);
         o.DerdeRij[q] = rec.DerdeRij(p);
+        o.Aandeelvermogen[q] = rec.Eindvermogen(p);
         o.Partnertabel[q] = {rec.Partnertabel(p, 0), rec.Partnertabel(p, 1)};
         const TOndernemingsrecord::TPersoonsdeel deel = rec.Persoonsdeel(p);
         o.Cijfer6366[q] = deel.Eindvermogen;
@@ -164,7 +165,8 @@ void HerberekenWinstOndernemingen(std::vector<TOndernemingCijfers>& lijst) {
             const int e = Pers(o.Eigenaar);
             Tel(e, 6552, R[42]);
             Tel(e, 6553, R[43]);
-            Tel(e, 6586, R[static_cast<std::size_t>(e)]);
+            // The partner's own capital at the end, the room of his old-age reserve.
+            Tel(e, 6586, o.Aandeelvermogen[static_cast<std::size_t>(e)]);
             Tel(e, 6587, o.Partnertabel[e][1]);
             Tel(e, 6588, o.Partnertabel[e][0]);
             Tel(e, 6538, R[36]);
@@ -175,7 +177,7 @@ void HerberekenWinstOndernemingen(std::vector<TOndernemingCijfers>& lijst) {
                 Tel(k, 6553, R[43]);
                 Tel(k, 6548, R[55]);
                 Tel(k, 6538, R[36]);
-                Tel(k, 6586, R[static_cast<std::size_t>(k)]);
+                Tel(k, 6586, o.Aandeelvermogen[static_cast<std::size_t>(k)]);
                 Tel(k, 6587, o.Partnertabel[k][1]);
                 Tel(k, 6588, o.Partnertabel[k][0]);
             }

@@ -82,7 +82,16 @@ Int32 cijferWaarde(std::string_view s, size_t from, size_t count) {
 
 AnsiString twoDigits(int v) { return IntMetVoorloopnullen(v, 2); }
 
+// The year of a date of six digits: up to 20 is this century, so that the program's own year 2020 reads
+// as 2020 in both forms.
+Int32 MetEeuw(Int32 Jaar) { return Jaar + (Jaar > 20 ? 1900 : 2000); }
+
 }  // namespace
+
+AnsiString DatumMetEeuw(std::string_view Datum) {
+    if (Datum.size() != 6 || !alleenCijfers(Datum)) return AnsiString(Datum);
+    return AnsiString(Datum.substr(0, 4)) + IntMetVoorloopnullen(MetEeuw(cijferWaarde(Datum, 4, 2)), 4);
+}
 
 bool IsSchrikkeljaar(Int32 Jaar) { return (Jaar % 4 == 0 && Jaar % 100 != 0) || Jaar % 400 == 0; }
 
@@ -139,9 +148,7 @@ Int32 DatumNaarDagnummer(std::string_view Datum) {
     Int32 maand = deel(3, 2, 0);
     Int32 jaar;
     if (Datum.size() == 6) {
-        // Up to 20 is this century, so that the program's own year 2020 reads as 2020 in both forms.
-        jaar = deel(5, 2, 0);
-        jaar += jaar > 20 ? 1900 : 2000;
+        jaar = MetEeuw(deel(5, 2, 0));
     } else {
         jaar = deel(5, 4, -1);
         if (jaar < 0) return 0;

@@ -5,6 +5,7 @@
 
 #include "calculation/Namenkaart.h"
 #include "foundation/Meldingen.h"
+#include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/VarList.h"
 #include "framework/KolSGrid32.h"
@@ -175,12 +176,14 @@ TKaartInvoer LeesInvestKaart(Int32 Kaart, Int32 Persoon) {
 }
 
 void SchrijfInvestKaart(Int32 Kaart, Int32 Persoon, const TKaartInvoer& I) {
+    // A date of six digits that an earlier edition stored goes back with its century.
+    const AnsiString Datum = DatumMetEeuw(I.Datum), InGebruik = DatumMetEeuw(I.InGebruik);
     if (IsOndernemingsKaart(Kaart)) {
         OK* K = OndernemingsKaartOfNiets(Kaart);
         if (!K) return;
         K->ZetOmschrijving(I.Omschrijving);
-        K->ZetTekst(OK::DatInvest, I.Datum);
-        K->ZetTekst(OK::DatIngebruik, I.InGebruik);
+        K->ZetTekst(OK::DatInvest, Datum);
+        K->ZetTekst(OK::DatIngebruik, InGebruik);
         K->ZetGetal(OK::Bedrag, 2, I.Bedrag);
         K->ZetGetal(OK::Betaald, 2, I.Betaald);
         K->ZetTekst(OK::KiaVlag, I.Kia);
@@ -194,7 +197,7 @@ void SchrijfInvestKaart(Int32 Kaart, Int32 Persoon, const TKaartInvoer& I) {
     PK* K = PriveKaartOfNiets(Kaart, Persoon);
     if (!K) return;
     K->ZetOmschrijving(I.Omschrijving);
-    K->ZetTekst(PK::DatIngebruik, I.InGebruik);
+    K->ZetTekst(PK::DatIngebruik, InGebruik);
     K->ZetGetal(PK::Bedrag, I.Bedrag);
     K->ZetGetal(PK::Betaald, I.Betaald);
     if (Kaart >= 201 && Kaart <= 250) {
@@ -206,7 +209,7 @@ void SchrijfInvestKaart(Int32 Kaart, Int32 Persoon, const TKaartInvoer& I) {
         K->ZetGetal(PK::Overdrachtsprijs, I.Overdrachtsprijs);
         return;
     }
-    K->ZetTekst(PK::DatInvest, I.Datum);
+    K->ZetTekst(PK::DatInvest, Datum);
     K->ZetTekst(PK::KiaVlag, I.Kia);
     K->ZetTekst(PK::Categorie, I.Categorie);
     K->ZetTekst(PK::Meldingsnummer, I.Meldingsnummer);

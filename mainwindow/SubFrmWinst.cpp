@@ -106,14 +106,6 @@ std::function<void()>& DrukTweejaarsoverzichtUitHook() {
 Int32 Rekeningsoort(const TWbStream& O) { return O.Ondernemingsrecord.Rekeningsoort(); }
 Int32 Eigenaarswaarde(const TWbStream& O) { return O.Ondernemingsrecord.Eigenaar(); }
 
-long double IngevoerdAandeel(int Persoon) {
-    return static_cast<long double>(WbRegelBedrag(AandeelRegel, Persoon == 0 ? 1 : 2)) / 100;
-}
-
-void ZetIngevoerdAandeel(int Persoon, long double Percentage) {
-    ZetWbRegelBedrag(AandeelRegel, Persoon == 0 ? 1 : 2, static_cast<Int32>(rt::truncNudge(Percentage * 100, 0.5L)));
-}
-
 int TWinstJaarstukHooks::NieuweJaarstukkenDialoog(TWbStream& Onderneming) {
     TVitHoofdForm* H = VitHoofdform;
     if (!H) return 0;
@@ -131,16 +123,11 @@ void TWinstJaarstukHooks::BerekenJaarstukken() {
     JaarstukVlag1 =
         JaarstukTekst(wbtekst::Rechtsvorm) != "3" || JaarstukTekst(wbtekst::Jaarstuksoort) == "3" ? 1 : 0;
     TJaarstukBerekening::BerekenJaarstukken();
-}
-
-long double TWinstJaarstukHooks::EigendomsPercentage(const TWbStream& Onderneming, int Persoon) {
-    // The shares belong to the current enterprise's tables; another enterprise keeps the landed default.
-    const bool Huidig = Ondernemingen.HeeftHuidige() && &Ondernemingen.HuidigeOnderneming() == &Onderneming;
-    if (Huidig && Eigenaarswaarde(Onderneming) == 2 && Rekeningsoort(Onderneming) == 2) {
-        const long double Aandeel = IngevoerdAandeel(Persoon);
-        if (Aandeel > 0) return Aandeel;
-    }
-    return TJaarstukBerekening::EigendomsPercentage(Onderneming, Persoon);
+    // The second flag marks a partner's share: the whole partnership's accounts (type "1.SV (met
+    // herleiding)", which the calculation above gave a partnership without a type) whose persons' parts are
+    // typed on the share page 010.10, the accounts kind 2. The recalculation then takes each partner's
+    // capital, reserves and old-age reserve from that page, not from the partnership's balance.
+    JaarstukVlag2 = !JaarstukVlag1 && JaarstukTekst(wbtekst::Jaarstuksoort) == "1" ? 1 : 0;
 }
 
 TWinstJaarstukHooks& WinstJaarstukHooks() {
@@ -221,6 +208,7 @@ void TSubFrmWinst::BouwRubriekPaginas() {
                     G->setObjectName(Naam);
                     G->ZetAfmetingen(1, 1, 1, 1);
                     G->ZetValidatie(0, valPosExt);
+                    G->Kol(0).SetDecs(2);  // the share with two decimals, as the investments' overview shows it
                     G->move(X, 248);
                     return G;
                 };
@@ -840,7 +828,10 @@ void TSubFrmWinst::ToonToestand() {
         const Int32 Eigenaar = Eigenaarswaarde(*O);
         KgAandeelOnA->setVisible(Soort == 2 && (Eigenaar == 0 || Eigenaar == 2));
         KgAandeelOE->setVisible(Soort == 2 && Eigenaar != 0);
-        LVulPercIn->setVisible(Soort == 2 && AandeelOpgave);
+        // Asked while a share that the page shows is not typed yet.
+        const bool ZonderAandeel = (KgAandeelOnA->isVisibleTo(this) && IngevoerdAandeel(0) <= 0) ||
+                                   (KgAandeelOE->isVisibleTo(this) && IngevoerdAandeel(1) <= 0);
+        LVulPercIn->setVisible(Soort == 2 && AandeelOpgave && ZonderAandeel);
         LFoutEenman->setVisible(Soort == 1 && Eigenaar == 2);
         LgeenPartner->setVisible(Eigenaar != 0 && FiscaalPartnerschap == 0);
         LNietNodigBijEenmanszaak->setVisible(Soort == 1);

@@ -231,19 +231,18 @@ inline constexpr int BtwOmschrijvingLengte = 30;
 Int32 Rekeningsoort(const TWbStream& Onderneming);
 Int32 Eigenaarswaarde(const TWbStream& Onderneming);
 
-// AandeelRegel, EersteAandeelRegel and AantalAandeelRegels (the places of 010.10's shares) live with the
-// per-line records in returndata/Jaarstukken.h, where the migration export reads them too.
-long double IngevoerdAandeel(int Persoon);
-void ZetIngevoerdAandeel(int Persoon, long double Percentage);
+// AandeelRegel, EersteAandeelRegel and AantalAandeelRegels (the places of 010.10's shares) and the typed
+// shares (IngevoerdAandeel) live with the per-line records in returndata/Jaarstukken.h, where the
+// investment computation and the migration export read them too.
 
 // The annual-accounts hooks that the product adds to the main form's: the calculation of the rubric table
-// and the cards, the new-annual-accounts dialog and the owner's share.
+// and the cards, and the new-annual-accounts dialog.
 class TWinstJaarstukHooks : public TJaarstukBerekening {
 public:
-    // The calculation, after the screens' accounts-kind flag was set from the legal form.
+    // The calculation, with the screens' two flags set from the legal form and the kind of accounts:
+    // personal accounts (JaarstukVlag1) and a partner's share divided on 010.10 (JaarstukVlag2).
     void BerekenJaarstukken() override;
     int NieuweJaarstukkenDialoog(TWbStream& Onderneming) override;
-    long double EigendomsPercentage(const TWbStream& Onderneming, int Persoon) override;
 };
 TWinstJaarstukHooks& WinstJaarstukHooks();
 
@@ -392,6 +391,9 @@ public:
     void BewaarBedrijfsWaarden();
     void LaadBedrijfsWaarden();
     void ToonBedrijfsPaginas();
+    // 010.10's columns from one place: the persons' controls stand right of the widest caption, the
+    // partner's right of the filer's, so that no caption is cut and no column covers another.
+    void PlaatsAandeelKolommen(QWidget& Blad);
     // 1100.00: the capital comparison's reference, the sharing labels and the two old-age reserves
     TNewLabel* LverwijzingKapVErg = nullptr;
     TNewLabel* LVerwijzingKapverg2 = nullptr;

@@ -416,10 +416,46 @@ void TSubFrmWinst::LaadBedrijfsWaarden() {
 
 // ---- the state shown
 
+void TSubFrmWinst::PlaatsAandeelKolommen(QWidget& Blad) {
+    // The captions of the page's lines stand at its left edge; the columns start after the widest of them.
+    constexpr int Links = 8, Tussenruimte = 12, MinimaalX = 200;
+    int Breedte = 0;
+    for (TNewLabel* L : Blad.findChildren<TNewLabel*>())
+        if (L->x() == Links && L != LBestandsnaam && L != LVerdelingWinst && L != LGeimporteerd && L->y() > 40 &&
+            L->y() < OndernemingTotalen[0]->y() + 3 * 18)
+            Breedte = std::max(Breedte, L->width());
+    const int X0 = std::max(MinimaalX, Links + Breedte + Tussenruimte);
+    const int X1 = X0 + AandeelKolommen[0].Kapitaal->width() + 2 * Tussenruimte;
+    const std::array<int, 2> X{X0, X1};
+    const std::array<TKolomGrid*, 2> AandeelIn{KgAandeelOnA, KgAandeelOE};
+    for (std::size_t P = 0; P < 2; ++P) {
+        const TAandeelKolom& K = AandeelKolommen[P];
+        for (QWidget* W : {static_cast<QWidget*>(K.Naam), static_cast<QWidget*>(K.Kapitaal),
+                           static_cast<QWidget*>(K.KapitaalKoppen[0]), static_cast<QWidget*>(K.Winstregels),
+                           static_cast<QWidget*>(K.OverigeReserves), static_cast<QWidget*>(K.Oudedagsreserve),
+                           static_cast<QWidget*>(K.Medegerechtigd), static_cast<QWidget*>(K.VermogenEind),
+                           static_cast<QWidget*>(K.VermogenBegin), static_cast<QWidget*>(K.Winst),
+                           static_cast<QWidget*>(AandeelIn[P])})
+            W->move(X[P], W->y());
+        K.KapitaalKoppen[1]->move(X[P] + K.Kapitaal->width() / 2, K.KapitaalKoppen[1]->y());
+    }
+    // "Vul perc in" right of the share that is asked last.
+    const TKolomGrid* Laatste = KgAandeelOE->isVisibleTo(&Blad) ? KgAandeelOE : KgAandeelOnA;
+    LVulPercIn->move(Laatste->x() + Laatste->width() + Tussenruimte, LVulPercIn->y());
+    // The file's path under the page's last line, where it covers no heading.
+    int Onder = 0;
+    for (QWidget* W : {static_cast<QWidget*>(OndernemingTotalen[2]), static_cast<QWidget*>(LFoutEenman),
+                       static_cast<QWidget*>(LgeenPartner), static_cast<QWidget*>(LNietNodigBijEenmanszaak)})
+        Onder = std::max(Onder, W->y() + W->height());
+    LBestandsnaam->move(Links, Onder + Tussenruimte);
+}
+
 void TSubFrmWinst::ToonBedrijfsPaginas() {
     TWbStream* O = Ondernemingen.HeeftHuidige() ? &Ondernemingen.HuidigeOnderneming() : nullptr;
     if (IsPagina("010.00")) {
         LinfoCV->SetCaption(JaarstukOmschrijving);
+        // The file's path, which 010.10 shows too (and places there), under the kind of annual accounts.
+        LBestandsnaam->move(LinfoCV->x(), LinfoCV->y() + LinfoCV->height() + 12);
         TVitHoofdForm* H = HoofdForm();
         NlMonderneming->setVisible(H && H->IsMigrationSlave());
     }
@@ -427,6 +463,7 @@ void TSubFrmWinst::ToonBedrijfsPaginas() {
         const Int32 Soort = Rekeningsoort(*O);
         const Int32 Eigenaar = Eigenaarswaarde(*O);
         const std::array<bool, 2> Getoond{Soort == 2 && (Eigenaar == 0 || Eigenaar == 2), Soort == 2 && Eigenaar != 0};
+        if (QWidget* B = nbWinst->currentWidget()) PlaatsAandeelKolommen(*B);
         for (int P = 0; P < 2; ++P) {
             const auto Q = static_cast<std::size_t>(P);
             const TAandeelKolom& K = AandeelKolommen[Q];

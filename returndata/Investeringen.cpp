@@ -269,14 +269,18 @@ bool JaarIsGetal(std::string_view datum) {
 }
 }  // namespace
 
+// Cards of earlier editions may keep a date of six digits (ddmmyy): it is read with its century, as the
+// sort key reads it, and compared with the book year's dates of eight.
 bool DatumInBoekjaar(std::string_view datum) {
-    if (datum.empty() || !JaarIsGetal(datum)) return false;
-    return !DatumEerder(datum, JaarstukTekst(1)) && !DatumEerder(JaarstukTekst(2), datum);
+    const AnsiString d = DatumMetEeuw(datum);
+    if (d.empty() || !JaarIsGetal(d)) return false;
+    return !DatumEerder(d, JaarstukTekst(1)) && !DatumEerder(JaarstukTekst(2), d);
 }
 
 bool JaarTot2020(std::string_view datum) {
+    const AnsiString d = DatumMetEeuw(datum);
     Int32 jaar = 0;
-    return !datum.empty() && datum.size() >= 5 && StrNaarInt(datum.substr(4, 4), jaar) && jaar <= 2020;
+    return !d.empty() && d.size() >= 5 && StrNaarInt(d.substr(4, 4), jaar) && jaar <= 2020;
 }
 
 bool IsMilieuCategorie(std::string_view categorie) { return categorie == "1" || categorie == "2" || categorie == "3"; }

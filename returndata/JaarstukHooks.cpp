@@ -34,6 +34,9 @@ bool TJaarstukHooks::RubriekZonderOmschrijving(rt::Int32 bedrag, const rt::AnsiS
 }
 
 long double TJaarstukHooks::EigendomsPercentage(const TWbStream& onderneming, int persoon) {
+    // The share typed for the person, whoever the other partners are; without one, the whole for the one
+    // owner and half each when both own the enterprise.
+    if (const long double ingevoerd = onderneming.IngevoerdAandeel(persoon); ingevoerd > 0) return ingevoerd;
     const rt::Int32 eigenaar = onderneming.Ondernemingsrecord.Eigenaar();
     if (eigenaar == 2) return 50;
     return eigenaar == persoon ? 100 : 0;

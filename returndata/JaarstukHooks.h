@@ -47,8 +47,8 @@ public:
     // The default answers from the code table above and the annual-accounts cards.
     virtual bool RubriekZonderOmschrijving(rt::Int32 bedrag, const rt::AnsiString& rubriek);
 
-    // The ownership percentage of the person (0 or 1) in a partnership; it lives in the bytes of the
-    // annual-accounts screens. The default: 100 for the one owner, 50 each when both own it.
+    // The ownership percentage of the person (0 or 1) in a partnership: the share typed on the screens
+    // (TWbStream::IngevoerdAandeel); without one, 100 for the one owner and 50 each when both own it.
     virtual long double EigendomsPercentage(const TWbStream& onderneming, int persoon);
 
     // The results window with a title and its lines.

@@ -6,6 +6,7 @@
 #include "foundation/Getallen.h"
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Exceptions.h"
+#include "platform/rt/Rounding.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/JaarstukHooks.h"
 #include "returndata/Ondernemingen.h"
@@ -89,6 +90,14 @@ Int32 WbRegelBedrag(int regel, int veld) {
 
 void ZetWbRegelBedrag(int regel, int veld, Int32 bedrag) {
     indeling::SchrijfGetal(WbRegel(regel), TWbRegelIndeling::Bedragen, ck::index(veld, 1, 3) - 1, bedrag);
+}
+
+long double IngevoerdAandeel(int Persoon) {
+    return static_cast<long double>(WbRegelBedrag(AandeelRegel, Persoon == 0 ? 1 : 2)) / 100;
+}
+
+void ZetIngevoerdAandeel(int Persoon, long double Percentage) {
+    ZetWbRegelBedrag(AandeelRegel, Persoon == 0 ? 1 : 2, rt::truncNudge(Percentage * 100, 0.5L));
 }
 
 AnsiString WbRegelSysteem(int regel) { return indeling::LeesTekst(WbRegel(regel), TWbRegelIndeling::Systeem); }

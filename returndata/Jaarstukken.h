@@ -223,6 +223,10 @@ void ZetWbRegelSysteem(int regel, std::string_view systeem);
 // of the screens' block A, field 1 the filer's and field 2 the partner's percentage in hundredths; 0 is
 // "none entered".
 inline constexpr int AandeelRegel = 90;
+// The percentage of record 90 for the person (0 filer, 1 partner), and the percentage stored there,
+// rounded to hundredths.
+long double IngevoerdAandeel(int Persoon);
+void ZetIngevoerdAandeel(int Persoon, long double Percentage);
 // The share lines typed on 010.10 beside it, one per-line record per line, field 1 the filer's and field 2
 // the partner's amount: 91 capital per contract at the end, 92 at the start, 93 other share of the
 // capital at the end, 94 at the start, 95-98 the four profit-share lines.

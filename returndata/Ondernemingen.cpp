@@ -732,8 +732,29 @@ void VulInvesteringsresultaten(TOndernemingsrecord& r) {
 
 }  // namespace
 
+namespace {
+// The enterprise whose recalculation runs: the tables hold its accounts, also when another is current.
+const TWbStream* rekenend = nullptr;
+}  // namespace
+
+bool TWbStream::TabellenVanDeze() const {
+    if (rekenend) return rekenend == this;
+    return Ondernemingen.HeeftHuidige() && &Ondernemingen.HuidigeOnderneming() == this;
+}
+
+long double TWbStream::IngevoerdAandeel(int p) const {
+    const int q = rt::checked::index(p, 0, 1);
+    return TabellenVanDeze() ? ::IngevoerdAandeel(q) : aandelen_[static_cast<std::size_t>(q)];
+}
+
 void TWbStream::RekenJaarstukkenDoor() {
     if (VorigeEditie) return;
+    struct TRekenend {
+        const TWbStream* vorige;
+        explicit TRekenend(const TWbStream* o) : vorige(rekenend) { rekenend = o; }
+        ~TRekenend() { rekenend = vorige; }
+    } bezig(this);
+    for (int p = 0; p < 2; ++p) aandelen_[static_cast<std::size_t>(p)] = ::IngevoerdAandeel(p);
     TelWbKaartenOp();
     JaarstukHooks().BerekenJaarstukken();
     BerekenInvesteringsaftrek(*this, Bijzondere);

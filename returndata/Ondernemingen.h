@@ -218,8 +218,9 @@ private:
 //   third   6216 energy and environment deduction                   102 + 103, areas 0 + 1, field 11
 // Figures 9, 10, 11 and 13 feed no item and stay 0. The share screen's fields at 720-759 feed 6366
 // (capital at the end), 6367 (at the start), 6374 (profit share) for accounts divided on that screen (the
-// owner's own accounts feed them with their own capital and profit, Persoonsdeel) and, through the
-// partner table, 6588 (old-age reserve) and 6587 (other fiscal reserves); the recalculation of the annual
+// owner's own accounts feed them with their own capital and profit, Persoonsdeel), for a partner's share
+// (kind code "3") 6586 (his capital at the end, the room of his old-age reserve) and, through the partner
+// table, 6588 (old-age reserve at 1-1) and 6587 (other fiscal reserves); the recalculation of the annual
 // accounts leaves them as the screen stored them.
 
 // The most enterprise records a return file may hold, and the text of the read failure beyond.
@@ -252,6 +253,11 @@ public:
     // and the posts of that run are cleared, so the card can be corrected; the file is not saved.
     bool BerekeningOverschreden = false;
 
+    // The share of person p (0 filer, 1 partner) in the enterprise as typed on its share page (010.10) or
+    // on the investments' overview, in percent; 0 when none is typed. Read from the annual-accounts tables
+    // while they hold this enterprise's accounts, otherwise as its last recalculation found it.
+    long double IngevoerdAandeel(int p) const;
+
     bool KoppelJaarstukken();
     bool SlaJaarstukkenOp();
     AnsiString JaarstukkenbestandNaam() const;
@@ -263,6 +269,10 @@ private:
     void Schrijf() override;
     void Lees() override;
     void WisNaLeesfout() override;
+    // Whether the annual-accounts tables hold this enterprise's accounts now.
+    bool TabellenVanDeze() const;
+
+    std::array<long double, 2> aandelen_{};
 };
 
 class TOndernemingen {

@@ -10,6 +10,7 @@
 #include "calculation/AbRegel.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/RekenAllesDoor.h"
+#include "calculation/WinstOndernemingen.h"
 #include "foundation/Datums.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/Checked.h"
@@ -204,8 +205,11 @@ bool ConverteerPersoonsblok(int L) {
         ConversieP(p, 6385) = 0;
         tabel[7][InhaalForDotatieG] = std::max<Int32>(0, ck::sub(ConversieP(p, 6085), ConversieP(p, 6310)));
         tabel[7][InhaalLijfrPremiesH] = ConversieP(p, 6417);
-        // 4
+        // 4; last year's closing old-age reserve also goes to the correction of the reserve at 1-1, which
+        // the recalculation keeps: it makes 6598 anew from the accounts and that correction (see
+        // NeemOudedagsreserveOver).
         ConversieP(p, 6598) = ConversieP(p, 6082);
+        ConversieP(p, 6593) = ConversieP(p, 6082);
         ConversieP(p, 6082) = 0;
         ConversieP(p, 6364) = 0;
         ConversieP(p, 6579) = 12;
@@ -505,6 +509,22 @@ void ConverteerPriveInvesteringen() {
     }
 }
 
+namespace {
+
+// Last year's closing old-age reserve is this year's opening one (6598). The recalculation makes 6598
+// from what the enterprises' accounts give at 1-1 (6583, 6588) and the correction 6593, where the adviser
+// sees and can change it: the correction keeps the part that the converted accounts do not give, so that
+// nothing counts twice. Only the take-over of all amounts keeps the reserve (level 1 clears it).
+void NeemOudedagsreserveOver(int L) {
+    if (L != 2) return;
+    HerberekenWinstOndernemingen();
+    for (int p = 0; p < 2; ++p)
+        ConversieP(p, 6593) = ck::sub(ConversieP(p, 6593), ck::add(ConversieP(p, 6583), ConversieP(p, 6588)));
+    RekenAllesDoor();
+}
+
+}  // namespace
+
 void ConverteerVorigJaar(int L) {
     // 1
     ConverteerAangifteVariabelen(L);
@@ -512,6 +532,7 @@ void ConverteerVorigJaar(int L) {
         // 2
         ConverteerPriveInvesteringen();
         ConverteerJaarstukken(L);
+        NeemOudedagsreserveOver(L);
         VerwijderOverledenen();
     } else {
         // 3

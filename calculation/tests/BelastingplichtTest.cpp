@@ -151,6 +151,40 @@ TEST_F(BelastingplichtTest, PeriodDaysOfAnEmigrant) {
     EXPECT_EQ(T(1, 8, 204), 0);
 }
 
+// The months of the Dutch and the foreign period (item 204 of entities 4 and 8) are the months of 2020
+// wholly inside each period as the migration step records it: an arrival on the first of a month counts
+// that month as Dutch, a departure on the last day of a month that month; a month split by the migration
+// belongs to neither period.
+TEST_F(BelastingplichtTest, TheMonthsOfEachPeriodAreTheMonthsWhollyInsideIt) {
+    struct Geval {
+        const char* richting;
+        const char* datum;
+        Int32 nederland, buitenland;
+    } gevallen[] = {
+        {"i", "01072020", 6, 6},   // Dutch 1 July - 31 December; foreign 1 January - 30 June
+        {"i", "15072020", 5, 6},   // July is split: August-December, January-June
+        {"i", "01012020", 12, 0},  // the whole year Dutch
+        {"i", "01032020", 10, 2},  // February of the leap year ends on the 29th, before the arrival
+        {"e", "30062020", 6, 6},   // Dutch up to and including 30 June
+        {"e", "15032020", 2, 9},   // March is split
+        {"e", "31122020", 12, 0},
+    };
+    for (const Geval& g : gevallen) {
+        SetUp();
+        IsMBiljet[0] = IsBuitenlands[0] = true;
+        Code(0, 12080) = g.richting;
+        Tekst(0, 10155) = g.datum;
+        Code(0, 12079) = "n";
+        BepaalKwalificerendeStatus();
+        BepaalMigratie();
+        ZetPeriodeMaanden();
+        for (int v = 0; v < 3; ++v) {
+            EXPECT_EQ(T(v, 4, 204), g.nederland) << g.richting << g.datum;
+            EXPECT_EQ(T(v, 8, 204), g.buitenland) << g.richting << g.datum;
+        }
+    }
+}
+
 TEST_F(BelastingplichtTest, SchemeOfTheCoupleAndPartnerForScheme) {
     PartnerAanwezig = 2;
     IsCBiljet = {true, true, true};

@@ -48,6 +48,14 @@ protected:
         PersoonsTekst(p, 10001) = p == 0 ? "Jansen" : "Pietersen";
     }
     static Int32 W(int p, int item) { return T(BerekeningsVariant[p], p, item); }
+    // A single filer born on the date with the M form, who emigrated ("e") or immigrated ("i") on the date.
+    static void Migrant(const char* geboren, const char* richting, const char* datum) {
+        AlgemeneCode(11036) = "4";
+        Persoon(0, geboren);
+        PersoonsCode(0, 12010) = "m";
+        PersoonsCode(0, 12080) = richting;
+        PersoonsTekst(0, 10155) = datum;
+    }
     // A single filer born in 1975 with the W form, on an empty return: each case of a table starts so.
     static void NieuweOndernemer() {
         Ondernemingen.WisAlles();
@@ -511,11 +519,7 @@ TEST_F(HerberekeningTest, DividendTaxOfEveryBoxIsCreditedWithThePrepayments) {
 // foreign period, which the recalculation of the M form sets. The first recalculation after the entry
 // already counts the card with them.
 TEST_F(HerberekeningTest, AHomeSoldInTheYearOfEmigrationIsCorrectedInTheFirstRun) {
-    AlgemeneCode(11036) = "4";
-    Persoon(0, "01011970");
-    PersoonsCode(0, 12010) = "m";
-    PersoonsCode(0, 12080) = "e";
-    PersoonsTekst(0, 10155) = "01082020";  // emigrated on 1 August: a foreign period of 5 months
+    Migrant("01011970", "e", "01082020");  // emigrated on 1 August: a foreign period of 5 months
     Loon("C", 21000);
     TKaart& huis = NieuweKaart("3040.00", "A", 6, 250000).Kaart;
     huis.Omschrijving = "Woning Utrecht";
@@ -527,11 +531,7 @@ TEST_F(HerberekeningTest, AHomeSoldInTheYearOfEmigrationIsCorrectedInTheFirstRun
 }
 
 TEST_F(HerberekeningTest, EmigrantDuring2020) {
-    AlgemeneCode(11036) = "4";
-    Persoon(0, "01011985");
-    PersoonsCode(0, 12010) = "m";
-    PersoonsCode(0, 12080) = "e";
-    PersoonsTekst(0, 10155) = "15032020";
+    Migrant("01011985", "e", "15032020");
     Loon("C", 12000);  // wages of the Dutch period
     Bereken();
     EXPECT_TRUE(IsMBiljet[0]);
@@ -558,6 +558,25 @@ TEST_F(HerberekeningTest, EmigrantDuring2020) {
     EXPECT_EQ(T(2, 0, 658), 4482 - 3031);
     EXPECT_EQ(W(0, 658), 1451);
     Aanslag(0);
+}
+
+// An immigrant's box 3 counts the months of the Dutch period as the program records it: arrival on 1 July,
+// the Dutch period 1 July - 31 December, six months.
+TEST_F(HerberekeningTest, AnImmigrantsBox3CountsTheMonthsOfTheDutchPeriod) {
+    Migrant("01011985", "i", "01072020");
+    Spaartegoed("A", 100000);  // savings on arrival, the box-3 card of the filer
+    Bereken();
+    EXPECT_EQ(PersoonsTekst(0, 10050), "0107-3112");
+    EXPECT_EQ(T(2, 4, 204), 6);
+    // Base 100000 - 30846 = 69154, all in the first bracket: savings 67 % = 46333.18, rounded 46333, at
+    // 0.07 % = 32.43, truncated 32; investments 69154 - 46333 = 22821 at 5.28 % = 1204.95, truncated 1204;
+    // the year's yield 1236. Six of twelve months: 618 (before: five, 515). Tax 30 % of 618 = 185.40,
+    // truncated 185 (before: 154).
+    EXPECT_EQ(T(2, 4, 279), 69154);
+    EXPECT_EQ(T(2, 4, 268), 1236);
+    EXPECT_EQ(T(2, 4, 280), 618);
+    EXPECT_EQ(W(0, 280), 618);
+    EXPECT_EQ(W(0, 621), 185);
 }
 
 TEST_F(HerberekeningTest, AboveStatePensionAge) {

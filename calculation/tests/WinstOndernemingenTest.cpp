@@ -14,8 +14,6 @@
 #include "returndata/Ondernemingen.h"
 #include "returndata/RekenToestand.h"
 #include "returndata/ZelStream.h"
-#include "returndata/tests/InvesteringVoorbeeld.h"
-#include "returndata/tests/JaarstukTotalenHulp.h"
 
 using namespace persoonshulp;
 
@@ -51,27 +49,34 @@ TEST_F(OndernemingenTest, CountsByOwnerKindAndLegalForm) {
     }
 }
 
+// A partnership's accounts divided on the share page (010.10), as the recalculation of the accounts leaves
+// the record (kind "3" in the record's kind code, for the screens' partner flag), of both persons: each
+// person's capital at the end typed there (the record's end capital of the person, 720 and 724), and the
+// partner table (the old-age reserve at 1-1, then the other fiscal reserves). The whole partnership's
+// figures of the result array go to both persons alike.
 TEST_F(OndernemingenTest, ResultsByOwnerKindAndEnterpriseKind) {
-    TOndernemingCijfers o;
-    o.Geladen = true;
-    o.Soort = 2;
-    o.Eigenaar = 2;
-    o.R[0] = 11;
-    o.R[1] = 22;
-    o.R[36] = 360;
-    o.R[42] = 420;
-    o.R[43] = 430;
-    o.R[55] = 550;
-    o.Partnertabel = {{{1, 2}, {3, 4}}};
-    o.Rij[0][1] = 100;  // figure 2
-    o.Rij[1][1] = 200;
-    o.Rij[0][14] = 50;  // figure 15
-    o.Rij[0][13] = 20;  // figure 14
-    o.DerdeRij = {7, 8};
-    TOndernemingCijfers nietGeladen = o;
-    nietGeladen.Geladen = false;
-    std::vector<TOndernemingCijfers> lijst = {o, nietGeladen};
-    HerberekenWinstOndernemingen(lijst);
+    Ondernemingen.WisAlles();
+    TOndernemingsrecord r;
+    r.ZetEigenaar(2);
+    r.ZetSoortcode("3");
+    r.ZetEindvermogen(0, 11000);
+    r.ZetEindvermogen(1, 22000);
+    r.ZetPartnertabel(0, 0, 1);
+    r.ZetPartnertabel(0, 1, 2);
+    r.ZetPartnertabel(1, 0, 3);
+    r.ZetPartnertabel(1, 1, 4);
+    // Result slots 25 (R[36]), 31 and 32 (R[42], R[43], the old-age reserve's addition and release) and 44
+    // (R[55], the cessation profit); the person rows' figure 2 (slots 62 and 82), figures 14 and 15 of the
+    // filer (slots 74 and 75) and the third row (101, 102).
+    const struct {
+        int slot;
+        Int32 bedrag;
+    } slots[] = {{25, 360}, {31, 420}, {32, 430}, {44, 550}, {62, 100}, {82, 200}, {74, 20}, {75, 50}, {101, 7}, {102, 8}};
+    for (const auto& s : slots) r.ZetResultaat(s.slot, s.bedrag);
+    Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r)).Bestandsstatus = BestandGeladen;
+    // The same enterprise without its annual accounts adds nothing.
+    Ondernemingen.VoegToe(r);
+    HerberekenWinstOndernemingen();
     for (int p = 0; p < 2; ++p) {
         EXPECT_EQ(P(p, 6552), 420);
         EXPECT_EQ(P(p, 6553), 430);
@@ -79,8 +84,9 @@ TEST_F(OndernemingenTest, ResultsByOwnerKindAndEnterpriseKind) {
         EXPECT_EQ(P(p, 6538), 360);
         EXPECT_EQ(P(p, 6708), 1);  // the enterprise without annual accounts is not counted
     }
-    EXPECT_EQ(P(0, 6586), 11);
-    EXPECT_EQ(P(1, 6586), 22);
+    // Each person's old-age reserve room is the person's own capital at the end, not the partnership's.
+    EXPECT_EQ(P(0, 6586), 11000);
+    EXPECT_EQ(P(1, 6586), 22000);
     EXPECT_EQ(P(0, 6587), 2);
     EXPECT_EQ(P(0, 6588), 1);
     EXPECT_EQ(P(1, 6587), 4);
@@ -90,6 +96,20 @@ TEST_F(OndernemingenTest, ResultsByOwnerKindAndEnterpriseKind) {
     EXPECT_EQ(P(0, 6208), 30);
     EXPECT_EQ(P(0, 6216), 7);
     EXPECT_EQ(P(1, 6216), 8);
+    // Nothing of it is a sole proprietor's.
+    for (int p = 0; p < 2; ++p)
+        for (int item : {6581, 6582, 6583}) EXPECT_EQ(P(p, item), 0) << item;
+
+    // A partner whose co-partner is a third person (owner 0): the filer's own capital and reserves only.
+    Ondernemingen.WisAlles();
+    r.ZetEigenaar(0);
+    Ondernemingen.GetOnderneming(Ondernemingen.VoegToe(r)).Bestandsstatus = BestandGeladen;
+    HerberekenWinstOndernemingen();
+    EXPECT_EQ(P(0, 6586), 11000);
+    EXPECT_EQ(P(0, 6587), 2);
+    EXPECT_EQ(P(0, 6588), 1);
+    for (int item : {6586, 6587, 6588, 6552}) EXPECT_EQ(P(1, item), 0) << item;
+    Ondernemingen.WisAlles();
 
     // Kind 1, owned by the partner: the partner's items only; figure 2 only for the owner.
     TOndernemingCijfers e;
@@ -261,12 +281,12 @@ TEST_F(OndernemingenTest, EnterpriseWithoutAnnualAccountsAddsNothing) {
 
 namespace {
 
-// What a saved and read return needs of the main window and the annual-accounts screens: the return's
-// file name, and the partnership flag that the screens set for a partnership's accounts.
+// What a saved and read return needs of the main window: the return's file name. (The annual-accounts
+// screens' own calculation, which marks a partner's share, is tested with the screens: the Jaarstukken
+// screen's tests enter the enterprises' files through their pages.)
 struct Scherm : TJaarstukHooks {
     AnsiString aangifte;
     AnsiString AangifteBestand() override { return aangifte; }
-    void BerekenJaarstukken() override { JaarstukVlag2 = JaarstukTekst(0) == "3" ? 1 : 0; }
 };
 
 // A new return in a folder of its own, recalculated as the program does.
@@ -299,112 +319,9 @@ protected:
         HerberekenNaPersoonswissel = nullptr;
         std::filesystem::remove_all(map);
     }
-    std::string Pad(const char* naam) const { return (map / naam).string(); }
-    void Herlees() {
-        WisGelezenAangifte();
-        ASSERT_TRUE(LeesAangifte(scherm.aangifte));
-    }
-    static void Partners() {
-        AlgemeneCode(11036) = "1";
-        Tekst(0, 10027) = "01011970";
-        Tekst(1, 10027) = "01011972";
-    }
 };
 
-// The partnership of both (listed first) and the filer's shop with the investments of the worked
-// example (listed last), each with its own annual-accounts file; the partnership's share screen's capital,
-// profit and reserve figures typed into its record, the shop's capital and profit in its own accounts.
-void TweeOndernemingen(const std::string& maatschapBestand, const std::string& winkelBestand) {
-    TWbStream& maatschap = Ondernemingen.HuidigeOnderneming();
-    TOndernemingsrecord& m = maatschap.Ondernemingsrecord;
-    m.ZetEigenaarLetter("b");
-    ZetJaarstukkenbestand(maatschapBestand, m);
-    maatschap.Bestandsstatus = BestandGeladen;
-    JaarstukTekst(0) = "3";
-    JaarstukTekst(13) = "1";
-    JaarstukTekst(3) = "Maatschap";
-    m.ZetEindvermogen(0, 10000);
-    m.ZetEindvermogen(1, 9000);
-    m.ZetBeginvermogen(0, 8000);
-    m.ZetBeginvermogen(1, 7000);
-    m.ZetWinstaandeel(0, 6000);
-    m.ZetWinstaandeel(1, 5000);
-    m.ZetPartnertabel(0, 0, 700);  // the old-age reserve
-    m.ZetPartnertabel(0, 1, 300);  // the other fiscal reserves
-    m.ZetPartnertabel(1, 0, 500);
-    m.ZetPartnertabel(1, 1, 200);
-
-    TWbStream& winkel = Ondernemingen.GetOnderneming(Ondernemingen.NieuweOnderneming());
-    TOndernemingsrecord& w = winkel.Ondernemingsrecord;
-    w.ZetEigenaarLetter("a");
-    ZetJaarstukkenbestand(winkelBestand, w);
-    winkel.Bestandsstatus = BestandGeladen;
-    investeringvoorbeeld::VulInvesteringen(winkel.Bijzondere);
-    JaarstukTekst(3) = "Winkel";
-    // The shop's own accounts (a sole proprietorship) give its capital, 40000 at the end and 30000 at the
-    // start of the year, and its profit, 25000.
-    jaarstuktotalen::ZetVermogenEnWinst(40000, 30000, 25000);
-}
-
 }  // namespace
-
-TEST_F(OndernemingsbestandTest, EnterpriseFilesGiveThePersonsTheirFiguresAndASaveAndReadKeepsThem) {
-    Partners();
-    TweeOndernemingen(Pad("Maatschap.a21w"), Pad("Klant.a21w"));
-    ASSERT_TRUE(SlaAangifteOp(scherm.aangifte));
-    Herlees();
-    ASSERT_EQ(Ondernemingen.Count(), 2);
-    RekenAllesDoor();
-
-    // The filer's shop: the worked example's figures; the partnership has no investments.
-    struct Item {
-        int item;
-        Int32 filer, partner;
-    };
-    const Item verwacht[] = {
-        {6222, 16000, 0}, {6221, 16000, 0},  // whole amounts to the owner only
-        {6223, 2000, 0},  {6224, 5050, 0},  {6229, 2000, 0},  {6230, 250, 0},   {6225, 2800, 0},
-        {6226, 0, 0},     {6206, 2500, 0},  {6207, 1500, 0},  {6203, 2500, 0},  {6204, 10000, 0},
-        {6205, 1000, 0},  {6217, 5000, 0},
-        {6208, 5000 - 1000, 0},
-        {6216, 2250, 0},  // the third row of the enterprise listed last
-        // Capital at the end and at the start and the profit share: both enterprises.
-        {6366, 40000 + 10000, 9000}, {6367, 30000 + 8000, 7000}, {6374, 25000 + 6000, 5000},
-        // The partnership's partner table: the old-age reserve and the other reserves.
-        {6588, 700, 500}, {6587, 300, 200},
-        // The deduction of the year: small-scale 2800 + energy 2000 + earlier cards 2500.
-        {6247, 7300, 0}, {6249, 7300, 0}, {6250, 2800, 0}, {6219, 2500, 0},
-        {6218, 2500 + 2000, 0},  // paid on assets not in use, earlier and this year's cards
-        {6237, 1500 + 250, 0},   // left for later years
-    };
-    for (const Item& i : verwacht) {
-        EXPECT_EQ(P(0, i.item), i.filer) << "filer " << i.item;
-        EXPECT_EQ(P(1, i.item), i.partner) << "partner " << i.item;
-    }
-    // A sole proprietorship and a partnership of the first kind (legal form 31).
-    EXPECT_EQ(P(0, 6700), 1);
-    EXPECT_EQ(P(0, 6703), 1);
-    EXPECT_EQ(P(1, 6703), 1);
-    EXPECT_EQ(P(0, 6708), 2);
-
-    // Saved and read again: the records come back as they were and give the same figures.
-    std::vector<TOndernemingsrecord> records;
-    for (Int32 i = 0; i < 2; ++i) records.push_back(Ondernemingen.GetOnderneming(i).Ondernemingsrecord);
-    ASSERT_TRUE(SlaAangifteOp(scherm.aangifte));
-    const TPersoonsblok blok = Persoonsblok;
-    Herlees();
-    ASSERT_EQ(Ondernemingen.Count(), 2);
-    for (Int32 i = 0; i < 2; ++i)
-        EXPECT_TRUE(Ondernemingen.GetOnderneming(i).Ondernemingsrecord == records[static_cast<std::size_t>(i)]) << i;
-    for (const Item& i : verwacht) P(0, i.item) = P(1, i.item) = 0;  // the figures come from the records
-    RekenAllesDoor();
-    EXPECT_TRUE(Persoonsblok == blok);
-
-    // Without enterprises nothing of theirs stays with the persons.
-    Ondernemingen.WisAlles();
-    RekenAllesDoor();
-    for (int item : {6222, 6216, 6366, 6588, 6247}) EXPECT_EQ(P(0, item), 0) << item;
-}
 
 TEST_F(OndernemingenTest, ChecksOfTheBusinessProfit) {
     Ondernemingen.WisAlles();

@@ -65,6 +65,20 @@ TEST(Datums, DayNumbers) {
 
 // A date of digits only is read in line; any other goes through the general number reading, which
 // allows blanks around a part and a sign. Both roads give the same day, validity and order.
+// A date of six digits gets its century by the day numbers' rule: up to 20 this century, else the last.
+TEST(Datums, ADateOfSixDigitsWithItsCentury) {
+    const struct {
+        const char* datum;
+        const char* lang;
+    } gevallen[] = {{"150320", "15032020"}, {"311219", "31122019"}, {"010100", "01012000"}, {"010121", "01011921"},
+                    {"15032020", "15032020"}, {"", ""}, {"1503 0", "1503 0"}, {"15-03-20", "15-03-20"}};
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(DatumMetEeuw(g.datum), g.lang) << g.datum;
+        if (std::string_view(g.datum).size() == 6 && IsGeldigeDatum(g.datum))
+            EXPECT_EQ(DatumNaarDagnummer(DatumMetEeuw(g.datum)), DatumNaarDagnummer(g.datum)) << g.datum;
+    }
+}
+
 TEST(Datums, DatesWithOtherCharactersThanDigits) {
     struct Case {
         const char* datum;

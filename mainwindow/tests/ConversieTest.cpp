@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "calculation/RekenAllesDoor.h"
 #include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/tests/HoofdActiesTest.h"
 #include "platform/rt/Files.h"
@@ -277,6 +278,65 @@ TEST_F(ConversieDriverTest, TheFileWindowConvertsTheSelectedReturnWithItsFiles) 
         << ::testing::PrintToString(Regels);
     for (const char* Ext : {".A21a", ".a21v", ".a21w"})
         EXPECT_TRUE(fs::exists(root / "IB2020" / (std::string("Jansen") + Ext))) << Ext;
+}
+
+// Last year's closing old-age reserve (12,000) is this year's opening reserve after the conversion of all
+// amounts, and stays so through every recalculation, in the correction of the reserve at 1-1 on "0965.00"
+// where the adviser sees it, less what the converted accounts give already: without accounts all of it;
+// with a sole proprietorship whose accounts carried the reserve (its card "1111.00" ended last year at
+// 12,000, this year's start), none of it, so that nothing counts twice.
+TEST_F(ConversieDriverTest, LastYearsClosingOldAgeReserveIsThisYearsOpeningOne) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    struct Geval {
+        const char* Naam;
+        bool MetJaarstukken;
+        Int32 Jaarstuk, Correctie;
+    };
+    for (const Geval& G : {Geval{"zonder", false, 0, 12000}, Geval{"met", true, 12000, 0}}) {
+        SCOPED_TRACE(G.Naam);
+        vj::TAangifte A;
+        A.Kop = {G.Naam, "", "", "0", "", ""};
+        A.T(0, 10021) = G.Naam;
+        A.T(0, 10027) = "01011970";
+        A.K(0, 12050) = "j";
+        A.P(0, 6082) = 12000;
+        A.P(0, 6593) = 500;  // last year's correction at 1-1-2019: not this year's
+        if (G.MetJaarstukken) {
+            vj::TOnderneming O;
+            O.Bestandsnaam = "*";
+            A.Ondernemingen = {O};
+            vj::TJaarstukken J;
+            J.Teksten[1] = "01012019";
+            J.Teksten[2] = "31122019";
+            J.Teksten[3] = "Eigen zaak";
+            vj::TKaart K;
+            K.Code = "1111.00";
+            K.Omschrijving = "Oudedagsreserve";
+            K.Bedrag[1] = 2000;   // added last year
+            K.Bedrag[3] = 12000;  // last year's end
+            K.Bedrag[4] = 10000;  // last year's start
+            J.Kaarten = {K};
+            fs::create_directories(Vorig());
+            vj::SchrijfBytes((Vorig() / (std::string(G.Naam) + ".a20w")).string(), J.Bytes());
+        }
+        fs::create_directories(Vorig());
+        vj::SchrijfBytes((Vorig() / (std::string(G.Naam) + ".A20A")).string(), A.Bytes());
+        TfrmConversie V(H, &H);
+        V.Voorbereiden();
+        V.ZetItemIndex(2);  // all amounts
+        int Staat = 2;
+        AnsiString Resultaat;
+        ASSERT_TRUE(V.ConverteerAangifte(VorigMap(), Opslaggebied, G.Naam, 0, Staat, Resultaat)) << Resultaat;
+        ASSERT_TRUE(H.OpenBestand(pad(root / "IB2020" / G.Naam) + ".A21a"));
+        for (int Keer = 0; Keer < 2; ++Keer) {
+            RekenAllesDoor();
+            EXPECT_EQ(PersoonsItem(0, 6583), G.Jaarstuk);
+            EXPECT_EQ(PersoonsItem(0, 6593), G.Correctie);
+            EXPECT_EQ(PersoonsItem(0, 6598), 12000);
+        }
+        H.SluitBestand();
+    }
 }
 
 // Last year's notes come along only when the window's check box says so.

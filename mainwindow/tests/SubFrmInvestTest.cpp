@@ -8,6 +8,7 @@
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
 #include "mainwindow/InvestDlg.h"
+#include "mainwindow/tests/InvestKaartHulp.h"
 #include "mainwindow/SubFrmInvest.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "platform/qt/Component.h"
@@ -74,18 +75,9 @@ struct InvestTest : ZelSubFormTest {
         O.Bestandsstatus = BestandGeladen;
         return I;
     }
-    // A card of this year with the small-scale deduction, as the dialog writes it.
+    // A card of this year with the small-scale deduction, bought on 1 March 2020, as the dialog writes it.
     static void DitJaar(Int32 Kaart, const char* Omschrijving, const char* InGebruik, Int32 Bedrag, Int32 Betaald) {
-        TKaartInvoer I;
-        I.Omschrijving = Omschrijving;
-        I.Datum = "01032020";
-        I.InGebruik = InGebruik;
-        I.Bedrag = Bedrag;
-        I.Betaald = Betaald;
-        I.Kia = "j";
-        I.Categorie = "5";
-        I.Caribisch = "n";
-        SchrijfInvestKaart(Kaart, 0, I);
+        InvesteringDitJaar(Kaart, Omschrijving, "01032020", InGebruik, Bedrag, Betaald);
     }
     // A card of an earlier year (enterprise 301-350, person 251-300): the deduction, what was taken of it
     // before, paid this year.
@@ -132,6 +124,23 @@ struct InvestTest : ZelSubFormTest {
             QMetaObject::invokeMethod(D, [D, Actie] { Actie(*D); }, Qt::QueuedConnection);
             return true;
         });
+    }
+    // The dialog at the card, active as the user has it.
+    TinvestDlg& ActieveDialoog(Int32 Pagina, Int32 Kaart) {
+        TinvestDlg& D = OpenDialoog(Pagina, Kaart);
+        D.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&D));
+        return D;
+    }
+    // "Terug" closes the dialog; the first card then holds this description and these dates.
+    void TerugMetKaart(TinvestDlg& D, const char* Omschrijving, const char* Datum, const char* InGebruik) {
+        D.bbTerug->click();
+        vq::processMessages();
+        Dlg.reset();
+        EXPECT_EQ(OndernemingsKaart(1).Omschrijving(), Omschrijving);
+        EXPECT_EQ(OndernemingsKaart(1).Investeringsdatum(), Datum);
+        EXPECT_EQ(OndernemingsKaart(1).InGebruikDatum(), InGebruik);
+        Ondernemingen.WisAlles();
     }
     // A key as the user types it: to the control that has the focus.
     static void Toets(QWidget* W, Qt::Key K) {
@@ -288,9 +297,7 @@ TEST_F(InvestTest, TheThresholdTextsAndTheNotificationNumberCheck) {
 // "Niet in boekjaar", and its paid amount is not asked for.
 TEST_F(InvestTest, DatesTypedOnACardKeepTheirWholeYearAndLieInTheBookYear) {
     Eenmanszaak("Bakkerij");
-    TinvestDlg& D = OpenDialoog(1, 1);
-    D.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&D));
+    TinvestDlg& D = ActieveDialoog(1, 1);
     const auto& V = D.Velden[0];
     TypInCel(V.Omschrijving, "Oven");
     TypInCel(V.Datum, "15032020");
@@ -298,13 +305,23 @@ TEST_F(InvestTest, DatesTypedOnACardKeepTheirWholeYearAndLieInTheBookYear) {
     EXPECT_EQ(V.Datum->GetCel(0, 0), "15/03/2020");
     EXPECT_FALSE(V.LNietInBoekjaar->isVisibleTo(&D));
     EXPECT_FALSE(V.Betaald->isEnabled());
-    D.bbTerug->click();
-    vq::processMessages();
-    Dlg.reset();
-    EXPECT_EQ(OndernemingsKaart(1).Omschrijving(), "Oven");
-    EXPECT_EQ(OndernemingsKaart(1).Investeringsdatum(), "15032020");
-    EXPECT_EQ(OndernemingsKaart(1).InGebruikDatum(), "01042020");
-    Ondernemingen.WisAlles();
+    TerugMetKaart(D, "Oven", "15032020", "01042020");
+}
+
+// A card that an earlier edition stored with dates of six digits: the dialog finds it in the book year, and
+// the card, saved again, keeps its dates with their century.
+TEST_F(InvestTest, ACardWithDatesOfSixDigitsLiesInTheBookYearAndIsSavedWithWholeYears) {
+    Eenmanszaak("Bakkerij");
+    TOndernemingsKaart& Oud = OndernemingsKaart(1);
+    rt::bytes::putShortString(Oud.Bytes.data() + 25, 8, "150320");
+    rt::bytes::putShortString(Oud.Bytes.data() + 34, 8, "010420");
+    Oud.ZetGetal(TOndernemingsKaart::Bedrag, 2, 100000);
+    TinvestDlg& D = ActieveDialoog(1, 1);
+    const auto& V = D.Velden[0];
+    EXPECT_FALSE(V.LNietInBoekjaar->isVisibleTo(&D));
+    EXPECT_FALSE(V.Betaald->isEnabled());  // taken into use in the book year: nothing to pay later
+    TypInCel(V.Omschrijving, "Oven");
+    TerugMetKaart(D, "Oven", "15032020", "01042020");
 }
 
 TEST_F(InvestTest, TheYearOfADisinvestmentLiesBetween1900And2100) {

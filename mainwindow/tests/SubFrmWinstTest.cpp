@@ -38,6 +38,7 @@
 #include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/tests/InvoerRondgang.h"
+#include "mainwindow/tests/SubFrmWinstHulp.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "print/AfdrukEngine.h"
 #include "platform/qt/Application.h"
@@ -74,109 +75,6 @@ struct NepImport {
         U.OndernemingNaam = Naam;
         U.Bestand = Bestand;
         return Gelukt;
-    }
-};
-
-struct WinstTest : ZelHoofdFormTest {
-    TSubFrmWinst* S = nullptr;
-    AnsiString Aangifte;
-
-    void TearDown() override {
-        JaarstukImportDialoog() = {};
-        DrukTweejaarsoverzichtUitHook() = {};
-        StopZel();
-        Ondernemingen.WisAlles();
-        ZelHoofdFormTest::TearDown();
-    }
-
-    // The main form with a saved return "Klant" in <root>/IB2020 open, and the screen on its overview.
-    TSubFrmWinst& Begin() {
-        // As the program's start registers it (other tests may have emptied the actions' hooks).
-        RegistreerJaarstukkenScherm();
-        ZetDitJaar("IB2020");
-        Aangifte = SchrijfAangifte("IB2020", "Klant", "Klant");
-        StartZel();
-        Zel->show();
-        vq::processMessages();
-        EXPECT_TRUE(Zel->OpenBestand(Aangifte + ".A21a"));
-        return Scherm(0);
-    }
-    TSubFrmWinst& Scherm(Int32 Pagina) {
-        EXPECT_TRUE(Zel->ActiveerSubForm(SchermJaarstukken, "", Pagina));
-        S = dynamic_cast<TSubFrmWinst*>(Zel->ZoekSubForm(SchermJaarstukken));
-        EXPECT_NE(S, nullptr);
-        vq::processMessages();
-        return *S;
-    }
-    void Ga(const char* Code) {
-        const Int32 Pagina = S->Paginas.indexOf(Code);
-        ASSERT_GE(Pagina, 0) << Code;
-        if (S->VerlaatPagOk()) S->GaNaarPagina(Pagina);
-        vq::processMessages();
-    }
-    AnsiString Map() const { return MapVanPad(Aangifte); }
-    AnsiString Bestand(const char* Document) const { return MetBackslash(Map()) + Document + ".a21w"; }
-
-    // Types into the one cell of a dialog's grid and leaves it with Enter.
-    static void Typ(TKolomGrid* G, const char* Tekst) {
-        // A rebuild's refocus first, so that it does not take the focus from this grid halfway.
-        vq::processMessages();
-        if (!G->window()->isActiveWindow()) {
-            G->window()->activateWindow();
-            // Only waited for: the focus is set below whether or not the window became active.
-            (void)QTest::qWaitForWindowActive(G->window());
-        }
-        G->ZetOverwriteMode(true);
-        G->setFocus();
-        G->GaNaarCel(0, G->FixedRows());
-        vq::processMessages();
-        TypEnEnter(Tekst);
-    }
-    static AnsiString Cel(TKolomGrid* G) { return rt::trim(G->GetCel(0, G->FixedRows())); }
-
-    // The next dialog of class T: Actie runs in it once it is active; Sluit closes it when Actie did not.
-    template <class T>
-    void BijDialoog(std::function<void(T&)> Actie, std::function<void(T&)> Sluit) {
-        // Once: the fixture keeps every handler, and the next dialog has its own.
-        BijModaal([Actie, Sluit, Gebruikt = std::make_shared<bool>(false)](QWidget* W) {
-            auto* D = dynamic_cast<T*>(W);
-            if (!D || *Gebruikt) return false;
-            *Gebruikt = true;
-            D->activateWindow();
-            (void)QTest::qWaitForWindowActive(D);  // only waited for: the action below judges the dialog
-            vq::processMessages();
-            Actie(*D);
-            if (D->inModalRun() && D->modalResult() == 0) Sluit(*D);
-            return true;
-        });
-    }
-    // The next new-annual-accounts dialog.
-    void BijNieuw(std::function<void(TdlgNieuweJaarstukken&)> Actie) {
-        BijDialoog<TdlgNieuweJaarstukken>(std::move(Actie), [](TdlgNieuweJaarstukken& D) { D.bbCancel->click(); });
-    }
-    // A new enterprise through "Nieuw": the name and the document name typed, then OK.
-    void Nieuw(const char* Naam, const char* Document) {
-        BijNieuw([Naam, Document](TdlgNieuweJaarstukken& D) {
-            // The proposed document name gives way to the one typed.
-            D.Documentnaam.clear();
-            D.Herbouw();
-            Typ(D.KgNaamOnd, Naam);
-            Typ(D.kgNaamDocument, Document);
-            D.bbOk->click();
-        });
-        S->bbNieuw->click();
-        vq::processMessages();
-    }
-    bool Gemeld(const AnsiString& Deel) const {
-        for (const auto& M : Meldingen)
-            if (M.Tekst.find(Deel) != AnsiString::npos) return true;
-        return false;
-    }
-    static Int32 AantalKaarten(const char* Code) {
-        Int32 N = 0;
-        for (Int32 K = 1; K < JaarstukKaartVulteller; ++K)
-            if (JaarstukKaartOp(K).Status == KaartInGebruik && JaarstukKaartOp(K).Kaart.KaartCode == Code) ++N;
-        return N;
     }
 };
 
@@ -1224,49 +1122,11 @@ TEST_F(WinstTest, TheSharesTypedOn01010AreKeptWithTheEnterpriseAndGiveTheOwnersP
 
 // ---- the enterprise's own pages: 010.00, 010.10, the buildings withdrawn and contributed
 
-// Types into a cell of a page's grid and leaves it with Enter, which runs the update cycle.
-void TypIn(TKolomGrid* G, Int32 Kolom, Int32 Rij, const char* Tekst) {
-    ASSERT_NE(G, nullptr);
-    ASSERT_TRUE(G->isVisibleTo(G->window())) << G->objectName().toStdString();
-    vq::processMessages();
-    if (!G->window()->isActiveWindow()) {
-        G->window()->activateWindow();
-        (void)QTest::qWaitForWindowActive(G->window());
-    }
-    G->ZetOverwriteMode(true);
-    G->setFocus();
-    // The screen's refocus after a page change goes first, so that it does not move the cell.
-    vq::processMessages();
-    G->GaNaarCel(Kolom, G->FixedRows() + Rij);
-    vq::processMessages();
-    TypEnEnter(Tekst);
-}
-// A cell's text without the currency sign; an amount of 0 shows empty.
-AnsiString CelTekst(TKolomGrid* G, Int32 Kolom, Int32 Rij) {
-    AnsiString T = G->GetCel(Kolom, G->FixedRows() + Rij);
-    if (!T.empty() && T[0] == '\x80') T.erase(0, 1);
-    return rt::trim(T);
-}
-void BedrijfKlik(TVitRadioGroup* G, int I) {
-    ASSERT_NE(G, nullptr);
-    QTest::mouseClick(G->Knop(I), Qt::LeftButton, {}, QPoint(4, G->Knop(I)->height() / 2));
-    vq::processMessages();
-}
-AnsiString CalcTekst(const TCalcLabel* L) { return L ? rt::trim(L->Caption()) : AnsiString("(geen label)"); }
 AnsiString SlotTekst(const TJaarstukSlotBC& Slot, std::size_t Plaats, std::size_t Lengte) {
     return rt::bytes::getShortString(&Slot.Bytes[Plaats], Lengte);
 }
 Int32 SlotGetal(const TJaarstukSlotBC& Slot, std::size_t Plaats) { return rt::bytes::getI32(&Slot.Bytes[Plaats]); }
 
-// Saves the return with its annual-accounts files, empties the tables and reads the return again: the
-// enterprises come back from the return file and their annual accounts from their own files.
-void SlaOpEnLeesTerug(TZelHoofdForm& H) {
-    ASSERT_TRUE(H.Opslaan());
-    WisJaarstukken();
-    ASSERT_EQ(JaarstukTekst(wbtekst::Naam), "");
-    LeesAangifteBestand(H.AangifteBestand(), false, false);
-    ASSERT_TRUE(Ondernemingen.HeeftHuidige());
-}
 
 TEST_F(WinstTest, TheOldNameAndTheActivityTypedOn01000AreKeptAndTheCapitalAndProfitAreShown) {
     Begin();
@@ -1377,17 +1237,17 @@ TEST_F(WinstTest, The01010PageShowsEachPersonsPartTheEnterprisesTotalsAndWhatRem
         const char* Voor;
         Int32 Soort;
         bool A, E;  // the filer's and the partner's part shown
-        int X;      // where the enterprise's totals stand
+        int X;      // under whose column the enterprise's totals stand: 0 the filer's, 1 the partner's
         const char* RestEind;
         const char* RestBegin;
         const char* RestWinst;
     };
     const Geval Gevallen[] = {
-        {"1", "", "a", 1, false, false, 200, nullptr, nullptr, nullptr},
-        {"3", "1", "a", 2, true, false, 200, "2.000", "1.600", "1.200"},
-        {"3", "1", "p", 2, false, true, 400, "3.500", "2.800", "2.100"},
-        {"3", "1", "b", 2, true, true, 400, "500", "400", "300"},
-        {"3", "4", "b", 3, false, false, 200, nullptr, nullptr, nullptr},
+        {"1", "", "a", 1, false, false, 0, nullptr, nullptr, nullptr},
+        {"3", "1", "a", 2, true, false, 0, "2.000", "1.600", "1.200"},
+        {"3", "1", "p", 2, false, true, 1, "3.500", "2.800", "2.100"},
+        {"3", "1", "b", 2, true, true, 1, "500", "400", "300"},
+        {"3", "4", "b", 3, false, false, 0, nullptr, nullptr, nullptr},
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(std::string(G.Vorm) + G.Type + G.Voor);
@@ -1410,7 +1270,10 @@ TEST_F(WinstTest, The01010PageShowsEachPersonsPartTheEnterprisesTotalsAndWhatRem
         EXPECT_EQ(CalcTekst(S->OndernemingTotalen[0]), "5.000");
         EXPECT_EQ(CalcTekst(S->OndernemingTotalen[1]), "4.000");
         EXPECT_EQ(CalcTekst(S->OndernemingTotalen[2]), "3.000");
-        EXPECT_EQ(S->OndernemingTotalen[0]->x(), G.X);
+        EXPECT_EQ(S->OndernemingTotalen[0]->x(), S->AandeelKolommen[static_cast<std::size_t>(G.X)].VermogenEind->x());
+        // The partner's column stands right of the filer's.
+        EXPECT_GT(S->AandeelKolommen[1].Kapitaal->x(),
+                  S->AandeelKolommen[0].Kapitaal->x() + S->AandeelKolommen[0].Kapitaal->width());
         EXPECT_EQ(S->RestNaAandelen[0]->isVisibleTo(S), G.RestEind != nullptr);
         if (G.RestEind) {
             EXPECT_EQ(CalcTekst(S->RestNaAandelen[0]), G.RestEind);
@@ -1732,14 +1595,7 @@ TEST_F(WinstTest, AShareTypedOnTheInvestmentsOverviewIsTheEnterprisesShareAndIsS
     O.RekenJaarstukkenDoor();
     ASSERT_EQ(Eigenaarswaarde(O), 2);
     ASSERT_EQ(JaarstukHooks().EigendomsPercentage(O, 0), 50);
-    const auto Overzicht = [this] {
-        EXPECT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 0));
-        vq::processMessages();
-        auto* I = dynamic_cast<TsubFrmInvest*>(Zel->ZoekSubForm(SchermInvesteringen));
-        EXPECT_NE(I, nullptr);
-        return I;
-    };
-    TsubFrmInvest* I = Overzicht();
+    TsubFrmInvest* I = InvesteringsOverzicht();
     ASSERT_NE(I, nullptr);
     ASSERT_TRUE(I->kgAandeel[0]->isVisibleTo(I));
     ASSERT_TRUE(I->kgAandeel[0]->isEnabled());
@@ -1755,7 +1611,7 @@ TEST_F(WinstTest, AShareTypedOnTheInvestmentsOverviewIsTheEnterprisesShareAndIsS
     SlaOpEnLeesTerug(*Zel);
     EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 7000);
     EXPECT_EQ(PersoonsCode(0, 12124), "j");
-    I = Overzicht();
+    I = InvesteringsOverzicht();
     ASSERT_NE(I, nullptr);
     EXPECT_EQ(Cel(I->kgAandeel[0]), "70,00");
     EXPECT_EQ(I->ergOnderdrempel->ItemIndex(), 1);

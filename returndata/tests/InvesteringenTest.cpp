@@ -97,6 +97,57 @@ TEST_F(Investeringen, SharesOfAPartnershipAndOfASoleProprietorship) {
     EXPECT_EQ(AandeelTekst(*onderneming).rfind("Aandeel in onderneming 60,00% (aangever) 40,00% (", 0), 0u);
 }
 
+// The share typed for a person (per-line record 90 of the annual accounts, hundredths) is the person's part,
+// whoever owns the rest: a partnership of the filer with a third person at 50 %. Without a share the one
+// owner has the whole. An enterprise that is not current keeps the share its last recalculation found.
+TEST_F(Investeringen, TheTypedShareIsThePartnersPartAlsoWhenTheOtherPartnerIsAThirdPerson) {
+    RegistreerJaarstukHooks(nullptr);  // the shares as the program has them, not the stub's
+    onderneming->Ondernemingsrecord.ZetEigenaar(0);
+    JaarstukTekst(0) = "3";
+    EXPECT_EQ(PersoonsPercentage(*onderneming, 0), 100);
+    ZetIngevoerdAandeel(0, 50);
+    EXPECT_EQ(PersoonsPercentage(*onderneming, 0), 50);
+    EXPECT_EQ(PersoonsPercentage(*onderneming, 1), 0);  // the partner owns no part
+    EXPECT_EQ(PersoonsAandeel(*onderneming, 0, 70000), 35000);
+    Kaart(1, 70000);
+    Bereken();
+    EXPECT_EQ(OndernemingsKaart(1).Getal(OK::Bedrag, 0), 35000);
+    EXPECT_EQ(OndernemingsKaart(1).Reeel(OK::EigendomsPercentage, 0), 50.0L);
+    EXPECT_EQ(AandeelTekst(*onderneming), "Aandeel in onderneming 50,00%");
+    // Another enterprise becomes current: the first keeps its share of 50 %, the new one has none typed.
+    onderneming->RekenJaarstukkenDoor();
+    TWbStream& tweede = Ondernemingen.GetOnderneming(Ondernemingen.NieuweOnderneming());
+    tweede.Ondernemingsrecord.ZetEigenaar(0);
+    EXPECT_EQ(tweede.IngevoerdAandeel(0), 0);
+    EXPECT_EQ(onderneming->IngevoerdAandeel(0), 50);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(*onderneming, 0), 50);
+    EXPECT_EQ(JaarstukHooks().EigendomsPercentage(tweede, 0), 100);
+    RegistreerJaarstukHooks(&omgeving.stub);
+}
+
+// A card that an earlier edition stored with dates of six digits (ddmmyy) lies in the book year as one with
+// dates of eight: 100,000, bought "150320" and taken into use "010420", nothing paid. Its whole deduction is
+// this year's: 100,000 lies between 56,193 and 104,059 on the 2020 scale, 16,307.
+TEST_F(Investeringen, DatesOfSixDigitsAreReadWithTheirCentury) {
+    EXPECT_TRUE(DatumInBoekjaar("010420"));
+    EXPECT_TRUE(DatumInBoekjaar("01042020"));
+    EXPECT_FALSE(DatumInBoekjaar("311219"));
+    EXPECT_FALSE(DatumInBoekjaar("010121"));
+    EXPECT_TRUE(JaarTot2020("010420"));
+    for (const char* datum : {"150320", "15032020"}) {
+        SCOPED_TRACE(datum);
+        InitOndernemingsInvesteringen();
+        OK& k = Kaart(1, 100000);
+        rt::bytes::putShortString(k.Bytes.data() + 25, 8, datum);
+        rt::bytes::putShortString(k.Bytes.data() + 34, 8, std::string_view(datum).size() == 6 ? "010420" : "01042020");
+        k.ZetGetal(OK::Betaald, 2, 0);
+        Bereken();
+        EXPECT_EQ(OndernemingsKaart(1).Getal(OK::KiaDitJaar, 0), 16307);
+        EXPECT_EQ(OndernemingsKaart(1).Getal(OK::AftrekVolgendJaar, 0), 0);
+        EXPECT_EQ(Investeringsregel(0, 0, 101).Veld[12], 16307);
+    }
+}
+
 // The small-scale deduction of a partnership follows the partnership's investments as a whole; each
 // partner takes that percentage on his share. A partnership of both at 50 % each, one asset in use:
 //  4.000: the partnership is above 2.400, 28 %: 1.120, each partner 2.000 x 28 % = 560 (on his share of

@@ -745,6 +745,11 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
          VinkE + "Dotatie FOR hoger dan jaarmaximum, dit is ongebruikelijk"},
         {"6", VinkNiets, [](VI&) { AowLeeftijd[0] = 65; Pb(0, 6082, 1); Pb(0, 6593, 1); }, false, 8, 0, "0966.00", "",
          VinkA + "Pensioenleeftijd bereikt en geen complete afname FOR, dit is ongebruikelijk"},
+        // An opening reserve from the accounts (a partnership's share on 010.10) and a correction as well.
+        {"6 FOR 1-1", VinkNiets, [](VI&) { Pb(0, 6588, 700); Pb(0, 6593, 700); }, false, 8, 0, "0965.00", "",
+         VinkA + "Stand FOR 1-1 volgt uit jaarstuk(ken) en is ook gecorrigeerd, telt de correctie de stand dubbel?"},
+        {"6 FOR 1-1 partner", VinkNiets, [](VI&) { Pb(1, 6583, 1); Pb(1, 6593, 1); }, false, 8, 1, "0965.00", "",
+         VinkE + "Stand FOR 1-1 volgt uit jaarstuk(ken) en is ook gecorrigeerd, telt de correctie de stand dubbel?"},
         {"7", VinkNiets, [](VI&) { Pb(0, 6087, 1); }, false, 8, 0, "1111.00  Oudedags", "",
          VinkA + "Onttrekking FOR in aangifte hoger dan in jaarstuk(ken)"},
         {"8", VinkNiets, [](VI&) { Pb(1, 6268, 1); }, false, 7, 1, "060.00  Specificatie", "",

@@ -1,0 +1,432 @@
+// The Jaarstukken screen's pages of the enterprise itself, filled as a user fills them: a partner's share
+// in a partnership typed on 010.10 (with the choices of 010.00 that make the accounts a partnership's to be
+// divided) and what it gives on the screens, the return form, the report and the message; and how 010.10
+// lays its captions and columns out.
+#include <QApplication>
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "calculation/Namenkaart.h"
+#include "calculation/RekenAllesDoor.h"
+#include "calculation/WinstOndernemingen.h"
+#include "documents/Documentafdrukken.h"
+#include "framework/VitComps.h"
+#include "mainwindow/tests/InvestKaartHulp.h"
+#include "mainwindow/SubFrmDoos.h"
+#include "mainwindow/SubFrmInvest.h"
+#include "mainwindow/tests/SubFrmWinstHulp.h"
+#include "print/AfdrukOnderdelen.h"
+#include "print/capture/AfdrukOpvang.h"
+#include "print/tests/AfdrukGolden.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Investeringen.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returndata/tests/InvesteringVoorbeeld.h"
+#include "xbrl/Xbrl_Zel.h"
+#include "xbrl/tests/XbrlAangifteBouw.h"
+
+namespace {
+
+struct AandeelTest : WinstTest {
+    void TearDown() override {
+        AlgemeneCode(11036).clear();
+        WinstTest::TearDown();
+    }
+    // A person who runs an enterprise, as the Persoon screen and the page "0965.00" of the Aangifte screen
+    // enter him: born in 1970 (1972 the partner), the hours criterion met and the old-age reserve asked.
+    static void Ondernemer(int P) {
+        xbrlfixtures::XbrlPersoon(P, P == 0 ? "J." : "M.", P == 0 ? "Jansen" : "Jansen-de Vries",
+                                  P == 0 ? "01011970" : "01011972", P == 0 ? "123456782" : "111222333");
+        PersoonsCode(P, 12050) = "j";
+        PersoonsCode(P, 12023) = "j";
+    }
+    // The filer alone (situation 4), or married the whole year (situation 1) to a partner.
+    static void Alleenstaand() {
+        AlgemeneCode(11036) = "4";
+        Ondernemer(0);
+    }
+    static void Getrouwd() {
+        AlgemeneCode(11036) = "1";
+        Ondernemer(0);
+        Ondernemer(1);
+    }
+    // The private withdrawals in cash of the person (rubric "0814.00", its column 2), as the card box keeps
+    // them.
+    static void Onttrekkingen(int P, Int32 Bedrag) {
+        xbrlfixtures::XbrlKaart("0814.00", P == 0 ? "A" : "E", {{2, Bedrag}}, "Opnamen");
+    }
+    // A partnership whose accounts are divided on 010.10, through "Nieuw" and 010.00: "3.Samenwerkingsverband
+    // (SV)", "1.SV (met herleiding)" and for whom (0 "Aangever", 1 "Partner", 2 "Beide").
+    void Samenwerkingsverband(const char* Naam, int Voorwie) {
+        Nieuw(Naam, Naam);
+        Ga("010.00");
+        ASSERT_EQ(S->HuidigePaginaNaam(), "010.00");
+        BedrijfKlik(S->ERgSoortZaak, 2);
+        BedrijfKlik(S->ERGJaarstukvorm, 0);
+        BedrijfKlik(S->ErgVoorwie, Voorwie);
+    }
+    // Person P's share on 010.10: the capital per contract at the end and at the start, the old-age reserve
+    // at 1-1 in it (empty: none typed) and the share in percent (empty: none typed).
+    void Aandeel(int P, const char* Eind, const char* Begin, const char* Oudedags, const char* Procent) {
+        Ga("010.10");
+        ASSERT_EQ(S->HuidigePaginaNaam(), "010.10");
+        const TSubFrmWinst::TAandeelKolom& K = S->AandeelKolommen[static_cast<std::size_t>(P)];
+        TypIn(K.Kapitaal, 0, 0, Eind);
+        TypIn(K.Kapitaal, 1, 0, Begin);
+        if (*Oudedags) TypIn(K.Oudedagsreserve, 0, 0, Oudedags);
+        if (*Procent) TypIn(P == 0 ? S->KgAandeelOnA : S->KgAandeelOE, 0, 0, Procent);
+    }
+    // A card of this year's investments of the current enterprise, as the investment dialog writes it:
+    // bought and taken into use on the date and paid in full.
+    static void Investering(Int32 Kaart, const char* Omschrijving, const char* Datum, Int32 Bedrag) {
+        InvesteringDitJaar(Kaart, Omschrijving, Datum, Datum, Bedrag, Bedrag);
+    }
+    // The Aangifte screen at a page, and a calculated label of it.
+    TSubFrmDoos& AangifteScherm(const char* Code) {
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermAangifte, "", 0));
+        auto* A = dynamic_cast<TSubFrmDoos*>(Zel->ZoekSubForm(SchermAangifte));
+        EXPECT_NE(A, nullptr);
+        const Int32 Pagina = A->Paginas.indexOf(Code);
+        EXPECT_GE(Pagina, 0) << Code;
+        if (A->VerlaatPagOk()) A->GaNaarPagina(Pagina);
+        vq::processMessages();
+        return *A;
+    }
+    static AnsiString Getoond(TSubFrmDoos& A, const char* Code, const char* Naam) {
+        QWidget* B = A.RubriekPagina(Code);
+        auto* L = B ? B->findChild<TCalcLabel*>(Naam) : nullptr;
+        EXPECT_NE(L, nullptr) << Code << " " << Naam;
+        return CalcTekst(L);
+    }
+    // A print part of the person through the print dispatch, its lines with blanks run together.
+    static std::vector<std::string> Afdruk(int Persoon, uint8_t Soort) {
+        RegistreerDocumentAfdrukken();
+        return afdrukgolden::Lijst(VangTaak([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); }));
+    }
+    static bool Heeft(const std::vector<std::string>& Regels, const std::string& Regel) {
+        return std::find(Regels.begin(), Regels.end(), Regel) != Regels.end();
+    }
+    // The value of an element of the person's message, "" when it is absent.
+    static std::string Feit(const AnsiString& Bericht, const std::string& Element) {
+        const std::size_t Begin = Bericht.find(":" + Element + " ");
+        if (Begin == AnsiString::npos) return {};
+        const std::size_t Waarde = Bericht.find('>', Begin) + 1;
+        return Bericht.substr(Waarde, Bericht.find('<', Waarde) - Waarde);
+    }
+};
+
+// A partner in a partnership whose other partner is a third person (for the filer alone, share 50 %): a
+// delivery van of 70,000 bought and taken into use on 15 March 2020 and paid; his capital per contract
+// 100,000 at the end and 90,000 at the start, withdrawals 40,000; hours criterion met, old-age reserve asked.
+//   profit by the capital comparison: 100,000 - 90,000 + 40,000 = 50,000
+//   KIA 2020 of the partnership's investments as a whole, 70,000 (56,193 - 104,059): 16,307; the partner's
+//     part of it on his share of 35,000: 35,000 x 16,307 / 70,000 = 8,153.50, rounded up 8,154
+//   profit before the old-age reserve 50,000 - 8,154 = 41,846; the addition 9.44 % = 3,950.26, rounded up
+//     3,951 (below the maximum 9,542), within the room of his own capital at the end, 100,000
+//   37,895 less the self-employed deduction 7,030 = 30,865; the SME exemption 14 % = 4,321.10, rounded up
+//     4,322; taxable profit 30,865 - 4,322 = 26,543.
+TEST_F(AandeelTest, APartnerWithAThirdPersonGetsHisShareOfTheDeductionAndTheRoomOfHisOwnCapital) {
+    Begin();
+    Alleenstaand();
+    Samenwerkingsverband("Vof De Hoek", 0);
+    Aandeel(0, "100000", "90000", "", "50");
+    Investering(1, "Bestelauto", "15032020", 70000);
+    Onttrekkingen(0, 40000);
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+
+    const TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    EXPECT_EQ(O.Ondernemingsrecord.Soortcode(), "3");  // a partner's share
+    EXPECT_EQ(PersoonsPercentage(O, 0), 50);
+    EXPECT_EQ(PersoonsItem(0, 6244), 50000);
+    EXPECT_EQ(PersoonsItem(0, 6250), 8154);
+    EXPECT_EQ(PersoonsItem(0, 6586), 100000);
+    EXPECT_EQ(PersoonsItem(0, 6066), 100000);
+    EXPECT_EQ(PersoonsItem(0, 6085), 3951);
+    EXPECT_EQ(PersoonsItem(0, 6059), 7030);
+    EXPECT_EQ(PersoonsItem(0, 6608), 4322);
+    EXPECT_EQ(T(BerekeningsVariant[0], 0, 11), 26543);
+
+    // The screens: the share and the deduction on Investeringen > Overzicht, the reserve on "0965.00", the
+    // deduction, the reserves and the taxable profit on "0800.00".
+    TsubFrmInvest* I = InvesteringsOverzicht();
+    ASSERT_NE(I, nullptr);
+    EXPECT_EQ(rt::trim(I->kgAandeel[0]->GetCel(0, I->kgAandeel[0]->FixedRows())), "50,00");
+    EXPECT_EQ(CalcTekst(I->clOverzicht[0][5]), "8.154");
+    TSubFrmDoos& A = AangifteScherm("0965.00");
+    EXPECT_EQ(Getoond(A, "0965.00", "clOndVermSV"), "100.000");
+    EXPECT_EQ(Getoond(A, "0965.00", "clDotatieruimte"), "100.000");
+    EXPECT_EQ(Getoond(A, "0965.00", "clForToevoeging"), "3.951");
+    AangifteScherm("0800.00");
+    EXPECT_EQ(Getoond(A, "0800.00", "clInvesteringA"), "8.154");
+    EXPECT_EQ(Getoond(A, "0800.00", "clBelastbareWinstA"), "26.543");
+
+    // The return form (print part 4), the report (8) and the investment printout (16).
+    const auto Formulier = Afdruk(0, 4);
+    for (const char* Regel : {"a Investeringsaftrek Nederland, Aruba, Curacao of", "Sint Maarten 8.154",
+                              "c Oudedagsreserve 3.951 0", "g Saldo fiscale winstberekening 50.000",
+                              "b Belastbare winst uit onderneming 26.543"})
+        EXPECT_TRUE(Heeft(Formulier, Regel)) << Regel;
+    const auto Rapport = Afdruk(0, 8);
+    for (const char* Regel : {"Kleinschaligheidsinvesteringsaftrek Nederland dit boekjaar 8.154",
+                              "Berekende toevoeging aan oudedagsreserve 3.951",
+                              "Dotatieruimte in ondernemingsvermogen per 31/12/2020 100.000",
+                              "Belastbare winst uit onderneming 26.543"})
+        EXPECT_TRUE(Heeft(Rapport, Regel)) << Regel;
+    // The card at the partner's share: 50 % of 70,000; its percentage 16,307 / 70,000 = 23.29 %.
+    const auto Investeringen = Afdruk(0, 16);
+    for (const char* Regel : {"1 Bestelauto 150320 70.000 50,00% 35.000 150320", "1 23,29% 8.154 8.154 0,0"})
+        EXPECT_TRUE(Heeft(Investeringen, Regel)) << Regel;
+
+    // The message.
+    TXbrl_Zel Bericht;
+    std::vector<TXbrlMelding> Meldingen;
+    ASSERT_TRUE(MaakXbrlAangifte(Bericht, 0, &Meldingen));
+    EXPECT_EQ(Feit(Bericht.Tekst, "InvestmentAllowanceSmallScaleNetherlandsThisFinancialYear"), "8154");
+    EXPECT_EQ(Feit(Bericht.Tekst, "OldAgeTaxAllowanceAddition"), "3951");
+    EXPECT_EQ(Feit(Bericht.Tekst, "TaxableProfit"), "26543");
+}
+
+// Each partner's old-age reserve has the room of his own capital at the end as typed on 010.10, less his
+// reserve at 1-1 typed there; the partnership's balance (capital 160,000 at the end) does not count. No
+// investments; the profit by the capital comparison, end - start + withdrawals.
+//  - the filer alone in the partnership with a third person: 80,000 - 40,000 + 12,966 = 52,966; addition
+//    9.44 % = 4,999.99, rounded up 5,000; room 80,000 - 78,000 = 2,000, so 2,000; 52,966 - 2,000 - 7,030 =
+//    43,936, SME exemption 14 % = 6,151.04, rounded up 6,152: taxable 37,784;
+//  - a couple who are both partners, each 100,000 - 60,000 + 12,966 = 52,966: 5,000 each within the room
+//    100,000; 52,966 - 5,000 - 7,030 = 40,936, 14 % = 5,731.04, rounded up 5,732: taxable 35,204 each;
+//  - the filer with capital 40,000 at the end, 30,000 at the start and withdrawals 40,000: 50,000; 9.44 % =
+//    4,720 within the room 40,000; 50,000 - 4,720 - 7,030 = 38,250, 14 % = 5,355: taxable 32,895.
+// 010.10 of a partnership of both persons, as a user sees it: every caption whole beside its line, the
+// partner's column right of the filer's, the file's path under the headings and lines; no shown control
+// covers another. "Vul perc in" asks for a share while one that the page shows is not typed.
+TEST_F(AandeelTest, On01010NoCaptionIsCutNoColumnCoversAnotherAndVulPercInAsksOnlyForAMissingShare) {
+    Begin();
+    Getrouwd();
+    RekenAllesDoor();
+    Samenwerkingsverband("Maatschap", 2);
+    Ga("010.10");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "010.10");
+    QWidget* Blad = S->nbWinst->currentWidget();
+    ASSERT_NE(Blad, nullptr);
+    EXPECT_TRUE(S->LVulPercIn->isVisibleTo(S));
+    const auto Overlappingen = [&] {
+        std::vector<QWidget*> Getoond;
+        // A grid's frame lies around it and the screen's owner bar along the page's edge, on purpose.
+        for (QWidget* W : Blad->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (W->isVisibleTo(Blad) && !W->geometry().isEmpty() && !W->objectName().startsWith("BorderOf") &&
+                W->objectName() != "PersoonBalk")
+                Getoond.push_back(W);
+        std::vector<std::string> Paren;
+        for (std::size_t A = 0; A < Getoond.size(); ++A)
+            for (std::size_t B = A + 1; B < Getoond.size(); ++B)
+                if (Getoond[A]->geometry().intersects(Getoond[B]->geometry()))
+                    Paren.push_back(Getoond[A]->objectName().toStdString() + " / " +
+                                    Getoond[B]->objectName().toStdString());
+        return Paren;
+    };
+    EXPECT_EQ(Overlappingen(), std::vector<std::string>{});
+    const int Kolom = S->AandeelKolommen[0].Kapitaal->x();
+    for (const char* Naam : {"LKapitaalContract", "LKapitaalOverig", "LOverigeReserves", "LOudedagsreserve"}) {
+        auto* L = Blad->findChild<TNewLabel*>(Naam);
+        ASSERT_NE(L, nullptr) << Naam;
+        EXPECT_LE(L->x() + L->width(), Kolom) << Naam;
+        // The whole caption is drawn: the label is as wide as its text.
+        EXPECT_GE(L->width(), L->fontMetrics().horizontalAdvance(L->text())) << Naam;
+    }
+    auto* Kop = Blad->findChild<TNewLabel*>("LOnderneming");
+    ASSERT_NE(Kop, nullptr);
+    EXPECT_GT(S->LBestandsnaam->y(), S->OndernemingTotalen[2]->y() + S->OndernemingTotalen[2]->height());
+    EXPECT_FALSE(S->LBestandsnaam->geometry().intersects(Kop->geometry()));
+
+    // The filer's share typed: the partner's is still asked. Both typed: nothing is asked, and the page
+    // still has nothing covered.
+    TypIn(S->KgAandeelOnA, 0, 0, "60");
+    EXPECT_TRUE(S->LVulPercIn->isVisibleTo(S));
+    TypIn(S->KgAandeelOE, 0, 0, "40");
+    EXPECT_FALSE(S->LVulPercIn->isVisibleTo(S));
+    EXPECT_EQ(Overlappingen(), std::vector<std::string>{});
+    // The partner's share taken away again: asked again.
+    TypIn(S->KgAandeelOE, 0, 0, "0");
+    EXPECT_TRUE(S->LVulPercIn->isVisibleTo(S));
+    // 010.00 shows the path as well, under its own lines, where it covers nothing.
+    Ga("010.00");
+    Blad = S->nbWinst->currentWidget();
+    ASSERT_EQ(S->LBestandsnaam->parentWidget(), Blad);
+    EXPECT_TRUE(S->LBestandsnaam->isVisibleTo(Blad));
+    for (const std::string& Paar : Overlappingen()) EXPECT_EQ(Paar.find("LBestandsnaam"), std::string::npos) << Paar;
+}
+
+// The share of a partner whose other partner is a third person, typed on Investeringen > Overzicht, is his
+// share: it stays when the page is left, and his part of an investment of 70,000 is 35,000.
+TEST_F(AandeelTest, TheShareOfAPartnerWithAThirdPersonTypedOnTheInvestmentsOverviewStays) {
+    Begin();
+    Alleenstaand();
+    Samenwerkingsverband("Vof De Hoek", 0);
+    Investering(1, "Bestelauto", "15032020", 70000);
+    TsubFrmInvest* I = InvesteringsOverzicht();
+    ASSERT_NE(I, nullptr);
+    ASSERT_TRUE(I->kgAandeel[0]->isVisibleTo(I));
+    EXPECT_EQ(Cel(I->kgAandeel[0]), "100,00");  // none typed yet: the whole for the one owner
+    Typ(I->kgAandeel[0], "50");
+    EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 5000);
+    // Another screen and back.
+    Scherm(0);
+    I = InvesteringsOverzicht();
+    ASSERT_NE(I, nullptr);
+    EXPECT_EQ(Cel(I->kgAandeel[0]), "50,00");
+    const TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    EXPECT_EQ(PersoonsPercentage(O, 0), 50);
+    EXPECT_EQ(OndernemingsKaart(1).Getal(TOndernemingsKaart::Bedrag, 0), 35000);
+    // 010.10 shows it as the filer's share.
+    Scherm(0);
+    Ga("010.10");
+    EXPECT_EQ(Cel(S->KgAandeelOnA), "50,00");
+}
+
+// The partnership of both (entered first) and the filer's shop with the investments of the worked example
+// (entered last), each with its own annual-accounts file: the partnership's capital, profit and reserves
+// typed on its 010.10, the shop's capital (40,000 at the end, 30,000 at the start) and profit (25,000) as
+// cards of its own accounts. The persons get each enterprise's figures, and a save and a read keep them.
+TEST_F(AandeelTest, EnterpriseFilesGiveThePersonsTheirFiguresAndASaveAndReadKeepsThem) {
+    Begin();
+    Getrouwd();
+    RekenAllesDoor();
+    Samenwerkingsverband("Maatschap", 2);
+    Ga("010.10");
+    struct Deel {
+        const char *Eind, *Begin, *Winst, *Oudedags, *Overig;
+    };
+    const Deel Delen[] = {{"10000", "8000", "6000", "700", "300"}, {"9000", "7000", "5000", "500", "200"}};
+    for (std::size_t P = 0; P < 2; ++P) {
+        const TSubFrmWinst::TAandeelKolom& K = S->AandeelKolommen[P];
+        TypIn(K.Kapitaal, 0, 0, Delen[P].Eind);
+        TypIn(K.Kapitaal, 1, 0, Delen[P].Begin);
+        TypIn(K.Winstregels, 0, 0, Delen[P].Winst);
+        TypIn(K.Oudedagsreserve, 0, 0, Delen[P].Oudedags);
+        TypIn(K.OverigeReserves, 0, 0, Delen[P].Overig);
+    }
+    Nieuw("Winkel", "Winkel");
+    Ga("010.00");
+    BedrijfKlik(S->ERgSoortZaak, 0);
+    BedrijfKlik(S->ErgVoorwie, 0);
+    investeringvoorbeeld::VulInvesteringen(Ondernemingen.HuidigeOnderneming().Bijzondere);
+    VoegJaarstukKaartToe("1101.00", 40000, 30000, "Kapitaal", false);
+    VoegJaarstukKaartToe("1601.00", 25000, 0, "Omzet", false);
+    Ga("Overzicht jaarstukken");
+    SlaOpEnLeesTerug(*Zel);
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    RekenAllesDoor();
+
+    // The filer's shop: the worked example's figures; the partnership has no investments.
+    struct Item {
+        int item;
+        Int32 filer, partner;
+    };
+    const Item verwacht[] = {
+        {6222, 16000, 0}, {6221, 16000, 0},  // whole amounts to the owner only
+        {6223, 2000, 0},  {6224, 5050, 0},  {6229, 2000, 0},  {6230, 250, 0},   {6225, 2800, 0},
+        {6226, 0, 0},     {6206, 2500, 0},  {6207, 1500, 0},  {6203, 2500, 0},  {6204, 10000, 0},
+        {6205, 1000, 0},  {6217, 5000, 0},
+        {6208, 5000 - 1000, 0},
+        {6216, 2250, 0},  // the third row of the enterprise listed last
+        // Capital at the end and at the start and the profit share: both enterprises.
+        {6366, 40000 + 10000, 9000}, {6367, 30000 + 8000, 7000}, {6374, 25000 + 6000, 5000},
+        // The old-age reserve's room: the shop's capital, and each partner's own capital in the partnership;
+        // the partnership's partner table: the old-age reserve at 1-1 and the other reserves.
+        {6581, 40000, 0}, {6586, 10000, 9000}, {6588, 700, 500}, {6587, 300, 200},
+        // The deduction of the year: small-scale 2800 + energy 2000 + earlier cards 2500.
+        {6247, 7300, 0}, {6249, 7300, 0}, {6250, 2800, 0}, {6219, 2500, 0},
+        {6218, 2500 + 2000, 0},  // paid on assets not in use, earlier and this year's cards
+        {6237, 1500 + 250, 0},   // left for later years
+    };
+    for (const Item& i : verwacht) {
+        EXPECT_EQ(PersoonsItem(0, i.item), i.filer) << "filer " << i.item;
+        EXPECT_EQ(PersoonsItem(1, i.item), i.partner) << "partner " << i.item;
+    }
+    // A sole proprietorship and a partnership of the first kind (legal form 31).
+    EXPECT_EQ(PersoonsItem(0, 6700), 1);
+    EXPECT_EQ(PersoonsItem(0, 6703), 1);
+    EXPECT_EQ(PersoonsItem(1, 6703), 1);
+    EXPECT_EQ(PersoonsItem(0, 6708), 2);
+
+    // Saved and read again: the records come back as they were and give the same figures.
+    std::vector<TOndernemingsrecord> records;
+    for (Int32 i = 0; i < 2; ++i) records.push_back(Ondernemingen.GetOnderneming(i).Ondernemingsrecord);
+    const TPersoonsblok blok = Persoonsblok;
+    SlaOpEnLeesTerug(*Zel);
+    ASSERT_EQ(Ondernemingen.Count(), 2);
+    for (Int32 i = 0; i < 2; ++i)
+        EXPECT_TRUE(Ondernemingen.GetOnderneming(i).Ondernemingsrecord == records[static_cast<std::size_t>(i)]) << i;
+    for (const Item& i : verwacht) PersoonsItem(0, i.item) = PersoonsItem(1, i.item) = 0;  // from the records
+    RekenAllesDoor();
+    EXPECT_TRUE(Persoonsblok == blok);
+
+    // Without enterprises nothing of theirs stays with the persons.
+    Ondernemingen.WisAlles();
+    RekenAllesDoor();
+    for (int item : {6222, 6216, 6366, 6586, 6588, 6247}) EXPECT_EQ(PersoonsItem(0, item), 0) << item;
+}
+
+struct TVennootDeel {
+    const char* Eind;
+    const char* Begin;
+    const char* Oudedags;
+    Int32 Onttrekkingen;
+    Int32 Ruimte, Toevoeging, Belastbaar;
+    const char* Formulierregel;
+};
+struct TVennootGeval {
+    const char* Naam;
+    bool Beide;
+    TVennootDeel Filer, Partner;
+    friend void PrintTo(const TVennootGeval& G, std::ostream* O) { *O << G.Naam; }
+};
+const TVennootGeval VennootGevallen[] = {
+    {"FOR bij 1-1 in het aandeel", false,
+     {"80000", "40000", "78000", 12966, 2000, 2000, 37784, "c Oudedagsreserve 2.000 0"}, {}},
+    {"Beide vennoten", true,
+     {"100000", "60000", "", 12966, 100000, 5000, 35204, "c Oudedagsreserve 5.000 0"},
+     {"100000", "60000", "", 12966, 100000, 5000, 35204, "c Oudedagsreserve 5.000 0"}},
+    {"Kapitaal 40.000", false, {"40000", "30000", "", 40000, 40000, 4720, 32895, "c Oudedagsreserve 4.720 0"}, {}},
+};
+
+struct VennootTest : AandeelTest, ::testing::WithParamInterface<TVennootGeval> {};
+
+TEST_P(VennootTest, EachPartnersOldAgeReserveHasTheRoomOfHisOwnCapital) {
+    const TVennootGeval& G = GetParam();
+    Begin();
+    if (G.Beide) Getrouwd();
+    else Alleenstaand();
+    RekenAllesDoor();
+    Samenwerkingsverband(G.Naam, G.Beide ? 2 : 0);
+    VoegJaarstukKaartToe("1101.00", 160000, 80000, "Kapitaal", false);
+    const int Personen = G.Beide ? 2 : 1;
+    for (int P = 0; P < Personen; ++P) {
+        const TVennootDeel& D = P == 0 ? G.Filer : G.Partner;
+        Aandeel(P, D.Eind, D.Begin, D.Oudedags, "50");
+        Onttrekkingen(P, D.Onttrekkingen);
+    }
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    for (int P = 0; P < Personen; ++P) {
+        SCOPED_TRACE(P);
+        const TVennootDeel& D = P == 0 ? G.Filer : G.Partner;
+        EXPECT_EQ(PersoonsItem(P, 6066), D.Ruimte);
+        EXPECT_EQ(PersoonsItem(P, 6085), D.Toevoeging);
+        EXPECT_EQ(T(BerekeningsVariant[P], P, 11), D.Belastbaar);
+        EXPECT_TRUE(Heeft(Afdruk(P, 4), D.Formulierregel));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vennoten, VennootTest, ::testing::ValuesIn(VennootGevallen),
+                         [](const ::testing::TestParamInfo<TVennootGeval>& I) {
+                             std::string N;
+                             for (char C : std::string(I.param.Naam))
+                                 if (std::isalnum(static_cast<unsigned char>(C))) N += C;
+                             return N;
+                         });
+
+}  // namespace

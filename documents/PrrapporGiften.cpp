@@ -55,7 +55,8 @@ void DrukPeriodiekeGiftenLijst(int Entiteit, int Maanden, std::string_view Code,
         gemerkt = gemerkt || merk;
         SchrijfLabelBedrag(GiftVeld(s.Tekst[1], 35) + GiftVeld(s.Tekst[2], 16) + rsin + (merk ? " *" : ""), K4(),
                            s.Bedrag[3]);
-        if (!tin.empty()) SchrijfRegel(AnsiString(35, ' ') + "TIN " + tin);
+        // Appended rather than joined with +: GCC 12 warns falsely about the inlined copy of a joined temporary.
+        if (!tin.empty()) SchrijfRegel(AnsiString(35, ' ').append("TIN ").append(tin));
         totaal += s.Bedrag[3];
     }
     if (rijen > 1) {

@@ -592,7 +592,9 @@ TCode& MaakActivumCode(int basis, std::string_view code, std::string_view vraag,
         c.Valuta[static_cast<std::size_t>(k)] = 1;
     }
     c.Rekensoort = jaarstukreken::Activum;
-    c.Toelichting = AnsiString("\r\nLet op: Zowel balanswaarden als afschrijvingen \r\n") + RegelToelichting;
+    // Appended rather than joined with +: GCC 12 warns falsely about the inlined copy of a joined temporary.
+    c.Toelichting = "\r\nLet op: Zowel balanswaarden als afschrijvingen \r\n";
+    c.Toelichting += RegelToelichting;
     return c;
 }
 

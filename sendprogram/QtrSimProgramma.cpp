@@ -27,11 +27,14 @@ AnsiString qtrSimMetSlash(AnsiString Map) {
     return Map;
 }
 
-AnsiString qtrSimHulptekst() {
-    return AnsiString("Quatrellon (simulatie)\n") + QtrSimSimulatieRegel +
-           "\n\nGebruik:\n"
-           "  sendprogram --install <programmamap> <datamap>\n"
-           "  sendprogram [--once] [--ini <QTR.INI>] [--uit-dir <map>]\n";
+// The texts with the simulation line are built in place by appending, not joined with + nor moved: GCC 12
+// warns falsely about the inlined copy of a joined or moved temporary.
+void qtrSimHulptekst(AnsiString& Uitvoer) {
+    Uitvoer = "Quatrellon (simulatie)\n";
+    Uitvoer += QtrSimSimulatieRegel;
+    Uitvoer += "\n\nGebruik:\n"
+               "  sendprogram --install <programmamap> <datamap>\n"
+               "  sendprogram [--once] [--ini <QTR.INI>] [--uit-dir <map>]\n";
 }
 
 AnsiString qtrSimRondeTekst(const TQtrSimRonde& R) {
@@ -121,8 +124,9 @@ Int32 QtrSimHoofdprogramma(const std::vector<AnsiString>& Argumenten, const Ansi
                 Uitvoer = Melding + "\n";
                 return 1;
             }
-            Uitvoer = AnsiString(QtrSimSimulatieRegel) + "\nGe\xEFnstalleerd in " + Argumenten[i + 1] + " en " +
-                      Argumenten[i + 2] + "\n";
+            Uitvoer = QtrSimSimulatieRegel;
+            Uitvoer.append("\nGe\xEFnstalleerd in ").append(Argumenten[i + 1]).append(" en ").append(Argumenten[i + 2]);
+            Uitvoer += '\n';
             return 0;
         }
         if (A == "--once") {
@@ -132,7 +136,7 @@ Int32 QtrSimHoofdprogramma(const std::vector<AnsiString>& Argumenten, const Ansi
         } else if (A == "--uit-dir" && i + 1 < Argumenten.size()) {
             UitMap = Argumenten[++i];
         } else {
-            Uitvoer = qtrSimHulptekst();
+            qtrSimHulptekst(Uitvoer);
             return A == "--help" ? 0 : 2;
         }
     }
@@ -142,7 +146,8 @@ Int32 QtrSimHoofdprogramma(const std::vector<AnsiString>& Argumenten, const Ansi
         return 1;
     }
     Uit_dir = UitMap;
-    Uitvoer = AnsiString(QtrSimSimulatieRegel) + "\n";
+    Uitvoer = QtrSimSimulatieRegel;
+    Uitvoer += '\n';
     for (bool Eerste = true;; Eerste = false) {
         if (!Eerste) {
             if (Doorgaan && !Doorgaan()) break;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "calculation/Rekenstaat.h"
+#include "platform/rt/tests/TestLibreOffice.h"
 #include "print/Briefveldcodes.h"
 #include "print/tests/KaderTestHulp.h"
 #include "print/tests/BriefToetsHulp.h"
@@ -27,13 +28,12 @@ protected:
         Waardetabel.reset();
         KaderTest::TearDown();
     }
-    // Runs LibreOffice with a profile of this test's own, so that tests running side by side and the
-    // user's own profile never meet.
+    // Runs LibreOffice with its state in this test's folder (platform/rt/tests/TestLibreOffice.h says why).
     void Converteer(const std::string& naar, const std::string& bestand, const std::string& filter = {}) {
-        const std::string opdracht = "cd '" + map.string() + "' && libreoffice -env:UserInstallation=file://" +
-                                     (map / "profiel").string() + " --headless " + filter + " --convert-to '" +
-                                     naar + "' --outdir '" + (map / "uit").string() + "' '" + bestand +
-                                     "' >/dev/null 2>&1";
+        const std::string opdracht = "cd '" + map.string() + "' && libreoffice" +
+                                     rt::testing::libreOfficeOwnStateForShell(map.string()) + " --headless " +
+                                     filter + " --convert-to '" + naar + "' --outdir '" + (map / "uit").string() +
+                                     "' '" + bestand + "' >/dev/null 2>&1";
         ASSERT_EQ(std::system(opdracht.c_str()), 0) << opdracht;
     }
 };

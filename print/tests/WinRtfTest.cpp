@@ -13,6 +13,7 @@
 #include "print/Regelbouwers.h"
 #include "print/tests/KaderTestHulp.h"
 #include "platform/rt/Process.h"
+#include "platform/rt/tests/TestLibreOffice.h"
 
 namespace {
 
@@ -571,8 +572,8 @@ TEST_F(WinRtfTest, AWordProcessorShowsTwoPagesWithTheHeaderOnTheSecond) {
         EindeBlok();
     });
     ASSERT_TRUE(meldingen.empty()) << meldingen[0].Tekst;
-    const std::string profiel = "file://" + (map / "profiel").string();
-    const std::string opdracht = "cd '" + map.string() + "' && libreoffice -env:UserInstallation=" + profiel +
+    const std::string opdracht = "cd '" + map.string() + "' && libreoffice" +
+                                 rt::testing::libreOfficeOwnStateForShell(map.string()) +
                                  " --headless --convert-to pdf --outdir '" + map.string() + "' twee.rtf >/dev/null 2>&1";
     ASSERT_EQ(std::system(opdracht.c_str()), 0);
     const std::string pdf = (map / "twee.pdf").string();

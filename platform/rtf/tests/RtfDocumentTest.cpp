@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,6 +20,7 @@
 #include <QTextTable>
 #include <cstdlib>
 
+#include "platform/rt/tests/TestLibreOffice.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/tests/RtfKantoorFixture.h"
 #include "platform/rtf/tests/RtfStructure.h"
@@ -482,27 +484,56 @@ bool libreOfficeAanwezig() {
                        "command -v pdfinfo >/dev/null 2>&1") == 0;
 }
 
-QString libreOfficeRun(const QString& program, const QStringList& args) {
+// A helper program's run: its standard output, and how it ended with all it wrote, for a failure message.
+struct LibreOfficeRun {
+    QString output;
+    std::string report;
+};
+
+LibreOfficeRun libreOfficeRun(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
-    p.waitForFinished(-1);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    LibreOfficeRun run;
+    if (!p.waitForStarted(-1) || !p.waitForFinished(-1)) {
+        run.report = (program + " did not run: " + p.errorString()).toStdString();
+        return run;
+    }
+    run.output = QString::fromUtf8(p.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(p.readAllStandardError());
+    run.report = (program + " " + args.join(' ') + "\n" +
+                  (p.exitStatus() == QProcess::CrashExit ? QString("ended by a signal")
+                                                         : "ended with exit code " + QString::number(p.exitCode())) +
+                  "; its output:\n" + run.output + "its errors:\n" + errors)
+                     .toStdString();
+    return run;
 }
 
-// The converter into the folder: the path of the file it made.
-QString libreOfficeConvert(const QTemporaryDir& dir, const QString& file, const QString& to) {
-    libreOfficeRun("soffice", {"-env:UserInstallation=file://" + dir.path() + "/profiel", "--headless", "--convert-to",
-                               to, "--outdir", dir.path(), file});
-    return dir.path() + "/" + QFileInfo(file).completeBaseName() + "." + to;
+// The converter into the folder: the path of the file it made, empty when it made none, with why.
+struct LibreOfficeFile {
+    QString path;
+    std::string why;
+};
+
+LibreOfficeFile libreOfficeConvert(const QTemporaryDir& dir, const QString& file, const QString& to) {
+    QStringList args;
+    for (const std::string& a : rt::testing::libreOfficeOwnState(dir.path().toStdString()))
+        args << QString::fromStdString(a);
+    args << "--headless" << "--convert-to" << to << "--outdir" << dir.path() << file;
+    const LibreOfficeRun run = libreOfficeRun("soffice", args);
+    const QString made = dir.path() + "/" + QFileInfo(file).completeBaseName() + "." + to;
+    if (QFileInfo::exists(made)) return {made, {}};
+    return {{}, "the converter made no " + QFileInfo(made).fileName().toStdString() + ": " + run.report};
 }
 
 int libreOfficePages(const QString& pdf) {
-    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(libreOfficeRun("pdfinfo", {pdf}));
+    const QRegularExpressionMatch m =
+        QRegularExpression("Pages:\\s+(\\d+)").match(libreOfficeRun("pdfinfo", {pdf}).output);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 QString libreOfficePage(const QString& pdf, int page) {
-    return libreOfficeRun("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+    const QString p = QString::number(page);
+    return libreOfficeRun("pdftotext", {"-f", p, "-l", p, "-layout", pdf, "-"}).output;
 }
 
 QString libreOfficePngBase64() {
@@ -578,7 +609,9 @@ TEST(RtfLibreOffice, AnOfficeLetterReadsWritesAndPrints) {
     ASSERT_TRUE(fodt.open(QIODevice::WriteOnly));
     fodt.write(libreOfficeFodt().toUtf8());
     fodt.close();
-    QFile rtfFile(libreOfficeConvert(dir, fodt.fileName(), "rtf"));
+    const LibreOfficeFile rtf = libreOfficeConvert(dir, fodt.fileName(), "rtf");
+    ASSERT_FALSE(rtf.path.isEmpty()) << rtf.why;
+    QFile rtfFile(rtf.path);
     ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
     RtfDocument d;
     d.load(rtfFile.readAll().toStdString());
@@ -649,7 +682,9 @@ TEST(RtfLibreOffice, AnOfficeLetterReadsWritesAndPrints) {
     RtfDocument again;
     again.load(d.save());
     EXPECT_EQ(rtf::test::describeRtfDocument(again), rtf::test::describeRtfDocument(d));
-    const QString pdf = libreOfficeConvert(dir, ours.fileName(), "pdf");
+    const LibreOfficeFile printed = libreOfficeConvert(dir, ours.fileName(), "pdf");
+    ASSERT_FALSE(printed.path.isEmpty()) << printed.why;
+    const QString pdf = printed.path;
     ASSERT_EQ(libreOfficePages(pdf), 2);
     const QString page1 = libreOfficePage(pdf, 1), page2 = libreOfficePage(pdf, 2);
     EXPECT_TRUE(page1.contains("Kantoorkop")) << page1.toStdString();
@@ -716,8 +751,9 @@ TEST(RtfLibreOffice, AnEditorMadeDocumentPrintsItsTableInOrder) {
     ASSERT_TRUE(ours.open(QIODevice::WriteOnly));
     ours.write(QByteArray::fromStdString(d.save()));
     ours.close();
-    const QString pdf = libreOfficeConvert(dir, ours.fileName(), "pdf");
-    const QString page = libreOfficePage(pdf, 1);
+    const LibreOfficeFile pdf = libreOfficeConvert(dir, ours.fileName(), "pdf");
+    ASSERT_FALSE(pdf.path.isEmpty()) << pdf.why;
+    const QString page = libreOfficePage(pdf.path, 1);
     EXPECT_TRUE(page.contains(QRegularExpression("Overzicht\\s*\\n(.*\\n)*\\s*Omschrijving\\s+Bedrag\\s*\\n(.*\\n)*\\s*Huur\\s+9\\.600\\s*\\n"
                                                  "(.*\\n)*\\s*Energie\\s+1\\.850")))
         << page.toStdString();
@@ -790,7 +826,9 @@ TEST(RtfLibreOffice, ATemplateKeepsItsHeadingCapitalsHiddenTextAndTallRow) {
     ASSERT_TRUE(fodt.open(QIODevice::WriteOnly));
     fodt.write(libreOfficeTemplateFodt().toUtf8());
     fodt.close();
-    QFile rtfFile(libreOfficeConvert(dir, fodt.fileName(), "rtf"));
+    const LibreOfficeFile rtf = libreOfficeConvert(dir, fodt.fileName(), "rtf");
+    ASSERT_FALSE(rtf.path.isEmpty()) << rtf.why;
+    QFile rtfFile(rtf.path);
     ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
     const std::string theirs = rtfFile.readAll().toStdString();
     ASSERT_NE(theirs.find("\\levelnfc255"), std::string::npos);  // the heading's outline level, as made
@@ -810,7 +848,9 @@ TEST(RtfLibreOffice, ATemplateKeepsItsHeadingCapitalsHiddenTextAndTallRow) {
     ours.write(QByteArray::fromStdString(saved));
     ours.close();
     QString all;
-    const std::vector<int> order = libreOfficeRegels(libreOfficeConvert(dir, ours.fileName(), "pdf"), all);
+    const LibreOfficeFile pdf = libreOfficeConvert(dir, ours.fileName(), "pdf");
+    ASSERT_FALSE(pdf.path.isEmpty()) << pdf.why;
+    const std::vector<int> order = libreOfficeRegels(pdf.path, all);
     ASSERT_EQ(order.size(), 200u) << all.toStdString();
     for (int i = 0; i < 200; ++i) EXPECT_EQ(order[i], i + 1);
     EXPECT_TRUE(all.contains(QRegularExpression("^\\s*Kopje", QRegularExpression::MultilineOption))) << all.toStdString();
@@ -867,7 +907,9 @@ TEST(RtfLibreOffice, ItReadsTheHighlightAndTheCellPaddingWeWrite) {
     ASSERT_TRUE(ours.open(QIODevice::WriteOnly));
     ours.write(QByteArray::fromStdString(saved));
     ours.close();
-    QFile read(libreOfficeConvert(dir, ours.fileName(), "fodt"));
+    const LibreOfficeFile flat = libreOfficeConvert(dir, ours.fileName(), "fodt");
+    ASSERT_FALSE(flat.path.isEmpty()) << flat.why;
+    QFile read(flat.path);
     ASSERT_TRUE(read.open(QIODevice::ReadOnly));
     const QString fodt = QString::fromUtf8(read.readAll());
     const QString span = libreOfficeStyleOf(fodt, "text:span", "gemarkeerd");

@@ -17,6 +17,7 @@
 
 #include "foundation/LogFile.h"
 #include "platform/rt/Process.h"
+#include "platform/rt/tests/TestLibreOffice.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/tests/RtfKantoorFixture.h"
 #include "platform/rtf/tests/RtfStructure.h"
@@ -272,8 +273,8 @@ TEST_F(RtfWeergever, AWordProcessorPrintsTheSamePagesAndWords) {
     Bewaar(bron, "lo.rtf");
     ASSERT_TRUE(RtfToPdf(Pad("lo.rtf"), Pad("wij.pdf")));
     fs::create_directories(map / "lo");
-    const std::string profiel = "file://" + (map / "profiel").string();
-    const std::string opdracht = "cd '" + map.string() + "' && libreoffice -env:UserInstallation=" + profiel +
+    const std::string opdracht = "cd '" + map.string() + "' && libreoffice" +
+                                 rt::testing::libreOfficeOwnStateForShell(map.string()) +
                                  " --headless --convert-to pdf --outdir '" + (map / "lo").string() +
                                  "' lo.rtf herschreven.rtf >/dev/null 2>&1";
     ASSERT_EQ(std::system(opdracht.c_str()), 0);

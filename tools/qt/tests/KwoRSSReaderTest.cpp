@@ -127,6 +127,30 @@ TEST_F(NieuwsLezer, AFailedFetchIsReportedOnlyWhenTheUserAskedForIt) {
     NieuwsServer.clear();
 }
 
+// The shipped program's own errors (no such host, nobody at the address, no such file) stay out of the
+// terminal the program was started from, which the program passes on to it: the fetch the user asked for is
+// reported as no connection, and the main window says what it could not fetch.
+TEST_F(NieuwsLezer, TheShippedProgramsErrorsStayOutOfTheTerminal) {
+    GeleverdProgramma();
+    const std::string Adressen[] = {"http://nieuws.invalid/feed.xml", "http://127.0.0.1:1/feed.xml",
+                                    "file:" + (Map / "geen.xml").string()};
+    for (const std::string& Adres : Adressen) {
+        NieuwsFeedAdres = Adres;
+        Meldingen.clear();
+        Stop = std::make_shared<std::atomic<bool>>(false);
+        ::testing::internal::CaptureStderr();  // this process's standard error, which the program inherits
+        {
+            auto L = Lezer();
+            L->ZetAutomatisch(false);
+            L->Start();
+            WachtOp(1);
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << Adres;
+        ASSERT_EQ(Meldingen.size(), 1u) << Adres;
+        EXPECT_EQ(Meldingen[0].Modus, RSSGeenVerbinding) << Adres;
+    }
+}
+
 TEST_F(NieuwsLezer, HungProgramIsKilledAtTheLimit) {
     Programma("#!/bin/sh\nsleep 60\n");
     TKwoRSSReader::Tijdslimiet() = std::chrono::milliseconds(1000);

@@ -63,8 +63,6 @@ TEST(Datums, DayNumbers) {
     EXPECT_EQ(DagnummerNaarDatum(0), "01011600");
 }
 
-// A date of digits only is read in line; any other goes through the general number reading, which
-// allows blanks around a part and a sign. Both roads give the same day, validity and order.
 // A date of six digits gets its century by the day numbers' rule: up to 20 this century, else the last.
 TEST(Datums, ADateOfSixDigitsWithItsCentury) {
     const struct {
@@ -74,11 +72,14 @@ TEST(Datums, ADateOfSixDigitsWithItsCentury) {
                     {"15032020", "15032020"}, {"", ""}, {"1503 0", "1503 0"}, {"15-03-20", "15-03-20"}};
     for (const auto& g : gevallen) {
         EXPECT_EQ(DatumMetEeuw(g.datum), g.lang) << g.datum;
-        if (std::string_view(g.datum).size() == 6 && IsGeldigeDatum(g.datum))
+        if (std::string_view(g.datum).size() == 6 && IsGeldigeDatum(g.datum)) {
             EXPECT_EQ(DatumNaarDagnummer(DatumMetEeuw(g.datum)), DatumNaarDagnummer(g.datum)) << g.datum;
+        }
     }
 }
 
+// A date of digits only is read in line; any other goes through the general number reading, which
+// allows blanks around a part and a sign. Both roads give the same day, validity and order.
 TEST(Datums, DatesWithOtherCharactersThanDigits) {
     struct Case {
         const char* datum;

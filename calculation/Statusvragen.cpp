@@ -250,7 +250,9 @@ bool TotaalZonder1001(int p) { return TT(p, 1366) != 0 && TT(p, 1001) == 0; }
 bool PeriodeStatus(int p, Int32& a, Int32& b) {
     a = b = 0;
     if (!PeriodeControleGewenst[V(p)][Pers(p)]) return true;
-    const auto& blokken = AdresblokkenAangifte[Pers(p)];
+    // The person's own ex-partners, as typed on the person's page: the records for print take the other
+    // person's when a person of the couple has none, and a person could not clear a finding about those.
+    const auto& blokken = Adresblokken[Pers(p)];
     if (!blokken[0].Geldig) {
         a = blokken[0].Foutcode;
         return false;

@@ -40,6 +40,19 @@ TKolomGrid* MaakGrid(QObject* Eigenaar, QWidget* Ouder, const QString& Naam, Int
     return G;
 }
 
+void KopRij(TKolomGrid& G, std::initializer_list<const char*> Koppen) {
+    Int32 K = 0;
+    for (const char* Kop : Koppen) G.ZetKopRegel(K++, Kop);
+    G.SetFixedRows(1);
+}
+
+// The top of a grid whose first data row stands at Y: a heading row stands above it.
+int GridBoven(const TKolomGrid& G, int Y) {
+    int Boven = Y;
+    for (Int32 R = 0; R < G.FixedRows(); ++R) Boven -= G.RowHeight(R) + G.GridLineWidth();
+    return Boven;
+}
+
 TNewLabel* MaakDoosLabel(QObject* Eigenaar, QWidget* Ouder, const QString& Naam, const AnsiString& Tekst) {
     auto* L = vq::create<TNewLabel>(Eigenaar, Ouder);
     L->setObjectName(Naam);
@@ -153,6 +166,10 @@ TFrameDoos::TFrameDoos(QWidget* Parent) : QWidget(Parent) {
     PlaatsGrid->ZetKolomReadonly(1, true);
     PlaatsGrid->ZetDisplayNul(1, true);
     PlaatsGrid->ZetMaxKars(2, 24);
+    // The address cells say which part of the address each takes, in a heading row above them (the separator
+    // between postcode and place shows nothing and needs none).
+    KopRij(*AdresGrid, {"Straat", "Huisnr.", "Toev."});
+    KopRij(*PlaatsGrid, {"Postcode", "", "Plaats"});
     NlLandcode = MaakDoosLabel(this, Paneel, QStringLiteral("NlLandcode"), "Landcode");
     KgLandCode = MaakGrid(this, Paneel, QStringLiteral("KgLandCode"), 1);
     KgLandCode->ZetMaxKars(0, 3);
@@ -174,10 +191,18 @@ void TFrameDoos::ZetDoos(TDoos* Doos, std::function<void(TDoos&)> LijstKnop) {
 }
 
 void TFrameDoos::PlaatsVelden() {
+    // The fields of a column stand right of its widest caption: a long caption is not cut by its field.
+    const auto VeldenNa = [this](int Standaard, int Links, std::size_t Van, std::size_t Tot) {
+        int Rechts = Links;
+        for (std::size_t I = Van; I < Tot; ++I)
+            if (!NewLabels[I]->isHidden()) Rechts = std::max(Rechts, Links + NewLabels[I]->width());
+        return std::max(Standaard, Rechts + KolomAfstand);
+    };
+    const int Links = VeldenNa(GridLinks, LabelLinks, 0, 10);
     for (std::size_t I = 0; I < 10; ++I) {
         const int Y = 6 + static_cast<int>(I) * DoosRijHoogte;
         NewLabels[I]->move(LabelLinks, Y + 2);
-        KolomGrids[I]->move(GridLinks, Y);
+        KolomGrids[I]->move(Links, Y);
     }
     // What stands beside the left column stands clear of its fields on the same rows: a long first text
     // would cover the caption beside it, and the field beside it would look like part of that text.
@@ -188,21 +213,30 @@ void TFrameDoos::PlaatsVelden() {
         return std::max(0, Rechts + KolomAfstand - Links);
     };
     const int Kolom = Naast(LabelRechts, 0, 8);
+    const int Rechts = VeldenNa(GridRechts + Kolom, LabelRechts + Kolom, 10, KolomGrids.size());
+    int Onderste = -1;  // the lowest row of the right column in use
     for (std::size_t I = 10; I < KolomGrids.size(); ++I) {
         const int Y = 6 + static_cast<int>(I - 10) * DoosRijHoogte;
         NewLabels[I]->move(LabelRechts + Kolom, Y + 2);
-        KolomGrids[I]->move(GridRechts + Kolom, Y);
+        KolomGrids[I]->move(Rechts, Y);
+        if (!KolomGrids[I]->isHidden()) Onderste = static_cast<int>(I - 10);
     }
+    // The address below the right column's fields, its heading row clear of them; each part's data row level
+    // with its caption, the postcode's heading row clear of the row above it.
     const int Adres = Naast(AdresLabel, 8, 10);
-    const int Y = 6 + 8 * DoosRijHoogte;
+    const int KopHoogte = AdresGrid->RowHeight(0) + AdresGrid->GridLineWidth();
+    int Y = std::max(6 + 8 * DoosRijHoogte, 6 + (Onderste + 1) * DoosRijHoogte + KopHoogte);
     NlAdres->move(AdresLabel + Adres, Y + 2);
-    AdresGrid->move(AdresGridLinks + Adres, Y);
+    AdresGrid->move(AdresGridLinks + Adres, GridBoven(*AdresGrid, Y));
     // The country code stands where Tab goes: after the address and before the postcode.
-    const int Land = definitie_.PlaatsVelden() == 2 ? 1 : 0;
-    NlLandcode->move(AdresLabel + Adres, Y + DoosRijHoogte + 2);
-    KgLandCode->move(AdresGridLinks + Adres, Y + DoosRijHoogte);
-    NlPlaats->move(AdresLabel + Adres, Y + (1 + Land) * DoosRijHoogte + 2);
-    PlaatsGrid->move(AdresGridLinks + Adres, Y + (1 + Land) * DoosRijHoogte);
+    if (definitie_.PlaatsVelden() == 2) {
+        Y += DoosRijHoogte;
+        NlLandcode->move(AdresLabel + Adres, Y + 2);
+        KgLandCode->move(AdresGridLinks + Adres, GridBoven(*KgLandCode, Y));
+    }
+    Y += DoosRijHoogte + KopHoogte;
+    NlPlaats->move(AdresLabel + Adres, Y + 2);
+    PlaatsGrid->move(AdresGridLinks + Adres, GridBoven(*PlaatsGrid, Y));
 }
 
 TVitBasisForm* TFrameDoos::Form() const {
@@ -279,15 +313,22 @@ void TFrameDoos::BouwVelden() {
     PasBreedteAan();
 }
 
-// The frame is as wide as the fields shown need (the address beside the right column is wider than the
-// frame's own 600 pixels), so that no field is cut at its right edge.
+// The frame is as wide and as high as the fields shown need (the address beside the right column is wider
+// than the frame's own 600 pixels, and the postcode under a long right column lower than its 273), so that no
+// field is cut at its edge.
 void TFrameDoos::PasBreedteAan() {
-    int Breedte = 600;
-    for (QWidget* W : Paneel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!W->isHidden()) Breedte = std::max(Breedte, W->geometry().right() + 1 + LabelLinks);
-    if (Breedte == width()) return;
-    resize(Breedte, height());
-    Paneel->resize(Breedte, Paneel->height());
+    int Breedte = 600, Hoogte = 273 - TabHoogte;
+    std::vector<QWidget*> Velden{NlAdres, AdresGrid, NlPlaats, PlaatsGrid, NlLandcode, KgLandCode};
+    Velden.insert(Velden.end(), NewLabels.begin(), NewLabels.end());
+    Velden.insert(Velden.end(), KolomGrids.begin(), KolomGrids.end());
+    for (QWidget* W : Velden)
+        if (!W->isHidden()) {
+            Breedte = std::max(Breedte, W->geometry().right() + 1 + LabelLinks);
+            Hoogte = std::max(Hoogte, W->geometry().bottom() + 1 + 6);
+        }
+    if (Breedte == width() && Hoogte == Paneel->height()) return;
+    resize(Breedte, TabHoogte + Hoogte);
+    Paneel->resize(Breedte, Hoogte);
     TabControl1->resize(Breedte - 40, TabHoogte);
     sbVertikaal->move(Breedte - 30, sbVertikaal->y());
 }

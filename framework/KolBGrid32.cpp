@@ -390,6 +390,9 @@ void TVitCustomGrid::moveEvent(QMoveEvent* E) {
 void TVitCustomGrid::resizeEvent(QResizeEvent* E) {
     QAbstractScrollArea::resizeEvent(E);
     PlaatsFrame();
+    // A grid that grew no longer needs the columns or rows it was scrolled past while it was small (a cell
+    // chosen before it had its width): the first ones come back into view as far as they now fit.
+    MoveTopLeft(topLeft_.X, topLeft_.Y);
     UpdateScrollRange();
     HerplaatsEditor();
 }
@@ -471,6 +474,16 @@ QRect TVitCustomGrid::CellRect(Int32 K, Int32 R) {
     const Int32 X = KolomLinks(K), Y = RijBoven(R);
     if (X < 0 || Y < 0 || X >= viewport()->width() || Y >= viewport()->height()) return {};
     return QRect(X, Y, ColWidth(K), RowHeight(R));
+}
+
+QRect TVitCustomGrid::RijVak(Int32 R) {
+    BerekenLayout();
+    if (R < 0 || R >= rowCount_ || (R >= fixedRows_ && R < topLeft_.Y)) return {};
+    Int32 Y = 0;
+    for (Int32 I = 0; I < std::min(R, fixedRows_); ++I) Y += RowHeight(I) + gridLineWidth_;
+    for (Int32 I = topLeft_.Y; I < R; ++I) Y += RowHeight(I) + gridLineWidth_;
+    const QRect V = viewport()->geometry();
+    return QRect(V.x(), V.y() + Y, V.width(), RowHeight(R));
 }
 
 TGridCoord TVitCustomGrid::MouseCoord(Int32 PX, Int32 PY) {

@@ -212,6 +212,10 @@ public:
     bool ZoekTabStop(Int32 Richting, Int32& Kolom, Int32& Rij);
     // The cell at a point of the viewport (-1, -1 outside the cells).
     TGridCoord MouseCoord(Int32 X, Int32 Y);
+    // The band of a row (fixed rows included) in the grid's own coordinates: the viewport's width, the row's top
+    // and height, also where the view is too small to show it yet; empty for a row scrolled out above the view.
+    // What stands level with a row takes its place from here.
+    QRect RijVak(Int32 Rij);
     // The number of the page width and height: fully visible non-fixed columns and rows (at least 1).
     Int32 VisibleColCount();
     Int32 VisibleRowCount();

@@ -132,6 +132,16 @@ public:
     // Keeps the surfaces' sizes following a control that sizes itself to its contents (a card box, whose
     // width follows the columns of the rubric shown).
     void VolgMaat(QWidget* Control);
+    // A band at the top of the scrolled pages that does not scroll: what stands over it on the page itself (a
+    // title, tab strips) covers nothing of the surface, which is shown from that height down and scrolls below
+    // it. Unscrolled, every field stands where it stands without the band; the surface above the band's height
+    // is not shown, so that what belongs there stands on the page (PaginaVan). Set before the pages are added
+    // (MetVasteBand), changed at will (ZetVasteBand).
+    void MetVasteBand() { metBand_ = true; }
+    void ZetVasteBand(Int32 Hoogte);
+    Int32 VasteBand() const { return band_; }
+    // The notebook page a control of a page (or of its surface) stands on; nullptr outside the notebook.
+    QWidget* PaginaVan(QWidget* Control) const;
     Int32 PaginaAantal() const { return count(); }
     AnsiString PaginaNaam(Int32 Index) const;
     // Shows the page of that name (compared without regard to case); an unknown name changes nothing.
@@ -153,7 +163,11 @@ protected:
     bool eventFilter(QObject* O, QEvent* E) override;
 
 private:
-    std::vector<QPointer<QScrollArea>> scrollers_;
+    // Each scrolled page's scroll area and its surface (the scroll area's widget, or inside it under a band).
+    std::vector<std::pair<QPointer<QScrollArea>, QPointer<QWidget>>> scrollers_;
+    bool metBand_ = false;
+    Int32 band_ = 0;
+    void PlaatsVlak(QScrollArea& S, QWidget& Vlak);
     std::vector<std::pair<const QWidget*, std::function<void()>>> bouwers_;  // pages still to be made
     std::function<void()> boekBouwer_;  // every page still to be made
     // The screen that holds the notebook.

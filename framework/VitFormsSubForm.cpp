@@ -88,17 +88,29 @@ QWidget* TVitNb::VoegScrollPaginaToe(const AnsiString& Naam) {
     Scroller->setWidgetResizable(true);
     auto* Vlak = new QWidget;
     Vlak->setObjectName("Vlak");
-    Scroller->setWidget(Vlak);
+    if (metBand_) {
+        // The surface lies in a sleeve as high as its part below the band, and stands the band's height above
+        // the sleeve's top: the sleeve scrolls, the surface's top part stays out of view.
+        auto* Huls = new QWidget;
+        Huls->setObjectName("Huls");
+        Huls->setAutoFillBackground(false);
+        Vlak->setParent(Huls);
+        Scroller->setWidget(Huls);
+        Huls->installEventFilter(this);
+    } else {
+        Scroller->setWidget(Vlak);
+    }
     // The page's own colour shows through.
     Scroller->viewport()->setAutoFillBackground(false);
     Vlak->setAutoFillBackground(false);
     auto* Indeling = new QVBoxLayout(Pagina);
-    Indeling->setContentsMargins(0, 0, 0, 0);
+    // Under the band the scroll area starts: what stands in the band stands on the page beside it.
+    Indeling->setContentsMargins(0, metBand_ ? band_ : 0, 0, 0);
     Indeling->addWidget(Scroller);
     if (scrollers_.empty())
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Nieuw) {
             if (!Nieuw) return;
-            for (const QPointer<QScrollArea>& S : scrollers_)
+            for (const auto& [S, V] : scrollers_)
                 if (S && S->widget() && S->widget()->isAncestorOf(Nieuw)) {
                     // In a grid (or its cell editor) the cell the cursor is on must show, not the grid's middle.
                     for (QWidget* W = Nieuw; W && W != S->widget(); W = W->parentWidget())
@@ -110,20 +122,48 @@ QWidget* TVitNb::VoegScrollPaginaToe(const AnsiString& Naam) {
                     return;
                 }
         });
-    scrollers_.emplace_back(Scroller);
+    scrollers_.emplace_back(Scroller, Vlak);
     return Vlak;
 }
 
 void TVitNb::PasVlakkenAan() {
-    for (const QPointer<QScrollArea>& S : scrollers_) {
-        QWidget* Vlak = S ? S->widget() : nullptr;
-        if (!Vlak) continue;
+    for (const auto& [S, Vlak] : scrollers_) {
+        if (!S || !Vlak) continue;
         QRect Alles;
         for (QObject* O : Vlak->children())
             if (auto* W = qobject_cast<QWidget*>(O); W && !W->isWindow()) Alles = Alles.united(W->geometry());
         const QSize Maat(std::max(0, Alles.x() + Alles.width() + 12), std::max(0, Alles.y() + Alles.height() + 12));
-        if (Vlak->minimumSize() != Maat) Vlak->setMinimumSize(Maat);
+        if (S->widget() == Vlak) {
+            if (Vlak->minimumSize() != Maat) Vlak->setMinimumSize(Maat);
+            continue;
+        }
+        if (QWidget* Huls = S->widget()) {
+            const QSize Onder(Maat.width(), std::max(0, Maat.height() - band_));
+            if (Huls->minimumSize() != Onder) Huls->setMinimumSize(Onder);
+            PlaatsVlak(*S, *Vlak);
+        }
     }
+}
+
+void TVitNb::PlaatsVlak(QScrollArea& S, QWidget& Vlak) {
+    if (QWidget* Huls = S.widget(); Huls && Huls != &Vlak)
+        Vlak.setGeometry(0, -band_, Huls->width(), Huls->height() + band_);
+}
+
+void TVitNb::ZetVasteBand(Int32 Hoogte) {
+    Hoogte = std::max<Int32>(Hoogte, 0);
+    if (!metBand_ || Hoogte == band_) return;
+    band_ = Hoogte;
+    for (const auto& [S, Vlak] : scrollers_)
+        if (QWidget* Pagina = S ? S->parentWidget() : nullptr; Pagina && Pagina->layout())
+            Pagina->layout()->setContentsMargins(0, band_, 0, 0);
+    PasVlakkenAan();
+}
+
+QWidget* TVitNb::PaginaVan(QWidget* Control) const {
+    for (QWidget* W = Control; W; W = W->parentWidget())
+        if (W->parentWidget() == this) return W;
+    return nullptr;
 }
 
 void TVitNb::VolgMaat(QWidget* Control) {
@@ -131,7 +171,12 @@ void TVitNb::VolgMaat(QWidget* Control) {
 }
 
 bool TVitNb::eventFilter(QObject* O, QEvent* E) {
-    if (E->type() == QEvent::Resize || E->type() == QEvent::Move) PasVlakkenAan();
+    if (E->type() == QEvent::Resize || E->type() == QEvent::Move) {
+        // A sleeve that took the view's size again: its surface follows.
+        for (const auto& [S, Vlak] : scrollers_)
+            if (S && Vlak && S->widget() == O && O != Vlak.data()) PlaatsVlak(*S, *Vlak);
+        PasVlakkenAan();
+    }
     return QStackedWidget::eventFilter(O, E);
 }
 

@@ -1,6 +1,15 @@
 #pragma once
 // Small builders of the screens whose controls are placed in code: a named control at a position, a
-// caption, and a column grid of one value kind.
+// caption, and a column grid of one value kind, its column headings and the captions of its rows.
+//
+// A grid and what stands beside its rows take their places from one source, the grid's own rows: a grid
+// with headings gets the heading row that shows them, and a caption beside a row is kept level with that
+// row whenever the grid is laid out again or moves, so that a caption never stands beside another row's
+// cell.
+#include <span>
+#include <utility>
+#include <vector>
+
 #include "framework/KolSGrid32.h"
 #include "framework/VitLabel.h"
 #include "platform/qt/Component.h"
@@ -35,6 +44,7 @@ inline TNewLabel* Label(QWidget* E, QWidget* O, const AnsiString& Naam, const An
 }
 
 // A grid of Kolommen columns and RijAantal rows, every column of kind Soort and at most Lengte characters.
+// With headings (Koppen, Kolommen) its top is the heading row's.
 inline TKolomGrid* Grid(QWidget* E, QWidget* O, const AnsiString& Naam, int X, int Y, TvalType Soort,
                         std::int16_t Lengte, Int32 Kolommen = 1, Int32 RijAantal = 1) {
     auto* G = Maak<TKolomGrid>(E, O, Naam, X, Y);
@@ -45,5 +55,41 @@ inline TKolomGrid* Grid(QWidget* E, QWidget* O, const AnsiString& Naam, int X, i
     }
     return G;
 }
+
+// The headings of a grid's columns, from the first column on. A grid shows headings only in a heading row:
+// a grid given a heading gets one, above its first row, and is laid out again.
+void Koppen(TKolomGrid& G, std::span<const AnsiString> Koppen);
+inline void Koppen(TKolomGrid& G, std::initializer_list<AnsiString> Lijst) {
+    Koppen(G, std::span<const AnsiString>(Lijst.begin(), Lijst.size()));
+}
+
+// A grid's columns from a table of their headings, kinds and widths; a column whose entry says it is no input
+// (Invoer false) is read-only.
+template <class TKolom, std::size_t N>
+void Kolommen(TKolomGrid& G, const std::array<TKolom, N>& Tabel) {
+    std::vector<AnsiString> Tekst;
+    for (Int32 K = 0; K < static_cast<Int32>(N); ++K) {
+        const TKolom& B = Tabel[static_cast<std::size_t>(K)];
+        G.ZetValidatie(K, B.Soort);
+        G.ZetMaxKars(K, B.Kars);
+        if constexpr (requires { B.Invoer; }) G.ZetKolomReadonly(K, !B.Invoer);
+        Tekst.emplace_back(B.Kop);
+    }
+    Koppen(G, Tekst);
+}
+
+// Keeps each control level with its row of the grid (a data row: 0 is the first row under the headings), on
+// every move and new layout of the grid and every new size of the control. The controls stand on the grid's
+// parent; they keep their left edge.
+void HoudLevel(TKolomGrid& G, std::vector<std::pair<QWidget*, Int32>> Naast);
+
+// The caption of a row: its label's name and text.
+struct TRijKop {
+    const char* Naam;
+    AnsiString Tekst;
+};
+// The captions of the grid's rows, from its first data row on, made at X on the grid's parent and kept level
+// with their rows; a caption without a name is left out (its row has none).
+std::vector<TNewLabel*> RijKoppen(QWidget* Eigenaar, TKolomGrid& G, int X, std::span<const TRijKop> Koppen);
 
 }  // namespace schermbouw

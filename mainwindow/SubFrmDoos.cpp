@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <algorithm>
 
 #include "calculation/Herberekening.h"
@@ -310,6 +311,9 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     setObjectName("Aangifte");
     resize(760, 560);
     awbx = VullendNotebook("awbx");
+    // The title and the tab strips stand over the pages' top and stay there: the pages scroll below them.
+    awbx->MetVasteBand();
+    awbx->ZetVasteBand(TitelBand);
 
     // The card box is as wide as its rubric's columns: a page narrower than that scrolls.
     DoosPagina = awbx->VoegScrollPaginaToe("Doos");
@@ -329,14 +333,14 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
     imNietVerzonden->hide();
     LOpmerking = schermbouw::Label(this, Doos, "LOpmerking", "Opmerking", loAttentie, 0, 0);
     LOpmerking->hide();
-    if (QWidget* Venster = DoosPagina->parentWidget()) Venster->installEventFilter(this);
+    if (QWidget* Venster = DoosVenster()) Venster->installEventFilter(this);
     awbx->VolgMaat(Doos);
 
     // The fixed pages scroll when they are taller than the panel; each gets its controls when first shown.
     for (const TRubriekPagina& P : RubriekPaginas()) {
         QWidget* Vlak = awbx->VoegScrollPaginaToe(P.Code);
         awbx->ZetPaginaBouwer(awbx->PaginaAantal() - 1, [this, &P, Vlak] {
-            schermbouw::Label(this, Vlak, "LPaginaTitel", P.Titel, loKleineKop, 8, 4);
+            schermbouw::Label(this, awbx->PaginaVan(Vlak), "LPaginaTitel", P.Titel, loKleineKop, 8, 4)->raise();
             if (P.Bouw) P.Bouw(*this, Vlak);
         });
     }
@@ -352,6 +356,12 @@ TSubFrmDoos::TSubFrmDoos(QWidget* Parent) : TZelSubForm(Parent) {
 }
 
 TSubFrmDoos::~TSubFrmDoos() = default;
+
+QWidget* TSubFrmDoos::DoosVenster() const {
+    for (QWidget* W = DoosPagina; W; W = W->parentWidget())
+        if (auto* S = qobject_cast<QScrollArea*>(W)) return S->viewport();
+    return nullptr;
+}
 
 QWidget* TSubFrmDoos::RubriekPagina(const AnsiString& Code) const {
     if (!awbx) return nullptr;
@@ -593,6 +603,9 @@ void TSubFrmDoos::ToonToestand() {
     ToonPersoonTabs(!IsOverzichtPagina() && FiscaalPartnerschap != 0 && PartnerSituatie > 0);
     ToonVariantTabs(HuidigeRubriek.Kenmerken.empty() ? std::nullopt
                                                      : std::optional<AnsiString>(HuidigeRubriek.Kenmerken));
+    // A page scrolls below the tab strips when they show, below its title otherwise.
+    const bool Strook = (PersoonTabs && !PersoonTabs->isHidden()) || (VariantTabs && !VariantTabs->isHidden());
+    if (awbx) awbx->ZetVasteBand(Strook ? TabTop + TabHoogte : TitelBand);
     if (HuidigeRubriek.Paginasoort != 100)
         if (const TRubriekPagina* P = RubriekPaginaVanSoort(HuidigeRubriek.Paginasoort); P && P->Regels)
             P->Regels(*this);
@@ -632,7 +645,7 @@ void TSubFrmDoos::PlaatsOpmerking() {
     // A remark longer than the page shows is wide goes on over more lines instead of past the page's edge.
     LOpmerking->setWordWrap(false);
     LOpmerking->SetAutoSize(true);
-    const QWidget* Venster = DoosPagina ? DoosPagina->parentWidget() : nullptr;  // the page's scroll view
+    const QWidget* Venster = DoosVenster();
     if (!Venster) return;
     const int Rechts = LOpmerking->parentWidget()->mapFromGlobal(Venster->mapToGlobal(QPoint(Venster->width(), 0))).x();
     const int Breedte = std::max(Rechts - LOpmerking->x() - OpmerkingMarge, MinimaleOpmerkingBreedte);
@@ -643,7 +656,7 @@ void TSubFrmDoos::PlaatsOpmerking() {
 }
 
 bool TSubFrmDoos::eventFilter(QObject* O, QEvent* E) {
-    if (E->type() == QEvent::Resize && DoosPagina && O == DoosPagina->parentWidget() && LOpmerking &&
+    if (E->type() == QEvent::Resize && DoosPagina && O == DoosVenster() && LOpmerking &&
         !LOpmerking->isHidden())
         PlaatsOpmerking();
     return TZelSubForm::eventFilter(O, E);
@@ -671,6 +684,14 @@ void TSubFrmDoos::VerversKop() {
         }
         LTitel->show();
         LTitel->raise();
+        // The conversion warning beside it, over the part of the page that does not scroll.
+        if (LConversieWaarschuwing && LConversieWaarschuwing->parentWidget() != Kop) {
+            const bool Zichtbaar = !LConversieWaarschuwing->isHidden();
+            LConversieWaarschuwing->setParent(Kop);
+            LConversieWaarschuwing->move(400, 4);
+            LConversieWaarschuwing->setVisible(Zichtbaar);
+        }
+        if (LConversieWaarschuwing) LConversieWaarschuwing->raise();
     }
     if (imNietVerzonden) {
         if (Kop && imNietVerzonden->parentWidget() != Kop) imNietVerzonden->setParent(Kop);

@@ -205,6 +205,8 @@ public:
     void VulInhoudslijst();
     // The notebook page of a fixed rubric; nullptr for an unknown code.
     QWidget* RubriekPagina(const AnsiString& Code) const;
+    // The view through which page "Doos" is seen: what of the card page shows.
+    QWidget* DoosVenster() const;
     bool IsOverzichtPagina() const;
     // Finds each rubric's contents record by its display text (-1 when it has none).
     void ZoekTocNummers();

@@ -320,20 +320,21 @@ namespace {
 
 // The text rows of the loan's lender and description grid.
 struct TLeningTekstRij {
+    const char* KopNaam;  // of the caption
     const char* Kop;
     const char* Naam;
 };
 constexpr std::array<TLeningTekstRij, 10> LeningTeksten{{
-    {"Omschrijving lening", "Lening.Omschrijving"},
-    {"Nummer lening", "Lening.Nummer"},
-    {"Naam verstrekker", "Lening.Naam"},
-    {"Voorletters verstrekker", "Lening.Voorletters"},
-    {"Adres", "Lening.Adres"},
-    {"Postcode", "Lening.Postcode"},
-    {"Woonplaats", "Lening.Plaats"},
-    {"Land", "Lening.Land"},
-    {"BSN/RSIN", "Lening.Bsn"},
-    {"TIN (buitenlands fiscaal nummer)", "Lening.Tin"},
+    {"LLeningOmschrijving", "Omschrijving lening", "Lening.Omschrijving"},
+    {"LLeningNummer", "Nummer lening", "Lening.Nummer"},
+    {"LLeningNaam", "Naam verstrekker", "Lening.Naam"},
+    {"LLeningVoorletters", "Voorletters verstrekker", "Lening.Voorletters"},
+    {"LLeningAdres", "Adres", "Lening.Adres"},
+    {"LLeningPostcode", "Postcode", "Lening.Postcode"},
+    {"LLeningPlaats", "Woonplaats", "Lening.Plaats"},
+    {"LLeningLand", "Land", "Lening.Land"},
+    {"LLeningBsn", "BSN/RSIN", "Lening.Bsn"},
+    {"LLeningTin", "TIN (buitenlands fiscaal nummer)", "Lening.Tin"},
 }};
 
 // The euro amounts of the loan, by the loan's amount number.
@@ -359,37 +360,49 @@ constexpr std::array<TLeningBedragRij, 5> LeningBedragen{{
 const TKoppelTabel& LeningTabel() {
     static const TKoppelTabel T = [] {
         TKoppelTabel R;
-        R.push_back(Ctl("ClLeningDerden", V::Veld, "Lening.Teller", 0, false, "HuidigeLening: the loan shown"));
+        R.push_back(MetKop(Ctl("ClLeningDerden", V::Veld, "Lening.Teller", 0, false, "HuidigeLening: the loan shown"),
+                           "LLening"));
         for (Int32 I = 0; I < static_cast<Int32>(LeningTeksten.size()); ++I)
-            R.push_back(Cel("kgLeningGegevens", 0, I, V::Veld, LeningTeksten[Ix(I)].Naam, 0, true,
-                            AnsiString(LeningTeksten[Ix(I)].Naam) == "Lening.Voorletters"
-                                ? "loan record: the lender's initials (LD_Voorl of the loan export; name parts "
-                                  "initials, prefix, surname of the loan printout's lender), a short text of 10 at "
-                                  "offset 415, space the calculation leaves unused"
-                                : "loan record: the lender and the loan, as VerwerkLeningRegels reads them"));
-        R.push_back(Cel("kgLeningPeriode", 0, 0, V::Veld, "Lening.Begindatum", 0, true,
-                        "loan record: start of the term, the period hint's first date"));
-        R.push_back(Cel("kgLeningPeriode", 1, 0, V::Veld, "Lening.Einddatum", 0, true,
-                        "loan record: end of the term, the period hint's second date"));
+            R.push_back(MetKop(Cel("kgLeningGegevens", 0, I, V::Veld, LeningTeksten[Ix(I)].Naam, 0, true,
+                                   AnsiString(LeningTeksten[Ix(I)].Naam) == "Lening.Voorletters"
+                                       ? "loan record: the lender's initials (LD_Voorl of the loan export; name parts "
+                                         "initials, prefix, surname of the loan printout's lender), a short text of 10 "
+                                         "at offset 415, space the calculation leaves unused"
+                                       : "loan record: the lender and the loan, as VerwerkLeningRegels reads them"),
+                               LeningTeksten[Ix(I)].KopNaam));
+        R.push_back(MetKop(Cel("kgLeningPeriode", 0, 0, V::Veld, "Lening.Begindatum", 0, true,
+                               "loan record: start of the term, the period hint's first date"),
+                           "LLooptijd"));
+        R.push_back(MetKop(Cel("kgLeningPeriode", 1, 0, V::Veld, "Lening.Einddatum", 0, true,
+                               "loan record: end of the term, the period hint's second date"),
+                           "LLooptijd"));
         R.push_back(Ctl("clLeningDatumFout", V::Veld, "Lening.Periodehint", 0, false,
                         "loan record: period hint written by VerwerkLeningRegels"));
-        R.push_back(Cel("kgLeningMunt", 0, 0, V::Veld, "Lening.Munt", 0, true,
-                        "loan record: currency, EUR when empty (VerwerkLeningRegels)"));
+        R.push_back(MetKop(Cel("kgLeningMunt", 0, 0, V::Veld, "Lening.Munt", 0, true,
+                               "loan record: currency, EUR when empty (VerwerkLeningRegels)"),
+                           "LMunt"));
         R.push_back(Ctl("clLeningMuntLand", V::Veld, "Lening.MuntVanLand", 0, false,
                         "loan record: currency of the lender's country, written by VerwerkLeningRegels"));
-        R.push_back(Cel("kgLeningRente", 0, 0, V::Veld, "Lening.Rente", 0, true,
-                        "loan record: interest rate, the real the return message writes"));
-        R.push_back(Ctl("ErgAnnuiteit", V::Veld, "Lening.Vorm", 0, true,
-                        "loan record: repayment letter a/l/r, its length byte tells VerwerkLeningRegels a form was chosen"));
-        R.push_back(Ctl("ErgBijEigenBv", V::Veld, "Lening.TweedeTotalen", 0, true,
-                        "loan record: \"j\" adds the amounts to P6752-P6754 (loans from the own company)"));
+        R.push_back(MetKop(Cel("kgLeningRente", 0, 0, V::Veld, "Lening.Rente", 0, true,
+                               "loan record: interest rate, the real the return message writes"),
+                           "LRente"));
+        R.push_back(MetKop(Ctl("ErgAnnuiteit", V::Veld, "Lening.Vorm", 0, true,
+                               "loan record: repayment letter a/l/r, its length byte tells VerwerkLeningRegels a form "
+                               "was chosen"),
+                           "LVorm"));
+        R.push_back(MetKop(Ctl("ErgBijEigenBv", V::Veld, "Lening.TweedeTotalen", 0, true,
+                               "loan record: \"j\" adds the amounts to P6752-P6754 (loans from the own company)"),
+                           "LBijEigenBv"));
         for (Int32 I = 0; I < static_cast<Int32>(LeningBedragen.size()); ++I)
-            R.push_back(Cel("kgLeningBedragen", 0, I, V::Veld, "Lening.Bedrag", LeningBedragen[Ix(I)].Bedrag - 1, true,
-                            LeningBedragen[Ix(I)].Bron));
-        R.push_back(Cel("kgLeningValuta", 0, 0, V::Veld, "Lening.Bedrag", TLeningRegel::HoofdsomMunt - 1, true,
-                        "loan record amount 1: principal in the loan's currency (counts for the row in use)"));
-        R.push_back(Cel("kgLeningValuta", 0, 1, V::Veld, "Lening.Bedrag", TLeningRegel::StandMunt - 1, true,
-                        "loan record amount 2: balance in the loan's currency (counts for the row in use)"));
+            R.push_back(MetKop(Cel("kgLeningBedragen", 0, I, V::Veld, "Lening.Bedrag", LeningBedragen[Ix(I)].Bedrag - 1,
+                                   true, LeningBedragen[Ix(I)].Bron),
+                               LeningBedragen[Ix(I)].Naam));
+        R.push_back(MetKop(Cel("kgLeningValuta", 0, 0, V::Veld, "Lening.Bedrag", TLeningRegel::HoofdsomMunt - 1, true,
+                               "loan record amount 1: principal in the loan's currency (counts for the row in use)"),
+                           "LHoofdsomValuta"));
+        R.push_back(MetKop(Cel("kgLeningValuta", 0, 1, V::Veld, "Lening.Bedrag", TLeningRegel::StandMunt - 1, true,
+                               "loan record amount 2: balance in the loan's currency (counts for the row in use)"),
+                           "LStandValuta"));
         return R;
     }();
     return T;
@@ -413,18 +426,16 @@ void BouwLeningen(TSubFrmDoos& F, QWidget* Pagina) {
 
     int Y = PaginaBoven + 34;
     TKolomGrid* G = B.Grid("kgLeningGegevens", 230, Y, 1, static_cast<Int32>(LeningTeksten.size()), valTekst, 79);
-    for (const TLeningTekstRij& R : LeningTeksten) {
-        B.Label("", R.Kop, 10, Y);
-        Y += 18;
-    }
-    (void)G;
-    Y += 10;
+    std::vector<schermbouw::TRijKop> Teksten;
+    for (const TLeningTekstRij& R : LeningTeksten) Teksten.push_back({R.KopNaam, R.Kop});
+    B.RijKoppen(*G, 10, Teksten);
+    Y += G->height() + 10;
     TKolomGrid* P = B.Grid("kgLeningPeriode", 230, Y, 2, 1, valTekst, 8);
-    P->ZetKopRegel(0, "Begin looptijd");
-    P->ZetKopRegel(1, "Einde looptijd");
-    B.Label("LLooptijd", "Looptijd (ddmmjjjj)", 10, Y + 18);
-    B.Bedrag("clLeningDatumFout", 480, Y + 18, 0, valTekst);
-    Y += 46;
+    schermbouw::Koppen(*P, {"Begin looptijd", "Einde looptijd"});
+    const schermbouw::TRijKop Looptijd[] = {{"LLooptijd", "Looptijd (ddmmjjjj)"}};
+    B.RijKoppen(*P, 10, Looptijd);
+    schermbouw::HoudLevel(*P, {{B.Bedrag("clLeningDatumFout", 480, Y, 0, valTekst), 0}});
+    Y += P->height() + 8;
     B.Label("LMunt", "Valuta", 10, Y);
     B.Grid("kgLeningMunt", 230, Y, 1, 1, valTekst, 3);
     B.Bedrag("clLeningMuntLand", 300, Y, 0, valTekst);
@@ -438,14 +449,17 @@ void BouwLeningen(TSubFrmDoos& F, QWidget* Pagina) {
     B.Label("LBijEigenBv", "Lening van eigen BV? ", 10, Y);
     B.Groep("ErgBijEigenBv", {"&Nee", "&Ja"}, "nj", 230, Y);
     Y += 30;
-    B.Grid("kgLeningBedragen", 230, Y, 1, static_cast<Int32>(LeningBedragen.size()), valPosInt, 9);
-    for (std::size_t I = 0; I < LeningBedragen.size(); ++I)
-        B.Label(LeningBedragen[I].Naam, LeningBedragen[I].Kop, 10, Y + 18 * static_cast<int>(I));
-    Y += 18 * static_cast<int>(LeningBedragen.size()) + 12;
+    TKolomGrid* Bedragen =
+        B.Grid("kgLeningBedragen", 230, Y, 1, static_cast<Int32>(LeningBedragen.size()), valPosInt, 9);
+    std::vector<schermbouw::TRijKop> Koppen;
+    for (const TLeningBedragRij& R : LeningBedragen) Koppen.push_back({R.Naam, R.Kop});
+    B.RijKoppen(*Bedragen, 10, Koppen);
+    Y += Bedragen->height() + 10;
     B.Label("LValuta", "Bedragen in valuta", 10, Y, loKolomKop);
-    B.Grid("kgLeningValuta", 230, Y + 18, 1, 2, valPosInt, 9);
-    B.Label("LHoofdsomValuta", "Hoofdsom in valuta", 10, Y + 18);
-    B.Label("LStandValuta", "Stand in valuta", 10, Y + 36);
+    TKolomGrid* Valuta = B.Grid("kgLeningValuta", 230, Y + 18, 1, 2, valPosInt, 9);
+    const schermbouw::TRijKop ValutaKoppen[] = {{"LHoofdsomValuta", "Hoofdsom in valuta"},
+                                                {"LStandValuta", "Stand in valuta"}};
+    B.RijKoppen(*Valuta, 10, ValutaKoppen);
 }
 
 constexpr std::array<const char*, 5> ValutaControls{"LValuta", "kgLeningValuta", "LHoofdsomValuta", "LStandValuta",
@@ -480,18 +494,37 @@ void RegelsLeningen(TSubFrmDoos& F) {
 
 namespace {
 
+// The holding's amounts, in the order of its amount fields: the caption's name and text.
+struct TAbBedragRij {
+    const char* Naam;
+    const char* Kop;
+};
+constexpr std::array<TAbBedragRij, TAbRegel::AantalBedragen> AbBedragen{{
+    {"LAbVerkrijgingsprijs", "Verkrijgingsprijs"},
+    {"LAbWaardeBegin", "Waarde 1 januari"},
+    {"LAbWaardeEinde", "Waarde 31 december"},
+    {"LAbSchuldBegin", "Schuld 1 januari"},
+    {"LAbSchuldEinde", "Schuld 31 december"},
+}};
+
 const TKoppelTabel& AbTabel() {
     static const TKoppelTabel T = [] {
         TKoppelTabel R;
-        R.push_back(Ctl("ClAbNummer", V::Veld, "AB.Teller", 0, false, "HuidigAB: the holding shown"));
-        R.push_back(Cel("kgAbNaam", 0, 0, V::Veld, "AB.Naam", 0, true, "holding record: company name (VerwerkAbRegels)"));
-        R.push_back(Cel("kgAbRsin", 0, 0, V::Veld, "AB.Rsin", 0, true,
-                        "holding record: the company's RSIN (AB_Finr of the holding export), a short text of 10 at "
-                        "offset 123, space the box-2 calculation leaves unused"));
-        R.push_back(Cel("kgAbAantal", 0, 0, V::Veld, "AB.Aantal", 0, true,
-                        "holding record: number of shares as entered, parsed by VerwerkAbRegels"));
-        R.push_back(Cel("kgAbAantal", 1, 0, V::Veld, "AB.TotaalAandelen", 0, true,
-                        "holding record: the company's total number of shares (ratio's divisor)"));
+        R.push_back(
+            MetKop(Ctl("ClAbNummer", V::Veld, "AB.Teller", 0, false, "HuidigAB: the holding shown"), "LAbNummer"));
+        R.push_back(MetKop(Cel("kgAbNaam", 0, 0, V::Veld, "AB.Naam", 0, true,
+                               "holding record: company name (VerwerkAbRegels)"),
+                           "LAbNaam"));
+        R.push_back(MetKop(Cel("kgAbRsin", 0, 0, V::Veld, "AB.Rsin", 0, true,
+                               "holding record: the company's RSIN (AB_Finr of the holding export), a short text of 10 "
+                               "at offset 123, space the box-2 calculation leaves unused"),
+                           "LAbRsin"));
+        R.push_back(MetKop(Cel("kgAbAantal", 0, 0, V::Veld, "AB.Aantal", 0, true,
+                               "holding record: number of shares as entered, parsed by VerwerkAbRegels"),
+                           "LAbAantal"));
+        R.push_back(MetKop(Cel("kgAbAantal", 1, 0, V::Veld, "AB.TotaalAandelen", 0, true,
+                               "holding record: the company's total number of shares (ratio's divisor)"),
+                           "LAbAantal"));
         R.push_back(Ctl("clAbPercentage", V::Veld, "AB.Percentage", 0, false,
                         "holding record: share percentage text written by VerwerkAbRegels"));
         R.push_back(Ctl("clAbVerhouding", V::Veld, "AB.Verhouding", 0, false,
@@ -499,18 +532,21 @@ const TKoppelTabel& AbTabel() {
                         "written by VerwerkAbRegels"));
         R.push_back(Ctl("clAbOmschrijving", V::Veld, "AB.Omschrijving", 0, false,
                         "holding record: description written by VerwerkAbRegels"));
-        R.push_back(Ctl("ErgSoortAandeel", V::Veld, "AB.SoortAandeel", 0, true,
-                        "holding record: share kind p/f/g/o/w/a (AandeelSoortTekst)"));
+        R.push_back(MetKop(Ctl("ErgSoortAandeel", V::Veld, "AB.SoortAandeel", 0, true,
+                               "holding record: share kind p/f/g/o/w/a (AandeelSoortTekst)"),
+                           "LSoortAandeel"));
         R.push_back(Ctl("ErgANdereaandelen", V::Veld, "AB.AndereAandelen", 0, true,
                         "holding record: kind of \"a\" shares l/s/w (AandeelSoortTekst)"));
-        R.push_back(Ctl("ErgABBasis", V::Veld, "AB.SoortBezit", 0, true,
-                        "holding record: holding kind b/v/e/s/t (BezitSoortTekst)"));
+        R.push_back(MetKop(Ctl("ErgABBasis", V::Veld, "AB.SoortBezit", 0, true,
+                               "holding record: holding kind b/v/e/s/t (BezitSoortTekst)"),
+                           "LABBasis"));
         static constexpr std::array<const char*, 5> Bron{
             "holding amount 0: totalled into P6747", "holding amount 1: P6748, item 184 (value 1 January)",
             "holding amount 2: P6749, item 185 (value 31 December)", "holding amount 3: P6750 (debt 1 January)",
             "holding amount 4: P6751 (debt 31 December)"};
         for (Int32 I = 0; I < TAbRegel::AantalBedragen; ++I)
-            R.push_back(Cel("kgAbBedragen", 0, I, V::Veld, "AB.Bedrag", I, true, Bron[Ix(I)]));
+            R.push_back(MetKop(Cel("kgAbBedragen", 0, I, V::Veld, "AB.Bedrag", I, true, Bron[Ix(I)]),
+                               AbBedragen[Ix(I)].Naam));
         return R;
     }();
     return T;
@@ -538,15 +574,18 @@ void BouwAandelen(TSubFrmDoos& F, QWidget* Pagina) {
     Y += 26;
     TKolomGrid* Aantal = B.Grid("kgAbAantal", 200, Y, 2, 1, valTekst, 19);
     Aantal->ZetValidatie(1, valPosExt);
-    Aantal->ZetKopRegel(0, "Aantal aandelen");
-    Aantal->ZetKopRegel(1, "Totaal geplaatst");
-    B.Label("LAbAantal", "Aandelen", 10, Y + 18);
-    B.Bedrag("clAbPercentage", 440, Y + 18, 0, valTekst)->setFixedWidth(80);
-    B.Label("LAbVerhouding", "Verhouding", 530, Y);
-    TCalcLabel* Verhouding = B.Bedrag("clAbVerhouding", 530, Y + 18, 0, valPosExt);
+    schermbouw::Koppen(*Aantal, {"Aantal aandelen", "Totaal geplaatst"});
+    const schermbouw::TRijKop AantalKop[] = {{"LAbAantal", "Aandelen"}};
+    B.RijKoppen(*Aantal, 10, AantalKop);
+    TCalcLabel* Percentage = B.Bedrag("clAbPercentage", 440, Y, 0, valTekst);
+    Percentage->setFixedWidth(80);
+    // The ratio's caption stands over it, in the heading row.
+    B.Label("LAbVerhouding", "Verhouding", 530, Y + 2);
+    TCalcLabel* Verhouding = B.Bedrag("clAbVerhouding", 530, Y, 0, valPosExt);
     Verhouding->setFixedWidth(80);
     Verhouding->SetDecimalen(4);
-    Y += 46;
+    schermbouw::HoudLevel(*Aantal, {{Percentage, 0}, {Verhouding, 0}});
+    Y += Aantal->height() + 8;
     B.Label("LSoortAandeel", "Soort aandelen", 10, Y);
     B.Groep("ErgSoortAandeel",
             {"&Prioriteitsaandelen", "Pre&ferente", "&Gewone", "&Opties", "&Winstbewijzen", "&Anders"}, "pfgowa",
@@ -558,11 +597,11 @@ void BouwAandelen(TSubFrmDoos& F, QWidget* Pagina) {
     B.Groep("ErgABBasis", {"&Bezit", "&Vruchtgebruik", "Bloot-&eigendom", "Mee&sleepregeling", "Mee&trekregeling"},
             "bvest", 200, Y);
     Y += 30;
-    B.Grid("kgAbBedragen", 200, Y, 1, TAbRegel::AantalBedragen, valInt, 9);
-    const std::array<const char*, 5> Koppen{"Verkrijgingsprijs", "Waarde 1 januari", "Waarde 31 december",
-                                            "Schuld 1 januari", "Schuld 31 december"};
-    for (std::size_t I = 0; I < Koppen.size(); ++I) B.Label("", Koppen[I], 10, Y + 18 * static_cast<int>(I));
-    B.Bedrag("clAbOmschrijving", 10, Y + 110, 0, valTekst)->setFixedWidth(500);
+    TKolomGrid* Bedragen = B.Grid("kgAbBedragen", 200, Y, 1, TAbRegel::AantalBedragen, valInt, 9);
+    std::vector<schermbouw::TRijKop> Koppen;
+    for (const TAbBedragRij& R : AbBedragen) Koppen.push_back({R.Naam, R.Kop});
+    B.RijKoppen(*Bedragen, 10, Koppen);
+    B.Bedrag("clAbOmschrijving", 10, Y + Bedragen->height() + 18, 0, valTekst)->setFixedWidth(500);
 }
 
 void KoppelAandelen(TSubFrmDoos& F) {
@@ -625,16 +664,19 @@ const TKoppelTabel& ZorgTabel() {
         for (std::size_t Z = 0; Z < ZorgRijen.size(); ++Z) {
             const char* Bron = "care costs: the item DrukSpecifiekeZorgkosten prints on this line, data variant 0 of "
                                "the person, the pair in variant 1 (BerekenZorgkostenReeks)";
-            R.push_back(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, KolomEntiteit, Bron, K::A));
-            R.push_back(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, KolomEntiteit, Bron, K::E));
-            R.push_back(Item(N[I++].c_str(), ZorgRijen[Z].Item, 1, 2, Bron, K::S));
+            const char* Kop = BewaarNaam(std::string("L") + ZorgRijen[Z].Naam);
+            R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, KolomEntiteit, Bron, K::A), Kop));
+            R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, KolomEntiteit, Bron, K::E), Kop));
+            R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 1, 2, Bron, K::S), Kop));
         }
         for (std::size_t D = 0; D < DrempelRijen.size(); ++D) {
             const char* Bron = "care costs: threshold income, threshold and deduction lines of DrukSpecifiekeZorgkosten";
             // The deduction itself is the person's own, in the person's variant, as the printout reads it.
             const Int32 Variant = DrempelRijen[D].Item == 363 ? EigenVariant : 0;
-            R.push_back(Item(N[I++].c_str(), DrempelRijen[D].Item, Variant, KolomEntiteit, Bron, K::A));
-            R.push_back(Item(N[I++].c_str(), DrempelRijen[D].Item, Variant, KolomEntiteit, Bron, K::E));
+            R.push_back(MetKop(Item(N[I++].c_str(), DrempelRijen[D].Item, Variant, KolomEntiteit, Bron, K::A),
+                               BewaarNaam(std::string("L") + DrempelRijen[D].Naam + "A")));
+            R.push_back(MetKop(Item(N[I++].c_str(), DrempelRijen[D].Item, Variant, KolomEntiteit, Bron, K::E),
+                               BewaarNaam(std::string("L") + DrempelRijen[D].Naam + "E")));
         }
         R.push_back(Ctl("clDrempelTekstA", V::Berekend, "DrempelTekst", 0, false,
                         "MaakDrempelTeksten: the first threshold line", K::A));
@@ -667,24 +709,32 @@ void BouwZorgkosten(TSubFrmDoos& F, QWidget* Pagina) {
         Y += ZorgRegel;
     }
     Y += 10;
+    // Each person's threshold block: its amounts right of its widest caption, the partner's block right of the
+    // filer's.
+    int X = 10;
     for (const char* Kol : {"A", "E"}) {
         const bool Partner = Kol[0] == 'E';
-        const int X = Partner ? 330 : 10;
         const Int32 Tag = Partner ? 1 : 0;
         int Yb = Y;
         vq::setTag(B.Label(Naam("LDrempelBlok", "", Kol).c_str(), Partner ? "Drempel partner" : "Drempel aangever", X,
                            Yb, loKolomKop),
                    Tag);
+        std::vector<TNewLabel*> Koppen;
         for (const TDrempelRij& D : DrempelRijen) {
             Yb += ZorgRegel;
-            vq::setTag(B.Label(Naam("L", D.Naam, Kol).c_str(), D.Kop, X, Yb), Tag);
-            B.Bedrag(Naam("cl", D.Naam, Kol), X + 200, Yb, Tag);
+            Koppen.push_back(B.Label(Naam("L", D.Naam, Kol).c_str(), D.Kop, X, Yb));
+            vq::setTag(Koppen.back(), Tag);
         }
+        int Bedrag = X + 200;
+        for (TNewLabel* L : Koppen) Bedrag = std::max(Bedrag, L->x() + L->width() + 8);
+        Yb = Y;
+        for (const TDrempelRij& D : DrempelRijen) B.Bedrag(Naam("cl", D.Naam, Kol), Bedrag, Yb += ZorgRegel, Tag);
         auto* Lijn = vq::create<QFrame>(&F, Pagina);
         Lijn->setObjectName(vq::qs(Naam("lnDrempel", "", Kol)));
         Lijn->setFrameShape(QFrame::HLine);
-        Lijn->setGeometry(X, Yb + ZorgRegel, 290, 2);
+        Lijn->setGeometry(X, Yb + ZorgRegel, Bedrag + 90 - X, 2);
         vq::setTag(Lijn, Tag);
+        X = std::max(330, Bedrag + 90 + 20);
     }
     Y += 5 * ZorgRegel;
     B.Bedrag("clDrempelTekstA", 10, Y, 0, valTekst)->setFixedWidth(600);
@@ -738,18 +788,24 @@ namespace {
 const TKoppelTabel& StudieTabel() {
     static const TKoppelTabel T = [] {
         TKoppelTabel R;
-        R.push_back(Item("clStudiekosten", 382, EigenVariant, KolomEntiteit,
-                         "study costs: item 382, the line DrukStudiekosten prints before the threshold", K::Huidig));
-        R.push_back(Item("clDrempelStudie", 381, EigenVariant, KolomEntiteit, "study costs: threshold, item 381",
-                         K::Huidig));
-        R.push_back(Item("clAftrekStudie", 384, EigenVariant, KolomEntiteit,
-                         "study costs: deductible amount, item 384", K::Huidig));
-        R.push_back(Ctl("Ergafmaxaang", V::Code, "", 12112, true,
-                        "person code 12112 JaNeeMaxStudie: RubriekStudiekosten prints it as \"Buiten "
-                        "standaardstudieperiode? \"; item 810 (NeemAftrekpostenOver)"));
-        R.push_back(Cel("kgNLDStudie", 0, 0, V::PB, "", 6021, true,
-                        "P6021 b_mbil_StudieNed: RubriekStudiekosten's \"Deel studiekosten tijdens Nederlandse "
-                        "periode\", split off by SplitsNaarPeriode"));
+        R.push_back(MetKop(Item("clStudiekosten", 382, EigenVariant, KolomEntiteit,
+                                "study costs: item 382, the line DrukStudiekosten prints before the threshold",
+                                K::Huidig),
+                           "LStudiekosten"));
+        R.push_back(MetKop(Item("clDrempelStudie", 381, EigenVariant, KolomEntiteit, "study costs: threshold, item 381",
+                                K::Huidig),
+                           "LDrempelStudie"));
+        R.push_back(MetKop(Item("clAftrekStudie", 384, EigenVariant, KolomEntiteit,
+                                "study costs: deductible amount, item 384", K::Huidig),
+                           "LAftrekStudie"));
+        R.push_back(MetKop(Ctl("Ergafmaxaang", V::Code, "", 12112, true,
+                               "person code 12112 JaNeeMaxStudie: RubriekStudiekosten prints it as \"Buiten "
+                               "standaardstudieperiode? \"; item 810 (NeemAftrekpostenOver)"),
+                           "lafzetstudiekst"));
+        R.push_back(MetKop(Cel("kgNLDStudie", 0, 0, V::PB, "", 6021, true,
+                               "P6021 b_mbil_StudieNed: RubriekStudiekosten's \"Deel studiekosten tijdens Nederlandse "
+                               "periode\", split off by SplitsNaarPeriode"),
+                           "LNLDStudie"));
         return R;
     }();
     return T;
@@ -834,11 +890,11 @@ void BouwBeurs(TSubFrmDoos& F, QWidget* Pagina) {
     B.Label("LPrestatiebeurs", "Studieperiodes met prestatiebeurs", 10, PaginaBoven, loKolomKop);
     TKolomGrid* G = B.Grid("KGPrestatiebeurs", 10, PaginaBoven + 20, static_cast<Int32>(BeursKolommen.size()),
                            StudiePeriodenPerPersoon, valInt, 8);
-    MaakKolommen(*G, BeursKolommen);
+    schermbouw::Kolommen(*G, BeursKolommen);
     B.Label("LAftrekbaarLening", "Aftrekbaar per studiejaar", 10, PaginaBoven + 260, loKolomKop);
     TKolomGrid* J = B.Grid("KgAFtrekbaarLening", 10, PaginaBoven + 280, static_cast<Int32>(LeningKolommen.size()),
                            StudieJarenPerPersoon, valInt, 8);
-    MaakKolommen(*J, LeningKolommen);
+    schermbouw::Kolommen(*J, LeningKolommen);
 }
 
 void KoppelBeurs(TSubFrmDoos& F) {

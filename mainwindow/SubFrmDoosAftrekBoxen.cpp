@@ -58,30 +58,36 @@ const TKoppelTabel& Box2Tabel() {
             const char* Bron = B.Item >= 193 ? "box 2: the assessment screen's line with this item and link"
                                              : "box 2: the capital comparison's \"Aandelen aanmerkelijk belang\" pair "
                                                "(P6748, P6749 via NeemAbOver)";
-            R.push_back(Item(N[I++].c_str(), B.Item, EigenVariant, KolomEntiteit, Bron, K::A));
-            R.push_back(Item(N[I++].c_str(), B.Item, EigenVariant, KolomEntiteit, Bron, K::E));
+            const char* Kop = BewaarNaam(std::string("L") + B.Naam);
+            R.push_back(MetKop(Item(N[I++].c_str(), B.Item, EigenVariant, KolomEntiteit, Bron, K::A), Kop));
+            R.push_back(MetKop(Item(N[I++].c_str(), B.Item, EigenVariant, KolomEntiteit, Bron, K::E), Kop));
         }
         for (const char* Kol : {"A", "E"}) {
             const K Wie = Kol[0] == 'A' ? K::A : K::E;
-            R.push_back(Ctl(Kol[0] == 'A' ? "ERgSchuifABA" : "ERgSchuifABE", V::Code, "", 12115, true,
-                            "person code 12115 jn_doorschuifab (RubriekBox2; item 292)", Wie));
-            R.push_back(Ctl(Kol[0] == 'A' ? "ErgDOorschuifBelegA" : "ErgDOorschuifBelegE", V::Code, "", 12116, true,
-                            "person code 12116 jn_doorschuifBelegab (RubriekBox2; item 295)", Wie));
+            R.push_back(MetKop(Ctl(Kol[0] == 'A' ? "ERgSchuifABA" : "ERgSchuifABE", V::Code, "", 12115, true,
+                                   "person code 12115 jn_doorschuifab (RubriekBox2; item 292)", Wie),
+                               "LSchuifAB"));
+            R.push_back(MetKop(Ctl(Kol[0] == 'A' ? "ErgDOorschuifBelegA" : "ErgDOorschuifBelegE", V::Code, "", 12116,
+                                   true, "person code 12116 jn_doorschuifBelegab (RubriekBox2; item 295)", Wie),
+                               "LDoorschuifBeleg"));
         }
         return R;
     }();
     return T;
 }
 
+// The persons' columns: right of the longest question of the page ("Verzoek doorschuiven ...").
+constexpr int Box2A = 400, Box2E = Box2A + ZorgE - ZorgA;
+
 void BouwBox2(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    B.Label("LAangeverAB", "Aangever", ZorgA, ZorgBoven - ZorgRegel, loKolomKop);
-    vq::setTag(B.Label("LechtAB", "Echtgenoot", ZorgE, ZorgBoven - ZorgRegel, loKolomKop), 1);
+    B.Label("LAangeverAB", "Aangever", Box2A, ZorgBoven - ZorgRegel, loKolomKop);
+    vq::setTag(B.Label("LechtAB", "Echtgenoot", Box2E, ZorgBoven - ZorgRegel, loKolomKop), 1);
     int Y = ZorgBoven;
     for (const TZorgRij& R : Box2Rijen) {
         B.Link(Naam("L", R.Naam, "").c_str(), R.Kop, R.Link, 10, Y);
-        TCalcLabel* La = B.Bedrag(Naam("cl", R.Naam, "A"), ZorgA, Y);
-        TCalcLabel* Le = B.Bedrag(Naam("cl", R.Naam, "E"), ZorgE, Y, 1);
+        TCalcLabel* La = B.Bedrag(Naam("cl", R.Naam, "A"), Box2A, Y);
+        TCalcLabel* Le = B.Bedrag(Naam("cl", R.Naam, "E"), Box2E, Y, 1);
         La->Hyperlink = Le->Hyperlink = R.Link;
         La->OnClick = [&F](TVitCustomLabel& S) { F.LinkAangeverClick(&S); };
         Le->OnClick = [&F](TVitCustomLabel& S) { F.LinkEchtgenootClick(&S); };
@@ -89,12 +95,12 @@ void BouwBox2(TSubFrmDoos& F, QWidget* Pagina) {
     }
     Y += 10;
     B.Label("LSchuifAB", "Verzoek doorschuiven verkrijgingsprijs bij overlijden/schenken?", 10, Y);
-    B.Groep("ERgSchuifABA", {"&Nee", "&Ja"}, "nj", ZorgA, Y);
-    vq::setTag(B.Groep("ERgSchuifABE", {"&Nee", "&Ja"}, "nj", ZorgE + 40, Y), 1);
+    B.Groep("ERgSchuifABA", {"&Nee", "&Ja"}, "nj", Box2A, Y);
+    vq::setTag(B.Groep("ERgSchuifABE", {"&Nee", "&Ja"}, "nj", Box2E + 40, Y), 1);
     Y += 24;
     B.Label("LDoorschuifBeleg", "Indien ja, is sprake van beleggingsvermogen?", 10, Y);
-    B.Groep("ErgDOorschuifBelegA", {"&Nee", "&Ja"}, "nj", ZorgA, Y);
-    vq::setTag(B.Groep("ErgDOorschuifBelegE", {"&Nee", "&Ja"}, "nj", ZorgE + 40, Y), 1);
+    B.Groep("ErgDOorschuifBelegA", {"&Nee", "&Ja"}, "nj", Box2A, Y);
+    vq::setTag(B.Groep("ErgDOorschuifBelegE", {"&Nee", "&Ja"}, "nj", Box2E + 40, Y), 1);
 }
 
 void KoppelBox2(TSubFrmDoos& F) { KoppelTabel(F, "2000.00"); }
@@ -141,12 +147,17 @@ const TKoppelTabel& Box3Tabel() {
             const K Kolom = Grid[6] == 'A' ? K::A : K::E;
             for (Int32 Rij = 0; Rij < static_cast<Int32>(Box3Rijen.size()); ++Rij) {
                 const TBox3Rij& B = Box3Rijen[Ix(Rij)];
-                R.push_back(Cel(Grid, 0, Rij, V::Kaarttotaal, "", B.Begin, false,
-                                "the rubric's card total of the first set (NeemBox3KaartenOver: items 229-239 ...)",
-                                Kolom));
-                R.push_back(Cel(Grid, 1, Rij, V::Kaarttotaal, "", B.Einde, false,
-                                "the rubric's card total of the second set (NeemBox3KaartenOver: items 249-259 ...)",
-                                Kolom));
+                const char* Kop = BewaarNaam(std::string("L") + B.Code);
+                R.push_back(MetKop(Cel(Grid, 0, Rij, V::Kaarttotaal, "", B.Begin, false,
+                                       "the rubric's card total of the first set (NeemBox3KaartenOver: items 229-239 "
+                                       "...)",
+                                       Kolom),
+                                   Kop));
+                R.push_back(MetKop(Cel(Grid, 1, Rij, V::Kaarttotaal, "", B.Einde, false,
+                                       "the rubric's card total of the second set (NeemBox3KaartenOver: items 249-259 "
+                                       "...)",
+                                       Kolom),
+                                   Kop));
             }
         }
         return R;
@@ -156,25 +167,31 @@ const TKoppelTabel& Box3Tabel() {
 
 void BouwBox3(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    constexpr int Boven = 60;
+    // The grids' heading rows stand above their first rubric, which stands at Boven; the persons' grids right
+    // of the longest caption ("Schulden i.v.m. winstrechten ...").
+    constexpr int Boven = 60, KolomA = 400, KolomE = 600;
+    TKolomGrid* Filer = nullptr;
     for (const char* Naam : {"kgBox3A", "kgBox3E"}) {
         const bool Partner = Naam[6] == 'E';
-        TKolomGrid* G = B.Grid(Naam, Partner ? 560 : 360, Boven - 18, 2, static_cast<Int32>(Box3Rijen.size()),
+        TKolomGrid* G = B.Grid(Naam, Partner ? KolomE : KolomA, Boven - 18, 2, static_cast<Int32>(Box3Rijen.size()),
                                valInt, 9);
         for (Int32 K = 0; K < 2; ++K) {
-            G->ZetKopRegel(K, K == 0 ? "1/1" : "31/12");
             G->ZetKolomReadonly(K, true);
             G->ZetDisplayNul(K, false);
         }
+        schermbouw::Koppen(*G, {"1/1", "31/12"});
         if (Partner) vq::setTag(G, 1);
+        else Filer = G;
     }
-    B.Label("LAangeverBox3", "Aangever", 360, Boven - 36, loKolomKop);
-    vq::setTag(B.Label("LechtBox3", "Echtgenoot", 560, Boven - 36, loKolomKop), 1);
-    int Y = Boven;
-    for (const TBox3Rij& R : Box3Rijen) {
-        B.Link(("L" + AnsiString(R.Code)).c_str(), R.Kop, R.Code, 10, Y);
-        Y += 18;
-    }
+    B.Label("LAangeverBox3", "Aangever", KolomA, Boven - 36, loKolomKop);
+    vq::setTag(B.Label("LechtBox3", "Echtgenoot", KolomE, Boven - 36, loKolomKop), 1);
+    // Each rubric's caption follows its hyperlink, level with the rubric's row of both grids.
+    std::vector<std::pair<QWidget*, Int32>> Koppen;
+    for (std::size_t R = 0; R < Box3Rijen.size(); ++R)
+        Koppen.emplace_back(B.Link(("L" + AnsiString(Box3Rijen[R].Code)).c_str(), Box3Rijen[R].Kop, Box3Rijen[R].Code,
+                                   10, Boven),
+                            static_cast<Int32>(R));
+    schermbouw::HoudLevel(*Filer, std::move(Koppen));
 }
 
 void KoppelBox3(TSubFrmDoos& F) { KoppelTabel(F, "3000.00"); }
@@ -225,8 +242,10 @@ const TKoppelTabel& VermogenTabel() {
         for (const TVermogenRij& V2 : VermogenRijen)
             for (std::size_t K = 0; K < 3; ++K)
                 if (V2.Totalen[K])
-                    R.push_back(Ctl(VermogenNamen()[I++].c_str(), V::Kaarttotaal, "", V2.Totalen[K], false,
-                                    "the rubric's card total of this column (the return code table's column totals)"));
+                    R.push_back(MetKop(Ctl(VermogenNamen()[I++].c_str(), V::Kaarttotaal, "", V2.Totalen[K], false,
+                                           "the rubric's card total of this column (the return code table's column "
+                                           "totals)"),
+                                       BewaarNaam("L" + AnsiString(V2.Code).substr(0, 4))));
         return R;
     }();
     return T;
@@ -294,11 +313,13 @@ void BouwVerliesGrid(TSubFrmDoos& F, QWidget* Pagina, const char* Naam, const ch
     B.Label((AnsiString("L") + Naam).c_str(), Titel, 10, PaginaBoven, loKolomKop);
     TKolomGrid* G =
         B.Grid(Naam, 10, PaginaBoven + 20, static_cast<Int32>(VerliesKolommen.size()), Verliesjaren, valInt, 9);
+    G->ZetValidatie(0, valJaarInt);
+    std::vector<AnsiString> Koppen;
     for (Int32 K = 0; K < static_cast<Int32>(VerliesKolommen.size()); ++K) {
-        G->ZetKopRegel(K, VerliesKolommen[Ix(K)].Kop);
+        Koppen.emplace_back(VerliesKolommen[Ix(K)].Kop);
         G->ZetKolomReadonly(K, !VerliesKolommen[Ix(K)].Invoer);
     }
-    G->ZetValidatie(0, valJaarInt);
+    schermbouw::Koppen(*G, Koppen);
 }
 
 void BouwVerliezenAB(TSubFrmDoos& F, QWidget* Pagina) {
@@ -316,16 +337,17 @@ void BouwVerliesOud(TSubFrmDoos& F, QWidget* Pagina) {
     B.Label("LVerliesOud", "Te verrekenen verliezen uit werk en woning", 10, PaginaBoven, loKolomKop);
     TKolomGrid* G = B.Grid("KgVerliesOud", 10, PaginaBoven + 20, 2, Verliesjaren, valInt, 9);
     G->ZetValidatie(0, valJaarInt);
-    G->ZetKopRegel(0, "Jaar");
-    G->ZetKopRegel(1, "Verlies");
     G->ZetKolomReadonly(0, true);
+    schermbouw::Koppen(*G, {"Jaar", "Verlies"});
+    // The amounts right of the longest caption ("Verlies dit jaar na verrekening ...").
+    constexpr int Kolom = 380;
     B.Label("LTeVerrekenenVerlies", "In 2020 nog te verrekenen", 10, PaginaBoven + 190);
-    B.Bedrag("clTeVerrekenenVerlies", 300, PaginaBoven + 190);
+    B.Bedrag("clTeVerrekenenVerlies", Kolom, PaginaBoven + 190);
     B.Label("LInkomenVorigJaar", "Belastbaar inkomen uit werk en woning vorig jaar", 10, PaginaBoven + 220);
-    B.Grid("kgInkomenVorigJaar", 300, PaginaBoven + 220, 1, 1, valInt, 9);
+    B.Grid("kgInkomenVorigJaar", Kolom, PaginaBoven + 220, 1, 1, valInt, 9);
     B.Label("LVerliesNaTerugwenteling", "Verlies dit jaar na verrekening met de drie voorgaande jaren", 10,
             PaginaBoven + 250);
-    B.Bedrag("clVerliesNaTerugwenteling", 300, PaginaBoven + 250);
+    B.Bedrag("clVerliesNaTerugwenteling", Kolom, PaginaBoven + 250);
 }
 
 void KoppelVerliezenAB(TSubFrmDoos& F) { KoppelTabel(F, "2040.00"); }
@@ -335,13 +357,15 @@ const TKoppelTabel& VerliezenABTabel() {
     static const TKoppelTabel T = [] {
         TKoppelTabel R = VerliesTabel("KgVerliezenAB", "VerliesRecABTabel",
                                       "VerliesRecABTabel: the box-2 losses per year the loss step sets off");
-        R.push_back(Ctl("ErgAflopendBElang", V::Code, "", 12117, true,
-                        "person code 12117 Jn_aflopendAb: j/w/other chooses items 194 and 195 (NeemAbOver)"));
-        R.push_back(Cel("kgInkomenVorigJaarAB", 0, 0, V::PB, "", 6402, true,
+        R.push_back(MetKop(Ctl("ErgAflopendBElang", V::Code, "", 12117, true,
+                               "person code 12117 Jn_aflopendAb: j/w/other chooses items 194 and 195 (NeemAbOver)"),
+                           "LAflopendBelang"));
+        R.push_back(MetKop(Cel("kgInkomenVorigJaarAB", 0, 0, V::PB, "", 6402, true,
                         "P6402 b_VJ_belInk_AB: last year's taxable income from a substantial interest, the conversion "
                         "takes it from last year's return; its negative part is the current-year loss of the box-2 "
                         "year table (NeemAbOver), its positive part P6741 takes this year's loss back "
-                        "(VerrekenVerliezen)"));
+                        "(VerrekenVerliezen)"),
+                           "LInkomenVorigJaarAB"));
         return R;
     }();
     return T;
@@ -359,16 +383,20 @@ const TKoppelTabel& VerliesOudTabel() {
             Verlies.InEnBerekend = true;
             R.push_back(Verlies);
         }
-        R.push_back(Ctl("clTeVerrekenenVerlies", V::PB, "", 6193, false,
-                        "P6193 b_teVerrekenenVerlies: \"In 2020 nog te verrekenen\" (RubriekTeVerrekenenVerliezen)"));
-        R.push_back(Cel("kgInkomenVorigJaar", 0, 0, V::PB, "", 6400, true,
+        R.push_back(MetKop(Ctl("clTeVerrekenenVerlies", V::PB, "", 6193, false,
+                               "P6193 b_teVerrekenenVerlies: \"In 2020 nog te verrekenen\" "
+                               "(RubriekTeVerrekenenVerliezen)"),
+                           "LTeVerrekenenVerlies"));
+        R.push_back(MetKop(Cel("kgInkomenVorigJaar", 0, 0, V::PB, "", 6400, true,
                         "P6400 b_VJ_belInk_werk_woning: last year's taxable income from work and home, the conversion "
                         "takes it from last year's return; its positive part takes this year's loss back (row 2 of "
                         "the carry-back table, VerrekenVerliezen), its negative part is the loss P6719 "
-                        "(BerekenVerliesJaren)"));
-        R.push_back(Ctl("clVerliesNaTerugwenteling", V::Tabel, "Verliestabel", 3 * 6 + 5, false,
-                        "carry-back table row 3 (this year), the part left: this year's loss P6187 less what the "
-                        "three years before it took (VerrekenVerliezen)"));
+                        "(BerekenVerliesJaren)"),
+                           "LInkomenVorigJaar"));
+        R.push_back(MetKop(Ctl("clVerliesNaTerugwenteling", V::Tabel, "Verliestabel", 3 * 6 + 5, false,
+                               "carry-back table row 3 (this year), the part left: this year's loss P6187 less what "
+                               "the three years before it took (VerrekenVerliezen)"),
+                           "LVerliesNaTerugwenteling"));
         return R;
     }();
     return T;
@@ -407,14 +435,19 @@ const TKoppelTabel& RevisieTabel() {
                                 K.Invoer ? "payment within ten years: DrukRevisierente's line, read by BerekenRenterijen"
                                          : "interest of the payment: BerekenRenterijen (P6565 + row)"));
             }
-        R.push_back(Ctl("ERgRevisieReken", V::Code, "", 12028, true,
-                        "person code 12028 jn_revisieRente: \"j\" takes item 791 into item 798"));
-        R.push_back(Cel("kgRevisieOverigBedrag", 0, 0, V::PB, "", 6549, true,
-                        "own revision interest, payment: P6549, read by BerekenRevisierente into P6573"));
-        R.push_back(Cel("kgRevisieOverigRente", 0, 0, V::PB, "", 6577, true,
-                        "own revision interest: P6577, read by BerekenRevisierente into P6568"));
-        R.push_back(Ctl("clRevisieTotaalBedrag", V::PB, "", 6573, false, "total of the payments: P6573"));
-        R.push_back(Ctl("clRevisieTotaalRente", V::PB, "", 6568, false, "total revision interest: P6568"));
+        R.push_back(MetKop(Ctl("ERgRevisieReken", V::Code, "", 12028, true,
+                               "person code 12028 jn_revisieRente: \"j\" takes item 791 into item 798"),
+                           "LRevisieReken"));
+        R.push_back(MetKop(Cel("kgRevisieOverigBedrag", 0, 0, V::PB, "", 6549, true,
+                               "own revision interest, payment: P6549, read by BerekenRevisierente into P6573"),
+                           "LRevisieOverig"));
+        R.push_back(MetKop(Cel("kgRevisieOverigRente", 0, 0, V::PB, "", 6577, true,
+                               "own revision interest: P6577, read by BerekenRevisierente into P6568"),
+                           "LRevisieOverig"));
+        R.push_back(MetKop(Ctl("clRevisieTotaalBedrag", V::PB, "", 6573, false, "total of the payments: P6573"),
+                           "LRevisieTotaal"));
+        R.push_back(MetKop(Ctl("clRevisieTotaalRente", V::PB, "", 6568, false, "total revision interest: P6568"),
+                           "LRevisieTotaal"));
         return R;
     }();
     return T;
@@ -423,7 +456,7 @@ const TKoppelTabel& RevisieTabel() {
 void BouwRevisie(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
     B.Label("LRevisie", "Uitkeringen binnen 10 jaar", 10, PaginaBoven, loKolomKop);
-    MaakKolommen(*B.Grid("KgRevisie", 10, PaginaBoven + 20, 5, 3, valTekst, 40), RevisieKolommen);
+    schermbouw::Kolommen(*B.Grid("KgRevisie", 10, PaginaBoven + 20, 5, 3, valTekst, 40), RevisieKolommen);
     B.Label("LRevisieOverig", "Overige revisierente", 10, PaginaBoven + 110);
     // The own amounts are typed: the revision interest sums them with the three payments.
     B.Grid("kgRevisieOverigBedrag", 300, PaginaBoven + 110, 1, 1, valPosInt, 9);

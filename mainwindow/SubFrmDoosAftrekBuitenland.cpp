@@ -35,10 +35,13 @@ namespace {
 const TKoppelTabel& EldersTabel() {
     static const TKoppelTabel T = [] {
         TKoppelTabel R;
-        R.push_back(Ctl("ERgDeGroot3", V::Code, "", 12026, true,
-                        "person code 12026 jn_degroot3: \"1\", \"2\" or \"3\" (item 574, card total 1210)"));
-        TKoppelRij Box3 = Ctl("ErgBox3Gevolgd", V::Code, "", 12024, true,
-                              "person code 12024 JaneeVolgtBox3 of the filer: item 590; empty becomes \"j\"", K::A);
+        R.push_back(MetKop(Ctl("ERgDeGroot3", V::Code, "", 12026, true,
+                               "person code 12026 jn_degroot3: \"1\", \"2\" or \"3\" (item 574, card total 1210)"),
+                           "LDeGroot3"));
+        TKoppelRij Box3 = MetKop(Ctl("ErgBox3Gevolgd", V::Code, "", 12024, true,
+                                     "person code 12024 JaneeVolgtBox3 of the filer: item 590; empty becomes \"j\"",
+                                     K::A),
+                                 "NlVolgtBox3");
         Box3.InEnBerekend = true;
         R.push_back(Box3);
         // What the rubrics under this page deduct per box: the deduction for income taxed elsewhere, the
@@ -48,8 +51,11 @@ const TKoppelTabel& EldersTabel() {
             "item 565: box 2's item 547 + item 551 + item 559 (BerekenBoxAandelen)",
             "item 566: box 3's item 548 + item 552 + item 560 (BerekenBoxAandelen)"};
         const std::array<const char*, 3> Namen{"clAftrekBox1", "clAftrekBox2", "clAftrekBox3"};
+        const std::array<const char*, 3> Koppen{"LAftrekBox1", "LAftrekBox2", "LAftrekBox3"};
         for (std::size_t B = 0; B < 3; ++B)
-            R.push_back(Item(Namen[B], 564 + static_cast<Int32>(B), EigenVariant, KolomEntiteit, Bronnen[B], K::Huidig));
+            R.push_back(MetKop(
+                Item(Namen[B], 564 + static_cast<Int32>(B), EigenVariant, KolomEntiteit, Bronnen[B], K::Huidig),
+                Koppen[B]));
         return R;
     }();
     return T;
@@ -93,24 +99,25 @@ namespace {
 // The exemptions and reductions of the premium income: the person items the premium step reads, with the
 // captions of their printout or of the assessment page that names this rubric.
 struct TPremieRij {
+    const char* Naam;  // of the caption
     const char* Kop;
     Int32 Item;
     const char* Bron;
 };
 constexpr std::array<TPremieRij, 5> PremieCorrecties{{
-    {"Premievrij inkomen tijdens geen premieplicht", 6116,
+    {"LPremievrij", "Premievrij inkomen tijdens geen premieplicht", 6116,
      "P6116 b_premievr: \"Premievrij inkomen tijdens geen premieplicht\" (DrukBijzonderePremieplicht); item 679, "
      "made non-negative (BepaalPeriodeAntwoorden); counts for this rubric's card total 1193 (ZetKaart1193)"},
-    {"Correctie premie-inkomen tijdens premieplicht", 6147,
+    {"LCorrectiePremie", "Correctie premie-inkomen tijdens premieplicht", 6147,
      "P6147 b_corrPremie: \"Correctie premie-inkomen tijdens premieplicht\" (DrukBijzonderePremieplicht); item "
      "680, the reduction of the premium income (BepaalPeriodeAntwoorden); counts for card total 1193"},
-    {"Verhoging premie-inkomen i.v.m. vrijgesteld inkomen", 6561,
+    {"LVerhogingPremie", "Verhoging premie-inkomen i.v.m. vrijgesteld inkomen", 6561,
      "P6561 b_PremieErbijIntOrg: \"Verhoging premie-inkomen i.v.m. vrijgesteld inkomen\" "
      "(DrukBijzonderePremieplicht); item 607 (BepaalPeriodeAntwoorden); counts for card total 1193"},
-    {"Inkomsten zonder premieplicht (correctie bijdrage-inkomen Zvw)", 6578,
+    {"LZvwZonderPremieplicht", "Inkomsten zonder premieplicht (correctie bijdrage-inkomen Zvw)", 6578,
      "P6578 b_ZvwBuitLoon_corr: item 716, \"Inkomsten zonder premieplicht (correctie bijdrage-inkomen Zvw)\" of the "
      "assessment's Zvw page, which names this rubric; made non-negative (ZetPosten715Reeks)"},
-    {"Vermindering Zvw-inkomen", 6558,
+    {"LZvwVermindering", "Vermindering Zvw-inkomen", 6558,
      "P6558 b_ZvwBuitLoon_Vermind: item 717, the reduction of the Zvw income typed in by the user (the pre-send "
      "check \"Vermindering Zvw-inkomen alleen intikken bij DEEL-van-jaar premieplicht Zvw\" of this rubric); "
      "made non-negative (ZetPosten715Reeks)"},
@@ -120,33 +127,39 @@ const TKoppelTabel& PremieTabel() {
     static const TKoppelTabel T = [] {
         TKoppelTabel R;
         // Typed and written again: the period step makes anything but "n" and "d" a "j".
-        TKoppelRij Aow = Ctl("ERGPremieAowAang", V::Code, "", 12014, true,
-                             "person code 12014 JaNeeDeelAOWAnw: old-age and survivors' premium liability n/j/d, "
-                             "period text 10109 and item 683 (BepaalPeriodeAntwoorden)");
+        TKoppelRij Aow = MetKop(Ctl("ERGPremieAowAang", V::Code, "", 12014, true,
+                                    "person code 12014 JaNeeDeelAOWAnw: old-age and survivors' premium liability "
+                                    "n/j/d, period text 10109 and item 683 (BepaalPeriodeAntwoorden)"),
+                                "LPremieAow");
         Aow.InEnBerekend = true;
-        TKoppelRij Wlz = Ctl("ERgPRemieAwbzAang", V::Code, "", 12015, true,
-                             "person code 12015 JaNeeDeelAwbzZvw: long-term-care premium liability n/j/d, "
-                             "period text 10110 and item 684 (BepaalPeriodeAntwoorden)");
+        TKoppelRij Wlz = MetKop(Ctl("ERgPRemieAwbzAang", V::Code, "", 12015, true,
+                                    "person code 12015 JaNeeDeelAwbzZvw: long-term-care premium liability n/j/d, "
+                                    "period text 10110 and item 684 (BepaalPeriodeAntwoorden)"),
+                                "LPremieAwbz");
         Wlz.InEnBerekend = true;
         R.push_back(Aow);
         R.push_back(Wlz);
         // Typed for "Deels" and written again: "n" empties the period, "j" makes it the whole year.
-        TKoppelRij PeriodeAow = Cel("kgPremiePeriode", 0, 0, V::Tekst, "", 10109, true,
-                                    "text 10109 p_PeriodeAowAnwplicht: \"Periode AOW/Anw-Plicht \" "
-                                    "(DrukBijzonderePremieplicht), set by code 12014 (BepaalPeriodeAntwoorden)");
+        TKoppelRij PeriodeAow = MetKop(Cel("kgPremiePeriode", 0, 0, V::Tekst, "", 10109, true,
+                                           "text 10109 p_PeriodeAowAnwplicht: \"Periode AOW/Anw-Plicht \" "
+                                           "(DrukBijzonderePremieplicht), set by code 12014 (BepaalPeriodeAntwoorden)"),
+                                       "LPeriodeAow");
         PeriodeAow.InEnBerekend = true;
-        TKoppelRij PeriodeWlz = Cel("kgPremiePeriode", 0, 1, V::Tekst, "", 10110, true,
-                                    "text 10110 p_PeriodeAWBZzvwplicht: \"Periode WLZ/Zvw-Plicht \" "
-                                    "(DrukBijzonderePremieplicht), set by code 12015 (BepaalPeriodeAntwoorden)");
+        TKoppelRij PeriodeWlz = MetKop(Cel("kgPremiePeriode", 0, 1, V::Tekst, "", 10110, true,
+                                           "text 10110 p_PeriodeAWBZzvwplicht: \"Periode WLZ/Zvw-Plicht \" "
+                                           "(DrukBijzonderePremieplicht), set by code 12015 (BepaalPeriodeAntwoorden)"),
+                                       "LPeriodeWlz");
         PeriodeWlz.InEnBerekend = true;
         R.push_back(PeriodeAow);
         R.push_back(PeriodeWlz);
-        R.push_back(Cel("kgPremiePeriode", 0, 2, V::Tekst, "", 10112, true,
-                        "text 10112 p_PeriodezvwVrij: \"Periode vrijstelling Zvw als militair \" "
-                        "(DrukBijzonderePremieplicht); its days give item 752; counts for card total 1193"));
+        R.push_back(MetKop(Cel("kgPremiePeriode", 0, 2, V::Tekst, "", 10112, true,
+                               "text 10112 p_PeriodezvwVrij: \"Periode vrijstelling Zvw als militair \" "
+                               "(DrukBijzonderePremieplicht); its days give item 752; counts for card total 1193"),
+                           "LPeriodeZvwVrij"));
         for (Int32 I = 0; I < static_cast<Int32>(PremieCorrecties.size()); ++I)
-            R.push_back(Cel("kgPremieCorrecties", 0, I, V::PB, "", PremieCorrecties[Ix(I)].Item, true,
-                            PremieCorrecties[Ix(I)].Bron));
+            R.push_back(MetKop(Cel("kgPremieCorrecties", 0, I, V::PB, "", PremieCorrecties[Ix(I)].Item, true,
+                                   PremieCorrecties[Ix(I)].Bron),
+                               PremieCorrecties[Ix(I)].Naam));
         return R;
     }();
     return T;
@@ -170,20 +183,19 @@ void BouwPremie(TSubFrmDoos& F, QWidget* Pagina) {
     int Y = 150;
     B.Label("LPremiePeriode", "Perioden (ddmm-ddmm)", 10, Y, loKolomKop);
     Y += 18;
-    B.Grid("kgPremiePeriode", 400, Y, 1, 3, valPeriode, 9);
-    for (const char* Kop : {"Periode AOW/Anw-plicht (bij Deels)", "Periode Wlz/Zvw-plicht (bij Deels)",
-                            "Periode vrijstelling Zvw als militair"}) {
-        B.Label("", Kop, 10, Y);
-        Y += 18;
-    }
-    Y += 12;
+    TKolomGrid* Perioden = B.Grid("kgPremiePeriode", 400, Y, 1, 3, valPeriode, 9);
+    const schermbouw::TRijKop PeriodeKoppen[] = {{"LPeriodeAow", "Periode AOW/Anw-plicht (bij Deels)"},
+                                                 {"LPeriodeWlz", "Periode Wlz/Zvw-plicht (bij Deels)"},
+                                                 {"LPeriodeZvwVrij", "Periode vrijstelling Zvw als militair"}};
+    B.RijKoppen(*Perioden, 10, PeriodeKoppen);
+    Y += Perioden->height() + 12;
     B.Label("LPremieCorrecties", "Vrijstellingen en verminderingen", 10, Y, loKolomKop);
     Y += 18;
-    B.Grid("kgPremieCorrecties", 400, Y, 1, static_cast<Int32>(PremieCorrecties.size()), valPosInt, 9);
-    for (const TPremieRij& R : PremieCorrecties) {
-        B.Label("", R.Kop, 10, Y);
-        Y += 18;
-    }
+    TKolomGrid* Correcties =
+        B.Grid("kgPremieCorrecties", 400, Y, 1, static_cast<Int32>(PremieCorrecties.size()), valPosInt, 9);
+    std::vector<schermbouw::TRijKop> Koppen;
+    for (const TPremieRij& R : PremieCorrecties) Koppen.push_back({R.Naam, R.Kop});
+    B.RijKoppen(*Correcties, 10, Koppen);
 }
 
 void KoppelPremie(TSubFrmDoos& F) { KoppelTabel(F, "4000.00"); }
@@ -239,7 +251,7 @@ const TKoppelTabel& VerlaagdTabel() {
 void BouwVerlaagd(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
     B.Label("LVerlaagd", "Inkomsten tegen een verlaagd tarief (verdrag)", 10, PaginaBoven, loKolomKop);
-    MaakKolommen(*B.Grid("Kgverlaagd", 10, PaginaBoven + 20, 5, 2, valTekst, 40), VerlaagdKolommen);
+    schermbouw::Kolommen(*B.Grid("Kgverlaagd", 10, PaginaBoven + 20, 5, 2, valTekst, 40), VerlaagdKolommen);
 }
 
 void KoppelVerlaagd(TSubFrmDoos& F) { KoppelTabel(F, "4500.00"); }
@@ -254,8 +266,9 @@ namespace {
 const TKoppelTabel& BijzonderTabel() {
     static const TKoppelTabel T = [] {
         TKoppelTabel R;
-        R.push_back(Ctl("ergPartBuitBelA", V::Code, "", 12059, true,
-                        "person code 12059 JN_PartBuitBel: partial foreign tax liability (item 203)", K::A));
+        R.push_back(MetKop(Ctl("ergPartBuitBelA", V::Code, "", 12059, true,
+                               "person code 12059 JN_PartBuitBel: partial foreign tax liability (item 203)", K::A),
+                           "LPartBuitBel"));
         R.push_back(Cel("kgPartBuitBelA", 0, 0, V::Tekst, "", 10179, true,
                         "text 10179 p_DatumBeginPartieel (RubriekBijzondereSituaties)", K::A));
         R.push_back(Cel("kgPartBuitBelA", 1, 0, V::Tekst, "", 10180, true,
@@ -264,10 +277,13 @@ const TKoppelTabel& BijzonderTabel() {
                         "P6545 b_M_DivBElBuitINput: the dividend tax of a migration-form person's foreign period, "
                         "taken off P6546 for the Dutch period (BerekenItem586); counts for this rubric's card total "
                         "1194 only with the migration form (ZetKaart1194)"));
-        R.push_back(Ctl("clDividendTotaal", V::PB, "", 6546, false,
-                        "P6546 b_DivBElTotaal: the person's dividend tax, item 586 of variant 0 (BerekenItem586)"));
-        R.push_back(Ctl("clDividendNLD", V::Berekend, "DividendNederlandsePeriode", 0, false,
-                        "item 586 of the Dutch-period entity: P6546 - P6545, not below 0 (BerekenItem586)"));
+        R.push_back(MetKop(Ctl("clDividendTotaal", V::PB, "", 6546, false,
+                               "P6546 b_DivBElTotaal: the person's dividend tax, item 586 of variant 0 "
+                               "(BerekenItem586)"),
+                           "LDividendTotaal"));
+        R.push_back(MetKop(Ctl("clDividendNLD", V::Berekend, "DividendNederlandsePeriode", 0, false,
+                               "item 586 of the Dutch-period entity: P6546 - P6545, not below 0 (BerekenItem586)"),
+                           "LDividendNLD"));
         return R;
     }();
     return T;
@@ -277,9 +293,8 @@ void BouwBijzonder(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
     B.Label("LPartBuitBel", "Gekozen voor parti\xEBle buitenlandse belastingplicht? ", 10, PaginaBoven);
     B.Groep("ergPartBuitBelA", {"&Nee", "&Ja"}, "nj", 330, PaginaBoven);
-    TKolomGrid* G = B.Grid("kgPartBuitBelA", 330, PaginaBoven + 24, 2, 1, valTekst, 8);
-    G->ZetKopRegel(0, "Ingangsdatum");
-    G->ZetKopRegel(1, "Einddatum");
+    schermbouw::Koppen(*B.Grid("kgPartBuitBelA", 330, PaginaBoven + 24, 2, 1, valTekst, 8),
+                       {"Ingangsdatum", "Einddatum"});
     B.Link("LAPV", "Vermogen ondergebracht in APV", "3805.00", 10, PaginaBoven + 70);
     auto* Apv = vq::create<TVitGevuld>(&F, Pagina);
     Apv->setObjectName("VitGevuldAPV");
@@ -289,8 +304,8 @@ void BouwBijzonder(TSubFrmDoos& F, QWidget* Pagina) {
     B.Label("LDividend", "Buitenlandse dividendbelasting (Nederlandse periode)", 10, PaginaBoven + 100, loKolomKop);
     B.Label("LDividendTotaal", "Ingehouden dividendbelasting", 10, PaginaBoven + 122);
     B.Bedrag("clDividendTotaal", 330, PaginaBoven + 122);
-    TKolomGrid* Div = B.Grid("kgDividendBuit", 330, PaginaBoven + 140, 1, 1, valPosInt, 9);
-    Div->ZetKopRegel(0, "Buitenlandse periode");
+    schermbouw::Koppen(*B.Grid("kgDividendBuit", 330, PaginaBoven + 140, 1, 1, valPosInt, 9),
+                       {"Buitenlandse periode"});
     auto* Lijn = vq::create<QFrame>(&F, Pagina);
     Lijn->setObjectName("lnDividend");
     Lijn->setFrameShape(QFrame::HLine);
@@ -322,13 +337,17 @@ void RegelsBijzonder(TSubFrmDoos& F) {
 const TKoppelTabel& BelgieTabel() {
     static const TKoppelTabel T = [] {
         TKoppelTabel R;
-        R.push_back(Cel("KgBelgischeBelasting", 0, 0, V::PB, "", 6433, true,
-                        "P6433 b_belgischeloonbelasting: \"Belgische loonbelasting e.d.\" (RubriekAftrekEldersBelast)"));
-        R.push_back(Ctl("RGAlgComp", V::Code, "", 12107, true,
-                        "person code 12107 KeusCompensatie: \"a\" general, \"b\" special and general (codes "
-                        "12073, 12074 follow from it)"));
-        R.push_back(Ctl("ErgCompWG", V::Code, "", 12055, true,
-                        "person code 12055 JN_WerkgevergewijzigdBelgie: \"Van werkgever veranderd\""));
+        R.push_back(MetKop(Cel("KgBelgischeBelasting", 0, 0, V::PB, "", 6433, true,
+                               "P6433 b_belgischeloonbelasting: \"Belgische loonbelasting e.d.\" "
+                               "(RubriekAftrekEldersBelast)"),
+                           "LBelgischeBelasting"));
+        R.push_back(MetKop(Ctl("RGAlgComp", V::Code, "", 12107, true,
+                               "person code 12107 KeusCompensatie: \"a\" general, \"b\" special and general (codes "
+                               "12073, 12074 follow from it)"),
+                           "LAlgComp"));
+        R.push_back(MetKop(Ctl("ErgCompWG", V::Code, "", 12055, true,
+                               "person code 12055 JN_WerkgevergewijzigdBelgie: \"Van werkgever veranderd\""),
+                           "LCompWG"));
         return R;
     }();
     return T;
@@ -357,10 +376,13 @@ const TKoppelTabel& DuitslandTabel() {
             "P6012 b_BedrijfPensioenDuitsland: \"Bedrijfspensioen e.d. verlaagd tarief\" (RubriekVerdragDuitsland)",
             "P6013 b_SocialeVerzekeringsuitkeringen: \"Uitkeringen sociale verzekeringen\"",
             "P6014 b_DuitslandLoonheffing: \"Ingehouden Duitse Lohnsteur\""};
+        static constexpr std::array<const char*, 3> Koppen{"NlBedrijfspensioen", "NlUItkeringen", "LLohnsteuer"};
         for (Int32 Rij = 0; Rij < 3; ++Rij)
-            R.push_back(Cel("kgDuitsland", 0, Rij, V::PB, "", 6012 + Rij, true, Bron[Ix(Rij)]));
-        R.push_back(Ctl("ErgCompDuitsland", V::Code, "", 12062, true,
-                        "person code 12062 JN_CompensatieDuitsland: \"Compensatieregeling?\""));
+            R.push_back(
+                MetKop(Cel("kgDuitsland", 0, Rij, V::PB, "", 6012 + Rij, true, Bron[Ix(Rij)]), Koppen[Ix(Rij)]));
+        R.push_back(MetKop(Ctl("ErgCompDuitsland", V::Code, "", 12062, true,
+                               "person code 12062 JN_CompensatieDuitsland: \"Compensatieregeling?\""),
+                           "LCompDuitsland"));
         return R;
     }();
     return T;
@@ -370,10 +392,11 @@ void BouwDuitsland(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
     B.Label("LCompDuitsland", "Compensatieregeling? ", 10, PaginaBoven);
     B.Groep("ErgCompDuitsland", {"&Nee", "&Ja"}, "nj", 330, PaginaBoven);
-    B.Grid("kgDuitsland", 330, PaginaBoven + 30, 1, 3, valPosInt, 9);
-    B.Label("NlBedrijfspensioen", "Bedrijfspensioen e.d. verlaagd tarief", 10, PaginaBoven + 48);
-    B.Label("NlUItkeringen", "Uitkeringen sociale verzekeringen", 10, PaginaBoven + 66);
-    B.Label("LLohnsteuer", "Ingehouden Duitse Lohnsteur", 10, PaginaBoven + 84);
+    TKolomGrid* G = B.Grid("kgDuitsland", 330, PaginaBoven + 30, 1, 3, valPosInt, 9);
+    const schermbouw::TRijKop Koppen[] = {{"NlBedrijfspensioen", "Bedrijfspensioen e.d. verlaagd tarief"},
+                                          {"NlUItkeringen", "Uitkeringen sociale verzekeringen"},
+                                          {"LLohnsteuer", "Ingehouden Duitse Lohnsteur"}};
+    B.RijKoppen(*G, 10, Koppen);
     B.Label("NlCompNietCDuitsland", "Niet van toepassing bij een C-biljet", 10, PaginaBoven + 110, loAttentie);
 }
 
@@ -395,14 +418,18 @@ const TKoppelTabel& AanslagenTabel() {
         const char* Bron = "person code 12095 jn_printAanslagen: \"j\" prints the screens 5000.10, 5001.00, 5020.00 and "
                            "5025.00 of the person's provisional assessments with the tax computation "
                            "(DrukRapportRubrieken)";
-        R.push_back(Ctl("ErgAanslagAfA", V::Code, "", 12095, true, Bron, K::A));
-        R.push_back(Ctl("ErgAanslagAfE", V::Code, "", 12095, true, Bron, K::E));
+        R.push_back(MetKop(Ctl("ErgAanslagAfA", V::Code, "", 12095, true, Bron, K::A), "LAanslagAfA"));
+        R.push_back(MetKop(Ctl("ErgAanslagAfE", V::Code, "", 12095, true, Bron, K::E), "LAanslagAfE"));
         const char* Betaald = "item 652: the card totals 1189 + 1190 of the provisional assessments (ZetAangifteCodes)";
         const char* Terug = "item 653: the card total 1187 of the provisional refunds (ZetAangifteCodes)";
-        R.push_back(Item("clVoorlopigeAanslagA", 652, EigenVariant, KolomEntiteit, Betaald, K::A));
-        R.push_back(Item("clVoorlopigeAanslagE", 652, EigenVariant, KolomEntiteit, Betaald, K::E));
-        R.push_back(Item("clVoorlopigeTeruggaafA", 653, EigenVariant, KolomEntiteit, Terug, K::A));
-        R.push_back(Item("clVoorlopigeTeruggaafE", 653, EigenVariant, KolomEntiteit, Terug, K::E));
+        R.push_back(MetKop(Item("clVoorlopigeAanslagA", 652, EigenVariant, KolomEntiteit, Betaald, K::A),
+                           "LVoorlopigeAanslag"));
+        R.push_back(MetKop(Item("clVoorlopigeAanslagE", 652, EigenVariant, KolomEntiteit, Betaald, K::E),
+                           "LVoorlopigeAanslag"));
+        R.push_back(MetKop(Item("clVoorlopigeTeruggaafA", 653, EigenVariant, KolomEntiteit, Terug, K::A),
+                           "LVoorlopigeTeruggaaf"));
+        R.push_back(MetKop(Item("clVoorlopigeTeruggaafE", 653, EigenVariant, KolomEntiteit, Terug, K::E),
+                           "LVoorlopigeTeruggaaf"));
         return R;
     }();
     return T;

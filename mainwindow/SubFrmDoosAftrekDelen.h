@@ -10,6 +10,7 @@
 #include "framework/KolSGrid32.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
+#include "mainwindow/SchermBouw.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmDoosKoppeling.h"
 #include "platform/qt/Component.h"
@@ -28,12 +29,7 @@ struct TBouwer {
     QWidget* Pagina;
 
     TNewLabel* Label(const char* Naam, const AnsiString& Tekst, int X, int Y, TLabelOpmaak Opmaak = loNormaal) {
-        auto* L = vq::create<TNewLabel>(&F, Pagina);
-        L->setObjectName(Naam);
-        L->SetCaption(Tekst);
-        L->SetLabelOpmaak(Opmaak);
-        L->move(X, Y);
-        return L;
+        return schermbouw::Label(&F, Pagina, Naam, Tekst, Opmaak, X, Y);
     }
     // A row caption that follows its hyperlink when clicked.
     TNewLabel* Link(const char* Naam, const AnsiString& Tekst, const char* Doel, int X, int Y) {
@@ -51,16 +47,15 @@ struct TBouwer {
         if (Tag) vq::setTag(L, Tag);
         return L;
     }
+    // Laid out at once: what follows on the page takes its place from the grid's size.
     TKolomGrid* Grid(const char* Naam, int X, int Y, Int32 K, Int32 R, TvalType Soort, std::int16_t Kars) {
-        auto* G = vq::create<TKolomGrid>(&F, Pagina);
-        G->setObjectName(Naam);
-        G->move(X, Y);
-        G->ZetAfmetingen(K, R, K, R);
-        for (Int32 I = 0; I < K; ++I) {
-            G->ZetValidatie(I, Soort);
-            G->ZetMaxKars(I, Kars);
-        }
+        TKolomGrid* G = schermbouw::Grid(&F, Pagina, Naam, X, Y, Soort, Kars, K, R);
+        G->SetSizeGridGoed();
         return G;
+    }
+    // The captions of a grid's rows, at X, each level with its row.
+    void RijKoppen(TKolomGrid& G, int X, std::span<const schermbouw::TRijKop> Koppen) {
+        schermbouw::RijKoppen(&F, G, X, Koppen);
     }
     TVitRadioGroup* Groep(const char* Naam, std::vector<AnsiString> Items, const char* Tekens, int X, int Y) {
         auto* G = vq::create<TVitRadioGroup>(&F, Pagina);
@@ -77,19 +72,6 @@ struct TBouwer {
 template <class T>
 T* Kind(TSubFrmDoos& F, const char* Naam) {
     return F.findChild<T*>(Naam);
-}
-
-// A grid's columns from a table of their captions, kinds and widths; a column whose entry says it is
-// no input (Invoer false) is read-only.
-template <class TKolom, std::size_t N>
-void MaakKolommen(TKolomGrid& G, const std::array<TKolom, N>& Kolommen) {
-    for (Int32 K = 0; K < static_cast<Int32>(N); ++K) {
-        const TKolom& B = Kolommen[Ix(K)];
-        G.ZetValidatie(K, B.Soort);
-        G.ZetMaxKars(K, B.Kars);
-        G.ZetKopRegel(K, B.Kop);
-        if constexpr (requires { B.Invoer; }) G.ZetKolomReadonly(K, !B.Invoer);
-    }
 }
 
 inline void Toon(TSubFrmDoos& F, const char* Naam, bool Zichtbaar) {

@@ -65,17 +65,21 @@ const TKoppelTabel& WoningTabel() {
     static const TKoppelTabel T = [] {
         TKoppelTabel R;
         for (std::size_t I = 0; I < WoningRijen.size(); ++I)
-            R.push_back(Item(WoningNamen()[I].c_str(), WoningRijen[I].Item, EigenVariant, KolomEntiteit,
-                             WoningRijen[I].Item == 140
-                                 ? "own-home debt at the year end: item 140 (capital comparison \"Schuld eigen woning\")"
-                                 : "own-home overview: the line DrukEigenWoning prints with this item",
-                             K::Huidig));
-        R.push_back(Ctl("ErgHelftUItkeringWoning", V::Code, "", 12119, true,
-                        "person code 12119 jn_KapVerzWoningOvergedragen: half of the capital-insurance payment to "
-                        "the other person"));
-        TKoppelRij Nld = Cel("kgNLDPeriodeLening", 0, 0, V::PB, "", 6197, true,
-                             "P6197 b_LdBetaaldeRenteNLD: the Dutch-period part of the interest to other lenders, "
-                             "held inside 0..P6196 by VerdeelEigenWoningSchuld");
+            R.push_back(MetKop(Item(WoningNamen()[I].c_str(), WoningRijen[I].Item, EigenVariant, KolomEntiteit,
+                                    WoningRijen[I].Item == 140
+                                        ? "own-home debt at the year end: item 140 (capital comparison \"Schuld "
+                                          "eigen woning\")"
+                                        : "own-home overview: the line DrukEigenWoning prints with this item",
+                                    K::Huidig),
+                               BewaarNaam(std::string("L") + WoningRijen[I].Naam)));
+        R.push_back(MetKop(Ctl("ErgHelftUItkeringWoning", V::Code, "", 12119, true,
+                               "person code 12119 jn_KapVerzWoningOvergedragen: half of the capital-insurance payment "
+                               "to the other person"),
+                           "LHelftUitkering"));
+        TKoppelRij Nld = MetKop(Cel("kgNLDPeriodeLening", 0, 0, V::PB, "", 6197, true,
+                                    "P6197 b_LdBetaaldeRenteNLD: the Dutch-period part of the interest to other "
+                                    "lenders, held inside 0..P6196 by VerdeelEigenWoningSchuld"),
+                                "LNLDPeriodeLening");
         Nld.InEnBerekend = true;
         R.push_back(Nld);
         return R;
@@ -127,21 +131,22 @@ void RegelsWoning(TSubFrmDoos& F) {
 namespace {
 
 struct TExPartnerRij {
+    const char* Naam;  // of the caption
     const char* Kop;
     Int32 Eerste, Tweede;  // the text items of the first and the second former partner
 };
 constexpr std::array<TExPartnerRij, 11> ExPartnerRijen{{
-    {"Voorletters", 10105, 10107},
-    {"Tussenvoegsel", 10106, 10108},
-    {"Achternaam", 10100, 10063},
-    {"Geboortedatum", 10099, 10062},
-    {"BSN", 10092, 10070},
-    {"Straat", 10101, 10064},
-    {"Huisnummer", 10093, 10068},
-    {"Toevoeging", 10094, 10069},
-    {"Postcode", 10102, 10065},
-    {"Plaats", 10103, 10066},
-    {"Land", 10104, 10067},
+    {"LExVoorletters", "Voorletters", 10105, 10107},
+    {"LExTussenvoegsel", "Tussenvoegsel", 10106, 10108},
+    {"LExAchternaam", "Achternaam", 10100, 10063},
+    {"LExGeboortedatum", "Geboortedatum", 10099, 10062},
+    {"LExBsn", "BSN", 10092, 10070},
+    {"LExStraat", "Straat", 10101, 10064},
+    {"LExHuisnummer", "Huisnummer", 10093, 10068},
+    {"LExToevoeging", "Toevoeging", 10094, 10069},
+    {"LExPostcode", "Postcode", 10102, 10065},
+    {"LExPlaats", "Plaats", 10103, 10066},
+    {"LExLand", "Land", 10104, 10067},
 }};
 
 const TKoppelTabel& AlimentatieTabel() {
@@ -150,9 +155,10 @@ const TKoppelTabel& AlimentatieTabel() {
         for (Int32 Kol = 0; Kol < 2; ++Kol)
             for (Int32 Rij = 0; Rij < static_cast<Int32>(ExPartnerRijen.size()); ++Rij) {
                 const TExPartnerRij& E = ExPartnerRijen[Ix(Rij)];
-                R.push_back(Cel("kgExPartners", Kol, Rij, V::Tekst, "", Kol == 0 ? E.Eerste : E.Tweede, true,
-                                "former partner's particulars as RubriekAlimentatie prints them (BSN: p_BSNAlim, "
-                                "p_BSNAlim2)"));
+                R.push_back(MetKop(Cel("kgExPartners", Kol, Rij, V::Tekst, "", Kol == 0 ? E.Eerste : E.Tweede, true,
+                                       "former partner's particulars as RubriekAlimentatie prints them (BSN: "
+                                       "p_BSNAlim, p_BSNAlim2)"),
+                                   E.Naam));
             }
         return R;
     }();
@@ -163,13 +169,10 @@ void BouwAlimentatie(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
     TKolomGrid* G =
         B.Grid("kgExPartners", 200, PaginaBoven, 2, static_cast<Int32>(ExPartnerRijen.size()), valTekst, 40);
-    G->ZetKopRegel(0, "Eerste ex-partner");
-    G->ZetKopRegel(1, "Tweede ex-partner");
-    int Y = PaginaBoven + 18;
-    for (const TExPartnerRij& E : ExPartnerRijen) {
-        B.Label("", E.Kop, 10, Y);
-        Y += 18;
-    }
+    schermbouw::Koppen(*G, {"Eerste ex-partner", "Tweede ex-partner"});
+    std::vector<schermbouw::TRijKop> Koppen;
+    for (const TExPartnerRij& E : ExPartnerRijen) Koppen.push_back({E.Naam, E.Kop});
+    B.RijKoppen(*G, 10, Koppen);
 }
 
 void KoppelAlimentatie(TSubFrmDoos& F) { KoppelTabel(F, "1400.00"); }
@@ -226,32 +229,41 @@ const TKoppelTabel& BijleenTabel() {
             {6604, "P6604 b_VerkoopjaarWoningZel: \"Verkoopjaar woning\" (RubriekBijleenregeling; item 174)"},
             {6458, "P6458 b_EigenWOningResIngevuld: \"Zelf ingevuld eigen woning reserve eind jaar\" (item 171)"},
         }};
+        static constexpr std::array<const char*, 3> Koppen{"LReserveBegin", "LVerkoopjaar", "LReserveEinde"};
         for (Int32 Rij = 0; Rij < 3; ++Rij)
-            R.push_back(Cel("kgBijleen", 0, Rij, V::PB, "", Rijen[Ix(Rij)].first, true, Rijen[Ix(Rij)].second));
-        R.push_back(Ctl("ErgKeusBijleen", V::Code, "", 12027, true,
-                        "the filer's code 12027 JN_BijleenLos: \"Bijleenregeling niet gezamenlijk verwerkt\" "
-                        "(item 173 of the pair)",
-                        K::A));
+            R.push_back(MetKop(Cel("kgBijleen", 0, Rij, V::PB, "", Rijen[Ix(Rij)].first, true, Rijen[Ix(Rij)].second),
+                               Koppen[Ix(Rij)]));
+        R.push_back(MetKop(Ctl("ErgKeusBijleen", V::Code, "", 12027, true,
+                               "the filer's code 12027 JN_BijleenLos: \"Bijleenregeling niet gezamenlijk verwerkt\" "
+                               "(item 173 of the pair)",
+                               K::A),
+                           "LKeusBijleen"));
         for (const TBijleenBlok& Blok : BijleenBlokken)
             for (const TBijleenRij& Rij : Blok.Rijen)
                 if (*Rij.Naam)
-                    R.push_back(Item(Rij.Naam, Rij.Item, EigenVariant, KolomEntiteit,
-                                     "borrowing rule: the line DrukBijleenregeling prints with this item (card totals "
-                                     "1490-1498 of 1210.00-1230.00 and the reserve, BerekenAfgeleidItems152)",
-                                     K::Huidig));
+                    R.push_back(MetKop(Item(Rij.Naam, Rij.Item, EigenVariant, KolomEntiteit,
+                                            "borrowing rule: the line DrukBijleenregeling prints with this item (card "
+                                            "totals 1490-1498 of 1210.00-1230.00 and the reserve, "
+                                            "BerekenAfgeleidItems152)",
+                                            K::Huidig),
+                                       BewaarNaam(std::string("LBijleen") + (Rij.Naam + 2))));
         return R;
     }();
     return T;
 }
 
+// The column of the page's fields and amounts: right of its longest caption.
+constexpr int BijleenKolom = 360;
+
 void BouwBijleen(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    B.Grid("kgBijleen", 330, PaginaBoven, 1, 3, valInt, 9);
-    B.Label("LReserveBegin", "Eigen woning reserve begin jaar", 10, PaginaBoven + 18);
-    B.Label("LVerkoopjaar", "Verkoopjaar woning", 10, PaginaBoven + 36);
-    B.Label("LReserveEinde", "Zelf ingevuld eigen woning reserve eind jaar", 10, PaginaBoven + 54);
+    TKolomGrid* G = B.Grid("kgBijleen", BijleenKolom, PaginaBoven, 1, 3, valInt, 9);
+    const schermbouw::TRijKop Koppen[] = {{"LReserveBegin", "Eigen woning reserve begin jaar"},
+                                          {"LVerkoopjaar", "Verkoopjaar woning"},
+                                          {"LReserveEinde", "Zelf ingevuld eigen woning reserve eind jaar"}};
+    B.RijKoppen(*G, 10, Koppen);
     B.Label("LKeusBijleen", "Bijleenregeling niet gezamenlijk verwerkt? ", 10, PaginaBoven + 84);
-    B.Groep("ErgKeusBijleen", {"&Nee", "&Ja"}, "nj", 330, PaginaBoven + 84);
+    B.Groep("ErgKeusBijleen", {"&Nee", "&Ja"}, "nj", BijleenKolom, PaginaBoven + 84);
     int Y = PaginaBoven + 120;
     for (const TBijleenBlok& Blok : BijleenBlokken) {
         if (*Blok.Link) B.Link(Blok.Naam, Blok.Kop, Blok.Link, 10, Y);
@@ -260,7 +272,7 @@ void BouwBijleen(TSubFrmDoos& F, QWidget* Pagina) {
         for (const TBijleenRij& Rij : Blok.Rijen) {
             if (!*Rij.Naam) continue;
             B.Label(Naam("LBijleen", Rij.Naam + 2, "").c_str(), Rij.Kop, 20, Y);
-            B.Bedrag(Rij.Naam, 330, Y);
+            B.Bedrag(Rij.Naam, BijleenKolom, Y);
             Y += 18;
         }
         Y += 8;
@@ -308,12 +320,16 @@ const TKoppelTabel& GiftTabel() {
         const char* Bron = "gifts: the line DrukGiften prints with this item; data variant 0 of the person, the pair "
                            "in variant 1";
         for (const TDrempelRij& G : GiftRijen) {
-            R.push_back(Item(N[I++].c_str(), G.Item, 0, KolomEntiteit, Bron, K::A));
-            R.push_back(Item(N[I++].c_str(), G.Item, 0, KolomEntiteit, Bron, K::E));
-            R.push_back(Item(N[I++].c_str(), G.Item, 1, 2, Bron, K::S));
+            const char* Kop = BewaarNaam(std::string("L") + G.Naam);
+            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, 0, KolomEntiteit, Bron, K::A), Kop));
+            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, 0, KolomEntiteit, Bron, K::E), Kop));
+            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, 1, 2, Bron, K::S), Kop));
         }
-        R.push_back(Item(N[I++].c_str(), 392, 0, KolomEntiteit, "gifts: \"Aftrekbaar bedrag giften\", item 392", K::A));
-        R.push_back(Item(N[I++].c_str(), 392, 0, KolomEntiteit, "gifts: \"Deel partner\", item 392", K::E));
+        R.push_back(MetKop(Item(N[I++].c_str(), 392, 0, KolomEntiteit, "gifts: \"Aftrekbaar bedrag giften\", item 392",
+                                K::A),
+                           "LAftrekGiften"));
+        R.push_back(MetKop(Item(N[I++].c_str(), 392, 0, KolomEntiteit, "gifts: \"Deel partner\", item 392", K::E),
+                           "LAftrekGiften"));
         R.push_back(Ctl("clDrempelGiftTekstA", V::Berekend, "DrempelTekst", 0, false,
                         "MaakDrempelTeksten: the first threshold line", K::A));
         R.push_back(Ctl("clDrempelGiftTekstE", V::Berekend, "DrempelTekst", 0, false,

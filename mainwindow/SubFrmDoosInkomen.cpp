@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 #include <QWidget>
-#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
@@ -20,6 +19,7 @@
 #include "framework/VitEtiket.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
+#include "mainwindow/SchermBouw.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmDoosKoppeling.h"
 #include "platform/qt/Component.h"
@@ -103,15 +103,19 @@ TCalcLabel* Bedrag(TSubFrmDoos& F, QWidget* Blad, const AnsiString& Naam, int X,
 
 TKolomGrid* Grid(TSubFrmDoos& F, QWidget* Blad, const AnsiString& Naam, int X, int Y, Int32 Kolommen, Int32 Rijen,
                  TvalType Soort = valInt, Int32 Lengte = 11) {
-    auto* G = Maak<TKolomGrid>(F, Blad, Naam, X, Y);
-    G->ZetAfmetingen(Kolommen, Rijen, Kolommen, Rijen);
-    for (Int32 C = 0; C < Kolommen; ++C) {
-        G->ZetValidatie(C, Soort);
-        G->ZetMaxKars(C, static_cast<std::int16_t>(Lengte));
-        if (Soort == valInt) G->ZetValutaDisp(C, vdNormaal);
-    }
+    TKolomGrid* G = schermbouw::Grid(&F, Blad, Naam, X, Y, Soort, static_cast<std::int16_t>(Lengte), Kolommen, Rijen);
+    for (Int32 C = 0; C < Kolommen && Soort == valInt; ++C) G->ZetValutaDisp(C, vdNormaal);
     G->SetSizeGridGoed();
     return G;
+}
+
+// The captions of a grid's rows at the captions' column, each level with its row; their names are Stam and the
+// row's number from 1.
+template <class TRij, std::size_t N>
+void RijKoppen(TSubFrmDoos& F, TKolomGrid& G, const std::string& Stam, const std::array<TRij, N>& Rijen) {
+    std::vector<schermbouw::TRijKop> Koppen;
+    for (std::size_t R = 0; R < N; ++R) Koppen.push_back({BewaarNaam(Stam + std::to_string(R + 1)), Rijen[R].Kop});
+    schermbouw::RijKoppen(&F, G, KapX, Koppen);
 }
 
 std::vector<AnsiString> Splits(const char* Tekst) {
@@ -199,12 +203,6 @@ void BouwRegel(TSubFrmDoos& F, QWidget* Blad, const TRegel& R, int Y, bool Beide
     }
 }
 
-// The control names of the table rows: they live as long as the program.
-const char* BewaarNaam(const AnsiString& Naam) {
-    static std::deque<std::string> Namen;
-    return Namen.emplace_back(Naam).c_str();
-}
-
 // The common lines, named after one stem: the caption "L" + Stam with a calculated amount "cl" + Stam, or
 // with an amount typed into "kg" + Stam.
 TRegel StamRegel(TVorm Vorm, const char* Voorvoegsel, const char* Stam, const char* Caption, TVarSoort Soort,
@@ -243,6 +241,7 @@ TKoppelTabel Tabel(const TPaginaDef& D) {
             Rij.Invoer = R.Vorm != TVorm::Bedrag;
             Rij.InEnBerekend = R.InEnBerekend;
             Rij.Bron = R.Bron;
+            Rij.Kop = R.LabelNaam;
             T.push_back(Rij);
         }
     }
@@ -273,8 +272,9 @@ void Actief(QWidget* Blad, const char* Naam, bool Aan) {
 }
 
 TKoppelRij Cel(const char* Control, Int32 Kol, Int32 Rij, TVarSoort Soort, Int32 Nummer, bool Invoer, const char* Bron,
-               const char* Naam = "") {
+               const char* Naam = "", const char* Kop = "") {
     TKoppelRij R;
+    R.Kop = Kop;
     R.Control = Control;
     R.Kol = Kol;
     R.Rij = Rij;
@@ -446,11 +446,8 @@ TPaginaDef Pagina0970() {
         G->ZetValidatie(0, valJaarInt);
         G->ZetMaxKars(0, 4);
         G->ZetValutaDisp(0, vdGeen);
-        const std::array<const char*, 4> Koppen{"Jaar", "Bedrag", "Benut", "Resteert"};
-        for (Int32 C = 0; C < 4; ++C) {
-            G->ZetKopRegel(C, Koppen[static_cast<std::size_t>(C)]);
-            G->ZetKolomReadonly(C, C != 1);
-        }
+        for (Int32 C = 0; C < 4; ++C) G->ZetKolomReadonly(C, C != 1);
+        schermbouw::Koppen(*G, {"Jaar", "Bedrag", "Benut", "Resteert"});
     };
     for (Int32 R = 0; R < ZaRijen; ++R) {
         const auto I = [R](Int32 Kolom) { return R * ZaKolommen + Kolom; };
@@ -738,19 +735,18 @@ TPaginaDef Pagina0960() {
                                                     {"Afname herinvesteringsreserve", 6528, 6534, 6265}}};
     D.ExtraBouw = [](TSubFrmDoos& F, QWidget* Blad) {
         TKolomGrid* G = Grid(F, Blad, "kgReserves", KolX - 120, Boven, 3, 4);
-        G->ZetKopRegel(0, "Eenmanszaak");
-        G->ZetKopRegel(1, "Samenwerkingsverband");
-        G->ZetKopRegel(2, "Totaal");
         G->ZetKolomReadonly(0, true);
         G->ZetKolomReadonly(2, true);
-        for (std::size_t R = 0; R < Rijen.size(); ++R)
-            Kap(F, Blad, "LReserve" + std::to_string(R + 1), Rijen[R].Kop, KapX, Boven + 20 + Hoogte * int(R));
+        schermbouw::Koppen(*G, {"Eenmanszaak", "Samenwerkingsverband", "Totaal"});
+        RijKoppen(F, *G, "LReserve", Rijen);
     };
     for (Int32 R = 0; R < 4; ++R) {
         const TReserve& X = Rijen[static_cast<std::size_t>(R)];
-        D.ExtraRijen.push_back(Cel("kgReserves", 0, R, V::PB, X.Ez, false, "capital comparison step 2f: P6523-6528"));
-        D.ExtraRijen.push_back(Cel("kgReserves", 1, R, V::PB, X.Sv, true, "profit step 4: P6529-6534"));
-        D.ExtraRijen.push_back(Cel("kgReserves", 2, R, V::PB, X.Tot, false, "profit step 4: P6260-6265"));
+        const char* Kop = BewaarNaam("LReserve" + std::to_string(R + 1));
+        D.ExtraRijen.push_back(
+            Cel("kgReserves", 0, R, V::PB, X.Ez, false, "capital comparison step 2f: P6523-6528", "", Kop));
+        D.ExtraRijen.push_back(Cel("kgReserves", 1, R, V::PB, X.Sv, true, "profit step 4: P6529-6534", "", Kop));
+        D.ExtraRijen.push_back(Cel("kgReserves", 2, R, V::PB, X.Tot, false, "profit step 4: P6260-6265", "", Kop));
     }
     D.Regels = {
         {"", "", "", TVorm::Kop},
@@ -845,25 +841,27 @@ TPaginaDef Pagina0601() {
         TKolomGrid* In = Grid(F, Blad, "kgreserveringsruimte", KapX + 160, Y, RuimteJaren, Int32(RuimteInvoer.size()));
         TKolomGrid* Uit =
             Grid(F, Blad, "kgReserveringsruimteUit", KapX + 160, Y + 190, RuimteJaren, Int32(RuimteUitvoer.size()));
+        std::vector<AnsiString> Jaren;
         for (Int32 C = 0; C < RuimteJaren; ++C) {
-            In->ZetKopRegel(C, std::to_string(2012 + C));
-            Uit->ZetKopRegel(C, std::to_string(2012 + C));
+            Jaren.push_back(std::to_string(2012 + C));
             Uit->ZetKolomReadonly(C, true);
         }
-        for (std::size_t R = 0; R < RuimteInvoer.size(); ++R)
-            Kap(F, Blad, "LRuimteIn" + std::to_string(R + 1), RuimteInvoer[R].Kop, KapX, Y + 20 + 18 * int(R));
-        for (std::size_t R = 0; R < RuimteUitvoer.size(); ++R)
-            Kap(F, Blad, "LRuimteUit" + std::to_string(R + 1), RuimteUitvoer[R].Kop, KapX, Y + 210 + 18 * int(R));
+        schermbouw::Koppen(*In, Jaren);
+        schermbouw::Koppen(*Uit, Jaren);
+        RijKoppen(F, *In, "LRuimteIn", RuimteInvoer);
+        RijKoppen(F, *Uit, "LRuimteUit", RuimteUitvoer);
     };
     for (Int32 C = 0; C < RuimteJaren; ++C) {
         for (std::size_t R = 0; R < RuimteInvoer.size(); ++R)
             D.ExtraRijen.push_back(
                 Cel("kgreserveringsruimte", C, Int32(R), V::Tabel, C * RuimteVelden + RuimteInvoer[R].Index, true,
-                    "annuity room data model: year record of 2012 + column (JaarruimteVanJaar inputs)", "Inhaalruimtetabel"));
+                    "annuity room data model: year record of 2012 + column (JaarruimteVanJaar inputs)",
+                    "Inhaalruimtetabel", BewaarNaam("LRuimteIn" + std::to_string(R + 1))));
         for (std::size_t R = 0; R < RuimteUitvoer.size(); ++R)
             D.ExtraRijen.push_back(
                 Cel("kgReserveringsruimteUit", C, Int32(R), V::Tabel, C * RuimteVelden + RuimteUitvoer[R].Index, false,
-                    "annuity room step 3.2: the year's room (14th integer) and its results", "Inhaalruimtetabel"));
+                    "annuity room step 3.2: the year's room (14th integer) and its results", "Inhaalruimtetabel",
+                    BewaarNaam("LRuimteUit" + std::to_string(R + 1))));
     }
     D.Toestand = [](TSubFrmDoos& F, QWidget* Blad) {
         const Int32 P = F.HuidigePersoon();
@@ -1105,6 +1103,11 @@ TPaginaDef Pagina0600() {
         Zichtbaar(Blad, "ErgPremiesNaEmigratieE", IsMBiljet[1]);
         Zichtbaar(Blad, "LPremiesNaEmigratie", IsMBiljet[0] || IsMBiljet[1]);
     };
+    // The header's refresh shows every control of a couple's partner column after the binding: the partner's
+    // question stays hidden without the partner's Dutch period (it stood there without its caption).
+    D.Toestand = [](TSubFrmDoos&, QWidget* Blad) {
+        if (!IsMBiljet[1]) Zichtbaar(Blad, "ErgPremiesNaEmigratieE", false);
+    };
     return D;
 }
 
@@ -1237,21 +1240,20 @@ TPaginaDef Pagina0950() {
     };
     D.ExtraBouw = [](TSubFrmDoos& F, QWidget* Blad) {
         TKolomGrid* G = Grid(F, Blad, "kgInvest", KolX - 120, Boven + Hoogte * 2, 2, 4);
-        G->ZetKopRegel(0, "Aangifte");
-        G->ZetKopRegel(1, "Jaarstukken");
         G->ZetKolomReadonly(1, true);
-        for (std::size_t R = 0; R < Rijen.size(); ++R)
-            Kap(F, Blad, "LInvest" + std::to_string(R + 1), Rijen[R].Kop, KapX, Boven + Hoogte * 2 + 20 + 18 * int(R));
+        schermbouw::Koppen(*G, {"Aangifte", "Jaarstukken"});
+        RijKoppen(F, *G, "LInvest", Rijen);
     };
     for (Int32 R = 0; R < 4; ++R) {
         const TInvest& X = Rijen[static_cast<std::size_t>(R)];
+        const char* Kop = BewaarNaam("LInvest" + std::to_string(R + 1));
         TKoppelRij A =
             Cel("kgInvest", 0, R, V::PB, X.Aangifte, true,
-                "profit step 5: P6250, P6251, P6219, P6252 (taken over by the step when code 12071 is \"j\")");
+                "profit step 5: P6250, P6251, P6219, P6252 (taken over by the step when code 12071 is \"j\")", "", Kop);
         A.InEnBerekend = true;
         D.ExtraRijen.push_back(A);
         D.ExtraRijen.push_back(
-            Cel("kgInvest", 1, R, V::PB, X.Jaarstukken, false, "profit step 5: P6225, P6226, P6220, P6238"));
+            Cel("kgInvest", 1, R, V::PB, X.Jaarstukken, false, "profit step 5: P6225, P6226, P6220, P6238", "", Kop));
     }
     D.Toestand = [](TSubFrmDoos& F, QWidget* Blad) {
         if (auto* G = Kind<TKolomGrid>(Blad, "kgInvest"))

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <deque>
 #include <string_view>
 #include <utility>
 
@@ -14,6 +15,11 @@
 #include "platform/qt/Tekst.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
+
+const char* BewaarNaam(const std::string& Naam) {
+    static std::deque<std::string> Namen;
+    return Namen.emplace_back(Naam).c_str();
+}
 
 std::map<std::string, TKoppelNaam>& KoppelNamen() {
     static std::map<std::string, TKoppelNaam> Namen;

@@ -51,8 +51,19 @@ struct TKoppelRij {
     // Typed by the user and written again by the page's own step (a cap or a default): the walk lets it be.
     bool InEnBerekend = false;
     const char* Bron = "";  // where the binding comes from
+    // The caption the control or cell stands beside: the object name of its label on the page (empty when the
+    // page gives it none, as for a table under column headings).
+    const char* Kop = "";
 };
 using TKoppelTabel = std::vector<TKoppelRij>;
+
+// The row with the caption it stands beside.
+inline TKoppelRij MetKop(TKoppelRij R, const char* Kop) {
+    R.Kop = Kop;
+    return R;
+}
+// A name made at run time (a control's or a caption's) kept for the program's life, for the rows that point at it.
+const char* BewaarNaam(const std::string& Naam);
 
 // ---- named variables (fields, computed values, tables)
 

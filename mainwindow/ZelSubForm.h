@@ -61,6 +61,8 @@ public:
     static constexpr Int32 TabTop = 24;
     static constexpr Int32 TabHoogte = 30;
     static constexpr Int32 PaginaBoven = TabTop + TabHoogte + 10;
+    // The page's title stands above the tab strips, in the band of the page's top that does not scroll.
+    static constexpr Int32 TitelBand = TabTop - 4;
 
     // ---- state, in declaration order
     bool PersoonTabsGetoond = false;

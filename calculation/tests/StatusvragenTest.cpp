@@ -13,6 +13,7 @@ protected:
     void SetUp() override {
         RekenTest::SetUp();
         WisInvoer();
+        Adresblokken = {};
         AdresblokkenAangifte = {};
         AlgemeneCodes = {};
     }
@@ -81,18 +82,20 @@ TEST_F(StatusvragenTest, AddressHistoryAndPeriodStatus) {
     PersoonsTekst(1, 10185) = "Dorpsstraat 1";
     EXPECT_TRUE(HeeftAdresHistorie());
 
+    // The person's own ex-partner blocks count, not the records for print (which may be the other person's).
+    AdresblokkenAangifte[0][0].Geldig = true;
     Int32 a = -1, b = -1;
     EXPECT_FALSE(PeriodeStatus(0, a, b));
     EXPECT_EQ(a, 0);  // the first block is not valid, its error code 0
-    AdresblokkenAangifte[0][0].Geldig = true;
+    Adresblokken[0][0].Geldig = true;
     EXPECT_FALSE(PeriodeStatus(0, a, b));
     EXPECT_EQ(a, 16);  // neither block filled
-    AdresblokkenAangifte[0][0].Gevuld = true;
-    AdresblokkenAangifte[0][1].Gevuld = true;
-    AdresblokkenAangifte[0][1].Foutcode = 2;
+    Adresblokken[0][0].Gevuld = true;
+    Adresblokken[0][1].Gevuld = true;
+    Adresblokken[0][1].Foutcode = 2;
     EXPECT_FALSE(PeriodeStatus(0, a, b));
     EXPECT_EQ(b, 2);
-    AdresblokkenAangifte[0][1].Geldig = true;
+    Adresblokken[0][1].Geldig = true;
     EXPECT_TRUE(PeriodeStatus(0, a, b));
 }
 

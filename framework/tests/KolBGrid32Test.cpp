@@ -219,6 +219,46 @@ TEST(BaseGrid, EindIsTheRightEdgeAndTheFrameFollows) {
     EXPECT_TRUE(Nieuw.findChildren<TGridBorder*>().isEmpty());  // the frame goes with the grid
 }
 
+// A grid moved to a column while it was too narrow to show it (a first input column chosen before the grid had
+// its width) shows its first column again once it is wide enough for all of them; the cursor stays.
+TEST(BaseGrid, AGridThatGrowsWideEnoughShowsItsFirstColumnAgain) {
+    QWidget Ouder;
+    auto* G = new TVitDrawGrid(&Ouder);
+    G->ZetAfmetingen(3, 2, 3, 2);
+    G->setGeometry(0, 0, 100, 60);
+    Ouder.show();
+    QCoreApplication::processEvents();
+    G->SetCol(2);
+    ASSERT_EQ(G->TopLeft().X, 2);  // 92 pixels of column 2 fill the view of 100
+    // Three columns of 92 and their lines: 279 pixels.
+    G->resize(300, 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(G->TopLeft().X, 0);
+    EXPECT_EQ(G->Kolom(), 2);
+    EXPECT_FALSE(G->CellRect(0, 0).isEmpty());
+    // Narrower again than its columns: a column scrolled to stays where the view can reach it.
+    G->SetCol(0);
+    G->resize(100, 60);
+    G->SetCol(2);
+    G->resize(150, 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(G->TopLeft().X, 2);
+}
+
+// The band of a row in the grid's own coordinates: from the first row's top, each row its height and its line.
+TEST(BaseGrid, TheBandOfARowFollowsTheHeightsOfTheRowsAboveIt) {
+    TVitDrawGrid G;
+    G.ZetAfmetingen(1, 3, 1, 3);
+    G.SetFixedRows(1);
+    G.SetRowHeight(1, 30);
+    const int Boven = G.RijVak(0).top();  // the viewport's top in the grid
+    EXPECT_EQ(Boven, G.viewport()->y());
+    EXPECT_EQ(G.RijVak(1).top() - Boven, 17 + 1);
+    EXPECT_EQ(G.RijVak(1).height(), 30);
+    EXPECT_EQ(G.RijVak(2).top() - Boven, 17 + 1 + 30 + 1);
+    EXPECT_TRUE(G.RijVak(4).isEmpty());
+}
+
 // ---- the go-to-cell message
 
 TEST(BaseGrid, GoToCellReadsItsOwnIndexAndWideCoordinates) {

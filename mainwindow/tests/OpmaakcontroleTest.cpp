@@ -39,6 +39,9 @@ const TOpmaakUitzondering OpmaakUitzonderingen[] = {
     // The Aanslagen screen's curtains cover the split columns that do not apply (no partner, not divided).
     {"*", "pRolgordijnE1", "*", "a curtain covers the partner's columns of the split grids"},
     {"*", "pRolgordijnS1", "*", "a curtain covers the joint columns of the split grids"},
+    // A page scrolled below the band at its top (title, tab strips): its surface stands the band's height above
+    // the sleeve that scrolls, so that the band shows none of it.
+    {"*", "Vlak", "Huls", "the surface's top part lies under the band that does not scroll"},
 };
 
 // Faults the check found that are not mended yet, by window (as the check names it, up to the first "/")

@@ -3,6 +3,8 @@
 // values that survive the update cycle and the full recalculation.
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -579,7 +581,7 @@ TEST_F(SubFrmDoosInkomenTest, EveryControlNameOfThesePagesIsUniqueOnTheScreen) {
             const std::string N = vq::ansi(W->objectName());
             if (N.empty() || N == "LPaginaTitel" || N == "LAangever" || N == "LPartner") continue;
             // The notebook's own surfaces of every page.
-            if (N == "Scroller" || N == "Vlak") continue;
+            if (N == "Scroller" || N == "Huls" || N == "Vlak") continue;
             if (N.rfind("qt_", 0) == 0 || N.rfind("BorderOf", 0) == 0) continue;
             EXPECT_EQ(Keer[N], 1) << Code << " " << N;
         }
@@ -793,8 +795,8 @@ TEST_F(SubFrmDoosInkomenTest, ThePersonTabsOfACoupleCoverNoFieldOfAPageOfOnePers
         ASSERT_TRUE(S->PersoonTabsGetoond) << Code;
         ASSERT_TRUE(S->PersoonTabs->isVisible()) << Code;
         const QRect Tabs(S->PersoonTabs->mapToGlobal(QPoint(0, 0)), S->PersoonTabs->size());
-        QWidget* Vlak = Op<QWidget>(Code, "LPaginaTitel")->parentWidget();
-        EXPECT_EQ(Vlak->y(), 0) << Code;
+        QWidget* Vlak = Op<QWidget>(Code, "Vlak");
+        EXPECT_EQ(qobject_cast<QScrollArea*>(Op<QWidget>(Code, "Scroller"))->verticalScrollBar()->value(), 0) << Code;
         int Velden = 0;
         for (QWidget* W : Vlak->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!W->isVisibleTo(Vlak)) continue;

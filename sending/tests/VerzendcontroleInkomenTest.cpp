@@ -301,17 +301,29 @@ TEST_F(VerzendcontroleInkomenTest, EveryFindingOnTheQuietCouple) {
          VinkA + "Zowel compensatieregeling Belgi\xeb als Duitsland. Controleer afdruk aanslag of claim zinvol is"},
         {"75 partner", VinkNiets, [](VI&) { Code(1, 12062) = "j"; Code(1, 12073) = "j"; }, 7, 1, "4180.00", "",
          VinkE + "Zowel compensatieregeling Belgi\xeb als Duitsland. Controleer afdruk aanslag of claim zinvol is."},
-        {"76", VinkNiets,
-         [](VI&) { auto& B = AdresblokkenAangifte[0][0]; B.Gevuld = true; B.Geldig = false; B.Foutcode = 13; }, 9, 0,
-         "1400.00", "", VinkA + "Onjuiste gegevens bij ex-partner 1 \n\rVul de achternaam van de ex-partner in"},
-        {"77", VinkNiets,
+        // The ex-partners as page "1400.00" stores them: the filer's first without a surname; the partner's
+        // first complete, her second with a BSN that fails the eleven test (9x1 + 8x2 + ... + 2x8 - 9 = 147).
+        {"76",
          [](VI&) {
-             auto& B = AdresblokkenAangifte[1];
-             B[0].Gevuld = B[0].Geldig = true;
-             B[1].Gevuld = true;
-             B[1].Foutcode = 2;
+             Tekst(0, 10105) = "K.";
+             Tekst(0, 10099) = "01011960";
+             Tekst(0, 10092) = "111222333";
          },
-         9, 0, "1400.00", "", VinkE + "Onjuiste gegevens bij ex-partner 2  \n\rAls BSN gevuld is dan moet dit correct zijn"},
+         VinkNiets, 9, 0, "1400.00", "",
+         VinkA + "Onjuiste gegevens bij ex-partner 1 \n\rVul de achternaam van de ex-partner in"},
+        {"77",
+         [](VI&) {
+             Tekst(1, 10105) = "K.";
+             Tekst(1, 10100) = "Pietersen";
+             Tekst(1, 10099) = "01011960";
+             Tekst(1, 10092) = "111222333";
+             Tekst(1, 10107) = "L.";
+             Tekst(1, 10063) = "Bakker";
+             Tekst(1, 10062) = "01011962";
+             Tekst(1, 10070) = "123456789";
+         },
+         VinkNiets, 9, 0, "1400.00", "",
+         VinkE + "Onjuiste gegevens bij ex-partner 2  \n\rAls BSN gevuld is dan moet dit correct zijn"},
     };
     // Row 25: each total that may not be negative.
     const std::array<std::pair<int, const char*>, 10> Negatief{{
@@ -491,6 +503,33 @@ TEST_F(VerzendcontroleInkomenTest, EdgesOfTheIncomeRows) {
     // The dividend rows compare at 17 %: 170 of 1000 is one short.
     Voer(VinkNiets, [](VI&) { Tot(1, 1444, 1000); Tot(1, 1443, 170); });
     for (const auto& M : Meldingen()) EXPECT_EQ(M.find("dividendbelasting"), std::string::npos) << M;
+}
+
+// The ex-partners are each person's own: the filer's first ex-partner typed on "1400.00" without a birth date
+// gives the filer's finding only; the partner, who typed none, gets none (she could not clear it on her own
+// empty page). Her own ex-partner without a surname gives hers, with her prefix.
+TEST_F(VerzendcontroleInkomenTest, EachPersonsExPartnersAreCheckedOnThatPersonsOwnData) {
+    const auto ExPartner = [](int p, const char* Achternaam, const char* Geboortedatum) {
+        // As the page stores them: initials, surname, birth date, BSN of the first ex-partner.
+        Tekst(p, 10105) = "K.";
+        Tekst(p, 10100) = Achternaam;
+        Tekst(p, 10099) = Geboortedatum;
+        Tekst(p, 10092) = "111222333";
+    };
+    const std::string Geboorte =
+        "Onjuiste gegevens bij ex-partner 1 \n\rVul correcte geboortedatum van de ex-partner in";
+    const std::string Achternaam = "Onjuiste gegevens bij ex-partner 1 \n\rVul de achternaam van de ex-partner in";
+    Voer([&](VI&) { ExPartner(0, "Pietersen", ""); }, VinkNiets);
+    EXPECT_EQ(Aantal(VinkA + Geboorte), 1) << Alles();
+    for (const auto& M : Meldingen())
+        EXPECT_EQ(M.find(VinkE + "Onjuiste gegevens bij ex-partner"), std::string::npos) << M;
+    Voer([&](VI&) {
+        ExPartner(0, "Pietersen", "01011960");
+        ExPartner(1, "", "01011962");
+    }, VinkNiets);
+    EXPECT_EQ(Aantal(VinkA + Achternaam), 0) << Alles();
+    ASSERT_EQ(Aantal(VinkE + Achternaam), 1) << Alles();
+    EXPECT_EQ(Zoek(VinkE + Achternaam)->Rubriek, "1400.00");
 }
 
 TEST_F(VerzendcontroleInkomenTest, EveryAssessmentFindingOnTheQuietCouple) {

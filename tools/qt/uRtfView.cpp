@@ -45,6 +45,7 @@
 #include "foundation/Meldingen.h"
 #include "foundation/VitSHFolder.h"
 #include "print/VitPdfWriter.h"
+#include "returndata/Opslaggebieden.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/Printer.h"
@@ -236,6 +237,25 @@ constexpr RtfViewIcoon kRtfViewIconen[] = {
 
 }  // namespace
 
+namespace {
+
+// The folder the window's dialogs start in: that of the first document with a file in a folder (the letters
+// or texts folder the documents were chosen in, or where the printed parts went), else the texts storage
+// area, else the process's current folder. On Windows the dialog that chose the documents made their folder
+// the current one; the file dialogs here leave the current folder alone, which is the folder the program
+// was started from.
+std::string RtfViewBeginMap(TWinRtf& Documenten) {
+    for (int I = 0; I < Documenten.AantalDocumenten(); ++I) {
+        const std::filesystem::path Pad(Documenten.Document(I).Bestandsnaam);
+        if (Pad.has_parent_path() && rt::files::directoryExists(Pad.parent_path().string()))
+            return MetBackslash(Pad.parent_path().string());
+    }
+    if (!Dir_Teksten.empty() && rt::files::directoryExists(Dir_Teksten)) return MetBackslash(Dir_Teksten);
+    return MetBackslash(GetHuidigeMap());
+}
+
+}  // namespace
+
 QIcon RtfViewPictogram(const char* Thema) {
     const QString naam = QString::fromLatin1(Thema);
     return QIcon::fromTheme(naam, RtfViewEigenPictogram(naam));
@@ -255,7 +275,7 @@ TRTFView::TRTFView(TWinRtf& Documenten, QWidget* parent) : QDialog(parent), docu
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    laatsteMap_ = MetBackslash(GetHuidigeMap());
+    laatsteMap_ = RtfViewBeginMap(Documenten);
     auto* menu = new QMenuBar(this);
     layout->setMenuBar(menu);
     // The bars above the ruler, made with the menu.
@@ -478,7 +498,8 @@ void TRTFView::Lettertype1Click() {
     if (f.underline() != begin.underline()) nieuw.setFontUnderline(f.underline());
     if (f.strikeOut() != begin.strikeOut()) nieuw.setFontStrikeOut(f.strikeOut());
     if (nieuw.properties().isEmpty()) return;
-    editor->mergeCurrentCharFormat(nieuw);
+    // Through the bar's own road: the font and size boxes and the style buttons show the new format.
+    Opmaak(nieuw);
 }
 
 void TRTFView::Zoeken1Click() {

@@ -41,6 +41,7 @@
 #include "platform/rt/Files.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfEditor.h"
+#include "returndata/Opslaggebieden.h"
 #include "platform/rtf/RtfRuler.h"
 #include "print/AfdrukEngine.h"
 
@@ -427,6 +428,40 @@ TEST(RTFView, PrintsTheCurrentPageOrTheWholeDocument) {
     }
 }
 
+// The letters chosen in the letters folder open the window: its open dialog starts there, not in the folder
+// the program was started from; a new text alone starts in the texts storage area.
+TEST(RTFView, TheOpenDialogStartsWhereTheDocumentsCameFrom) {
+    QTemporaryDir dir;
+    const std::string brieven = dir.path().toStdString() + "/Brieven", teksten = dir.path().toStdString() + "/Teksten";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(brieven)) && QDir().mkpath(QString::fromStdString(teksten)));
+    const AnsiString Bewaard = Dir_Teksten;
+    Dir_Teksten = teksten + "/";
+    struct Geval {
+        const char* Bestand;  // the first document's file, empty for a new text
+        std::string Map;
+    } gevallen[] = {{"/Brieven/Aanbiedingsbrief.rtf", brieven + "/"}, {"", teksten + "/"}};
+    for (const Geval& g : gevallen) {
+        TWinRtf& lijst = rtfViewLijst();
+        RtfViewLijstOpruimen opruimen;
+        TRTFDocInfo& d = lijst.NieuwDocument("Brief");
+        rtfViewVul(d, 1);
+        d.Bestandsnaam = *g.Bestand ? dir.path().toStdString() + g.Bestand : std::string("Naamloos.rtf");
+        TRTFView venster(lijst);
+        venster.show();
+        EXPECT_EQ(venster.LaatsteMap(), g.Map) << g.Bestand;
+        QString begin;
+        QTimer::singleShot(0, [&] {
+            if (auto* f = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                begin = f->directory().absolutePath();
+                f->reject();
+            }
+        });
+        venster.MenuActie("Openen")->trigger();
+        EXPECT_EQ(begin.toStdString() + "/", g.Map) << g.Bestand;
+    }
+    Dir_Teksten = Bewaard;
+}
+
 TEST(RTFView, OpensEachChosenFileAsADocument) {
     QTemporaryDir dir;
     const std::string map = dir.path().toStdString();
@@ -440,7 +475,8 @@ TEST(RTFView, OpensEachChosenFileAsADocument) {
     TWinRtf& lijst = rtfViewLijst();
     RtfViewLijstOpruimen opruimen;
     rtfViewVul(lijst.NieuwDocument("Een"), 1);
-    // The dialog starts in the folder the program runs in.
+    // Without a document of a folder and without a texts storage area the dialog starts in the folder the
+    // program runs in.
     const QString werkmap = QDir::currentPath();
     QDir::setCurrent(dir.path());
     TRTFView venster(lijst);
@@ -781,6 +817,9 @@ TEST(RTFView, TheFontDialogSetsSizeAndStyleOfTheSelection) {
     const std::string rtf = e.saveRtf();
     EXPECT_NE(rtf.find("{\\f0\\fs28\\b Regel}"), std::string::npos) << rtf;
     EXPECT_TRUE(e.isModified());
+    // The bar shows what the selection now is, as after a size chosen in its own box.
+    EXPECT_EQ(venster.Punten().currentText().toStdString(), "14");
+    EXPECT_TRUE(venster.Knop(venster.WPToolBarOpmaak(), "Vet")->isChecked());
 }
 
 // "Lettertype..." on a heading in Arial 12 (shown here by its stand-in, Liberation Sans): the real dialog

@@ -1,0 +1,95 @@
+#include "mainwindow/SchermBouw.h"
+
+#include <QEvent>
+#include <QPointer>
+
+namespace schermbouw {
+
+namespace {
+
+// Places the controls beside a grid's rows level with those rows; a child of the grid, so it goes with it.
+class TLevelHouder : public QObject {
+public:
+    explicit TLevelHouder(TKolomGrid& G) : QObject(&G), grid_(&G) { G.installEventFilter(this); }
+
+    void Voeg(QWidget* W, Int32 Rij) {
+        if (!W) return;
+        naast_.emplace_back(W, Rij);
+        W->installEventFilter(this);
+        Plaats(*W, Rij);
+    }
+
+    void PlaatsAlle() {
+        for (const auto& [W, Rij] : naast_)
+            if (W) Plaats(*W, Rij);
+    }
+
+protected:
+    bool eventFilter(QObject* O, QEvent* E) override {
+        switch (E->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+                if (O == grid_) {
+                    PlaatsAlle();
+                } else {
+                    for (const auto& [W, Rij] : naast_)
+                        if (W == O && E->type() == QEvent::Resize) Plaats(*W, Rij);
+                }
+                break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    void Plaats(QWidget& W, Int32 Rij) {
+        if (!grid_ || W.parentWidget() != grid_->parentWidget()) return;
+        const QRect Vak = grid_->RijVak(Rij + grid_->FixedRows());
+        if (Vak.isEmpty()) return;
+        const int Y = grid_->y() + Vak.y() + (Vak.height() - W.height()) / 2;
+        if (W.y() != Y) W.move(W.x(), Y);
+    }
+
+    QPointer<TKolomGrid> grid_;
+    std::vector<std::pair<QPointer<QWidget>, Int32>> naast_;
+};
+
+TLevelHouder& Houder(TKolomGrid& G) {
+    for (QObject* O : G.children())
+        if (auto* H = dynamic_cast<TLevelHouder*>(O)) return *H;
+    return *new TLevelHouder(G);  // a Qt child of the grid
+}
+
+}  // namespace
+
+void Koppen(TKolomGrid& G, std::span<const AnsiString> Koppen) {
+    bool Kop = false;
+    for (Int32 K = 0; K < static_cast<Int32>(Koppen.size()) && K < G.KolomCount(); ++K) {
+        const AnsiString& Tekst = Koppen[static_cast<std::size_t>(K)];
+        G.ZetKopRegel(K, Tekst);
+        Kop = Kop || !Tekst.empty();
+    }
+    if (Kop && G.FixedRows() == 0) G.SetFixedRows(1);
+    G.SetSizeGridGoed();
+}
+
+void HoudLevel(TKolomGrid& G, std::vector<std::pair<QWidget*, Int32>> Naast) {
+    TLevelHouder& H = Houder(G);
+    for (const auto& [W, Rij] : Naast) H.Voeg(W, Rij);
+}
+
+std::vector<TNewLabel*> RijKoppen(QWidget* Eigenaar, TKolomGrid& G, int X, std::span<const TRijKop> Koppen) {
+    std::vector<TNewLabel*> Labels;
+    std::vector<std::pair<QWidget*, Int32>> Naast;
+    for (std::size_t R = 0; R < Koppen.size(); ++R) {
+        if (!Koppen[R].Naam || !*Koppen[R].Naam) continue;
+        TNewLabel* L = Label(Eigenaar, G.parentWidget(), Koppen[R].Naam, Koppen[R].Tekst, X, G.y());
+        Labels.push_back(L);
+        Naast.emplace_back(L, static_cast<Int32>(R));
+    }
+    HoudLevel(G, std::move(Naast));
+    return Labels;
+}
+
+}  // namespace schermbouw

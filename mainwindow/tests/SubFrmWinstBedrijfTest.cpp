@@ -121,7 +121,7 @@ struct AandeelTest : WinstTest {
 // delivery van of 70,000 bought and taken into use on 15 March 2020 and paid; his capital per contract
 // 100,000 at the end and 90,000 at the start, withdrawals 40,000; hours criterion met, old-age reserve asked.
 //   profit by the capital comparison: 100,000 - 90,000 + 40,000 = 50,000
-//   KIA 2020 of the partnership's investments as a whole, 70,000 (56,193 - 104,059): 16,307; the partner's
+//   KIA 2020 of the partnership's investments as a whole, 70,000 (58,239 - 107,848): 16,307; the partner's
 //     part of it on his share of 35,000: 35,000 x 16,307 / 70,000 = 8,153.50, rounded up 8,154
 //   profit before the old-age reserve 50,000 - 8,154 = 41,846; the addition 9.44 % = 3,950.26, rounded up
 //     3,951 (below the maximum 9,542), within the room of his own capital at the end, 100,000

@@ -127,7 +127,7 @@ TEST_F(Investeringen, TheTypedShareIsThePartnersPartAlsoWhenTheOtherPartnerIsATh
 
 // A card that an earlier edition stored with dates of six digits (ddmmyy) lies in the book year as one with
 // dates of eight: 100,000, bought "150320" and taken into use "010420", nothing paid. Its whole deduction is
-// this year's: 100,000 lies between 56,193 and 104,059 on the 2020 scale, 16,307.
+// this year's: 100,000 lies between 58,239 and 107,848 on the 2020 scale, 16,307.
 TEST_F(Investeringen, DatesOfSixDigitsAreReadWithTheirCentury) {
     EXPECT_TRUE(DatumInBoekjaar("010420"));
     EXPECT_TRUE(DatumInBoekjaar("01042020"));

@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 
 #include "foundation/VarList.h"
 #include "foundation/ui/VitForm.h"
@@ -38,12 +39,6 @@ TKolomGrid* MaakGrid(QObject* Eigenaar, QWidget* Ouder, const QString& Naam, Int
     G->ZetAfmetingen(Kolommen, 1, Kolommen, 1);
     for (Int32 K = 0; K < Kolommen; ++K) G->ZetValidatie(K, valTekst);
     return G;
-}
-
-void KopRij(TKolomGrid& G, std::initializer_list<const char*> Koppen) {
-    Int32 K = 0;
-    for (const char* Kop : Koppen) G.ZetKopRegel(K++, Kop);
-    G.SetFixedRows(1);
 }
 
 // The top of a grid whose first data row stands at Y: a heading row stands above it.
@@ -168,8 +163,9 @@ TFrameDoos::TFrameDoos(QWidget* Parent) : QWidget(Parent) {
     PlaatsGrid->ZetMaxKars(2, 24);
     // The address cells say which part of the address each takes, in a heading row above them (the separator
     // between postcode and place shows nothing and needs none).
-    KopRij(*AdresGrid, {"Straat", "Huisnr.", "Toev."});
-    KopRij(*PlaatsGrid, {"Postcode", "", "Plaats"});
+    const std::array<AnsiString, 3> AdresKoppen{"Straat", "Huisnr.", "Toev."}, PlaatsKoppen{"Postcode", "", "Plaats"};
+    AdresGrid->ZetKoppen(AdresKoppen);
+    PlaatsGrid->ZetKoppen(PlaatsKoppen);
     NlLandcode = MaakDoosLabel(this, Paneel, QStringLiteral("NlLandcode"), "Landcode");
     KgLandCode = MaakGrid(this, Paneel, QStringLiteral("KgLandCode"), 1);
     KgLandCode->ZetMaxKars(0, 3);

@@ -200,6 +200,16 @@ void TKolomGrid::ZetKopRegel(Int32 K, const AnsiString& Tekst) {
     VulKoprij();
 }
 
+void TKolomGrid::ZetKoppen(std::span<const AnsiString> Koppen) {
+    bool Kop = false;
+    for (Int32 K = 0; K < static_cast<Int32>(Koppen.size()) && K < KolomCount(); ++K) {
+        const AnsiString& Tekst = Koppen[static_cast<std::size_t>(K)];
+        ZetKopRegel(K, Tekst);
+        Kop = Kop || !Tekst.empty();
+    }
+    if (Kop && FixedRows() == 0) SetFixedRows(1);
+}
+
 void TKolomGrid::ZetKopUitleg(Int32 K, const AnsiString& Tekst) { Kol(K).SetKopUitleg(Tekst); }
 
 AnsiString TKolomGrid::KopUitlegOp(Int32 X, Int32 Y) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "foundation/UsrData.h"
@@ -127,6 +128,9 @@ public:
 
     // ---- column accessors
     void ZetKopRegel(Int32 Kolom, const AnsiString& Tekst);
+    // The headings of the columns from the first on. Headings show only in a heading row: a grid without one
+    // that is given a heading gets one, above its first data row.
+    void ZetKoppen(std::span<const AnsiString> Koppen);
     void ZetKopUitleg(Int32 Kolom, const AnsiString& Tekst);
     // The non-empty column headers take part in the replacement of year codes.
     void VervangTeksten(const std::function<AnsiString(const AnsiString&)>& Vervang) override;

@@ -64,13 +64,7 @@ TLevelHouder& Houder(TKolomGrid& G) {
 }  // namespace
 
 void Koppen(TKolomGrid& G, std::span<const AnsiString> Koppen) {
-    bool Kop = false;
-    for (Int32 K = 0; K < static_cast<Int32>(Koppen.size()) && K < G.KolomCount(); ++K) {
-        const AnsiString& Tekst = Koppen[static_cast<std::size_t>(K)];
-        G.ZetKopRegel(K, Tekst);
-        Kop = Kop || !Tekst.empty();
-    }
-    if (Kop && G.FixedRows() == 0) G.SetFixedRows(1);
+    G.ZetKoppen(Koppen);
     G.SetSizeGridGoed();
 }
 

@@ -56,8 +56,7 @@ inline TKolomGrid* Grid(QWidget* E, QWidget* O, const AnsiString& Naam, int X, i
     return G;
 }
 
-// The headings of a grid's columns, from the first column on. A grid shows headings only in a heading row:
-// a grid given a heading gets one, above its first row, and is laid out again.
+// The headings of a grid's columns (TKolomGrid::ZetKoppen), the grid laid out again.
 void Koppen(TKolomGrid& G, std::span<const AnsiString> Koppen);
 inline void Koppen(TKolomGrid& G, std::initializer_list<AnsiString> Lijst) {
     Koppen(G, std::span<const AnsiString>(Lijst.begin(), Lijst.size()));

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <deque>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -17,8 +17,9 @@
 #include "returndata/Persoonsgegevens.h"
 
 const char* BewaarNaam(const std::string& Naam) {
-    static std::deque<std::string> Namen;
-    return Namen.emplace_back(Naam).c_str();
+    // Each name once: the page builders ask again for the same names every time a page is made.
+    static std::set<std::string, std::less<>> Namen;
+    return Namen.insert(Naam).first->c_str();
 }
 
 std::map<std::string, TKoppelNaam>& KoppelNamen() {

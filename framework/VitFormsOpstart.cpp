@@ -179,15 +179,15 @@ std::vector<AnsiString> exemplaarDelen(const AnsiString& Lijst) {
 // The copies the settings list, without the one given; each with the time it was entered (one entered by a
 // version that did not note the time counts from when this one first saw it), never later than now (a clock
 // ahead of this one's, or a time made up, would keep it from ever getting old).
-std::vector<TVitHoofdForm::TLopendExemplaar> lopendeExemplaren(const TKorvalinINI& Ini, const AnsiString& Sectie, const AnsiString& Behalve,
-                                          long long Nu) {
+std::vector<TVitHoofdForm::TLopendExemplaar> lopendeExemplaren(const TKorvalinINI& Ini, const AnsiString& Sectie,
+                                                                const AnsiString& Behalve, long long Nu) {
     std::vector<std::pair<AnsiString, long long>> Tijden;
     for (const AnsiString& Deel : exemplaarDelen(Ini.readString(Sectie, ExemplaarTijdenSleutel, ""))) {
         const size_t Is = Deel.rfind('=');
         if (Is == AnsiString::npos) continue;
         const AnsiString Getal = Deel.substr(Is + 1);
-        if (Getal.empty() || Getal.size() > 12 || !std::all_of(Getal.begin(), Getal.end(), [](char C) { return C >= '0' && C <= '9'; }))
-            continue;
+        const auto IsCijfer = [](char C) { return C >= '0' && C <= '9'; };
+        if (Getal.empty() || Getal.size() > 12 || !std::all_of(Getal.begin(), Getal.end(), IsCijfer)) continue;
         Tijden.emplace_back(Deel.substr(0, Is), std::stoll(Getal));
     }
     std::vector<TVitHoofdForm::TLopendExemplaar> Exemplaren;
@@ -199,7 +199,8 @@ std::vector<TVitHoofdForm::TLopendExemplaar> lopendeExemplaren(const TKorvalinIN
     return Exemplaren;
 }
 
-void schrijfExemplaren(TKorvalinINI& Ini, const AnsiString& Sectie, const std::vector<TVitHoofdForm::TLopendExemplaar>& Exemplaren) {
+void schrijfExemplaren(TKorvalinINI& Ini, const AnsiString& Sectie,
+                       const std::vector<TVitHoofdForm::TLopendExemplaar>& Exemplaren) {
     AnsiString Lijst, Tijden;
     for (const TVitHoofdForm::TLopendExemplaar& E : Exemplaren) {
         Lijst += (Lijst.empty() ? "" : ";") + E.Tag;
@@ -234,7 +235,8 @@ std::vector<TVitHoofdForm::TLopendExemplaar> TVitHoofdForm::TellendeExemplaren(c
         const rt::process::InstanceState Staat = rt::process::instanceState(E.Tag);
         E.Onbekend = Staat == rt::process::InstanceState::Unknown;
         if (Staat == rt::process::InstanceState::Running ||
-            (E.Onbekend && Nu - E.Sinds <= kOnbekendExemplaarSeconden && !ExemplaarBeeindigd(E.Tag)))
+            (E.Onbekend && Nu - E.Sinds <= kOnbekendExemplaarSeconden &&
+             std::find(BeeindigdeExemplaren.begin(), BeeindigdeExemplaren.end(), E.Tag) == BeeindigdeExemplaren.end()))
             Tellend.push_back(std::move(E));
     }
     return Tellend;
@@ -260,8 +262,7 @@ bool TVitHoofdForm::MeldExemplaarAan() {
                  "een vastloper open stond worden hersteld.\r\nKies Nee als het daar nog geopend is.";
         if (ToonVraag(Tekst, "Programma elders geopend", mtConfirmation, mbYes | mbNo, mrNo) == mrYes) {
             for (const TLopendExemplaar* E : Onbekend) BeeindigdeExemplaren.push_back(E->Tag);
-            Tellend.erase(std::remove_if(Tellend.begin(), Tellend.end(), [](const TLopendExemplaar& E) { return E.Onbekend; }),
-                          Tellend.end());
+            std::erase_if(Tellend, [](const TLopendExemplaar& E) { return E.Onbekend; });
         }
     }
     const bool Ander = !Tellend.empty();

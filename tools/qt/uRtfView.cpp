@@ -235,10 +235,6 @@ constexpr RtfViewIcoon kRtfViewIconen[] = {
     {"Volgend niveau", "format-indent-more"}, {"Vorig niveau", "format-indent-less"}, {"Zoek", "edit-find"},
 };
 
-}  // namespace
-
-namespace {
-
 // The folder the window's dialogs start in: that of the first document with a file in a folder (the letters
 // or texts folder the documents were chosen in, or where the printed parts went), else the texts storage
 // area, else the process's current folder. On Windows the dialog that chose the documents made their folder

@@ -514,13 +514,13 @@ namespace {
 // Last year's closing old-age reserve is this year's opening one (6598). The recalculation makes 6598
 // from what the enterprises' accounts give at 1-1 (6583, 6588) and the correction 6593, where the adviser
 // sees and can change it: the correction keeps the part that the converted accounts do not give, so that
-// nothing counts twice. Only the take-over of all amounts keeps the reserve (level 1 clears it).
+// nothing counts twice. Only the take-over of all amounts keeps the reserve (level 1 clears it). The
+// enterprises' tally gives 6583 and 6588; the whole return is recalculated when the conversion saves it.
 void NeemOudedagsreserveOver(int L) {
     if (L != 2) return;
     HerberekenWinstOndernemingen();
     for (int p = 0; p < 2; ++p)
         ConversieP(p, 6593) = ck::sub(ConversieP(p, 6593), ck::add(ConversieP(p, 6583), ConversieP(p, 6588)));
-    RekenAllesDoor();
 }
 
 }  // namespace

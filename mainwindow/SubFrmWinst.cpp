@@ -33,6 +33,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
 #include "calculation/Namenkaart.h"
 #include "platform/rt/Rounding.h"
@@ -933,7 +934,8 @@ void TSubFrmWinst::VulOndernemingenLijst() {
     lvOndernemingen->clearContents();
     lvOndernemingen->setRowCount(Rijen);
     RijOnderneming.assign(static_cast<std::size_t>(Rijen), -1);
-    const auto Bedrag = [](Int32 B) { return IntMetPunten(B, 0); };
+    // With thousands points: IntMetPunten sets them only within a field that leaves room for them.
+    const auto Bedrag = [](Int32 B) { return rt::trim(IntMetPunten(B, 14)); };
     for (Int32 I = 0; I < Aantal; ++I) {
         const TWbStream& O = Ondernemingen.GetOnderneming(I);
         RijOnderneming[static_cast<std::size_t>(I)] = I;

@@ -3,6 +3,7 @@
 // divided) and what it gives on the screens, the return form, the report and the message; and how 010.10
 // lays its captions and columns out.
 #include <QApplication>
+#include <QTableWidget>
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -149,8 +150,13 @@ TEST_F(AandeelTest, APartnerWithAThirdPersonGetsHisShareOfTheDeductionAndTheRoom
     EXPECT_EQ(PersoonsItem(0, 6608), 4322);
     EXPECT_EQ(T(BerekeningsVariant[0], 0, 11), 26543);
 
-    // The screens: the share and the deduction on Investeringen > Overzicht, the reserve on "0965.00", the
-    // deduction, the reserves and the taxable profit on "0800.00".
+    // The screens: his capital at the end and at the start, with thousands points, and his share in the
+    // overview's enterprise list; the share and the deduction on Investeringen > Overzicht, the reserve on
+    // "0965.00", the deduction, the reserves and the taxable profit on "0800.00".
+    const auto Lijst = [this](int Kolom) { return rt::trim(vq::ansi(S->lvOndernemingen->item(0, Kolom)->text())); };
+    EXPECT_EQ(Lijst(1), "100.000");
+    EXPECT_EQ(Lijst(2), "90.000");
+    EXPECT_EQ(Lijst(3), "50,0");
     TsubFrmInvest* I = InvesteringsOverzicht();
     ASSERT_NE(I, nullptr);
     EXPECT_EQ(rt::trim(I->kgAandeel[0]->GetCel(0, I->kgAandeel[0]->FixedRows())), "50,00");

@@ -237,7 +237,9 @@ void TSubFrmWinst::BouwRubriekPaginas() {
                 KgNaamOnd->ZetMaxKars(0, 35);
                 KgNaamOnd->SetSizeGridGoed();
                 KgNaamOnd->move(200, 58);
-                Label(this, Blad, "LBoekjaar", "Boekjaar", loNormaal, 400, 62);
+                // The book year right of the name's column, which is as wide as its 35 characters.
+                const int BoekjaarX = KgNaamOnd->x() + KgNaamOnd->width() + 16;
+                Label(this, Blad, "LBoekjaar", "Boekjaar", loNormaal, BoekjaarX, 62);
                 const auto Datum = [this, Blad](const char* Naam, int X) {
                     auto* G = vq::create<TKolomGrid>(this, Blad);
                     G->setObjectName(Naam);
@@ -246,8 +248,8 @@ void TSubFrmWinst::BouwRubriekPaginas() {
                     G->move(X, 58);
                     return G;
                 };
-                KgBoekjaarBegin = Datum("KgBoekjaarBegin", 470);
-                KgBoekjaarEind = Datum("KgBoekjaarEind", 580);
+                KgBoekjaarBegin = Datum("KgBoekjaarBegin", BoekjaarX + 70);
+                KgBoekjaarEind = Datum("KgBoekjaarEind", BoekjaarX + 180);
                 ERgSoortZaak = Groep("ERgSoortZaak",
                                      {"1.Eenmanszaak", "2.CV (film/scheepvrt)", "3.Samenwerkingsverband (SV)"}, "123",
                                      8, 120);

@@ -257,12 +257,13 @@ TEST_F(AandeelTest, On01010NoCaptionIsCutNoColumnCoversAnotherAndVulPercInAsksOn
     // The partner's share taken away again: asked again.
     TypIn(S->KgAandeelOE, 0, 0, "0");
     EXPECT_TRUE(S->LVulPercIn->isVisibleTo(S));
-    // 010.00 shows the path as well, under its own lines, where it covers nothing.
+    // 010.00 shows the path as well, under its own lines; nothing shown there covers another control (the book
+    // year stands right of the name's column).
     Ga("010.00");
     Blad = S->nbWinst->currentWidget();
     ASSERT_EQ(S->LBestandsnaam->parentWidget(), Blad);
     EXPECT_TRUE(S->LBestandsnaam->isVisibleTo(Blad));
-    for (const std::string& Paar : Overlappingen()) EXPECT_EQ(Paar.find("LBestandsnaam"), std::string::npos) << Paar;
+    for (const std::string& Paar : Overlappingen()) ADD_FAILURE() << Paar;
 }
 
 // The share of a partner whose other partner is a third person, typed on Investeringen > Overzicht, is his

@@ -25,7 +25,7 @@
 #include "framework/VitEtiket.h"
 #include "framework/VitGevuld.h"
 #include "framework/VitLabel.h"
-#include "mainwindow/SchermBouw.h"
+#include "framework/SchermBouw.h"
 #include "mainwindow/SubFrmDoosAftrek.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"

@@ -10,7 +10,7 @@
 #include "framework/KolSGrid32.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
-#include "mainwindow/SchermBouw.h"
+#include "framework/SchermBouw.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmDoosKoppeling.h"
 #include "platform/qt/Component.h"

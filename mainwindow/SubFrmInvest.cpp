@@ -13,7 +13,7 @@
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/InvestDlg.h"
-#include "mainwindow/SchermBouw.h"
+#include "framework/SchermBouw.h"
 #include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Application.h"

@@ -27,7 +27,7 @@
 #include "jaarstukken/JaarstukCodes.h"
 #include "jaarstukken/JaarstukTotalen.h"
 #include "mainwindow/DlgNieuweJaarstukken.h"
-#include "mainwindow/SchermBouw.h"
+#include "framework/SchermBouw.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "platform/qt/Application.h"

@@ -21,7 +21,7 @@
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/FrmVerdeel.h"
-#include "mainwindow/SchermBouw.h"
+#include "framework/SchermBouw.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"

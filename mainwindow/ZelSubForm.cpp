@@ -18,7 +18,7 @@
 #include "framework/Kleurtabel.h"
 #include "framework/VitEtiket.h"
 #include "framework/VitLabel.h"
-#include "mainwindow/SchermBouw.h"
+#include "framework/SchermBouw.h"
 #include "mainwindow/VitTreeView.h"
 #include "mainwindow/ZelHoofdForm.h"
 #include "platform/qt/Application.h"

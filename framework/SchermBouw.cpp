@@ -1,4 +1,4 @@
-#include "mainwindow/SchermBouw.h"
+#include "framework/SchermBouw.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -5,6 +5,7 @@
 // the entry point, the identifier scheme and the units; the element table (the one the writer uses) judges
 // every fact's place, context, period, unit and value against its data type. Names and QName values are
 // resolved to their namespaces: the prefixes a document chooses do not count.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,12 +28,29 @@ struct InstantieBevinding {
     std::string tekst;
 };
 
+// The schema step (with a local copy of the taxonomy) reads at most this many files of the taxonomy, of at
+// most this many bytes together, and takes at most this long: the entry point of a return and what it imports
+// are a few dozen schemas of some tens of megabytes, read and applied in seconds. Beyond a bound the step ends
+// with a finding, and the send action waits no longer.
+inline constexpr std::size_t XbrlSchemaMaxBestanden = 1000;
+inline constexpr std::uint64_t XbrlSchemaMaxBytes = std::uint64_t{128} << 20;
+inline constexpr std::chrono::milliseconds XbrlSchemaMaxDuur{30000};
+
+// The local copy of the taxonomy that VIT_NT15_DIR names; empty when it names none.
+std::string XbrlTaxonomieMap();
+
 struct InstantieInstellingen {
     // The settings the message was built with: its namespaces (each declared on the root byte for byte), its
     // entry point, the location of the dimensions schema and the tax authority's host in the identifier scheme.
     TXbrlInstellingen xbrl;
     // The duplicate-check tests build identical sibling tuples on purpose.
     bool identiekeTuplesToegestaan = false;
+    // The folder of a local copy of the taxonomy, with its catalog ("catalog.xml"), against whose entry point
+    // (that of the settings above) the instance is validated; empty: that step is skipped.
+    std::string taxonomieMap = XbrlTaxonomieMap();
+    std::size_t schemaMaxBestanden = XbrlSchemaMaxBestanden;
+    std::uint64_t schemaMaxBytes = XbrlSchemaMaxBytes;
+    std::chrono::milliseconds schemaMaxDuur = XbrlSchemaMaxDuur;
 };
 
 // Far more than any return message needs (its cards, enterprises and annual accounts stay well under it): a

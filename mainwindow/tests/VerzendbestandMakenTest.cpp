@@ -3,6 +3,8 @@
 // amended returns; the deferment notification. The two send dialogs are played by fakes under their class
 // names, which set the choices the real ones would.
 #include <QTimer>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -897,6 +899,47 @@ TEST_F(VerzendTest, AKeptFileWithADtdOfItsOwnIsRefusedAtOnce) {
         EXPECT_TRUE(Wachtlijst().empty());
         EXPECT_EQ(VerzendLees(Bestand), MetDtd);
     }
+}
+
+// With a local copy of the taxonomy (VIT_NT15_DIR) a kept send file that cannot be compared with the file made
+// (one of an earlier version) is checked before it is placed. Its own schema reference, here a pipe outside the
+// copy, is refused by the rule of the root and never opened: the check ends, and the action with it. As made,
+// the message passes the copy's entry point, and is placed as it is when the user says so.
+TEST_F(VerzendTest, AKeptFileNamingAPipeAsItsSchemaIsRefusedUnopened) {
+    const auto [H, Naam, Bestand, Gemaakt] = MaakBewaard();
+    const TXbrlInstellingen Instellingen = XbrlBouwInstellingen();
+    const xbrltest::TestTaxonomie Taxonomie(Instellingen.SchemaRef);
+    const xbrltest::TaxonomieInOmgeving Omgeving(Taxonomie.map());
+    const fs::path Pijp = root / "pijp.xsd";
+    ASSERT_EQ(::mkfifo(Pijp.c_str(), 0600), 0);
+    const std::size_t Ref = Gemaakt.find("\"" + Instellingen.SchemaRef + "\"");
+    ASSERT_NE(Ref, std::string::npos);
+    std::ofstream(Bestand, std::ios::binary | std::ios::trunc)
+        << std::string(Gemaakt).replace(Ref + 1, Instellingen.SchemaRef.size(), Pijp.string());
+    PersoonsTekst(0, VerzendVingerafdrukTekst).clear();
+    Antwoord["TdlgTerugkoppelingKlant"] = mrYes;
+    const auto Akkoord = [&] {
+        Meldingen.clear();
+        H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+        H.Actie("axTerugkoppelingKlant")->trigger();
+        vq::processMessages();
+    };
+    Akkoord();
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Het verzendbestand " + GeefVerzendMap() + Naam + ".xbrl wordt niet geplaatst: \r\n"
+                                  "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"
+                                  "regel 2: link:schemaRef verwijst naar \"" + Pijp.string() + "\", niet naar het entrypoint \"" +
+                                      Instellingen.SchemaRef + "\"");
+    EXPECT_TRUE(Wachtlijst().empty());
+
+    // The file as made: asked, placed as it is.
+    std::ofstream(Bestand, std::ios::binary | std::ios::trunc) << Gemaakt;
+    Antwoorden = {mrNo};
+    Akkoord();
+    ASSERT_EQ(Meldingen.size(), 2u);
+    EXPECT_EQ(Meldingen[0].Soort, mtConfirmation);
+    EXPECT_EQ(Meldingen[1].Tekst, VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst");
+    EXPECT_EQ(Wachtlijst().size(), 1u);
 }
 
 // The client's approval is recorded with the placing of the send files. When the placing is refused (the kept

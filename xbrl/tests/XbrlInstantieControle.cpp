@@ -1,7 +1,12 @@
 #include "xbrl/tests/XbrlInstantieControle.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <stdexcept>
 
 namespace xbrltest {
 
@@ -54,6 +59,72 @@ std::string MetEigenDtd(const std::string& bericht, std::size_t grootte) {
     const std::size_t na = r.find("?>\r\n");
     r.insert(na == std::string::npos ? 0 : na + 4, dtd);
     return r;
+}
+
+namespace {
+
+void schrijfTaxonomieBestand(const std::filesystem::path& pad, const std::string& inhoud) {
+    std::filesystem::create_directories(pad.parent_path());
+    std::ofstream(pad, std::ios::binary) << inhoud;
+}
+
+std::string instantieSchemaTekst(bool streng) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+           "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"http://www.xbrl.org/2003/instance\"\n"
+           "           elementFormDefault=\"qualified\">\n" +
+           std::string(streng ? "  <xs:element name=\"xbrl\"><xs:complexType/></xs:element>\n"
+                              : "  <xs:element name=\"xbrl\"><xs:complexType>\n"
+                                "    <xs:sequence><xs:any namespace=\"##any\" processContents=\"lax\" minOccurs=\"0\" maxOccurs=\"unbounded\"/></xs:sequence>\n"
+                                "    <xs:anyAttribute namespace=\"##any\" processContents=\"lax\"/>\n"
+                                "  </xs:complexType></xs:element>\n") +
+           "</xs:schema>\n";
+}
+
+}  // namespace
+
+TestTaxonomie::TestTaxonomie(const std::string& entrypoint, bool streng) {
+    std::string sjabloon = (std::filesystem::temp_directory_path() / "vit-taxonomie-XXXXXX").string();
+    if (!::mkdtemp(sjabloon.data())) throw std::runtime_error("geen map voor de taxonomie");
+    map_ = std::filesystem::path(sjabloon).lexically_normal();
+    schrijfTaxonomieBestand(catalogus(),
+                            "<?xml version=\"1.0\"?>\n"
+                            "<catalog xmlns=\"urn:oasis:names:tc:entity:xmlns:xml:catalog\">\n"
+                            "  <uri name=\"" + entrypoint + "\" uri=\"ep/entry.xsd\"/>\n"
+                            "  <group xml:base=\"xbrl/\">\n"
+                            "    <rewriteURI uriStartString=\"http://www.xbrl.org/2003/\" rewritePrefix=\"./\"/>\n"
+                            "  </group>\n"
+                            "</catalog>\n");
+    schrijfTaxonomieBestand(map_ / "ep" / "entry.xsd",
+                            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                            "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"http://uitgever.test/ep\">\n"
+                            "  <xs:import namespace=\"http://www.xbrl.org/2003/instance\"\n"
+                            "             schemaLocation=\"http://www.xbrl.org/2003/xbrl-instance-2003-12-31.xsd\"/>\n"
+                            "  <xs:import namespace=\"http://uitgever.test/leeg\" schemaLocation=\"../dictionary/leeg.xsd\"/>\n"
+                            "</xs:schema>\n");
+    schrijfTaxonomieBestand(map_ / "dictionary" / "leeg.xsd",
+                            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                            "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"http://uitgever.test/leeg\"/>\n");
+    schrijfTaxonomieBestand(instantieSchema(), instantieSchemaTekst(streng));
+}
+
+TestTaxonomie::~TestTaxonomie() {
+    std::error_code fout;
+    std::filesystem::remove_all(map_, fout);
+}
+
+std::string TestTaxonomie::StrengInstantieSchema() { return instantieSchemaTekst(true); }
+
+TaxonomieInOmgeving::TaxonomieInOmgeving(const std::filesystem::path& map) {
+    if (const char* was = std::getenv("VIT_NT15_DIR")) {
+        had_ = true;
+        was_ = was;
+    }
+    ::setenv("VIT_NT15_DIR", map.c_str(), 1);
+}
+
+TaxonomieInOmgeving::~TaxonomieInOmgeving() {
+    if (had_) ::setenv("VIT_NT15_DIR", was_.c_str(), 1);
+    else ::unsetenv("VIT_NT15_DIR");
 }
 
 }  // namespace xbrltest

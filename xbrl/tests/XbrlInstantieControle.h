@@ -2,6 +2,7 @@
 // The instance checker for the tests of every folder that builds an instance: the product's check with
 // the settings of a test publisher.
 #include <cstddef>
+#include <filesystem>
 #include <string>
 
 #include "xbrl/XbrlInstantieControle.h"
@@ -20,5 +21,41 @@ InstantieInstellingen InstantieInstellingenVoor(const std::string& uitgever);
 // The parser adds the declarations to every such element and compares each one it adds with those added
 // before: the cost grows with their square, at every element of that name.
 std::string MetEigenDtd(const std::string& bericht, std::size_t grootte);
+
+// A local copy of a taxonomy as small as one can be, in a new folder of its own that goes with it. Its catalog
+// names the entry point's address (to "ep/entry.xsd") and rewrites the XBRL standard's addresses into "xbrl/";
+// the entry point imports the instance schema by its address and an empty schema of its own by a relative
+// path ("../dictionary/leeg.xsd"); the instance schema declares the root xbrli:xbrl with any content and any
+// attributes, or, strict, with none.
+class TestTaxonomie {
+public:
+    explicit TestTaxonomie(const std::string& entrypoint, bool streng = false);
+    ~TestTaxonomie();
+    TestTaxonomie(const TestTaxonomie&) = delete;
+    TestTaxonomie& operator=(const TestTaxonomie&) = delete;
+
+    // Absolute and without a separator at the end, as the check names it.
+    std::filesystem::path map() const { return map_; }
+    std::filesystem::path catalogus() const { return map_ / "catalog.xml"; }
+    std::filesystem::path instantieSchema() const { return map_ / "xbrl" / "xbrl-instance-2003-12-31.xsd"; }
+    // The instance schema with the root declared without content: a message fails it.
+    static std::string StrengInstantieSchema();
+
+private:
+    std::filesystem::path map_;
+};
+
+// VIT_NT15_DIR set for as long as it lives, and as it was afterwards.
+class TaxonomieInOmgeving {
+public:
+    explicit TaxonomieInOmgeving(const std::filesystem::path& map);
+    ~TaxonomieInOmgeving();
+    TaxonomieInOmgeving(const TaxonomieInOmgeving&) = delete;
+    TaxonomieInOmgeving& operator=(const TaxonomieInOmgeving&) = delete;
+
+private:
+    bool had_ = false;
+    std::string was_;
+};
 
 }  // namespace xbrltest

@@ -2,7 +2,14 @@
 // rule only fails on that rule; the inputs a lenient parser takes all fail well-formedness; and the XML
 // text writer's documents stay well formed whatever value of whatever type goes in.
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -370,8 +377,18 @@ TEST(XbrlInstantieControle, WriterDocumentsStayWellFormedForEveryType) {
         for (const auto& w : waarden) x.SchrijfTekst("e", w, t, false);
     x.EindeTag("lijst");
     const std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<root>\r\n" + x.text() + "</root>\r\n";
-    const auto u = ControleerInstantie(doc, instellingenInstTest());
-    EXPECT_FALSE(u.breekt(InstantieRegel::Welgevormd)) << u.tekst();
+    // Not a message (which is UTF-8): libxml2 judges it as its declaration says, without the network.
+    std::vector<std::string> fouten;
+    xmlSetStructuredErrorFunc(&fouten, [](void* d, xmlErrorPtr e) {
+        static_cast<std::vector<std::string>*>(d)->push_back(e && e->message ? e->message : "?");
+    });
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    xmlDocPtr gelezen = xmlCtxtReadMemory(ctxt, doc.data(), static_cast<int>(doc.size()), "schrijver.xml", nullptr, XML_PARSE_NONET);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    EXPECT_TRUE(gelezen && ctxt->wellFormed && ctxt->nsWellFormed);
+    EXPECT_TRUE(fouten.empty()) << (fouten.empty() ? std::string() : fouten.front());
+    xmlFreeDoc(gelezen);
+    xmlFreeParserCtxt(ctxt);
     // "]]>" in a value is escaped to "]]&gt;": the document never holds it.
     EXPECT_EQ(doc.find("]]>"), std::string::npos);
 }
@@ -735,37 +752,101 @@ TEST(XbrlInstantieControle, AMessageWithADtdOfItsOwnIsRefusedUnread) {
     EXPECT_EQ(inCdata.tekst(), "regel 5: \"]]>\"\n");
 }
 
-// The parser reads the bytes in the encoding the count of their markup read them in: UTF-8, or ISO-8859-1
-// where the text says so. A message in UTF-16 or UTF-7 holds its markup in bytes the count does not see
-// (a DTD, a flood of declarations): it is not read as such, and refused as not well formed.
-TEST(XbrlInstantieControle, AMessageInAnotherEncodingIsReadAsUtf8) {
+// A receiver reads a text in the encoding its first bytes or its XML declaration name. A message is UTF-8 and
+// says so; one that names another encoding is refused before the parser reads a byte, with the encoding it
+// names, whatever its bytes are: UTF-16 or UTF-7 hide markup from the scan of the bytes, and a declaration of
+// UTF-16, UTF-7 or an EBCDIC code page over ASCII bytes is one the receiver cannot read as its markup.
+TEST(XbrlInstantieControle, AMessageInAnotherEncodingIsRefusedUnread) {
     const std::string g = geldigeInstantieInstTest();
     const std::string declaratie = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n";
+    ASSERT_EQ(g.rfind(declaratie, 0), 0u);
     const std::string zonderDeclaratie = g.substr(declaratie.size());
     const std::string dtd = "<!DOCTYPE xbrli:xbrl [\r\n<!ATTLIST xbrli:xbrl xmlns:q CDATA #FIXED \"http://q.test/\">\r\n]>\r\n";
-    // UTF-16, little end first, with its byte order mark: every character two bytes, the second 0.
-    const auto utf16 = [](const std::string& t) {
-        std::string r = "\xFF\xFE";
-        for (char ch : t) r += std::string{ch, '\0'};
+    // UTF-16: every character two bytes, the other 0; with its byte order mark or without.
+    const auto utf16 = [](const std::string& t, bool groteEindeEerst, bool metBom) {
+        std::string r = metBom ? (groteEindeEerst ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (char ch : t) r += groteEindeEerst ? std::string{'\0', ch} : std::string{ch, '\0'};
         return r;
     };
     // UTF-7 writes "<" as "+ADw-"; the declaration that names it stays as it is.
     const auto utf7 = [&](const std::string& t) {
         return "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\r\n" + vervangAllesInstTest(t, "<", "+ADw-");
     };
-    const std::string gevallen[] = {utf16(g), utf16(zonderDeclaratie), utf16(dtd + zonderDeclaratie), utf7(zonderDeclaratie),
-                                    utf7(dtd + zonderDeclaratie)};
-    for (const auto& i : gevallen) {
-        SCOPED_TRACE(i.substr(0, 60));
+    // The valid message with another declaration.
+    const auto met = [&](const std::string& d) { return d + "\r\n" + zonderDeclaratie; };
+    const auto benoemd = [](const std::string& naam) {
+        return "regel 5: bericht met de codering \"" + naam + "\" in de XML-declaratie, niet UTF-8\n";
+    };
+    const auto volgensBytes = [](const std::string& naam, const std::string& bytes) {
+        return "regel 5: bericht in de codering " + naam + " volgens de eerste bytes (" + bytes + "), niet UTF-8\n";
+    };
+    struct Geval {
+        std::string wat, instantie, tekst;
+    };
+    std::vector<Geval> gevallen = {
+        {"UTF-16 with its mark, little end first", utf16(g, false, true), volgensBytes("UTF-16 (little endian)", "FF FE")},
+        {"UTF-16 with its mark, big end first", utf16(g, true, true), volgensBytes("UTF-16 (big endian)", "FE FF")},
+        {"UTF-16 without a declaration", utf16(zonderDeclaratie, false, true), volgensBytes("UTF-16 (little endian)", "FF FE")},
+        {"UTF-16 with a DTD", utf16(dtd + zonderDeclaratie, false, true), volgensBytes("UTF-16 (little endian)", "FF FE")},
+        {"UTF-16 without its mark", utf16(g, false, false), volgensBytes("UTF-16 (little endian)", "3C 00 3F 00")},
+        {"UTF-16 without its mark, big end first", utf16(g, true, false), volgensBytes("UTF-16 (big endian)", "00 3C 00 3F")},
+        {"UTF-32 with its mark", std::string("\xFF\xFE\0\0", 4) + "<", volgensBytes("UTF-32 (little endian)", "FF FE 00 00")},
+        {"UTF-7 with its mark", "+/v8" + g, volgensBytes("UTF-7", "2B 2F 76 38")},
+        // "<?xm" in EBCDIC.
+        {"EBCDIC without a declaration the scan can read", "\x4C\x6F\xA7\x94" + zonderDeclaratie, volgensBytes("EBCDIC", "4C 6F A7 94")},
+        {"UTF-7", utf7(zonderDeclaratie), benoemd("UTF-7")},
+        {"UTF-7 with a DTD", utf7(dtd + zonderDeclaratie), benoemd("UTF-7")},
+        // The byte order mark of UTF-8 before a declaration of another encoding, and the mark of UTF-16
+        // before the ASCII bytes of a declaration of UTF-8: each contradicts the other; refused by the
+        // encoding named first.
+        {"UTF-16 declared after the mark of UTF-8", "\xEF\xBB\xBF" + met("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"),
+         benoemd("UTF-16")},
+        {"UTF-8 declared after the mark of UTF-16", "\xFF\xFE" + g, volgensBytes("UTF-16 (little endian)", "FF FE")},
+        // Spellings of the declaration a receiver reads all the same.
+        {"single quotes and blanks", met("<?xml version='1.0' encoding = 'UTF-16' ?>"), benoemd("UTF-16")},
+        {"tabs and line ends around the equals sign", met("<?xml version=\"1.0\"\tencoding\r\n=\t\"utf-16\"?>"), benoemd("utf-16")},
+        {"in capitals", met("<?XML VERSION=\"1.0\" ENCODING=\"UTF-16\"?>"), benoemd("UTF-16")},
+        {"before the version", met("<?xml encoding=\"IBM037\" version=\"1.0\"?>"), benoemd("IBM037")},
+        {"after standalone", met("<?xml version=\"1.0\" standalone=\"yes\" encoding=\"CP500\"?>"), benoemd("CP500")},
+        {"no blank before encoding", met("<?xml version=\"1.0\"encoding=\"UTF-16\"?>"), benoemd("UTF-16")},
+        {"a second encoding", met("<?xml version=\"1.0\" encoding=\"utf-8\" encoding=\"UTF-16\"?>"), benoemd("UTF-16")},
+        {"the quote of the other kind inside", met("<?xml version=\"1.0\" encoding=\"UTF-16'\"?>"), benoemd("UTF-16'")},
+        {"blanks inside the quotes", met("<?xml version=\"1.0\" encoding=\" UTF-8\"?>"), benoemd(" UTF-8")},
+        {"without the end of the declaration", "<?xml version=\"1.0\" encoding=\"UTF-16\"", benoemd("UTF-16")},
+        {"without the closing quote", "<?xml version=\"1.0\" encoding=\"UTF-16", benoemd("UTF-16")},
+        {"empty", met("<?xml version=\"1.0\" encoding=\"\"?>"), benoemd("")},
+    };
+    // Over the ASCII bytes of the valid message: the names of UTF-16, UTF-7 and EBCDIC code pages, and every
+    // other name than UTF-8, ISO-8859-1 among them (the builder writes "utf-8" only).
+    for (const char* naam : {"UTF-16", "utf-16", "UTF-16LE", "UTF-16BE", "UCS-2", "ISO-10646-UCS-2", "UTF-32", "UTF-7",
+                             "unicode-1-1-utf-7", "IBM037", "CP037", "ibm500", "CP500", "EBCDIC-CP-US", "ebcdic-cp-be",
+                             "CP1047", "ISO-8859-1", "iso-8859-1", "US-ASCII", "UTF8"})
+        gevallen.push_back({naam, vervangInstTest(g, "\"utf-8\"", std::string("\"") + naam + "\""), benoemd(naam)});
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        EXPECT_EQ(ControleerInstantie(geval.instantie, instellingenInstTest()).tekst(), geval.tekst);
+    }
+    // The sender reads it in the words of the other refusals.
+    EXPECT_EQ(XbrlBerichtAfkeuring(vervangInstTest(g, "\"utf-8\"", "\"UTF-16\""), xbrlInstellingenInstTest()),
+              "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"
+              "regel 5: bericht met de codering \"UTF-16\" in de XML-declaratie, niet UTF-8");
+
+    // What is no declaration a receiver reads as one is not well formed: an unquoted name, a declaration
+    // after a blank.
+    for (const std::string& i : {met("<?xml version=\"1.0\" encoding=UTF-16?>"), " " + met("<?xml version=\"1.0\" encoding=\"UTF-16\"?>")}) {
+        SCOPED_TRACE(i.substr(0, 50));
         const auto u = ControleerInstantie(i, instellingenInstTest());
         EXPECT_TRUE(u.breekt(InstantieRegel::Welgevormd)) << u.tekst();
     }
-    // Read as UTF-8 the valid message passes whatever encoding its declaration names; ISO-8859-1 passes too.
-    for (const char* naam : {"UTF-16", "UTF-7", "ISO-8859-1", "iso-8859-1"}) {
-        SCOPED_TRACE(naam);
-        const auto u = ControleerInstantie(vervangInstTest(g, "\"utf-8\"", std::string("\"") + naam + "\""), instellingenInstTest());
+    // UTF-8 in any case and spelling of the declaration, or no encoding named at all: read, and good.
+    for (const char* d : {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<?xml version=\"1.0\" encoding='Utf-8'?>",
+                                 "<?xml version=\"1.0\" encoding = \"utf-8\" ?>", "<?xml version=\"1.0\"?>"}) {
+        SCOPED_TRACE(d);
+        const auto u = ControleerInstantie(met(d), instellingenInstTest());
         EXPECT_TRUE(u.goed()) << u.tekst();
     }
+    const auto zonder = ControleerInstantie(zonderDeclaratie, instellingenInstTest());
+    EXPECT_TRUE(zonder.goed()) << zonder.tekst();
 }
 
 // The parser compares each attribute of a start tag with the ones before it, and builds a node for every
@@ -880,5 +961,189 @@ TEST(XbrlInstantieControle, WhatTheFilingRulesForbidIsRefused) {
     for (const auto& i : geldig) {
         const auto u = ControleerInstantie(i, instellingenInstTest());
         EXPECT_TRUE(u.goed()) << u.tekst();
+    }
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The check with the test publisher's settings and a local copy of its taxonomy.
+InstantieInstellingen metTaxonomieInstTest(const xbrltest::TestTaxonomie& t) {
+    InstantieInstellingen i = instellingenInstTest();
+    i.taxonomieMap = t.map().string();
+    return i;
+}
+
+const std::string kEntrypointInstTest = kUitgeverInstTest + "/nt15/bd/20201209/entrypoints/bd-rpt-ihz-aangifte-2020.xsd";
+
+// A folder outside the taxonomy, removed with it.
+struct BuitenInstTest {
+    fs::path map;
+    BuitenInstTest() {
+        std::string sjabloon = (fs::temp_directory_path() / "vit-buiten-XXXXXX").string();
+        EXPECT_NE(::mkdtemp(sjabloon.data()), nullptr);
+        map = sjabloon;
+    }
+    ~BuitenInstTest() {
+        std::error_code fout;
+        fs::remove_all(map, fout);
+    }
+    fs::path schrijf(const std::string& naam, const std::string& inhoud) const {
+        std::ofstream(map / naam, std::ios::binary) << inhoud;
+        return map / naam;
+    }
+    fs::path fifo(const std::string& naam) const {
+        EXPECT_EQ(::mkfifo((map / naam).c_str(), 0600), 0);
+        return map / naam;
+    }
+};
+
+}  // namespace
+
+// With a local copy of the taxonomy the instance is validated against the entry point of the settings, found
+// through the copy's catalog, with what it imports by address and by relative path: a message passes the
+// schema that takes any content in its root and fails the one that takes none.
+TEST(XbrlInstantieControle, TheInstanceIsValidatedAgainstTheConfiguredEntryPoint) {
+    const std::string g = geldigeInstantieInstTest();
+    const xbrltest::TestTaxonomie ruim(kEntrypointInstTest);
+    const auto goed = ControleerInstantie(g, metTaxonomieInstTest(ruim));
+    EXPECT_TRUE(goed.goed()) << goed.tekst();
+    const xbrltest::TestTaxonomie streng(kEntrypointInstTest, true);
+    const auto fout = ControleerInstantie(g, metTaxonomieInstTest(streng));
+    EXPECT_TRUE(fout.breektAlleen(InstantieRegel::Schema)) << fout.tekst();
+    EXPECT_NE(fout.tekst().find("{http://www.xbrl.org/2003/instance}xbrl"), std::string::npos) << fout.tekst();
+}
+
+// The message's own schema reference is never opened, whatever it names: another local schema (which would
+// refuse the message), a pipe (which would hold the check up for good), a file URI of either. The rule of the
+// root names the reference; the schema step validates against the entry point of the settings and passes.
+TEST(XbrlInstantieControle, TheMessagesOwnSchemaReferenceIsNeverOpened) {
+    const std::string g = geldigeInstantieInstTest();
+    const xbrltest::TestTaxonomie t(kEntrypointInstTest);
+    const BuitenInstTest buiten;
+    const fs::path ander = buiten.schrijf("ander.xsd", xbrltest::TestTaxonomie::StrengInstantieSchema());
+    const fs::path pijp = buiten.fifo("pijp.xsd");
+    for (const std::string& href : {ander.string(), "file://" + ander.string(), pijp.string(), "file://" + pijp.string()}) {
+        SCOPED_TRACE(href);
+        const auto u = ControleerInstantie(vervangInstTest(g, kEntrypointInstTest + "\"", href + "\""), metTaxonomieInstTest(t));
+        EXPECT_EQ(u.tekst(), "regel 2: link:schemaRef verwijst naar \"" + href + "\", niet naar het entrypoint \"" +
+                                 kEntrypointInstTest + "\"\n");
+    }
+}
+
+// The step opens nothing but regular files below the taxonomy's folder, reached through no link: a pipe, a
+// link to a file or folder elsewhere, a catalog entry that leads out of the folder, an address the catalog does
+// not name, a missing or unreadable catalog are each refused with a finding that names the file, unread.
+TEST(XbrlInstantieControle, TheSchemaStepOpensOnlyRegularFilesInsideTheTaxonomy) {
+    const std::string g = geldigeInstantieInstTest();
+    const BuitenInstTest buiten;
+    const fs::path strengBuiten = buiten.schrijf("xbrl-instance.xsd", xbrltest::TestTaxonomie::StrengInstantieSchema());
+    fs::create_directories(buiten.map / "xbrl");
+    std::ofstream(buiten.map / "xbrl" / "xbrl-instance-2003-12-31.xsd", std::ios::binary)
+        << xbrltest::TestTaxonomie::StrengInstantieSchema();
+    struct Geval {
+        const char* wat;
+        std::function<std::string(const xbrltest::TestTaxonomie&)> maak;  // the finding expected, in words
+    } const gevallen[] = {
+        {"the instance schema a pipe",
+         [](const xbrltest::TestTaxonomie& t) {
+             fs::remove(t.instantieSchema());
+             EXPECT_EQ(::mkfifo(t.instantieSchema().c_str(), 0600), 0);
+             return "bestand " + t.instantieSchema().string() + " is geen gewoon bestand: niet geopend";
+         }},
+        {"the instance schema a link out of the folder",
+         [&](const xbrltest::TestTaxonomie& t) {
+             fs::remove(t.instantieSchema());
+             fs::create_symlink(strengBuiten, t.instantieSchema());
+             return "bestand " + t.instantieSchema().string() + " is een koppeling: niet geopend";
+         }},
+        {"the instance schema a link inside the folder",
+         [](const xbrltest::TestTaxonomie& t) {
+             fs::rename(t.instantieSchema(), t.map() / "xbrl" / "echt.xsd");
+             fs::create_symlink("echt.xsd", t.instantieSchema());
+             return "bestand " + t.instantieSchema().string() + " is een koppeling: niet geopend";
+         }},
+        {"the folder of the instance schema a link out",
+         [&](const xbrltest::TestTaxonomie& t) {
+             fs::remove_all(t.map() / "xbrl");
+             fs::create_directory_symlink(buiten.map / "xbrl", t.map() / "xbrl");
+             return "bestand " + t.instantieSchema().string() + ": de map " + (t.map() / "xbrl").string() +
+                    " is een koppeling: niet geopend";
+         }},
+        {"a catalog entry out of the folder",
+         [&](const xbrltest::TestTaxonomie& t) {
+             std::ofstream(t.catalogus(), std::ios::binary | std::ios::trunc)
+                 << "<catalog xmlns=\"urn:oasis:names:tc:entity:xmlns:xml:catalog\">\n"
+                    "  <uri name=\"" + kEntrypointInstTest + "\" uri=\"ep/entry.xsd\"/>\n"
+                    "  <rewriteURI uriStartString=\"http://www.xbrl.org/2003/\" rewritePrefix=\"../" +
+                        buiten.map.filename().string() + "/xbrl/\"/>\n</catalog>\n";
+             return "bestand " + (buiten.map / "xbrl" / "xbrl-instance-2003-12-31.xsd").string() + " ligt buiten de taxonomie " +
+                    t.map().string() + ": niet geopend";
+         }},
+        {"an address the catalog does not name",
+         [](const xbrltest::TestTaxonomie& t) {
+             std::ofstream(t.catalogus(), std::ios::binary | std::ios::trunc)
+                 << "<catalog xmlns=\"urn:oasis:names:tc:entity:xmlns:xml:catalog\">\n"
+                    "  <uri name=\"" + kEntrypointInstTest + "\" uri=\"ep/entry.xsd\"/>\n</catalog>\n";
+             return std::string("bestand http://www.xbrl.org/2003/xbrl-instance-2003-12-31.xsd staat niet in de catalogus "
+                                "van de taxonomie: niet geopend");
+         }},
+        {"the catalog a pipe",
+         [](const xbrltest::TestTaxonomie& t) {
+             fs::remove(t.catalogus());
+             EXPECT_EQ(::mkfifo(t.catalogus().c_str(), 0600), 0);
+             return "bestand " + t.catalogus().string() + " is geen gewoon bestand: niet geopend";
+         }},
+        {"no catalog",
+         [](const xbrltest::TestTaxonomie& t) {
+             fs::remove(t.catalogus());
+             return "bestand " + t.catalogus().string() + " niet gevonden";
+         }},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const xbrltest::TestTaxonomie t(kEntrypointInstTest);
+        const std::string bevinding = geval.maak(t);
+        const auto u = ControleerInstantie(g, metTaxonomieInstTest(t));
+        EXPECT_TRUE(u.breektAlleen(InstantieRegel::Schema)) << u.tekst();
+        ASSERT_FALSE(u.bevindingen.empty());
+        EXPECT_EQ(u.bevindingen.front().tekst, bevinding) << u.tekst();
+    }
+}
+
+// The step reads at most so many files of the taxonomy, of so many bytes together, within so much time; beyond
+// a bound it ends with that one finding, at once. The copy holds a catalog, the entry point, an empty schema
+// and the instance schema: four files.
+TEST(XbrlInstantieControle, TheSchemaStepEndsAtItsBounds) {
+    const std::string g = geldigeInstantieInstTest();
+    const xbrltest::TestTaxonomie t(kEntrypointInstTest);
+    const auto grootte = [&](const fs::path& p) { return static_cast<std::uint64_t>(fs::file_size(p)); };
+    // Every file but the instance schema, which comes last: one byte short of it.
+    const std::uint64_t zonderInstantieSchema =
+        grootte(t.catalogus()) + grootte(t.map() / "ep" / "entry.xsd") + grootte(t.map() / "dictionary" / "leeg.xsd");
+    struct Geval {
+        const char* wat;
+        std::size_t bestanden;
+        std::uint64_t bytes;
+        std::chrono::milliseconds duur;
+        std::string tekst;
+    } const gevallen[] = {
+        {"four files", 4, XbrlSchemaMaxBytes, XbrlSchemaMaxDuur, ""},
+        {"three files", 3, XbrlSchemaMaxBytes, XbrlSchemaMaxDuur, "regel 6: taxonomie: meer dan 3 schemabestanden; niet gevalideerd\n"},
+        {"all bytes", 4, zonderInstantieSchema + grootte(t.instantieSchema()), XbrlSchemaMaxDuur, ""},
+        {"a byte short", 4, zonderInstantieSchema + grootte(t.instantieSchema()) - 1, XbrlSchemaMaxDuur,
+         "regel 6: taxonomie: schemabestanden van samen meer dan " +
+             std::to_string(zonderInstantieSchema + grootte(t.instantieSchema()) - 1) + " bytes; niet gevalideerd\n"},
+        {"no time", 4, XbrlSchemaMaxBytes, std::chrono::milliseconds(0),
+         "regel 6: taxonomie: de validatie duurt langer dan 0 s; afgebroken\n"},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        InstantieInstellingen i = metTaxonomieInstTest(t);
+        i.schemaMaxBestanden = geval.bestanden;
+        i.schemaMaxBytes = geval.bytes;
+        i.schemaMaxDuur = geval.duur;
+        EXPECT_EQ(ControleerInstantie(g, i).tekst(), geval.tekst);
     }
 }

@@ -1,6 +1,10 @@
 #include "platform/rtf/RtfDocument.h"
 
 #include <QFont>
+#include <QImage>
+#include <QTextBlock>
+#include <QUrl>
+#include <cmath>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -132,6 +136,21 @@ void RtfDocument::load(std::istream& in) {
 }
 
 rt::StringList RtfDocument::saveLines() const { return RtfWriter::write(*this); }
+
+std::string RtfDocument::reductionNote(double pixelsPerPoint) const {
+    for (const QTextDocument* text : {body_.get(), header_.get(), firstHeader_.get(), footer_.get(), firstFooter_.get()})
+        for (QTextBlock b = text->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                if (!f.isImageFormat() || !f.hasProperty(ReducedFrom)) continue;
+                const QTextImageFormat image = f.toImageFormat();
+                const QSize shown = text->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>().size();
+                if (shown.width() < std::lround(image.width() * pixelsPerPoint) ||
+                    shown.height() < std::lround(image.height() * pixelsPerPoint))
+                    return RtfReader::pictureReduced();
+            }
+    return {};
+}
 
 std::string RtfDocument::save() const {
     const rt::StringList lines = saveLines();

@@ -49,6 +49,9 @@ enum Property : int {
     // On a block format while an editor shows it: the paragraph's tab stops as RTF gives them (points from
     // the margin), kept as Qt keeps TabPositions; the block's own tab positions then hold the screen's.
     RtfTabPositions,
+    // QSize on a picture shown with fewer pixels than it has (larger than a picture may be shown): the pixels
+    // it has. It is written back as it was read.
+    ReducedFrom,
 };
 inline constexpr int RawObjectType = QTextFormat::UserObject + 0x52;
 
@@ -116,6 +119,26 @@ public:
     // What the reader cut to the bounds of a letter, in words for the user (Dutch, Windows-1252), once
     // each; empty when all was read.
     std::vector<std::string> limited;
+
+    // A picture shown with fewer pixels than it has is no bound of the document where the page does not
+    // show more. A picture stands on the page in a rectangle of its size in points, which a device shows
+    // in pixels of its own: the editor 1 to 2 a point (its scale, 50 to 200 %), the print preview the
+    // screen's 96 dpi (4/3 a point), a printer its resolution (600 dpi: 8 1/3 a point), a PDF its 1,200 dpi
+    // (16 2/3). Where the picture keeps at least as many pixels each way as its rectangle has device pixels
+    // (rounded), every device pixel still gets a pixel of the picture of its own: the reduction loses
+    // nothing that page shows. A letterhead scanned at 300 dpi for a whole A4 page (2,480 x 3,508 pixels on
+    // 595.3 x 841.9 points) is decoded at a half (1,240 x 1,754) and shown with 1,191 x 1,685 pixels, at least
+    // the screen's at 2 a point (595.3 x 2 = 1,190.6, 841.9 x 2 = 1,683.8): on the screen it loses nothing. A
+    // printer at 600 dpi gives it 4,961 x 7,016 pixels (a PDF at 1,200 dpi 9,922 x 14,032), more than the
+    // scan itself has: the paper would show every pixel of the scan, 300 an inch, and shows 144 of the
+    // reduced picture instead. No picture within the bounds of a letter's pictures (8 million pixels
+    // together) covers a whole page at a printer's resolution (A4 at 600 dpi takes 34.8 million), so on
+    // paper a reduced full-page picture does lose what the page shows.
+    // The most device pixels a point the program itself shows a page with: the editor at its largest scale.
+    static constexpr double maxScreenPixelsPerPoint = 2.0;
+    // The note for the user when a picture of the document (body, headers and footers, as they stand now)
+    // has fewer pixels each way than a page shown at so many device pixels a point gives it; else empty.
+    std::string reductionNote(double pixelsPerPoint) const;
 
     // The font of text that gives no face or size of its own: a face (Windows-1252) and points.
     void setDefaultFont(const std::string& face, double pointSize);

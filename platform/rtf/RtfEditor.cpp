@@ -372,6 +372,9 @@ void RtfEditor::setHideSelection(bool hide) {
     viewport()->update();
 }
 
+// A picture is kept with as many pixels as the page gives it at the largest scale.
+static_assert(RtfEditor::kZoomMax == RtfDocument::maxScreenPixelsPerPoint * 100);
+
 void RtfEditor::setZoom(int percent) {
     percent = std::clamp(percent, kZoomMin, kZoomMax);
     if (percent == zoom_) return;

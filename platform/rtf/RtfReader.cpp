@@ -1646,11 +1646,13 @@ private:
 
     // A PNG or JPEG picture decoded within the bounds of a letter's pictures: its size is read from its
     // header first. Larger than a picture may be shown, it is decoded smaller: a JPEG straight away at a
-    // half, a quarter or an eighth of its size, a PNG whole and then scaled. Beyond what its decoding may
-    // take, or beyond what the document's pictures may take together, it is not decoded (a null image).
-    // The pixels as decoded count against the document's pictures as soon as the decoding starts: one that
-    // fails half-way took that time all the same, and is not tried again and again.
-    QImage decodePicture(const RtfPicture& p) {
+    // half, a quarter or an eighth of its size, a PNG whole and then scaled; but never to fewer pixels than
+    // the page, shown at the screen's largest scale, gives the picture (points on the page, "points"), as far
+    // as the decoding gave them (those are paid for already). Beyond what its decoding may take, or beyond
+    // what the document's pictures may take together, it is not decoded (a null image). The pixels as
+    // decoded count against the document's pictures as soon as the decoding starts: one that fails half-way
+    // took that time all the same, and is not tried again and again.
+    QImage decodePicture(const RtfPicture& p, QSizeF points) {
         const bool jpeg = p.kind == "jpegblip";
         QBuffer buffer;
         buffer.setData(p.data);
@@ -1668,17 +1670,30 @@ private:
         const qint64 decodedPixels = qint64(decoded.width()) * decoded.height();
         // Decoded at 4 bytes a pixel or more (16 bits a channel: 8), whatever it is shown at.
         const int bits = std::max(32, static_cast<int>(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel()));
-        if (decodedPixels * bits / 8 > RtfReader::maxPictureBytes ||
-            (jpeg && jpegCoefficientBytes(p.data, size) > RtfReader::maxPictureCoefficientBytes)) {
+        if (decodedPixels * bits / 8 > RtfReader::maxPictureBytes) {
             noteLimit(rtfBound("een afbeelding die uitgepakt meer dan ", RtfReader::maxPictureBytes >> 20, " MB beslaat: weggelaten"));
+            return {};
+        }
+        // What the decoder holds while it decodes (every coefficient of a progressive JPEG), whatever size it
+        // decodes at: the bound that refuses it is named.
+        if (jpeg && jpegCoefficientBytes(p.data, size) > RtfReader::maxPictureCoefficientBytes) {
+            noteLimit(rtfBound("een afbeelding die tijdens het uitpakken meer dan ", RtfReader::maxPictureCoefficientBytes >> 20,
+                               " MB beslaat: weggelaten"));
             return {};
         }
         if (!pictureRoom(decodedPixels)) return {};
         picturePixels_ += decodedPixels;
+        if (shown != size) {
+            // The screen's pixels of the picture on the page, each way: as many of them as the decoding holds.
+            const double need = std::max(std::ceil(points.width() * RtfDocument::maxScreenPixelsPerPoint) / size.width(),
+                                         std::ceil(points.height() * RtfDocument::maxScreenPixelsPerPoint) / size.height());
+            const auto pixels = [need](int across) { return static_cast<int>(std::ceil(across * need - 1e-6)); };
+            shown = QSize(std::clamp(pixels(size.width()), shown.width(), decoded.width()),
+                          std::clamp(pixels(size.height()), shown.height(), decoded.height()));
+        }
         if (shown != size) reader.setScaledSize(shown);
         QImage image = reader.read();
         if (image.isNull()) return {};
-        if (shown != size) noteLimit(rtfBound("een afbeelding van meer dan ", RtfReader::maxPicturePixels, " beeldpunten: verkleind"));
         // Sixteen bits a channel take twice the memory and show no better.
         if (image.depth() > 32)
             image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -1713,13 +1728,21 @@ private:
     bool picture(RtfSink& k, std::string_view pict, const std::string& rtf) {
         if (pict.empty()) return false;
         const RtfPicture p = parseRtfPicture(pict);
-        QImage image;
-        if (p.kind == "pngblip" || p.kind == "jpegblip") image = decodePicture(p);
+        const bool bitmap = p.kind == "pngblip" || p.kind == "jpegblip";
+        // Its size on the page: the goal, else its pixels as its header gives them (a picture shown with
+        // fewer takes the same place).
+        QSize header;
+        if (bitmap) {
+            QBuffer buffer;
+            buffer.setData(p.data);
+            buffer.open(QIODevice::ReadOnly);
+            header = QImageReader(&buffer, p.kind == "jpegblip" ? "JPEG" : "PNG").size();
+        }
         double w = 0, h = 0;  // points
         if (p.goalw > 0 && p.goalh > 0) {
             w = p.goalw / 20.0, h = p.goalh / 20.0;
-        } else if (!image.isNull()) {
-            w = image.width() * 72.0 / 96.0, h = image.height() * 72.0 / 96.0;
+        } else if (header.isValid() && !header.isEmpty()) {
+            w = header.width() * 72.0 / 96.0, h = header.height() * 72.0 / 96.0;
         } else if (p.picw > 0 && p.pich > 0) {
             // Metafiles give hundredths of millimetres, bitmaps pixels.
             const bool metafile = p.kind == "wmetafile" || p.kind == "emfblip" || p.kind == "pmmetafile";
@@ -1730,6 +1753,7 @@ private:
         }
         w = std::clamp(w * std::clamp(p.scalex, 1, 1000) / 100.0, 1.0, 2000.0);
         h = std::clamp(h * std::clamp(p.scaley, 1, 1000) / 100.0, 1.0, 2000.0);
+        const QImage image = bitmap ? decodePicture(p, QSizeF(w, h)) : QImage();
         QString name;
         if (image.isNull()) {
             // A small frame, stretched to the picture's size when shown.
@@ -1744,6 +1768,9 @@ private:
         f.setWidth(w);
         f.setHeight(h);
         f.setProperty(RawObject, QString::fromLatin1(rtf.data(), static_cast<qsizetype>(rtf.size())));
+        // Shown with fewer pixels than it has: whether that loses anything depends on the pixels the page
+        // gives it where it is shown or printed.
+        if (!image.isNull() && image.size() != header) f.setProperty(ReducedFrom, header);
         addRun(k, QString(QChar::ObjectReplacementCharacter), f);
         return true;
     }
@@ -2132,6 +2159,8 @@ private:
 double RtfReader::heightBound(const QTextDocument& text, double width, double tab, int from, int to) {
     return RtfHeight(const_cast<QTextDocument&>(text), width, tab).bound(from, to);
 }
+
+std::string RtfReader::pictureReduced() { return rtfBound("een afbeelding van meer dan ", maxPicturePixels, " beeldpunten: verkleind"); }
 
 void RtfReader::read(std::string_view data, RtfDocument& document) {
     document.clear();

@@ -14,6 +14,7 @@
 // missing one closes the open groups.
 #include <QtGlobal>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 class QTextDocument;
@@ -47,9 +48,11 @@ public:
     static constexpr size_t maxColors = 250;
     static constexpr size_t maxKeptBytes = 16u << 20;
     // Pictures: one is shown at most this many pixels large (a letterhead's logo needs far less than a page
-    // at a printer's resolution) and is decoded smaller when it is larger (a JPEG at a half, a quarter or
-    // an eighth of its size, a PNG whole), unless decoding it would take more than this many bytes for
-    // what it decodes (decoding takes time and memory with its own size: 8 million pixels, or 4 million of
+    // at a printer's resolution), but with no fewer than the screen gives it on the page at the editor's
+    // largest scale as far as its decoding holds them (RtfDocument::maxScreenPixelsPerPoint), and is decoded
+    // smaller when it is larger (a JPEG at a half, a quarter or an eighth of its size, a PNG whole; a
+    // picture shown smaller is no bound of the document: RtfDocument::reductionNote), unless decoding it
+    // would take more than this many bytes for what it decodes (decoding takes time and memory with its own size: 8 million pixels, or 4 million of
     // 16 bits a channel), or, for a JPEG, more than twice that for the coefficients of the whole picture
     // (two bytes each: a full page scanned at 300 dpi in three full components takes 52,258,560 bytes); together the
     // pictures of a document, at their size as decoded, counted as soon as their decoding starts, and the
@@ -73,6 +76,8 @@ public:
     static constexpr int minPaper = 2'880;
     static constexpr int maxPaper = 72'000;
     static constexpr int minBody = 2'880;
+    // What the user reads of a picture shown with fewer pixels than the page gives it.
+    static std::string pictureReduced();
     // The document is cleared first.
     static void read(std::string_view data, RtfDocument& document);
     // At most the height in points that a text's layout takes at that width (points; with default tab

@@ -47,6 +47,9 @@ void TQtRtfWeergever::DrukAf(const rt::StringList& Rtf, int Paginasoort, const r
     // What was cut to the bounds of a letter is missing from the printout: the user is told, as the editor
     // tells it when it opens such a document.
     std::vector<std::string> grenzen = document.limited;
+    // A picture shown smaller is missing something only where the printer gives it more pixels than it kept.
+    if (const std::string verkleind = document.reductionNote(printer->resolution() / 72.0); !verkleind.empty())
+        grenzen.push_back(verkleind);
     if (weggelaten > 0) grenzen.push_back(rtf::RtfPrinter::pagesLeftOut());
     if (!grenzen.empty()) {
         rt::AnsiString tekst = "Het RTF-document gaat de grenzen van een brief te buiten:";

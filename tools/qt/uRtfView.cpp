@@ -102,11 +102,15 @@ QTextCharFormat RtfViewLettertype(const QString& Familie) {
 }
 
 // A document printed without its last pages says so, in the words of the warning that opened it cut.
-void RtfViewMeldWeggelaten(const std::string& Titel, int Weggelaten) {
-    if (Weggelaten <= 0) return;
-    ToonMelding("Het document \"" + Titel + "\" gaat de grenzen van een brief te buiten:\r\n- " +
-                    rtf::RtfPrinter::pagesLeftOut(),
-                mtWarning, mbOK);
+// What a printout lacks: pages beyond the printer's bound, and pictures shown with fewer pixels than the
+// printer gives them.
+void RtfViewMeldWeggelaten(const std::string& Titel, int Weggelaten, const rtf::RtfDocument& Document, const QPrinter& Printer) {
+    std::string grenzen;
+    if (const std::string verkleind = Document.reductionNote(Printer.resolution() / 72.0); !verkleind.empty())
+        grenzen += "\r\n- " + verkleind;
+    if (Weggelaten > 0) grenzen += "\r\n- " + rtf::RtfPrinter::pagesLeftOut();
+    if (grenzen.empty()) return;
+    ToonMelding("Het document \"" + Titel + "\" gaat de grenzen van een brief te buiten:" + grenzen, mtWarning, mbOK);
 }
 
 // The program's own picture of a standard action, for a desktop whose icon theme lacks it: drawn at 32
@@ -928,7 +932,8 @@ void TRTFView::StartPrintenClick() {
         }
         std::unique_ptr<QPrinter> printer = vq::printer::open(huidigeTitel_);
         const int pagina = keuze.Keuze() == 0 ? editor->cursorPage() : 0;
-        RtfViewMeldWeggelaten(huidigeTitel_, editor->print(*printer, keuze.Keuze() == 0 ? pagina : 1, pagina, vq::qs(huidigeTitel_)));
+        RtfViewMeldWeggelaten(huidigeTitel_, editor->print(*printer, keuze.Keuze() == 0 ? pagina : 1, pagina, vq::qs(huidigeTitel_)),
+                              editor->rtfDocument(), *printer);
     } catch (const std::exception& e) {
         ToonMelding(std::string("Fout bij afdrukken:\r\n") + e.what(), mtWarning, mbOK);
     }
@@ -1084,13 +1089,20 @@ rtf::RtfEditor& TRTFView::GeefEditor(TRTFDocInfo& Document) {
     auto* editor = new rtf::RtfEditor(stapel_);
     editor->loadLines(Document.Regels);
     // A document cut to the bounds of a letter is not the file any more: saving it over the file would lose
-    // the rest, so it opens read-only and saving asks for a new name.
-    if (const std::vector<std::string>& grenzen = editor->rtfDocument().limited; !grenzen.empty()) {
+    // the rest, so it opens read-only and saving asks for a new name. A picture shown with fewer pixels than
+    // it has is written back whole: it is said only when the screen would show more of it, and the document
+    // stays the file.
+    const std::vector<std::string>& grenzen = editor->rtfDocument().limited;
+    const std::string verkleind = editor->rtfDocument().reductionNote(rtf::RtfDocument::maxScreenPixelsPerPoint);
+    if (!grenzen.empty() || !verkleind.empty()) {
         std::string tekst = "Het document \"" + RtfViewTabTitel(Document) + "\" gaat de grenzen van een brief te buiten:";
         for (const std::string& grens : grenzen) tekst += "\r\n- " + grens;
-        tekst += "\r\nHet is alleen-lezen geopend, zodat het bestand zelf niet wordt overschreven.";
-        Document.AlleenLezen = true;
-        Document.ZonderBestand = true;
+        if (!verkleind.empty()) tekst += "\r\n- " + verkleind;
+        if (!grenzen.empty()) {
+            tekst += "\r\nHet is alleen-lezen geopend, zodat het bestand zelf niet wordt overschreven.";
+            Document.AlleenLezen = true;
+            Document.ZonderBestand = true;
+        }
         ToonMelding(tekst, mtWarning, mbOK);
     }
     editor->setReadOnly(Document.AlleenLezen);
@@ -1215,7 +1227,7 @@ void TRTFView::DrukDocumentAf(TRTFDocInfo& Document, const std::string& PdfBesta
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(vq::qs(PdfBestand));
     }
-    RtfViewMeldWeggelaten(titel, editor.print(*printer, 1, 0, vq::qs(titel)));
+    RtfViewMeldWeggelaten(titel, editor.print(*printer, 1, 0, vq::qs(titel)), editor.rtfDocument(), *printer);
 }
 
 void ToonRtfDocumenten(int Modus, bool Extern) {

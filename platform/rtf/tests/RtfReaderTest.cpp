@@ -532,16 +532,18 @@ std::vector<QSize> readerPictureSizes(const RtfDocument& d) { return readerPictu
 
 // Pictures are decoded within bounds read from their headers. A PNG of 5,600 x 5,600 pixels (30 KB) would
 // take 5,600 x 5,600 x 4 = 125 MB decoded, over the 32 MB (33,554,432 bytes) a picture may: a frame stands
-// for it. One of 2,000 x 1,500 (3 million pixels, 12 MB) is decoded at most 2 million pixels large:
-// f = sqrt(2,000,000 / 3,000,000) = 0.81650, 2,000 x f = 1,632.99 and 1,500 x f = 1,224.74, so 1,632 x
-// 1,224. The text around them stays.
+// for it. One of 2,000 x 1,500 (3 million pixels, 12 MB) shown 1 inch wide (goal 1,440 x 1,080 twips, 72 x
+// 54 points) is shown at most 2 million pixels large: f = sqrt(2,000,000 / 3,000,000) = 0.81650, 2,000 x f
+// = 1,632.99 and 1,500 x f = 1,224.74, so 1,632 x 1,224 (more than the 144 x 108 the screen gives it at 2
+// pixels a point). The text around them stays.
 TEST(RtfReader, PicturesAreDecodedWithinTheirBounds) {
     RtfDocument d;
-    d.load("{\\rtf1 Voor " + readerPicture(5'600, 5'600) + " midden " + readerPicture(2'000, 1'500) + " na\\par}");
+    std::string klein = readerPicture(2'000, 1'500);
+    klein.insert(klein.find("\\pich1500") + 9, "\\picwgoal1440\\pichgoal1080");
+    d.load("{\\rtf1 Voor " + readerPicture(5'600, 5'600) + " midden " + klein + " na\\par}");
     EXPECT_EQ(d.body().toPlainText().remove(QChar::ObjectReplacementCharacter), "Voor  midden  na");
     EXPECT_EQ(readerPictureSizes(d), (std::vector<QSize>{QSize(0, 0), QSize(1'632, 1'224)}));
-    EXPECT_EQ(d.limited, (std::vector<std::string>{"een afbeelding die uitgepakt meer dan 32 MB beslaat: weggelaten",
-                                                   "een afbeelding van meer dan 2.000.000 beeldpunten: verkleind"}));
+    EXPECT_EQ(d.limited, (std::vector<std::string>{"een afbeelding die uitgepakt meer dan 32 MB beslaat: weggelaten"}));
     // Both are written back as they were read.
     RtfDocument again;
     again.load(d.save());
@@ -610,8 +612,10 @@ TEST(RtfReader, APictureThatFailsToDecodeCountsWithThePictures) {
 
 // A template's common pictures print: the 32 MB a picture's decoding may take are judged on the size it is
 // decoded at, and so are the document's 8,000,000 pixels; a JPEG is decoded at a half, a quarter or an
-// eighth of its size where it is shown that much smaller. "Verkleind" is said only of a picture reduced and
-// shown.
+// eighth of its size where it is shown that much smaller. A picture without a goal size stands on the page
+// at its own pixels, 96 an inch, and keeps as many pixels as the screen gives it there at 2 pixels a point
+// (1.5 times its own), as far as its decoding holds them: all that were decoded. Shown smaller than it is,
+// it is no bound of the document.
 TEST(RtfReader, APictureIsJudgedAtTheSizeItIsDecodedAt) {
     const auto jpeg = [](int width, int height) {
         return rtf::test::pictGroup("jpegblip", rtf::test::encodedPicture(rtf::test::gradientPicture(width, height), "JPEG"),
@@ -619,8 +623,7 @@ TEST(RtfReader, APictureIsJudgedAtTheSizeItIsDecodedAt) {
     };
     QImage grijs(6'000, 6'000, QImage::Format_Grayscale8);
     grijs.fill(128);
-    const std::string verkleind = "een afbeelding van meer dan 2.000.000 beeldpunten: verkleind";
-    const std::string teGroot = "een afbeelding die uitgepakt meer dan 32 MB beslaat: weggelaten";
+    const std::string coefficientenTeGroot = "een afbeelding die tijdens het uitpakken meer dan 64 MB beslaat: weggelaten";
     struct Geval {
         const char* naam;
         std::string kop, romp, voet;
@@ -628,26 +631,31 @@ TEST(RtfReader, APictureIsJudgedAtTheSizeItIsDecodedAt) {
         std::vector<std::string> ingekort;
     } const gevallen[] = {
         // A letterhead scanned at 300 dpi: 2,480 x 3,508 = 8,699,840 pixels, 34,799,360 bytes whole (over
-        // 33,554,432). Shown at f = sqrt(2,000,000 / 8,699,840) = 0.479468: 1,189.08 x 1,681.97, so
-        // 1,189 x 1,681; 2,480 / 1,189 = 2.086 and 3,508 / 1,681 = 2.087, so decoded at a half: 1,240 x 1,754
-        // = 2,174,960 pixels, 8,699,840 bytes. Its coefficients (4:2:0): 310 x 440 blocks of brightness and
-        // twice 155 x 220 of colour, 204,600 blocks of 128 bytes = 26,188,800 (within 67,108,864).
-        {"a full-page letterhead", "", jpeg(2'480, 3'508), "", {}, {QSize(1'189, 1'681)}, {}, {verkleind}},
+        // 33,554,432). At most 2,000,000 pixels: f = sqrt(2,000,000 / 8,699,840) = 0.479468, 1,189.08 x
+        // 1,681.97, so 1,189 x 1,681; 2,480 / 1,189 = 2.086 and 3,508 / 1,681 = 2.087, so decoded at a half:
+        // 1,240 x 1,754 = 2,174,960 pixels, 8,699,840 bytes. Its coefficients (4:2:0): 310 x 440 blocks of
+        // brightness and twice 155 x 220 of colour, 204,600 blocks of 128 bytes = 26,188,800 (within
+        // 67,108,864). Without a goal it stands 1,860 x 2,631 points on the page: the screen gives it 3,720 x
+        // 5,262 pixels, so it keeps all 1,240 x 1,754 decoded.
+        {"a full-page letterhead", "", jpeg(2'480, 3'508), "", {}, {QSize(1'240, 1'754)}, {}, {}},
         // A header logo of 2,000 x 1,000 (2,000,000 pixels: shown as it is) and a footer of 4,000 x 2,000
-        // (8,000,000): shown at f = sqrt(2,000,000 / 8,000,000) = 0.5, 2,000 x 1,000, decoded at a half,
-        // 2,000 x 1,000. Together 4,000,000 pixels decoded, within 8,000,000 (whole: 10,000,000).
-        {"a header logo and a large footer", readerPicture(2'000, 1'000), "Brief", jpeg(4'000, 2'000), {QSize(2'000, 1'000)},
-         {}, {QSize(2'000, 1'000)}, {verkleind}},
+        // (8,000,000) across the page (goal 9,000 x 4,500 twips, 450 x 225 points, which the screen gives 900
+        // x 450 pixels): at most 2,000,000 pixels f = sqrt(2,000,000 / 8,000,000) = 0.5, 2,000 x 1,000, decoded
+        // at a half, 2,000 x 1,000. Together 4,000,000 pixels decoded, within 8,000,000 (whole: 10,000,000).
+        {"a header logo and a large footer", readerPicture(2'000, 1'000), "Brief",
+         std::string(jpeg(4'000, 2'000)).insert(33, "\\picwgoal9000\\pichgoal4500"), {QSize(2'000, 1'000)}, {},
+         {QSize(2'000, 1'000)}, {}},
         // A PNG of 2,000 x 1,500 (3,000,000 pixels) that fails to decode: a frame stands for it, and it
         // was not reduced.
         {"a picture to reduce that fails", "", rtf::test::pictGroup("pngblip", rtf::test::cutShortPng(rtf::test::encodedPicture(rtf::test::gradientPicture(2'000, 1'500), "PNG")), 2'000, 1'500),
          "", {}, {QSize(0, 0)}, {}, {}},
-        // A grey JPEG of 6,000 x 6,000 would be decoded at a quarter (f = 0.235702, 1,414 x 1,414; 6,000 /
-        // 1,414 = 4.24): 1,500 x 1,500, 9,000,000 bytes. But its coefficients, 750 x 750 blocks of 128
-        // bytes, take 72,000,000, over 67,108,864: a frame stands for it.
+        // A grey progressive JPEG of 6,000 x 6,000 would be decoded at a quarter (f = 0.235702, 1,414 x
+        // 1,414; 6,000 / 1,414 = 4.24): 1,500 x 1,500, 9,000,000 bytes, within 33,554,432. But its
+        // coefficients, 750 x 750 blocks of 128 bytes, take 72,000,000, over 67,108,864 (64 MB): a frame
+        // stands for it, and the bound named is that of the coefficients.
         {"a JPEG whose coefficients take too much", "",
-         rtf::test::pictGroup("jpegblip", rtf::test::encodedPicture(grijs, "JPEG"), 6'000, 6'000), "", {}, {QSize(0, 0)}, {},
-         {teGroot}},
+         rtf::test::pictGroup("jpegblip", rtf::test::encodedPicture(grijs, "JPEG", true), 6'000, 6'000), "", {}, {QSize(0, 0)}, {},
+         {coefficientenTeGroot}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -658,6 +666,64 @@ TEST(RtfReader, APictureIsJudgedAtTheSizeItIsDecodedAt) {
         EXPECT_EQ(readerPictureSizes(d.body()), g.rompBeelden);
         EXPECT_EQ(readerPictureSizes(d.footer()), g.voetBeelden);
         EXPECT_EQ(d.limited, g.ingekort);
+    }
+}
+
+// A picture shown with fewer pixels than it has is no bound of the document where the page shows no more of
+// it: the reduction loses something only on a page that gives the picture more device pixels than it kept.
+// A letterhead scanned at 300 dpi for the whole of an A4 page (goal 11,906 x 16,838 twips, 595.3 x 841.9
+// points) is decoded at a half, 1,240 x 1,754, and kept at the screen's 2 pixels a point: 1,190.6 and 1,683.8
+// make 1,191 and 1,684 at least, f = max(1,191 / 2,480, 1,684 / 3,508) = 0.480242, 2,480 x f = 1,191 and 3,508
+// x f = 1,684.69, so 1,191 x 1,685. The screen (2 pixels a point, or the preview's 96 dpi) shows nothing
+// more; a printer at 600 dpi would give it 4,961 x 7,016. A logo of 3,000 x 3,000 shown an inch wide (goal
+// 1,440 twips) is decoded at a half (1,500 x 1,500) and kept at 2,000,000 pixels, 1,414 x 1,414: a PDF at
+// 1,200 dpi gives it 1,200 x 1,200, one at 2,400 dpi 2,400 x 2,400. The file keeps both whole.
+TEST(RtfReader, AReducedPictureIsNoBoundWhereThePageShowsNoMoreOfIt) {
+    const auto jpeg = [](int width, int height, const std::string& goal) {
+        std::string p = rtf::test::pictGroup("jpegblip", rtf::test::encodedPicture(rtf::test::gradientPicture(width, height), "JPEG"),
+                                             width, height);
+        return p.insert(p.find(' '), goal);
+    };
+    const std::string verkleind = "een afbeelding van meer dan 2.000.000 beeldpunten: verkleind";
+    const std::string briefpapier = jpeg(2'480, 3'508, "\\picwgoal11906\\pichgoal16838");
+    const std::string logo = jpeg(3'000, 3'000, "\\picwgoal1440\\pichgoal1440");
+    struct Geval {
+        const char* naam;
+        std::string rtf;
+        QSize pixels;
+        double scherm, printer, fijner;  // device pixels a point where the reduction loses nothing, and more
+    } const gevallen[] = {
+        {"a full-page letterhead", "{\\rtf1 " + briefpapier + "\\par Geachte heer,\\par}", QSize(1'191, 1'685),
+         RtfDocument::maxScreenPixelsPerPoint, 96.0 / 72.0, 600.0 / 72.0},
+        {"a logo an inch wide", "{\\rtf1 " + logo + "\\par Geachte heer,\\par}", QSize(1'414, 1'414), RtfDocument::maxScreenPixelsPerPoint,
+         1'200.0 / 72.0, 2'400.0 / 72.0},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        RtfDocument d;
+        d.load(g.rtf);
+        const std::vector<QSize> beelden = readerPictureSizes(d);
+        EXPECT_EQ(beelden, std::vector<QSize>{g.pixels});
+        EXPECT_TRUE(d.limited.empty()) << d.limited.front();
+        EXPECT_EQ(d.reductionNote(g.scherm), "");
+        EXPECT_EQ(d.reductionNote(g.printer), "");
+        EXPECT_EQ(d.reductionNote(g.fijner), verkleind);
+        // Written back as it was read: read again, it is the same picture.
+        RtfDocument weer;
+        weer.load(d.save());
+        EXPECT_EQ(readerPictureSizes(weer), beelden);
+        EXPECT_EQ(weer.reductionNote(g.fijner), verkleind);
+    }
+    // A picture without a goal size takes the place of its own pixels (96 an inch), however few it keeps:
+    // the letterhead of 2,480 x 3,508 pixels stands 1,860 points wide on the page, and 2,000 high (2,631, held
+    // to the 2,000 a picture may stand).
+    RtfDocument d;
+    d.load("{\\rtf1 " + rtf::test::pictGroup("jpegblip", rtf::test::encodedPicture(rtf::test::gradientPicture(2'480, 3'508), "JPEG"),
+                                              2'480, 3'508) + "\\par}");
+    for (auto it = d.body().begin().begin(); !it.atEnd(); ++it) {
+        if (!it.fragment().charFormat().isImageFormat()) continue;
+        EXPECT_DOUBLE_EQ(it.fragment().charFormat().toImageFormat().width(), 1'860.0);
+        EXPECT_DOUBLE_EQ(it.fragment().charFormat().toImageFormat().height(), 2'000.0);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/tests/RtfKantoorFixture.h"
 #include "platform/rtf/tests/RtfStructure.h"
+#include "platform/rtf/tests/RtfTestPictures.h"
 #include "print/Briefsjabloon.h"
 #include "print/Briefveldcodes.h"
 #include "print/Brieven.h"
@@ -372,6 +373,50 @@ TEST_F(RtfWeergever, ATemplateCutToTheBoundsOfALetterSaysWhatWasCut) {
                                   "- meer dan 250 lettertypen: de overige zijn weggelaten\r\n"
                                   "- papierformaat of marges buiten de grenzen: aangepast\r\n"
                                   "Het is afgedrukt met deze aanpassingen.");
+}
+
+// A picture shown with fewer pixels than it has is said at printing only where the printer (here a PDF, 1,200
+// dpi: 16 2/3 device pixels a point) gives it more than it kept. A logo of 3,000 x 3,000 an inch wide keeps
+// 1,414 x 1,414 and gets 1,200 x 1,200: nothing is said. A letterhead scanned at 300 dpi for the whole of an
+// A4 page keeps 1,191 x 1,685 and gets 9,922 x 14,032 (the scan itself has 2,480 x 3,508): it is said.
+TEST_F(RtfWeergever, AReducedPictureIsSaidOnlyWhereThePrinterShowsMoreOfIt) {
+    const auto jpeg = [](int width, int height, const std::string& goal) {
+        std::string p = rtf::test::pictGroup("jpegblip", rtf::test::encodedPicture(rtf::test::gradientPicture(width, height), "JPEG"),
+                                             width, height);
+        return p.insert(p.find(' '), goal);
+    };
+    struct Geval {
+        const char* naam;
+        std::string rtf;
+        bool gezegd;
+    } const gevallen[] = {
+        {"a logo an inch wide", "{\\rtf1\\ansi " + jpeg(3'000, 3'000, "\\picwgoal1440\\pichgoal1440") + "\\par Geachte heer,\\par}", false},
+        {"a full-page letterhead",
+         "{\\rtf1\\ansi\\paperw11906\\paperh16838 " + jpeg(2'480, 3'508, "\\picwgoal11906\\pichgoal16838") +
+             "\\par Geachte heer,\\par}",
+         true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        meldingen.clear();
+        rt::StringList regels;
+        regels.add(g.rtf);
+        rt::MemoryStream data;
+        ASSERT_TRUE(VitPdfWriter().Rtf2Pdf(&regels, &data, 0, {}));
+        const fs::path pdf = map / "beeld.pdf";
+        data.saveToFile(rt::cp1252::fromUtf8(pdf.string()));
+        // The letterhead takes its page: the text follows on the next.
+        EXPECT_NE(WeergeverBlad(pdf, g.gezegd ? 2 : 1).find("Geachte"), std::string::npos);
+        if (!g.gezegd) {
+            EXPECT_TRUE(meldingen.empty()) << meldingen.front().Tekst;
+            continue;
+        }
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0].Soort, mtWarning);
+        EXPECT_EQ(meldingen[0].Tekst, "Het RTF-document gaat de grenzen van een brief te buiten:\r\n"
+                                      "- een afbeelding van meer dan 2.000.000 beeldpunten: verkleind\r\n"
+                                      "Het is afgedrukt met deze aanpassingen.");
+    }
 }
 
 // A template of more pages than one print job paints: the first are printed, and the user is told.

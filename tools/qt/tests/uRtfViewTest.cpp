@@ -41,6 +41,7 @@
 #include "platform/rt/Files.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfEditor.h"
+#include "platform/rtf/tests/RtfTestPictures.h"
 #include "returndata/Opslaggebieden.h"
 #include "platform/rtf/RtfRuler.h"
 #include "print/AfdrukEngine.h"
@@ -1281,6 +1282,54 @@ TEST(RTFView, ZoomingScalesTheEditorInUseAndItsRuler) {
 }  // namespace
 
 namespace {
+
+// A letter template whose letterhead, scanned at 300 dpi for the whole of an A4 page, is shown with fewer
+// pixels than it has (1,191 x 1,685 of 2,480 x 3,508) opens as any template: the screen gives it no more
+// (2 pixels a point at the largest scale: 1,191 x 1,684), the file keeps the picture whole, so nothing is said
+// and the template stays editable with its file. Printed to a PDF (1,200 dpi: 9,922 x 14,032 device pixels)
+// the reduction shows, and is said.
+TEST(RTFView, ATemplateWithAReducedLetterheadOpensEditable) {
+    QTemporaryDir dir;
+    const std::string bestand = dir.path().toStdString() + "/Briefpapier.rtf";
+    std::string briefpapier = rtf::test::pictGroup(
+        "jpegblip", rtf::test::encodedPicture(rtf::test::gradientPicture(2'480, 3'508), "JPEG"), 2'480, 3'508);
+    briefpapier.insert(briefpapier.find(' '), "\\picwgoal11906\\pichgoal16838");
+    const std::string rtf = "{\\rtf1\\ansi\\paperw11906\\paperh16838 " + briefpapier + "\\par Geachte heer,\\par}";
+    {
+        std::FILE* f = std::fopen(bestand.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(rtf.data(), 1, rtf.size(), f);
+        std::fclose(f);
+    }
+    TWinRtf& lijst = rtfViewLijst();
+    RtfViewLijstOpruimen opruimen;
+    TRTFDocInfo& d = lijst.NieuwDocument("Briefpapier");
+    d.LaadUitBestand(bestand);
+    std::vector<std::string> meldingen;
+    ZetMeldingPresenter([&](const AnsiString& Tekst, TMsgDlgType Soort, TMsgDlgButtons, Int32) {
+        EXPECT_EQ(Soort, mtWarning);
+        meldingen.push_back(Tekst);
+        return mrOk;
+    });
+    struct Herstel {
+        ~Herstel() {
+            ZetMeldingPresenter(nullptr);
+            vq::printer::setPdfFile({});
+        }
+    } herstel;
+    TRTFView venster(lijst);
+    venster.show();
+    EXPECT_TRUE(meldingen.empty()) << meldingen.front();
+    EXPECT_FALSE(venster.HuidigeEditor()->isReadOnly());
+    EXPECT_FALSE(d.ZonderBestand);
+    EXPECT_FALSE(d.AlleenLezen);
+    const std::string pdf = dir.path().toStdString() + "/Briefpapier.pdf";
+    vq::printer::setPdfFile(pdf);
+    venster.DrukDocumentAf(d);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0], "Het document \"Briefpapier\" gaat de grenzen van een brief te buiten:\r\n"
+                            "- een afbeelding van meer dan 2.000.000 beeldpunten: verkleind");
+}
 
 // A file beyond the bounds of a letter (here 100,000 fonts) opens cut to them, says so, and is read-only
 // without its file, so that saving it cannot overwrite the file with what was left.

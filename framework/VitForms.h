@@ -596,6 +596,8 @@ public:
     rt::StringList NotitieSleutels;
     bool BezigMetVrijgeven = false;
     bool BezigMetHerlezen = false;
+    // While a caller saves: what a failed save leaves undone, said after the failure's reason.
+    AnsiString OpslagGevolg;
     AnsiString ProductTekst;
     // Shared with the news reader's worker; set at destruction.
     TRSSReader::StopVlag RSSStop;
@@ -893,7 +895,9 @@ public:
                               const AnsiString& Map, const AnsiString& ZipNaam, AnsiString& Melding);
 
     // ---- the open return's state
-    void OpslaanEnVrijgeven();
+    // Saves, releases and locks the return; false when it was not saved (the failure shown once, with Gevolg
+    // after its reason: what the failed save leaves undone), or is read-only.
+    bool OpslaanEnVrijgeven(const AnsiString& Gevolg = {});
     bool OpslaanEnHerlezen();
 
     // ---- preferences with side effects (each does nothing when the value is unchanged)

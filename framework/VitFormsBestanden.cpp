@@ -337,7 +337,8 @@ bool TVitHoofdForm::Opslaan() {
         SchrijfGegevens();
         return true;
     } catch (...) {
-        ErrorMessage("Fout bij het opslaan van " + HuidigBestand + "\n\r" + FoutTekst(std::current_exception()),
+        ErrorMessage("Fout bij het opslaan van " + HuidigBestand + "\n\r" + FoutTekst(std::current_exception()) +
+                         (OpslagGevolg.empty() ? AnsiString() : "\r\n\r\n" + OpslagGevolg),
                      mtError, mbOK | mbHelp, HelpBestandenCode, false);
         return false;
     }

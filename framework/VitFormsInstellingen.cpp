@@ -205,17 +205,23 @@ void TVitHoofdForm::VulCaption() {
     setWindowTitle(vq::qs(Titel));
 }
 
-void TVitHoofdForm::OpslaanEnVrijgeven() {
-    if (AlleenLezen) return;
+bool TVitHoofdForm::OpslaanEnVrijgeven(const AnsiString& Gevolg) {
+    if (AlleenLezen) return false;
     struct Vlag {
         bool& V;
-        ~Vlag() { V = false; }
-    } Bezig{BezigMetVrijgeven};
+        AnsiString& G;
+        ~Vlag() {
+            V = false;
+            G.clear();
+        }
+    } Bezig{BezigMetVrijgeven, OpslagGevolg};
     BezigMetVrijgeven = true;
-    if (!Opslaan()) return;
+    OpslagGevolg = Gevolg;
+    if (!Opslaan()) return false;
     if (DocumentModus) DocumentVrijgeven(DocumentID);
     else BestandVrijgeven(HuidigBestand);
     ZetAlleenLezen(true);
+    return true;
 }
 
 bool TVitHoofdForm::OpslaanEnHerlezen() {

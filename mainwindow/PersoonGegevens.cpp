@@ -99,6 +99,8 @@ void LeesAangifteBestand(const rt::AnsiString& Bestand, bool Join, bool Vergrend
 
 void SchrijfAangifteBestand(const rt::AnsiString& Bestand) {
     TZelStream Stream;
-    // Written whole to a temporary file first: a failed save leaves the return file as it was.
-    if (!SchrijfBestand(Stream, Bestand)) throw EVitFouten("Fout bij het opslaan van " + Bestand);
+    // Written whole to a temporary file first: a failed save leaves the return file as it was. The failure
+    // travels to where the save was asked for, which shows it once.
+    rt::AnsiString Melding;
+    if (!SchrijfBestand(Stream, Bestand, &Melding)) throw EVitFouten(Melding);
 }

@@ -189,8 +189,11 @@ void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
                 }
                 throw;
             }
+            VraagNaEerderePlaatsing(Werk);
             PlaatsVerzendbestanden(Werk);
-            if (Vergrendeld) H.OpslaanEnVrijgeven();
+            // A save that fails now leaves the messages placed and the approval in memory only: its message
+            // says so, once.
+            if (Vergrendeld) H.OpslaanEnVrijgeven(OpslagNaPlaatsenGevolg(Werk));
         } else if (Antwoord == mrNo) {
             if (H.AlleenLezen) VerzendactieHeropenMetAkkoord(H);
             if (Aangiftemedium(0) != "a") MarkeerAfgekeurd(0);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calculation/Belastingplicht.h"
 #include "calculation/Biljetsoort.h"
@@ -29,6 +30,7 @@
 #include "returndata/Persoonsgegevens.h"
 #include "foundation/UsrData.h"
 #include "sending/QtrOpslaggebieden.h"
+#include "sending/Statuslijst.h"
 #include "sending/UitstelClient.h"
 #include "sending/Verzendmedium.h"
 #include "xbrl/XbrlInstantieControle.h"
@@ -333,9 +335,15 @@ AnsiString PlaatsVerzendbestanden(TVerzendWerk& Werk) {
         if (Medium.empty()) return Naam + " - Fout: geen aangiftemedium gekozen";
         if (Medium == "a") return Naam + " - Aangifte is eerder verzonden";
         if (Medium == "d" || Medium == "v" || Medium == "w") {
+            if (Werk.EerderGeplaatst[P]) {
+                Werk.InQtr[P] = true;
+                return Naam + " - Aangifte is al eerder ter verzending in QTR geplaatst";
+            }
             AnsiString Melding;
-            if (ZetInQTR(VerzendStatusrecs()[P], Werk.Bestanden[P], &Werk.Stromen[P], Melding))
+            if (ZetInQTR(VerzendStatusrecs()[P], Werk.Bestanden[P], &Werk.Stromen[P], Melding)) {
+                Werk.InQtr[P] = true;
                 return Naam + " - Aangifte ter verzending in QTR geplaatst";
+            }
             return Naam + " - FOUT: " + Melding;
         }
         if (Medium == "g") return Naam + " - Aangifte niet verzenden";
@@ -358,6 +366,33 @@ AnsiString PlaatsVerzendbestanden(TVerzendWerk& Werk) {
     ToonMelding(Tekst, mtInformation, mbOK);
     if (VerzendingViaQTR() && Werk.Geplaatst) Werk.Geplaatst();
     return Tekst;
+}
+
+void VraagNaEerderePlaatsing(TVerzendWerk& Werk) {
+    std::vector<int> Eerder;
+    for (int P = 0; P < (VerzendMetPartner() ? 2 : 1); ++P) {
+        const AnsiString Medium = Aangiftemedium(P);
+        const bool ViaQtr = Medium == "d" || Medium == "v" || Medium == "w";
+        if (ViaQtr && !Werk.Bestanden[static_cast<std::size_t>(P)].empty() &&
+            BerichtInStatuslijsten(VerzendStatusrecs()[static_cast<std::size_t>(P)].BerichtID))
+            Eerder.push_back(P);
+    }
+    if (Eerder.empty()) return;
+    AnsiString Tekst = Eerder.size() == 1 ? "Dit verzendbestand is al eerder ter verzending in QTR geplaatst:"
+                                          : "Deze verzendbestanden zijn al eerder ter verzending in QTR geplaatst:";
+    for (int P : Eerder)
+        Tekst += "\r\n" + VerzendVolleNaam(P) + " (" + VerzendStatusrecs()[static_cast<std::size_t>(P)].BerichtID + ")";
+    Tekst += Eerder.size() == 1 ? "\r\n\r\nWilt u het nogmaals plaatsen?" : "\r\n\r\nWilt u ze nogmaals plaatsen?";
+    if (ToonMelding(Tekst, mtConfirmation, mbYesNo) == mrYes) return;
+    for (int P : Eerder) Werk.EerderGeplaatst[static_cast<std::size_t>(P)] = true;
+}
+
+AnsiString OpslagNaPlaatsenGevolg(const TVerzendWerk& Werk) {
+    const int Geplaatst = (Werk.InQtr[0] ? 1 : 0) + (Werk.InQtr[1] ? 1 : 0);
+    const AnsiString NietOpgeslagen = "het akkoord van de klant is niet opgeslagen en de aangifte is niet vergrendeld.";
+    if (Geplaatst == 0) return "Het akkoord van de klant is niet opgeslagen en de aangifte is niet vergrendeld.";
+    return (Geplaatst == 1 ? "Het verzendbestand is" : "De verzendbestanden zijn") +
+           AnsiString(" ter verzending in QTR geplaatst, maar ") + NietOpgeslagen;
 }
 
 bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon) {

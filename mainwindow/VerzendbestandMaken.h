@@ -52,6 +52,10 @@ struct TVerzendWerk {
     std::function<void()> WijzigingNaAanslag;
     // The hourglass while the files are handed over.
     std::function<void(bool Aan)> Zandloper;
+    // Per person: placed before and, as the user chose, not placed again; and placed (now or before) by
+    // the last placing.
+    std::array<bool, 2> EerderGeplaatst{};
+    std::array<bool, 2> InQtr{};
 };
 
 // The send request and the send-report file of each person, kept between making and placing.
@@ -86,6 +90,12 @@ void WisVerzendbestand(TVerzendWerk& Werk, int Persoon);
 void MaakVerzendbestanden(TVerzendWerk& Werk, bool Aangever, bool Partner);
 // The lines shown; posts the placement notice when something went through the sending program.
 AnsiString PlaatsVerzendbestanden(TVerzendWerk& Werk);
+// At an approval: the loaded send files whose messages the sending program's lists hold already were placed
+// before (by an approval whose saving failed, or that was not kept). The user is asked whether to place them
+// again; No marks them placed before, and the placing leaves them as they are.
+void VraagNaEerderePlaatsing(TVerzendWerk& Werk);
+// What a save that failed after a placing leaves undone, said with its failure.
+AnsiString OpslagNaPlaatsenGevolg(const TVerzendWerk& Werk);
 // The kept file back into the person's send file for placing, or made again when it is gone and the user
 // wants it. A file larger than any message, one the check refuses, one that differs from the file made under
 // this run number, one in a folder that is a link or one that is a link itself raises the refusal; one that

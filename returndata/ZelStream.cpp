@@ -318,7 +318,7 @@ AnsiString BestandElkeExtensie(const AnsiString& bestand) {
     return bestand;
 }
 
-bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand) {
+bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand, AnsiString* fout) {
     // The annual-accounts files that the return's write saves wait in the round, so that they are renamed
     // only after everything is written, and just before the return.
     TOpslagRonde ronde;
@@ -337,7 +337,8 @@ bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand) {
     if (!ok) {
         AnsiString melding = "Fout bij het opslaan van " + bestand;
         if (!ronde.MisluktBestand().empty() && ronde.MisluktBestand() != bestand) melding += "\r\n" + ronde.MisluktBestand();
-        ToonFout(melding);
+        if (fout) *fout = melding;
+        else ToonFout(melding);
     }
     return ok;
 }

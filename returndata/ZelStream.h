@@ -53,6 +53,7 @@ AnsiString BestandElkeExtensie(const AnsiString& bestand);
 // A data file written and saved atomically, or loaded and read; failures are logged and shown. This
 // year's files are read by their exact name, as every name is told apart by case here (the lock file and
 // the open dialog go by the exact name too); last year's, written by other programs, also under another
-// case of their extension (elkeExtensie).
-bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand);
+// case of their extension (elkeExtensie). With fout, a failed write is not shown: its message goes there,
+// for the caller to report once.
+bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand, AnsiString* fout = nullptr);
 bool LeesBestand(TGegevensStream& stream, const AnsiString& bestand, bool elkeExtensie = false);

@@ -491,6 +491,20 @@ bool StatusRecInStatusLijstZetten(const TStatusRec& Rec) {
     }
 }
 
+bool BerichtInStatuslijsten(const AnsiString& BerichtID) {
+    if (BerichtID.empty()) return false;
+    for (const AnsiString& Naam : {GeefWachtlijstNaam(), GeefStatuslijstNaam()}) {
+        // A storage area that is not there holds nothing: no reading error for it.
+        if (!rt::files::directoryExists(MapVanPad(Naam))) continue;
+        TStatuslijst Lijst;
+        Lijst.SetFileNaam(Naam);
+        if (!Lijst.ReadLijst(2, true)) continue;
+        for (Int32 I = 0; I < Lijst.Aantal(); ++I)
+            if (Lijst.GeefRecord(I).Tekst(TStatusIndeling::BerichtID) == BerichtID) return true;
+    }
+    return false;
+}
+
 void SchrijfStatusbestand(const TStatusRec& Rec, const AnsiString& BerichtIDPartner) {
     using S = TStatusIndeling;
     // Not through a folder of the data area that is a link (the settings file is written by its name).

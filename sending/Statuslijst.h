@@ -176,5 +176,8 @@ private:
 
 // Puts a status record into the waiting list; false when the list could not be taken or written.
 bool StatusRecInStatusLijstZetten(const TStatusRec& Rec);
+// Whether the waiting list or the processed list holds a record of the message (placed and not yet taken by
+// the sending program, or taken), read without their locks; false when neither can be read.
+bool BerichtInStatuslijsten(const AnsiString& BerichtID);
 // The database edition's ".sts" file beside the send file; raises on failure.
 void SchrijfStatusbestand(const TStatusRec& Rec, const AnsiString& BerichtIDPartner);

@@ -543,18 +543,29 @@ TEST_F(PersoonTest, TheWrongBsnWarningStandsBesideTheNumber) {
     EXPECT_LE(Melding->y() + Melding->height(), Melding->parentWidget()->height());
 }
 
-TEST_F(PersoonTest, AFailedWriteLeavesTheOldFileWholeAndIsReported) {
+// The failure travels to where the save was asked for, which shows it once: the screen's write shows nothing
+// itself, and the save of the return says it in one message.
+TEST_F(PersoonTest, AFailedWriteLeavesTheOldFileWholeAndIsReportedOnce) {
     TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
     const std::string Bestand = Zel->AangifteBestand();
     const std::string Oud = lees(Bestand);
     PersoonsTekst(0, 10021) = "Pietersen";
     // A file without write permission cannot be replaced.
     fs::permissions(Bestand, fs::perms::owner_read, fs::perm_options::replace);
-    Antwoorden = {mrOk};
-    EXPECT_THROW(S.SchrijfBestand(), EVitFouten);
+    Meldingen.clear();
+    try {
+        S.SchrijfBestand();
+        ADD_FAILURE() << "written";
+    } catch (const EVitFouten& e) {
+        EXPECT_EQ(AnsiString(e.what()), "Fout bij het opslaan van " + Bestand);
+    }
+    EXPECT_TRUE(Meldingen.empty());
+    Gewijzigd = true;
+    EXPECT_FALSE(Zel->Opslaan());
     fs::permissions(Bestand, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
     EXPECT_TRUE(lees(Bestand) == Oud);
-    EXPECT_TRUE(Getoond("Fout bij het opslaan van " + Bestand));
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het opslaan van " + Zel->GeefHuidigBestand() + "\n\rFout bij het opslaan van " + Bestand);
 }
 
 TEST_F(PersoonTest, ADamagedFileRaisesTheOpenErrorAndRestoresTheCursor) {

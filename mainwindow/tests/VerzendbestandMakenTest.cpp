@@ -478,17 +478,21 @@ TEST_F(VerzendTest, WaitingKeepsTheFilesUntilTheClientApproves) {
     EXPECT_EQ(AlgemeneCode(11050), "j");
     EXPECT_EQ(VerzendprogrammaGetoond, 1);
 
-    // Again, with the partner's file gone and not made again: the filer placed, the partner's error line.
+    // Again, with the partner's file gone and not made again: the filer's message, placed before, placed
+    // again as the user says; the partner's error line.
+    const AnsiString EerderAangever = "Dit verzendbestand is al eerder ter verzending in QTR geplaatst:\r\n" + VerzendNaamVan(0) +
+                                      " (" + NaamA + ")\r\n\r\nWilt u het nogmaals plaatsen?";
     fs::remove(Verzendmap() / (NaamE + ".xbrl"));
-    Antwoorden = {mrNo};
+    Antwoorden = {mrNo, mrYes};
     Meldingen.clear();
     H.Actie("axTerugkoppelingKlant")->setEnabled(true);
     H.Actie("axTerugkoppelingKlant")->trigger();
     vq::processMessages();
-    ASSERT_EQ(Meldingen.size(), 2u);
+    ASSERT_EQ(Meldingen.size(), 3u);
     EXPECT_EQ(Meldingen[0].Tekst, "Het verzendbestand is niet gevonden:\r\n" + GeefVerzendMap() + NaamE +
                                       ".xbrl\r\nWilt u dit opnieuw aanmaken?");
-    const AnsiString& Regels = Meldingen[1].Tekst;
+    EXPECT_EQ(Meldingen[1].Tekst, EerderAangever);
+    const AnsiString& Regels = Meldingen[2].Tekst;
     EXPECT_EQ(Regels.rfind(VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" + VerzendNaamVan(1) +
                                " - FOUT: ",
                            0),
@@ -501,7 +505,7 @@ TEST_F(VerzendTest, WaitingKeepsTheFilesUntilTheClientApproves) {
     Binnen.erase("TdlgTerugkoppelingKlant");
     PersoonsCode(0, 12034).clear();
     PersoonsCode(1, 12034).clear();
-    Antwoorden = {mrYes, mrNo};
+    Antwoorden = {mrYes, mrNo, mrYes};
     Meldingen.clear();
     H.Actie("axTerugkoppelingKlant")->setEnabled(true);
     H.Actie("axTerugkoppelingKlant")->trigger();
@@ -509,8 +513,9 @@ TEST_F(VerzendTest, WaitingKeepsTheFilesUntilTheClientApproves) {
     EXPECT_TRUE(fs::exists(Verzendmap() / (NaamA + ".xbrl")));
     EXPECT_EQ(PersoonsCode(0, 12034), "j");
     EXPECT_EQ(PersoonsCode(1, 12034), "");
-    ASSERT_EQ(Meldingen.size(), 3u);
-    EXPECT_EQ(Meldingen[2].Tekst.rfind(VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" +
+    ASSERT_EQ(Meldingen.size(), 4u);
+    EXPECT_EQ(Meldingen[2].Tekst, EerderAangever);
+    EXPECT_EQ(Meldingen[3].Tekst.rfind(VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst\r\n" +
                                            VerzendNaamVan(1) + " - FOUT: ",
                                        0),
               0u);
@@ -568,6 +573,93 @@ TEST_F(VerzendTest, ALockedReturnStoresTheClientsAnswer) {
     fs::copy_file(Pad, root / "IB2020" / "Afgekeurd.A21a");
     LeesTerug((root / "IB2020" / "Afgekeurd").string(), "n", "16032021");
     LeesTerug((root / "IB2020" / "Akkoord").string(), "j", "15032021");
+}
+
+// A locked return whose messages are placed at the client's approval but whose save then fails: the failure is
+// shown once, and says that the messages are placed while the approval is not saved and the return not locked.
+// The approval lives in memory only; the adviser discards it by reading the return again. The next approval
+// finds the messages in the sending program's list and places them again only when the adviser says so.
+TEST_F(VerzendTest, AnApprovalWhoseSaveFailsAfterPlacingSaysSoAndIsNotPlacedAgainUnasked) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    Wachten = "j";
+    Vergrendelen = "j";
+    Maak(H);
+    ASSERT_TRUE(H.AlleenLezen);
+    const AnsiString NaamA = PersoonsTekst(0, 10031), NaamE = PersoonsTekst(1, 10031);
+    struct Opruimen {
+        ~Opruimen() { rt::files::setAtomicSaveFaultForTesting(0); }
+    } Herstel;
+    // The disk fills up once the placing is shown: the save that follows fails.
+    const auto Geplaatst = [&](bool Opnieuw) {
+        return VerzendNaamVan(0) + (Opnieuw ? " - Aangifte ter verzending in QTR geplaatst" : " - Aangifte is al eerder ter verzending in QTR geplaatst") +
+               "\r\n" + VerzendNaamVan(1) +
+               (Opnieuw ? " - Aangifte ter verzending in QTR geplaatst" : " - Aangifte is al eerder ter verzending in QTR geplaatst");
+    };
+    ZetMeldingPresenter([this, &Geplaatst](const AnsiString& T, TMsgDlgType S, TMsgDlgButtons K, Int32) {
+        Meldingen.push_back({T, S, K});
+        if (T == Geplaatst(true)) rt::files::setAtomicSaveFaultForTesting(ENOSPC);
+        if (Antwoorden.empty()) return (K & mbNo) ? mrNo : mrOk;
+        const Int32 A = Antwoorden.front();
+        Antwoorden.pop_front();
+        return A;
+    });
+    Antwoord["TdlgTerugkoppelingKlant"] = mrYes;
+    Binnen["TdlgTerugkoppelingKlant"] = [](std::intptr_t) {
+        for (int P = 0; P < 2; ++P) {
+            PersoonsCode(P, 12034) = "j";
+            PersoonsTekst(P, 10136) = "15032021";
+        }
+        AlgemeneCode(11033) = "j";
+    };
+    const auto Akkoord = [&] {
+        Meldingen.clear();
+        H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+        H.Actie("axTerugkoppelingKlant")->trigger();
+        vq::processMessages();
+    };
+    Akkoord();
+    rt::files::setAtomicSaveFaultForTesting(0);
+    ASSERT_EQ(Meldingen.size(), 2u);
+    EXPECT_EQ(Meldingen[0].Tekst, Geplaatst(true));
+    EXPECT_EQ(Meldingen[1].Tekst, "Fout bij het opslaan van " + H.GeefHuidigBestand() + "\n\rFout bij het opslaan van " +
+                                      H.AangifteBestand() +
+                                      "\r\n\r\nDe verzendbestanden zijn ter verzending in QTR geplaatst, maar het akkoord van "
+                                      "de klant is niet opgeslagen en de aangifte is niet vergrendeld.");
+    EXPECT_EQ(Meldingen[1].Soort, mtError);
+    EXPECT_EQ(Wachtlijst().size(), 2u);
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_TRUE(Gewijzigd);
+
+    // Discarded: asked on closing, not saved; opened again, the file as it was, without the answers.
+    const AnsiString Aangifte = H.GeefHuidigBestand();
+    Antwoorden = {mrNo};
+    ASSERT_TRUE(H.VraagOpslaan());
+    ASSERT_TRUE(H.Leesgegevens(Aangifte));
+    EXPECT_EQ(PersoonsCode(0, 12034), "");
+    EXPECT_EQ(AlgemeneCode(11050), "j");
+
+    // Approved again: asked first. No: nothing placed again, the lines say so, the approval recorded.
+    const AnsiString Vraag = "Deze verzendbestanden zijn al eerder ter verzending in QTR geplaatst:\r\n" + VerzendNaamVan(0) +
+                             " (" + NaamA + ")\r\n" + VerzendNaamVan(1) + " (" + NaamE + ")\r\n\r\nWilt u ze nogmaals plaatsen?";
+    const fs::path BestandA = Verzendmap() / (NaamA + ".xbrl");
+    const auto Tijd = fs::last_write_time(BestandA);
+    Antwoorden = {mrNo};
+    Akkoord();
+    ASSERT_EQ(Meldingen.size(), 2u);
+    EXPECT_EQ(Meldingen[0].Tekst, Vraag);
+    EXPECT_EQ(Meldingen[0].Knoppen, mbYesNo);
+    EXPECT_EQ(Meldingen[1].Tekst, Geplaatst(false));
+    EXPECT_EQ(fs::last_write_time(BestandA), Tijd);
+    EXPECT_EQ(PersoonsCode(0, 12034), "j");
+    EXPECT_EQ(Wachtlijst().size(), 2u);
+    // Yes: placed again.
+    Antwoorden = {mrYes};
+    Akkoord();
+    ASSERT_EQ(Meldingen.size(), 2u);
+    EXPECT_EQ(Meldingen[0].Tekst, Vraag);
+    EXPECT_EQ(Meldingen[1].Tekst, Geplaatst(true));
+    EXPECT_EQ(Wachtlijst().size(), 2u);
 }
 
 // The client does not agree: the reports get their mark, codes 33 and 50 are cleared, the return saved.

@@ -85,6 +85,8 @@ bool Level(const QRect& Kop, const QRect& Band) {
 
 std::string Tekst(const QWidget* W) {
     if (auto* L = dynamic_cast<const TVitCustomLabel*>(W)) return "\"" + std::string(L->Caption()) + "\"";
+    if (auto* K = dynamic_cast<const QAbstractButton*>(W); K && W->objectName().isEmpty())
+        return "\"" + vq::ansi(K->text()) + "\" of " + Tekst(W->parentWidget());
     return W ? W->objectName().toStdString() : std::string("(none)");
 }
 

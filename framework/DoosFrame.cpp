@@ -171,6 +171,11 @@ TFrameDoos::TFrameDoos(QWidget* Parent) : QWidget(Parent) {
     KgLandCode = MaakGrid(this, Paneel, QStringLiteral("KgLandCode"), 1);
     KgLandCode->ZetMaxKars(0, 3);
     for (TKolomGrid* G : {AdresGrid, PlaatsGrid, KgLandCode}) G->Herschik();
+    // Each caption stands level with its field's row, wherever the field goes and whatever height it takes.
+    for (std::size_t I = 0; I < KolomGrids.size(); ++I) schermbouw::HoudLevel(*KolomGrids[I], {{NewLabels[I], 0}});
+    schermbouw::HoudLevel(*AdresGrid, {{NlAdres, 0}});
+    schermbouw::HoudLevel(*PlaatsGrid, {{NlPlaats, 0}});
+    schermbouw::HoudLevel(*KgLandCode, {{NlLandcode, 0}});
     PlaatsVelden();
     for (QWidget* W : std::initializer_list<QWidget*>{NlAdres, AdresGrid, NlPlaats, PlaatsGrid, NlLandcode, KgLandCode})
         W->hide();
@@ -197,9 +202,8 @@ void TFrameDoos::PlaatsVelden() {
     };
     const int Links = VeldenNa(GridLinks, LabelLinks, 0, 10);
     for (std::size_t I = 0; I < 10; ++I) {
-        const int Y = 6 + static_cast<int>(I) * DoosRijHoogte;
-        NewLabels[I]->move(LabelLinks, Y + 2);
-        KolomGrids[I]->move(Links, Y);
+        NewLabels[I]->move(LabelLinks, NewLabels[I]->y());
+        KolomGrids[I]->move(Links, 6 + static_cast<int>(I) * DoosRijHoogte);
     }
     // What stands beside the left column stands clear of its fields on the same rows: a long first text
     // would cover the caption beside it, and the field beside it would look like part of that text.
@@ -213,9 +217,8 @@ void TFrameDoos::PlaatsVelden() {
     const int Rechts = VeldenNa(GridRechts + Kolom, LabelRechts + Kolom, 10, KolomGrids.size());
     int Onderste = -1;  // the lowest row of the right column in use
     for (std::size_t I = 10; I < KolomGrids.size(); ++I) {
-        const int Y = 6 + static_cast<int>(I - 10) * DoosRijHoogte;
-        NewLabels[I]->move(LabelRechts + Kolom, Y + 2);
-        KolomGrids[I]->move(Rechts, Y);
+        NewLabels[I]->move(LabelRechts + Kolom, NewLabels[I]->y());
+        KolomGrids[I]->move(Rechts, 6 + static_cast<int>(I - 10) * DoosRijHoogte);
         if (!KolomGrids[I]->isHidden()) Onderste = static_cast<int>(I - 10);
     }
     // The address below the right column's fields, its heading row clear of them; each part's data row level
@@ -223,16 +226,16 @@ void TFrameDoos::PlaatsVelden() {
     const int Adres = Naast(AdresLabel, 8, 10);
     const int KopHoogte = AdresGrid->RowHeight(0) + AdresGrid->GridLineWidth();
     int Y = std::max(6 + 8 * DoosRijHoogte, 6 + (Onderste + 1) * DoosRijHoogte + KopHoogte);
-    NlAdres->move(AdresLabel + Adres, Y + 2);
+    NlAdres->move(AdresLabel + Adres, NlAdres->y());
     AdresGrid->move(AdresGridLinks + Adres, GridBoven(*AdresGrid, Y));
     // The country code stands where Tab goes: after the address and before the postcode.
     if (definitie_.PlaatsVelden() == 2) {
         Y += DoosRijHoogte;
-        NlLandcode->move(AdresLabel + Adres, Y + 2);
+        NlLandcode->move(AdresLabel + Adres, NlLandcode->y());
         KgLandCode->move(AdresGridLinks + Adres, GridBoven(*KgLandCode, Y));
     }
     Y += DoosRijHoogte + KopHoogte;
-    NlPlaats->move(AdresLabel + Adres, Y + 2);
+    NlPlaats->move(AdresLabel + Adres, NlPlaats->y());
     PlaatsGrid->move(AdresGridLinks + Adres, GridBoven(*PlaatsGrid, Y));
 }
 

@@ -27,6 +27,9 @@ namespace paginacontrole {
 
 namespace {
 
+// The pixels a scrolled page moves between two looks at it: less than a caption is high.
+constexpr int Stap = 6;
+
 // How wide a caption's text is drawn.
 int TekstBreedte(const QWidget* W) {
     auto* L = dynamic_cast<const TVitCustomLabel*>(W);
@@ -134,6 +137,13 @@ void TypInCel(TKolomGrid& G, Int32 Kol, Int32 Rij, const AnsiString& Tekst) {
     const std::size_t Oud = G.GetCel(Kol, Rij + G.FixedRows()).size();
     for (std::size_t K = 0; K < Oud + 2; ++K) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     TypEnEnter(Tekst.c_str());
+}
+
+void FullHd(QWidget& Venster) {
+    Venster.setWindowState(Qt::WindowNoState);
+    Venster.resize(1920, 1080);
+    vq::processMessages();
+    EXPECT_EQ(Venster.size(), QSize(1920, 1080));
 }
 
 void Kies(QWidget* Blad, const char* Groep, const char* Keuze) {
@@ -284,9 +294,12 @@ void TPaginaControle::ControleerStroken(QWidget* Blad, std::span<QWidget* const>
                 (!dynamic_cast<TVitCustomLabel*>(W) && !dynamic_cast<TKolomGrid*>(W) &&
                  !dynamic_cast<TVitCustomRadioGroup*>(W)))
                 continue;
-            // The part of it in view: a page scrolled up shows nothing of a field above the view's top.
-            const QRect Getoond = W->visibleRegion().boundingRect();
-            if (!Getoond.isEmpty() && QRect(W->mapToGlobal(Getoond.topLeft()), Getoond.size()).intersects(Tabs))
+            // The part of it in view, cut by its parents only (a page scrolled up shows nothing of a field above
+            // the view's top): Qt's visible region leaves out what the strip itself covers.
+            QRect Getoond(W->mapToGlobal(QPoint(0, 0)), W->size());
+            for (QWidget* O = W->parentWidget(); O && O != Blad->parentWidget(); O = O->parentWidget())
+                Getoond &= QRect(O->mapToGlobal(QPoint(0, 0)), O->size());
+            if (Getoond.intersects(Tabs))
                 Fout(Waar + ": the " + Strook->objectName().toStdString() + " cover " + Tekst(W));
         }
     }
@@ -297,9 +310,13 @@ bool TPaginaControle::ControleerGescrold(QWidget* Blad, std::span<QWidget* const
     if (!Gebied) return false;
     QScrollBar* Balk = Gebied->verticalScrollBar();
     if (Balk->maximum() == 0) return false;
-    Balk->setValue(Balk->maximum());
-    vq::processMessages();
-    ControleerStroken(Blad, Stroken, Waar + " scrolled to its end");
+    // Through the whole range: a field slides under a strip on its way up, not only at the end.
+    for (int Waarde = Stap;; Waarde += Stap) {
+        Balk->setValue(std::min(Waarde, Balk->maximum()));
+        vq::processMessages();
+        ControleerStroken(Blad, Stroken, Waar + " scrolled");
+        if (Waarde >= Balk->maximum()) break;
+    }
     Balk->setValue(0);
     vq::processMessages();
     return true;

@@ -12,7 +12,8 @@
 //       caption, as the user does, and checks that the variable the definition gives it holds what was typed
 //   C.KiesBijKoppen(Blad, Definitie, "...");  clicks every choice the definition records where it shows, as the
 //       user does, and checks that its variable takes the choice
-//   C.ControleerGescrold(Blad, {Tabs}, "...");  the page scrolled to its end: nothing slides under a strip
+//   C.ControleerGescrold(Blad, {Tabs}, "...");  the page scrolled through to its end: nothing slides under a
+//       strip on the way
 //   EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 #include <QRect>
 #include <QWidget>
@@ -56,6 +57,9 @@ std::vector<T*> Alle(QWidget* Blad) {
 AnsiString Invoer(TKolomGrid& G, Int32 Kol, int N);
 // Clicks the cell, as the user does (the page scrolled to it), empties it and types the text; Enter leaves it.
 void TypInCel(TKolomGrid& G, Int32 Kol, Int32 Rij, const AnsiString& Tekst);
+// The main window at the size a maximised window takes on a full-HD screen, 1920 by 1080 (the offscreen
+// screen is smaller: maximised there the window is as small as it).
+void FullHd(QWidget& Venster);
 // Clicks the choice of a radio group that bears this text, as the user does.
 void Kies(QWidget* Blad, const char* Groep, const char* Keuze);
 
@@ -71,7 +75,8 @@ struct TPaginaControle {
                     const std::string& Waar);
     // The strips cover nothing of the page: no caption, value, field or choice shows under them.
     void ControleerStroken(QWidget* Blad, std::span<QWidget* const> Stroken, const std::string& Waar);
-    // The page's scroll area scrolled to its end, the strips checked, and back; false when it does not scroll.
+    // The page's scroll area scrolled through to its end, the strips checked on the way, and back; false when
+    // it does not scroll.
     bool ControleerGescrold(QWidget* Blad, std::span<QWidget* const> Stroken, const std::string& Waar);
     // The page may open or close cells as it goes: what opens is typed into too.
     void TypBijKoppen(QWidget* Blad, const TDefinitie& Definitie, const std::string& Waar);

@@ -1382,18 +1382,15 @@ struct PaginaOpmaakTest : SubFrmDoosTest {
     }
 };
 
-// Maximised on a screen of 1920 by 1080, for a single filer and for a couple (the partner on her own pages
-// too): on every fixed page each caption the page's definition gives a field stands level with that field
-// and clear of it, a value typed into the cell beside a caption is stored in the item the definition gives
-// that caption, each grid row has a caption or the grid a heading row, the columns of a grid show their
-// headings, a grid opens with its first column in view, and the person tabs cover nothing.
+// As large as maximised on a screen of 1920 by 1080 (the offscreen screen is smaller), for a single filer and
+// for a couple (the partner on her own pages too): on every fixed page each caption the page's definition
+// gives a field stands level with that field and clear of it, a value typed into the cell beside a caption
+// is stored in the item the definition gives that caption, each grid row has a caption or the grid a heading
+// row, the columns of a grid show their headings, a grid opens with its first column in view, and the person
+// tabs cover nothing.
 TEST_F(PaginaOpmaakTest, EveryCaptionStandsLevelWithTheCellThatStoresItsItem) {
     Open("0100.00");
-    Zel->setWindowState(Qt::WindowMaximized);
-    Zel->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
-    vq::processMessages();
-    ASSERT_EQ(Zel->frameGeometry().size(), vq::monitorWorkArea(Zel.get()).size());
+    paginacontrole::FullHd(*Zel);
     AllePaginas("aangever", false);
     Echtpaar();
     ASSERT_EQ(FiscaalPartnerschap, 2);

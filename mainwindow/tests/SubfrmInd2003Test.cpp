@@ -413,21 +413,16 @@ struct IndPaginaTest : IndTest {
 
 }  // namespace
 
-// Maximised on a screen of 1920 by 1080 and in a window of 1100 by 650, for a single filer and for a couple:
-// on every page each caption that takes a value stands level with its cell or choice and clear of it, a value
-// typed into the cell beside a caption is stored in the position the screen's definition gives that caption,
-// every choice can be clicked where it shows and stores its answer, every grid row has a caption, no input
-// lies over another and nothing slides under a tab strip.
+// As large as maximised on a screen of 1920 by 1080, and in a window of 1100 by 650, for a single filer and for
+// a couple: on every page each caption that takes a value stands level with its cell or choice and clear of
+// it, a value typed into the cell beside a caption is stored in the position the screen's definition gives
+// that caption, every choice can be clicked where it shows and stores its answer, every grid row has a
+// caption, no input lies over another and nothing slides under a tab strip.
 TEST_F(IndPaginaTest, EveryCaptionStandsLevelWithTheCellThatStoresItsPosition) {
     Begin();
-    Zel->setWindowState(Qt::WindowMaximized);
-    Zel->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
-    vq::processMessages();
-    ASSERT_EQ(Zel->frameGeometry().size(), vq::monitorWorkArea(Zel.get()).size());
+    paginacontrole::FullHd(*Zel);
     AllePaginas("n", "1920x1080");
     AllePaginas("j", "1920x1080");
-    Zel->setWindowState(Qt::WindowNoState);
     Zel->resize(1100, 650);
     vq::processMessages();
     AllePaginas("n", "1100x650");

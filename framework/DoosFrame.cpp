@@ -9,6 +9,7 @@
 
 #include "foundation/VarList.h"
 #include "foundation/ui/VitForm.h"
+#include "framework/SchermBouw.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Component.h"
@@ -170,6 +171,11 @@ TFrameDoos::TFrameDoos(QWidget* Parent) : QWidget(Parent) {
     KgLandCode = MaakGrid(this, Paneel, QStringLiteral("KgLandCode"), 1);
     KgLandCode->ZetMaxKars(0, 3);
     for (TKolomGrid* G : {AdresGrid, PlaatsGrid, KgLandCode}) G->Herschik();
+    // Each caption stands level with its field's row, wherever the field goes and whatever height it takes.
+    for (std::size_t I = 0; I < KolomGrids.size(); ++I) schermbouw::HoudLevel(*KolomGrids[I], {{NewLabels[I], 0}});
+    schermbouw::HoudLevel(*AdresGrid, {{NlAdres, 0}});
+    schermbouw::HoudLevel(*PlaatsGrid, {{NlPlaats, 0}});
+    schermbouw::HoudLevel(*KgLandCode, {{NlLandcode, 0}});
     PlaatsVelden();
     for (QWidget* W : std::initializer_list<QWidget*>{NlAdres, AdresGrid, NlPlaats, PlaatsGrid, NlLandcode, KgLandCode})
         W->hide();
@@ -196,9 +202,8 @@ void TFrameDoos::PlaatsVelden() {
     };
     const int Links = VeldenNa(GridLinks, LabelLinks, 0, 10);
     for (std::size_t I = 0; I < 10; ++I) {
-        const int Y = 6 + static_cast<int>(I) * DoosRijHoogte;
-        NewLabels[I]->move(LabelLinks, Y + 2);
-        KolomGrids[I]->move(Links, Y);
+        NewLabels[I]->move(LabelLinks, NewLabels[I]->y());
+        KolomGrids[I]->move(Links, 6 + static_cast<int>(I) * DoosRijHoogte);
     }
     // What stands beside the left column stands clear of its fields on the same rows: a long first text
     // would cover the caption beside it, and the field beside it would look like part of that text.
@@ -212,9 +217,8 @@ void TFrameDoos::PlaatsVelden() {
     const int Rechts = VeldenNa(GridRechts + Kolom, LabelRechts + Kolom, 10, KolomGrids.size());
     int Onderste = -1;  // the lowest row of the right column in use
     for (std::size_t I = 10; I < KolomGrids.size(); ++I) {
-        const int Y = 6 + static_cast<int>(I - 10) * DoosRijHoogte;
-        NewLabels[I]->move(LabelRechts + Kolom, Y + 2);
-        KolomGrids[I]->move(Rechts, Y);
+        NewLabels[I]->move(LabelRechts + Kolom, NewLabels[I]->y());
+        KolomGrids[I]->move(Rechts, 6 + static_cast<int>(I - 10) * DoosRijHoogte);
         if (!KolomGrids[I]->isHidden()) Onderste = static_cast<int>(I - 10);
     }
     // The address below the right column's fields, its heading row clear of them; each part's data row level
@@ -222,16 +226,16 @@ void TFrameDoos::PlaatsVelden() {
     const int Adres = Naast(AdresLabel, 8, 10);
     const int KopHoogte = AdresGrid->RowHeight(0) + AdresGrid->GridLineWidth();
     int Y = std::max(6 + 8 * DoosRijHoogte, 6 + (Onderste + 1) * DoosRijHoogte + KopHoogte);
-    NlAdres->move(AdresLabel + Adres, Y + 2);
+    NlAdres->move(AdresLabel + Adres, NlAdres->y());
     AdresGrid->move(AdresGridLinks + Adres, GridBoven(*AdresGrid, Y));
     // The country code stands where Tab goes: after the address and before the postcode.
     if (definitie_.PlaatsVelden() == 2) {
         Y += DoosRijHoogte;
-        NlLandcode->move(AdresLabel + Adres, Y + 2);
+        NlLandcode->move(AdresLabel + Adres, NlLandcode->y());
         KgLandCode->move(AdresGridLinks + Adres, GridBoven(*KgLandCode, Y));
     }
     Y += DoosRijHoogte + KopHoogte;
-    NlPlaats->move(AdresLabel + Adres, Y + 2);
+    NlPlaats->move(AdresLabel + Adres, NlPlaats->y());
     PlaatsGrid->move(AdresGridLinks + Adres, GridBoven(*PlaatsGrid, Y));
 }
 
@@ -336,33 +340,38 @@ void TFrameDoos::KoppelKaart() {
     TKaart& K = (*lijst_)[static_cast<std::size_t>(Index)]->Kaart;
     const std::vector<TKolomDef> V = Velden(definitie_);
     const Int32 Eerste = tabel_ ? EersteTekstCapaciteit(*tabel_, definitie_.Code) : 40;
+    // Each field bound to the card's item and recorded with its caption.
+    using schermbouw::KoppelGetal;
+    using schermbouw::KoppelTekst;
     for (std::size_t I = 0; I < V.size() && I < KolomGrids.size(); ++I) {
         TKolomGrid& G = *KolomGrids[I];
+        TNewLabel* L = NewLabels[I];
         const TKolomDef& D = V[I];
         switch (D.Veld) {
-            case TKolomDef::Tekst1: KoppelGridCelTekst(0, 0, G, Eerste, K.Omschrijving); break;
-            case TKolomDef::Tekst2: KoppelGridCelTekst(0, 0, G, 40, K.TekstB); break;
-            case TKolomDef::Extra1: KoppelGridCelTekst(0, 0, G, 9, K.VeldA); break;
+            case TKolomDef::Tekst1: KoppelTekst(L, G, 0, 0, Eerste, K.Omschrijving); break;
+            case TKolomDef::Tekst2: KoppelTekst(L, G, 0, 0, 40, K.TekstB); break;
+            case TKolomDef::Extra1: KoppelTekst(L, G, 0, 0, 9, K.VeldA); break;
             case TKolomDef::Extra2:
-                if (Extra2InPlaatsveld(definitie_)) KoppelGridCelTekst(0, 0, G, 35, K.Plaats);
-                else KoppelGridCelTekst(0, 0, G, 9, K.VeldC);
+                if (Extra2InPlaatsveld(definitie_)) KoppelTekst(L, G, 0, 0, 35, K.Plaats);
+                else KoppelTekst(L, G, 0, 0, 9, K.VeldC);
                 break;
-            case TKolomDef::Bedrag: KoppelGridCelGetal(0, 0, G, K.Bedrag[static_cast<std::size_t>(D.BedragNr)]); break;
+            case TKolomDef::Bedrag: KoppelGetal(L, G, 0, 0, K.Bedrag[static_cast<std::size_t>(D.BedragNr)]); break;
             case TKolomDef::Kar:
-                if (!G.isHidden()) KoppelGridCelTekst(0, 0, G, 1, K.Codeteken);
+                if (!G.isHidden()) KoppelTekst(L, G, 0, 0, 1, K.Codeteken);
                 break;
         }
     }
+    // The address's caption says what its row holds; the headings over it say which part each cell takes.
     if (definitie_.AdresVelden() != 0) {
-        KoppelGridCelTekst(0, 0, *AdresGrid, 40, K.Straat);
-        KoppelGridCelTekst(1, 0, *AdresGrid, 10, K.Huisnummer);
-        KoppelGridCelTekst(2, 0, *AdresGrid, 10, K.Toevoeging);
+        KoppelTekst(NlAdres, *AdresGrid, 0, 0, 40, K.Straat);
+        KoppelTekst(NlAdres, *AdresGrid, 1, 0, 10, K.Huisnummer);
+        KoppelTekst(NlAdres, *AdresGrid, 2, 0, 10, K.Toevoeging);
     }
-    if (definitie_.PlaatsVelden() == 2) KoppelGridCelTekst(0, 0, *KgLandCode, 3, K.Land);
+    if (definitie_.PlaatsVelden() == 2) KoppelTekst(NlLandcode, *KgLandCode, 0, 0, 3, K.Land);
     if (definitie_.PlaatsVelden() != 0) {
-        KoppelGridCelTekst(0, 0, *PlaatsGrid, 10, K.Postcode);
-        KoppelGridCelTekst(1, 0, *PlaatsGrid, 1, K.PostcodeFout);  // the separator between postcode and place
-        KoppelGridCelTekst(2, 0, *PlaatsGrid, 35, K.Plaats);
+        KoppelTekst(NlPlaats, *PlaatsGrid, 0, 0, 10, K.Postcode);
+        KoppelTekst(NlPlaats, *PlaatsGrid, 1, 0, 1, K.PostcodeFout);  // the separator between postcode and place
+        KoppelTekst(NlPlaats, *PlaatsGrid, 2, 0, 35, K.Plaats);
     }
     if (K.Conversiemerk == "*") K.Conversiemerk.clear();
 }

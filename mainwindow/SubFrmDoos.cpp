@@ -604,8 +604,7 @@ void TSubFrmDoos::ToonToestand() {
     ToonVariantTabs(HuidigeRubriek.Kenmerken.empty() ? std::nullopt
                                                      : std::optional<AnsiString>(HuidigeRubriek.Kenmerken));
     // A page scrolls below the tab strips when they show, below its title otherwise.
-    const bool Strook = (PersoonTabs && !PersoonTabs->isHidden()) || (VariantTabs && !VariantTabs->isHidden());
-    if (awbx) awbx->ZetVasteBand(Strook ? TabTop + TabHoogte : TitelBand);
+    if (awbx) PlaatsVasteBand(*awbx);
     if (HuidigeRubriek.Paginasoort != 100)
         if (const TRubriekPagina* P = RubriekPaginaVanSoort(HuidigeRubriek.Paginasoort); P && P->Regels)
             P->Regels(*this);

@@ -10,6 +10,7 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/Meldingen.h"
 #include "framework/KolSGrid32.h"
+#include "framework/SchermBouw.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
@@ -68,6 +69,8 @@ TSubFrmMiddeling::TSubFrmMiddeling(QWidget* Parent) : TZelSubForm(Parent) {
     resize(760, 560);
     VitNb1 = Maak<TVitNb>(this, this, "VitNb1", 0, 0);
     VitNb1->setGeometry(0, 0, 760, 560);
+    // The person tabs stand over the page's top and stay there: the page scrolls below them.
+    VitNb1->MetVasteBand();
     // The page scrolls on a panel smaller than its fields; the notebook follows the screen's size. Its
     // controls come when the screen is first shown.
     blad_ = VitNb1->VoegScrollPaginaToe("Middeling");
@@ -87,9 +90,9 @@ void TSubFrmMiddeling::Bouw() {
     ergPeriodeMiddeling->OnClick = [this] { ergPeriodeMiddelingClick(); };
 
     const int Rij0 = 200;
-    Label(this, P, "LInkomen", "Belastbaar inkomen box 1", 24, Rij0 + 26);
-    Label(this, P, "LGeheven", "Geheven belasting en premie", 24, Rij0 + 50);
-    Label(this, P, "LAftrek", "Aftrek buitenlands inkomen", 24, Rij0 + 74);
+    LInkomen = Label(this, P, "LInkomen", "Belastbaar inkomen box 1", 24, Rij0 + 26);
+    LGeheven = Label(this, P, "LGeheven", "Geheven belasting en premie", 24, Rij0 + 50);
+    LAftrek = Label(this, P, "LAftrek", "Aftrek buitenlands inkomen", 24, Rij0 + 74);
     VitEtiket2 = Label(this, P, "VitEtiket2", "[herrekend ivm midd]", 24, Rij0 + 98);
     Label(this, P, "LInkomBel", "Inkomstenbelasting na middeling", 24, Rij0 + 122);
     Label(this, P, "LPremie", "Premie na middeling", 24, Rij0 + 146);
@@ -147,8 +150,13 @@ void TSubFrmMiddeling::Bouw() {
     cbxMiddelingUitgevoerd->resize(400, 20);
     LMiddelingUitgevoerd = Label(this, P, "LMiddelingUitgevoerd", "", 24, Rij1 + 132);
     LMiddelingUitgevoerd->SetLabelOpmaak(loAttentie);
-    Label(this, P, "LEigenOmschrijving", "Eigen omschrijving", 24, Rij1 + 158);
+    LEigenOmschrijving = Label(this, P, "LEigenOmschrijving", "Eigen omschrijving", 24, Rij1 + 158);
     KgMidOmsch = Grid(this, P, "KgMidOmsch", 250, Rij1 + 154, valTekst, 40);
+    // Each caption level with its row of cells, whatever height the cells take.
+    schermbouw::HoudLevel(*kgBel_InkomenBox1Jaar[0], {{LInkomen, 0}});
+    schermbouw::HoudLevel(*kgBel_GehevenBox1Jaar[0], {{LGeheven, 0}});
+    schermbouw::HoudLevel(*kgAftrekBuitInk_jaar[0], {{LAftrek, 0}});
+    schermbouw::HoudLevel(*KgMidOmsch, {{LEigenOmschrijving, 0}});
     Loverleden = Label(this, P, "Loverleden", "", 24, 160);
     Loverleden->SetLabelOpmaak(loAttentie);
     NLWOrdt65 = Label(this, P, "NLWOrdt65",
@@ -195,9 +203,9 @@ void TSubFrmMiddeling::RegistreerControls() {
     for (int N = 0; N < 3; ++N) {
         const int J = Jaar[N];
         KoppelCalcLabelGetal(*clJaar[N], Jaar[N]);
-        KoppelGridCelGetal(0, 0, *kgBel_InkomenBox1Jaar[N], MiddelingsElement(J, P, 1));
-        KoppelGridCelGetal(0, 0, *kgBel_GehevenBox1Jaar[N], MiddelingsElement(J, P, 2));
-        KoppelGridCelGetal(0, 0, *kgAftrekBuitInk_jaar[N], MiddelingsElement(J, P, 3));
+        schermbouw::KoppelGetal(LInkomen, *kgBel_InkomenBox1Jaar[N], 0, 0, MiddelingsElement(J, P, 1));
+        schermbouw::KoppelGetal(LGeheven, *kgBel_GehevenBox1Jaar[N], 0, 0, MiddelingsElement(J, P, 2));
+        schermbouw::KoppelGetal(LAftrek, *kgAftrekBuitInk_jaar[N], 0, 0, MiddelingsElement(J, P, 3));
         KoppelCalcLabelGetal(*ClHerrekend[N], MiddelingsElement(J, P, 8));
         KoppelCalcLabelGetal(*clE_InkomBelJaar[N], MiddelingsElement(J, P, 4));
         KoppelCalcLabelGetal(*clE_PremieJaar[N], MiddelingsElement(J, P, 5));
@@ -218,7 +226,7 @@ void TSubFrmMiddeling::RegistreerControls() {
     KoppelCalcLabelGetal(*clTerugNaElders, PersoonsItem(P, 6430));
     KoppelCheckBoxTekst(*cbxMiddelingUitgevoerd,
                         MiddelingsJaarkeuze[P][static_cast<std::size_t>(Jaar[0] - MiddelingEersteJaar)]);
-    KoppelGridCelTekst(0, 0, *KgMidOmsch, 40, PersoonsTekst(P, 10140));
+    schermbouw::KoppelTekst(LEigenOmschrijving, *KgMidOmsch, 0, 0, 40, PersoonsTekst(P, 10140));
     PensioenleeftijdRegel();
 }
 
@@ -247,6 +255,7 @@ void TSubFrmMiddeling::ToonToestand() {
     TZelSubForm::ToonToestand();
     // 1
     ToonPersoonTabs(PartnerAanwezig != 0);
+    PlaatsVasteBand(*VitNb1);
     // 2
     const Int32 P = Persoon();
     const bool Elders = PersoonsItem(P, 6424) > 0 && PersoonsItem(P, 6423) > 0;

@@ -32,6 +32,8 @@ public:
     std::array<QPushButton*, 3> sbJaar{};
     TVitCheckBox* cbxMiddelingUitgevoerd = nullptr;
     TKolomGrid* KgMidOmsch = nullptr;
+    // The captions of the year rows that take a value, and of the own description.
+    TNewLabel *LInkomen = nullptr, *LGeheven = nullptr, *LAftrek = nullptr, *LEigenOmschrijving = nullptr;
     TNewLabel* Loverleden = nullptr;
     TNewLabel* NLWOrdt65 = nullptr;
     TNewLabel* LMiddelingUitgevoerd = nullptr;

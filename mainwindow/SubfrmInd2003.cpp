@@ -11,6 +11,7 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/Meldingen.h"
 #include "framework/KolSGrid32.h"
+#include "framework/SchermBouw.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
@@ -25,7 +26,10 @@
 
 namespace {
 
+// The filer's and the partner's columns, and the height of a row of computed amounts.
 constexpr int KolAang = 330, KolEcht = 450, RijHoogte = 22;
+// Between a grid and what follows it.
+constexpr int Tussenruimte = 6;
 
 // A position of a person's array; the position table decides whether it exists.
 Int32* Pos(int Persoon, int Positie) {
@@ -43,7 +47,9 @@ const char* KeuzeJaNee[] = {"Ja", "Nee"};
 
 }  // namespace
 
-// Builds the pages: every control at its place, its binding kept for the page's registration.
+// Builds the pages: every control at its place, its binding kept for the page's registration. The captions
+// of a grid's rows take their places from the grid's rows (the layout helpers), and every caption that takes
+// a value is bound with the cell or choice beside it and recorded in the page's definition.
 struct TIndBouwer {
     TsubfrmInd2003& S;
     int Pagina = 0;
@@ -58,47 +64,67 @@ struct TIndBouwer {
     }
     template <class T>
     T* Maak(QWidget* Ouder, const AnsiString& Naam, int X, int Yp) {
-        auto* C = vq::create<T>(&S, Ouder);
-        C->setObjectName(vq::qs(Naam));
-        C->move(X, Yp);
-        return C;
+        return schermbouw::Maak<T>(&S, Ouder, Naam, X, Yp);
     }
     void Partner(QWidget* W) { S.PartnerControls[static_cast<std::size_t>(Pagina)].push_back(W); }
     void Koppel(std::function<void()> K) { S.koppelingen_[static_cast<std::size_t>(Pagina)].push_back(std::move(K)); }
 
     TNewLabel* Tekst(const AnsiString& Naam, const AnsiString& Caption, int X, int Yp, QWidget* Ouder = nullptr) {
-        auto* L = Maak<TNewLabel>(Ouder ? Ouder : Blad, Naam, X, Yp);
-        L->SetCaption(Caption);
-        return L;
+        return schermbouw::Label(&S, Ouder ? Ouder : Blad, Naam, Caption, X, Yp);
     }
-    // A grid of one column whose rows are bound to the given variables, with a caption per row.
-    TKolomGrid* Invoer(const AnsiString& Naam, int X, std::vector<Int32*> Rijen, std::vector<AnsiString> Teksten,
-                       QWidget* Ouder = nullptr, TvalType Soort = valInt) {
-        auto* G = Maak<TKolomGrid>(Ouder ? Ouder : Blad, Naam, X, Y);
-        const auto N = static_cast<Int32>(Rijen.size());
-        G->ZetAfmetingen(1, N, 1, N);
-        G->ZetValidatie(0, Soort);
-        G->ZetMaxKars(0, 9);
-        for (std::size_t I = 0; I < Teksten.size(); ++I)
-            Tekst(Naam + "Tekst" + std::to_string(I), Teksten[I], 20, Y + 3 + static_cast<int>(I) * RijHoogte, Ouder);
-        Koppel([G, Rijen] {
-            for (std::size_t I = 0; I < Rijen.size(); ++I) KoppelGridCelGetal(0, static_cast<Int32>(I), *G, *Rijen[I]);
-        });
+    // A grid of one column and Rijen rows of that kind at (X, Y), with the size its rows take.
+    TKolomGrid* Grid(const AnsiString& Naam, int X, Int32 Rijen, TvalType Soort = valInt, std::int16_t Lengte = 9) {
+        auto* G = schermbouw::Grid(&S, Blad, Naam, X, Y, Soort, Lengte, 1, Rijen);
+        G->Herschik();
         return G;
     }
-    // The filer's and partner's grids of the same positions, side by side.
+    // The next row of the page starts below the grid.
+    void Onder(const QWidget& G) { Y = G.y() + G.height() + Tussenruimte; }
+    // The captions of a grid's rows at the left margin, kept level with their rows.
+    std::vector<TNewLabel*> RijTeksten(TKolomGrid& G, const AnsiString& Naam, const std::vector<AnsiString>& Teksten) {
+        std::vector<AnsiString> Namen;
+        for (std::size_t I = 0; I < Teksten.size(); ++I) Namen.push_back(Naam + "Tekst" + std::to_string(I));
+        std::vector<schermbouw::TRijKop> Koppen;
+        for (std::size_t I = 0; I < Teksten.size(); ++I) Koppen.push_back({Namen[I].c_str(), Teksten[I]});
+        return schermbouw::RijKoppen(&S, G, 20, Koppen);
+    }
+    // Binds each row of a grid of one column to its variable, beside its caption; a row marked Begrensd is
+    // written again by the calculation after it is typed.
+    void KoppelRijen(TKolomGrid* G, std::vector<Int32*> Rijen, std::vector<TNewLabel*> Koppen,
+                     std::vector<bool> Begrensd = {}) {
+        Begrensd.resize(Rijen.size());
+        Koppel([G, Rijen, Koppen, Begrensd] {
+            for (std::size_t I = 0; I < Rijen.size(); ++I)
+                schermbouw::KoppelGetal(I < Koppen.size() ? Koppen[I] : nullptr, *G, 0, static_cast<Int32>(I),
+                                        *Rijen[I], Begrensd[I]);
+        });
+    }
+    // A grid of one column whose rows are bound to the given variables, each beside its caption.
+    TKolomGrid* Invoer(const AnsiString& Naam, std::vector<Int32*> Rijen, const std::vector<AnsiString>& Teksten) {
+        auto* G = Grid(Naam, KolAang, static_cast<Int32>(Rijen.size()));
+        KoppelRijen(G, std::move(Rijen), RijTeksten(*G, Naam, Teksten));
+        Onder(*G);
+        return G;
+    }
+    // The filer's and partner's grids of the same positions, side by side, the captions left of the filer's.
     std::pair<TKolomGrid*, TKolomGrid*> InvoerPaar(const AnsiString& NaamA, const AnsiString& NaamE,
                                                    std::vector<int> Posities, std::vector<AnsiString> Teksten = {}) {
         std::vector<Int32*> A, E;
+        std::vector<bool> Begrensd;
         for (int P : Posities) {
             A.push_back(Pos(0, P));
             E.push_back(Pos(1, P));
             if (Teksten.size() < A.size()) Teksten.push_back(Bijschrift(P));
+            // The travel deduction is capped at the wage and at its maximum by the calculation.
+            Begrensd.push_back(P == 21);
         }
-        auto* GA = Invoer(NaamA, KolAang, A, Teksten);
-        auto* GE = Invoer(NaamE, KolEcht, E, {});
+        auto* GA = Grid(NaamA, KolAang, static_cast<Int32>(A.size()));
+        const std::vector<TNewLabel*> Koppen = RijTeksten(*GA, NaamA, Teksten);
+        KoppelRijen(GA, A, Koppen, Begrensd);
+        auto* GE = Grid(NaamE, KolEcht, static_cast<Int32>(E.size()));
+        KoppelRijen(GE, E, Koppen, Begrensd);
         Partner(GE);
-        Y += static_cast<int>(Posities.size()) * RijHoogte + 8;
+        Onder(*GA);
         return {GA, GE};
     }
     TCalcLabel* Bedrag(const AnsiString& Naam, int X, int Yp, Int32* Waarde, QWidget* Ouder = nullptr) {
@@ -130,21 +156,29 @@ struct TIndBouwer {
         Partner(Tekst("LPartner" + std::to_string(Pagina), "partner ", KolEcht, Y));
         Y += RijHoogte;
     }
-    // "Deel hiervan van de aangever" with its percentage grid.
+    // "Deel hiervan van de aangever" with its percentage grid and "%" after it.
     TKolomGrid* Deel(const AnsiString& Naam, Int32* Percentage) {
-        Partner(Tekst(Naam + "Deel", "Deel hiervan van de aangever", 20, Y + 3));
-        Partner(Tekst(Naam + "Procent", "%", KolAang + 80, Y + 3));
-        auto* G = Invoer(Naam, KolAang, {Percentage}, {});
+        auto* G = Grid(Naam, KolAang, 1);
+        auto* Kop = Tekst(Naam + "Deel", "Deel hiervan van de aangever", 20, Y);
+        auto* Procent = Tekst(Naam + "Procent", "%", G->x() + G->width() + 4, Y);
+        schermbouw::HoudLevel(*G, {{Kop, 0}, {Procent, 0}});
+        KoppelRijen(G, {Percentage}, {Kop});
+        Partner(Kop);
+        Partner(Procent);
         Partner(G);
-        Y += RijHoogte + 4;
+        Onder(*G);
         return G;
     }
+    // A choice bound to a one-character answer and recorded with its caption (none where its choices say
+    // what they are).
     TVitRadioGroup* Keuze(const AnsiString& Naam, int X, std::vector<AnsiString> Items, const AnsiString& Tekens,
-                          AnsiString* Waarde, QWidget* Ouder = nullptr) {
+                          AnsiString* Waarde, QWidget* Ouder = nullptr, TNewLabel* Kop = nullptr) {
         auto* R = Maak<TVitRadioGroup>(Ouder ? Ouder : Blad, Naam, X, Y);
         R->SetItems(std::move(Items));
         R->SetReturnedChars(Tekens);
-        Koppel([R, Waarde] { KoppelRadioGroupTekst(*R, *Waarde); });
+        // Its buttons and size now, not when first shown: what follows it on the page stands below it.
+        R->Loaded();
+        Koppel([R, Waarde, Kop] { schermbouw::KoppelKeuze(Kop, *R, *Waarde); });
         return R;
     }
     QPushButton* Knop(const AnsiString& Naam, const AnsiString& Caption, int X, int Yp, std::function<void()> Klik) {
@@ -183,29 +217,37 @@ TsubfrmInd2003::TsubfrmInd2003(QWidget* Parent) : TZelSubForm(Parent) {
     B.NieuwePagina(0, "Situatie");
     B.Tekst("LVereenvoudigd",
             "Dit onderdeel doet een vereenvoudigde berekening en is niet bedoeld voor C-biljetten e.d. ", 20, 40);
-    B.Tekst("LGeboortedatumA", "Geboortedatum aangever", 20, B.Y + 3);
-    kgDatGebaang = B.Maak<TKolomGrid>(B.Blad, "kgDatGebaang", KolAang, B.Y);
-    LLeeftijdAang = B.Tekst("LLeeftijdAang", "", KolAang + 110, B.Y + 3);
-    B.Y += RijHoogte + 4;
-    LdatGebEcht = B.Tekst("LdatGebEcht", "Geboortedatum partner", 20, B.Y + 3);
-    kgDatGebEcht = B.Maak<TKolomGrid>(B.Blad, "kgDatGebEcht", KolAang, B.Y);
-    LLeeftijdEcht = B.Tekst("LLeeftijdEcht", "", KolAang + 110, B.Y + 3);
-    B.Y += RijHoogte + 4;
-    B.Tekst("LGeboortedatumKind", "Geboortedatum jongste kind", 20, B.Y + 3);
-    kgDatGebKind = B.Maak<TKolomGrid>(B.Blad, "kgDatGebKind", KolAang, B.Y);
-    LLeeftijdKind = B.Tekst("LLeeftijdKind", "", KolAang + 110, B.Y + 3);
-    B.Y += RijHoogte + 8;
-    // The dates are texts of the block: the grids bind them themselves.
-    for (const auto& Paar : {std::pair{kgDatGebaang, 0}, std::pair{kgDatGebEcht, 1}, std::pair{kgDatGebKind, 2}}) {
-        // Named copies, not a structured binding: clang 14 (the fuzz build) cannot capture a binding.
-        auto* G = Paar.first;
-        const int I = Paar.second;
-        G->ZetAfmetingen(1, 1, 1, 1);
-        G->ZetValidatie(0, valDatumEE);
-        G->ZetMaxKars(0, 8);
-        B.S.koppelingen_[0].push_back(
-            [G, I] { KoppelGridCelTekst(0, 0, *G, 15, IndDatums[static_cast<std::size_t>(I)]); });
+    // The birth dates are texts of the block, each beside its caption with the age after it.
+    struct TDatumRij {
+        const char* Kop;
+        const char* Tekst;
+        const char* Grid;
+        const char* Leeftijd;
+    };
+    static constexpr TDatumRij Datums[] = {
+        {"LGeboortedatumA", "Geboortedatum aangever", "kgDatGebaang", "LLeeftijdAang"},
+        {"LdatGebEcht", "Geboortedatum partner", "kgDatGebEcht", "LLeeftijdEcht"},
+        {"LGeboortedatumKind", "Geboortedatum jongste kind", "kgDatGebKind", "LLeeftijdKind"}};
+    std::array<TKolomGrid*, 3> DatumGrids{};
+    std::array<TNewLabel*, 3> Leeftijden{};
+    for (std::size_t I = 0; I < 3; ++I) {
+        TKolomGrid* G = B.Grid(Datums[I].Grid, KolAang, 1, valDatumEE, 8);
+        TNewLabel* Kop = B.Tekst(Datums[I].Kop, Datums[I].Tekst, 20, B.Y);
+        if (I == 1) LdatGebEcht = Kop;
+        Leeftijden[I] = B.Tekst(Datums[I].Leeftijd, "", std::max(KolAang + 110, G->x() + G->width() + 10), B.Y);
+        schermbouw::HoudLevel(*G, {{Kop, 0}, {Leeftijden[I], 0}});
+        B.Koppel([G, Kop, I] { schermbouw::KoppelTekst(Kop, *G, 0, 0, 15, IndDatums[I]); });
+        DatumGrids[I] = G;
+        B.Onder(*G);
+        B.Y += 4;
     }
+    kgDatGebaang = DatumGrids[0];
+    kgDatGebEcht = DatumGrids[1];
+    kgDatGebKind = DatumGrids[2];
+    LLeeftijdAang = Leeftijden[0];
+    LLeeftijdEcht = Leeftijden[1];
+    LLeeftijdKind = Leeftijden[2];
+    B.Y += 4;
     ergGehuwd =
         B.Keuze("ergGehuwd", 20,
                 {"Getrouwd of samenwonend met een fiscale partner", "Niet getrouwd of samenwonend met fiscale partner"},
@@ -267,9 +309,15 @@ void TsubfrmInd2003::BouwWinst(TIndBouwer& B) {
     B.InvoerPaar("KgOndAfA", "KgOndAfE", {4, 5, 6, 7, 8});
     const std::vector<AnsiString> Zelfstandig{"1= Zelfstandigenaftrek ", "2= Zelfstandigenaftrek + startersaftrek",
                                               "3= Niet"};
-    B.Keuze("rg_zelfstandiga", KolAang - 200, Zelfstandig, "123", &IndCodes[0][1]);
-    B.Partner(B.Keuze("rg_zelfstandigE", KolEcht + 20, Zelfstandig, "123", &IndCodes[1][1]));
-    B.Y += 70;
+    // The choices stand one under the other, the partner's right of the filer's: side by side on one line the
+    // partner's would lie over the filer's last choices.
+    auto* KeuzeA = B.Keuze("rg_zelfstandiga", KolAang - 200, Zelfstandig, "123", &IndCodes[0][1]);
+    KeuzeA->SetArrangement(baVertical);
+    auto* KeuzeE = B.Keuze("rg_zelfstandigE", std::max(KolEcht + 20, KeuzeA->x() + KeuzeA->width() + 12), Zelfstandig,
+                           "123", &IndCodes[1][1]);
+    KeuzeE->SetArrangement(baVertical);
+    B.Partner(KeuzeE);
+    B.Y += std::max(KeuzeA->height(), KeuzeE->height()) + Tussenruimte;
     auto* Lijn = B.Maak<QFrame>(B.Blad, "LijnWinstE", KolEcht, B.Y);
     Lijn->setFrameShape(QFrame::HLine);
     Lijn->resize(100, 2);
@@ -282,18 +330,12 @@ void TsubfrmInd2003::BouwWinst(TIndBouwer& B) {
 }
 
 void TsubfrmInd2003::BouwGezamenlijk(TIndBouwer& B) {
-    B.Invoer("kgWOZ1999", KolAang, {Pos(0, 31)}, {"WOZ-waarde eigen woning"});
-    B.Y += RijHoogte + 4;
-    B.Invoer("kgRente", KolAang, {Pos(0, 33)}, {Bijschrift(33)});
-    B.Y += RijHoogte + 4;
+    B.Invoer("kgWOZ1999", {Pos(0, 31)}, {"WOZ-waarde eigen woning"});
+    B.Invoer("kgRente", {Pos(0, 33)}, {Bijschrift(33)});
     kgPercWon = B.Deel("kgPercWon", GezPct(501));
-    B.Invoer("kgLeven", KolAang, {Pos(0, 39), Pos(0, 45), Pos(0, 47)},
-             {Bijschrift(39), Bijschrift(45), Bijschrift(47)});
-    B.Y += 3 * RijHoogte + 4;
-    B.Invoer("kgUit", KolAang, {GezT(512), GezT(505), GezT(500)}, {Bijschrift(512), Bijschrift(505), Bijschrift(500)});
-    B.Y += 3 * RijHoogte + 4;
-    B.Invoer("kgGift", KolAang, {Pos(0, 49), Pos(0, 50)}, {Bijschrift(49), Bijschrift(50)});
-    B.Y += 2 * RijHoogte + 4;
+    B.Invoer("kgLeven", {Pos(0, 39), Pos(0, 45), Pos(0, 47)}, {Bijschrift(39), Bijschrift(45), Bijschrift(47)});
+    B.Invoer("kgUit", {GezT(512), GezT(505), GezT(500)}, {Bijschrift(512), Bijschrift(505), Bijschrift(500)});
+    B.Invoer("kgGift", {Pos(0, 49), Pos(0, 50)}, {Bijschrift(49), Bijschrift(50)});
     kgPercAf = B.Deel("kgPercAf", Pos(0, 91));
     B.BedragRij("clForfait", Bijschrift(32), Pos(0, 32));
     B.BedragRij("clGeringeSchuld", Bijschrift(83), Pos(0, 83));
@@ -313,16 +355,12 @@ void TsubfrmInd2003::BouwGezamenlijk(TIndBouwer& B) {
 }
 
 void TsubfrmInd2003::BouwBox23(TIndBouwer& B) {
-    kgAB = B.Invoer("kgAB", KolAang, {GezT(509)}, {Bijschrift(509)});
-    B.Y += RijHoogte + 4;
+    kgAB = B.Invoer("kgAB", {GezT(509)}, {Bijschrift(509)});
     kgPercAB = B.Deel("kgPercAB", GezPct(509));
     B.InvoerPaar("kgVerliesA", "kgVerliesE", {166});
-    B.Invoer("kgBox3", KolAang, {Pos(0, 70), Pos(0, 72)}, {Bijschrift(70), Bijschrift(72)});
-    B.Y += 2 * RijHoogte + 4;
+    B.Invoer("kgBox3", {Pos(0, 70), Pos(0, 72)}, {Bijschrift(70), Bijschrift(72)});
     kgPErcBox3 = B.Deel("kgPErcBox3", GezPct(510));
-    B.Invoer("kgBox3Overig", KolAang, {GezT(503), GezT(508), GezT(515)},
-             {Bijschrift(503), Bijschrift(508), Bijschrift(515)});
-    B.Y += 3 * RijHoogte + 4;
+    B.Invoer("kgBox3Overig", {GezT(503), GezT(508), GezT(515)}, {Bijschrift(503), Bijschrift(508), Bijschrift(515)});
     B.BedragRij("clGrondslag", Bijschrift(78), Pos(0, 78));
     B.BedragRij("clHeffingvrij", Bijschrift(79), Pos(0, 79));
     clSaldoGrond = B.BedragRij("clSaldoGrond", "Saldo grondslag", GezT(502));
@@ -366,22 +404,33 @@ void TsubfrmInd2003::BouwKortingen(TIndBouwer& B) {
     B.Bedrag("clTeWeinigE", 10, B.Y - RijHoogte - 60, Pos(1, 113), epEcht);
     B.BedragRij("clKortingTotaal", Bijschrift(104), Pos(0, 104));
     B.Bedrag("clKortingTotaalE", 10, B.Y - RijHoogte - 60, Pos(1, 104), epEcht);
-    B.Tekst("LJongeHand", "Jonggehandicaptenkorting", 20, B.Y + 4);
-    rg_jongehandjanee = B.Keuze("rg_jongehandjanee", KolAang, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[0][0]);
-    const int YE = B.Y - 60;
-    B.Y += 30;
-    B.Tekst("LVrijPremie", "- vrijstelling premies WLZ/Zvw?", 20, B.Y + 4);
-    B.Keuze("rg_vrij_premie_janee", KolAang, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[0][2]);
-    B.Y += 30;
-    B.Tekst("LHefBuit", "- vrijstelling premies AOW/Anw?", 20, B.Y + 4);
-    B.Keuze("rghef_buit_belast", KolAang, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[0][3]);
-    B.Y = YE;
-    rg_jongehandjaneeE =
-        B.Keuze("rg_jongehandjaneeE", 10, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[1][0], epEcht);
-    B.Y += 30;
-    B.Keuze("rg_vrij_premie_janeeE", 10, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[1][2], epEcht);
-    B.Y += 30;
-    B.Keuze("rghef_buit_belastE", 10, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[1][3], epEcht);
+    // The questions, each answered per person: the filer's beside its caption, the partner's on the panel on
+    // the same line.
+    struct TVraag {
+        const char* Kop;
+        const char* Tekst;
+        const char* Keuze;
+        std::size_t Code;
+    };
+    static constexpr TVraag Vragen[] = {{"LJongeHand", "Jonggehandicaptenkorting", "rg_jongehandjanee", 0},
+                                        {"LVrijPremie", "- vrijstelling premies WLZ/Zvw?", "rg_vrij_premie_janee", 2},
+                                        {"LHefBuit", "- vrijstelling premies AOW/Anw?", "rghef_buit_belast", 3}};
+    std::array<TNewLabel*, 3> Koppen{};
+    const int Boven = B.Y;
+    for (std::size_t I = 0; I < 3; ++I) {
+        Koppen[I] = B.Tekst(Vragen[I].Kop, Vragen[I].Tekst, 20, B.Y + 4);
+        auto* A = B.Keuze(Vragen[I].Keuze, KolAang, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[0][Vragen[I].Code],
+                          nullptr, Koppen[I]);
+        if (I == 0) rg_jongehandjanee = A;
+        B.Y += 30;
+    }
+    B.Y = Boven - epEcht->y();
+    for (std::size_t I = 0; I < 3; ++I) {
+        auto* E = B.Keuze(AnsiString(Vragen[I].Keuze) + "E", 10, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn",
+                          &IndCodes[1][Vragen[I].Code], epEcht, Koppen[I]);
+        if (I == 0) rg_jongehandjaneeE = E;
+        B.Y += 30;
+    }
     esbLevensloop = B.Knop("esbLevensloop", "LL 2021", 20, 600, [this] { esbLevensloopClick(); });
 }
 

@@ -354,6 +354,14 @@ void TZelSubForm::ToonPersoonTabs(bool Tonen) {
     }
 }
 
+void TZelSubForm::PlaatsVasteBand(TVitNb& Boek) {
+    bool Strook = false;
+    for (const QWidget* W : {static_cast<QWidget*>(PersoonTabs), static_cast<QWidget*>(VariantTabs),
+                             static_cast<QWidget*>(OndernemingTabs)})
+        Strook = Strook || (W && !W->isHidden());
+    Boek.ZetVasteBand(Strook ? TabTop + TabHoogte : TitelBand);
+}
+
 void TZelSubForm::ToonPersoonMarkering(Int32 Persoon) {
     switch (Persoon) {
         case 0: PersoonBalk->hide(); break;

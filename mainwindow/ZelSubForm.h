@@ -92,6 +92,10 @@ public:
 
     // ---- operations the screens call
     void ToonPersoonTabs(bool Tonen);
+    // The band at the top of Boek's scrolled pages that does not scroll (TVitNb::MetVasteBand) reaches below
+    // the tab strips while one shows, so that a page scrolled up slides under none of them; else it holds the
+    // page's title only.
+    void PlaatsVasteBand(TVitNb& Boek);
     // A rubric's variant letters, or none: the tabs the rubric offers for the current person.
     void ToonVariantTabs(const std::optional<AnsiString>& Letters);
     void ToonOndernemingTabs(bool Tonen);

@@ -267,3 +267,37 @@ TEST_F(Kaartview, TheListButtonOpensTheCardDialog) {
 }
 
 }  // namespace
+
+// A caption twice as high as its field's row (the captions' size is the user's): each caption stands level with
+// its field's row, those of the address and the place too, when the view lays its fields out again.
+TEST_F(Kaartview, EachCaptionStaysLevelWithItsFieldWhateverItsSize) {
+    TCode Def = ViewDefinitie({{1, {9, 1001}}, {4, {7, 0}}});
+    Def.Koppen[1].zet("Een");
+    Def.Koppen[4].zet("Vier");
+    Def.AdresRegel = 1;
+    Def.PostcodeRegel = 2;
+    Bouw(Def);
+    TFrameDoos& V = *doos->KaartView();
+    const auto Level = [&V](const TNewLabel* L, TKolomGrid* G) {
+        const QRect Rij = G->RijVak(G->FixedRows());
+        const int Midden = L->geometry().center().y();
+        return Midden >= G->y() + Rij.top() && Midden <= G->y() + Rij.bottom();
+    };
+    for (TNewLabel* L : V.NewLabels) L->PasOpmaakToe(loNormaal, 28, L->FontNaam());
+    for (TNewLabel* L : {V.NlAdres, V.NlPlaats, V.NlLandcode}) L->PasOpmaakToe(loNormaal, 28, L->FontNaam());
+    V.BouwVelden();
+    vq::processMessages();
+    std::vector<std::pair<TNewLabel*, TKolomGrid*>> Velden{
+        {V.NlAdres, V.AdresGrid}, {V.NlPlaats, V.PlaatsGrid}, {V.NlLandcode, V.KgLandCode}};
+    for (std::size_t I = 0; I < V.KolomGrids.size(); ++I) Velden.emplace_back(V.NewLabels[I], V.KolomGrids[I]);
+    int Getoond = 0;
+    for (const auto& [L, G] : Velden) {
+        if (G->isHidden()) continue;
+        ++Getoond;
+        ASSERT_GT(L->height(), 2 * G->RijVak(G->FixedRows()).height()) << L->Caption();
+        EXPECT_TRUE(Level(L, G)) << L->Caption() << ": y " << L->y() << "-" << L->y() + L->height() - 1 << ", row at "
+                                 << G->y() + G->RijVak(G->FixedRows()).top();
+    }
+    // The first text, the two amounts, the address, the country code and the place.
+    EXPECT_EQ(Getoond, 6);
+}

@@ -1,17 +1,19 @@
 // The averaging screen on the product's main form: the status of the three years (check box, label,
-// inputs), the "Berekening" and take-over buttons, the period choice, the read-only rule and the
-// averaging file that opening and saving a return read and write.
+// inputs), the "Berekening" and take-over buttons, the period choice, the read-only rule, the averaging
+// file that opening and saving a return read and write, and the page's layout.
 #include <QGroupBox>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
 
+#include "calculation/RekenAllesDoor.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubFrmMiddeling.h"
+#include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "platform/rt/Files.h"
 #include "returndata/Middeling.h"
@@ -370,4 +372,74 @@ TEST_F(MiddelingTest, TheCycleRunsWithThePeriodClicksOffAndSwitchesThemOnAgainAf
     EXPECT_THROW(S.HerstelStatus(), EVitFouten);
     EXPECT_TRUE(S.PeriodeKlikAan);
     S.Fout = false;
+}
+
+// ---- the page as a new user meets it
+
+namespace {
+
+struct MiddelingPaginaTest : MiddelingTest {
+    paginacontrole::TPaginaControle C;
+
+    // The page of the current person as it stands: the layout, a value typed beside every caption, and the
+    // page scrolled through to its end under the person tabs.
+    void Pagina(const std::string& Waar) {
+        auto* S = dynamic_cast<TSubFrmMiddeling*>(Zel->ZoekSubForm(SchermMiddeling));
+        ASSERT_NE(S, nullptr);
+        QWidget* Blad = S->VitNb1->widget(0);
+        const std::vector<QWidget*> Stroken{S->PersoonTabs.data()};
+        C.Controleer(Blad, schermbouw::Definitie(Blad), Stroken, Waar);
+        C.TypBijKoppen(Blad, schermbouw::Definitie(Blad), Waar);
+        C.ControleerGescrold(Blad, Stroken, Waar);
+    }
+    // A couple's return: married all year, the partner's data entered; or the filer alone.
+    static void Huwelijk(bool Echtpaar) {
+        if (!Waardetabel) InitAangifteGegevens();
+        PersoonsTekst(0, 10027) = "01011970";
+        PersoonsTekst(1, 10114) = Echtpaar ? "M." : "";
+        PersoonsTekst(1, 10021) = Echtpaar ? "Jansen-de Vries" : "";
+        PersoonsTekst(1, 10027) = Echtpaar ? "01011972" : "";
+        PersoonsTekst(1, 10028) = Echtpaar ? "111222333" : "";
+        PersoonsCode(1, 12007) = Echtpaar ? "v" : "";
+        AlgemeneCode(11036) = Echtpaar ? "1" : "";
+        RekenAllesDoor();
+    }
+    // The filer's page and, with a partner, the partner's.
+    void Personen(bool Echtpaar, const std::string& Grootte) {
+        Huwelijk(Echtpaar);
+        ASSERT_EQ(PartnerAanwezig != 0, Echtpaar);
+        TSubFrmMiddeling& S = Toon();
+        S.Herbouw();
+        vq::processMessages();
+        ASSERT_EQ(S.PersoonTabsGetoond, Echtpaar);
+        Pagina(std::string(Echtpaar ? "echtpaar" : "aangever") + ", " + Grootte);
+        if (!Echtpaar) return;
+        S.WisselNaarPersoon(1);
+        vq::processMessages();
+        ASSERT_EQ(S.HuidigePersoon(), 1);
+        ASSERT_TRUE(S.PersoonTabsGetoond);
+        Pagina("partner, " + Grootte);
+        S.WisselNaarPersoon(0);
+        vq::processMessages();
+    }
+};
+
+}  // namespace
+
+// As large as maximised on a screen of 1920 by 1080, and in a window of 1100 by 650, for a single filer and
+// for each person of a couple: each caption stands level with the cells of its years, a value typed beside it
+// is stored in that year's item of the person shown, and the page scrolled through to its end slides under
+// none of the person tabs (the page scrolls below them, as the Aangifte screen's pages do).
+TEST_F(MiddelingPaginaTest, TheCaptionsStandLevelWithTheirCellsAndNothingSlidesUnderThePersonTabs) {
+    Begin();
+    PersoonsCode(0, 12075) = "d";
+    PersoonsCode(1, 12075) = "d";
+    paginacontrole::FullHd(*Zel);
+    Personen(false, "1920x1080");
+    Personen(true, "1920x1080");
+    Zel->resize(1100, 650);
+    vq::processMessages();
+    Personen(false, "1100x650");
+    Personen(true, "1100x650");
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }

@@ -1,7 +1,9 @@
 // The next-year indication screen on the product's main form: the copy buttons with their question, the
 // optimiser button with a fake calculation, the read-only rule, the partner's controls per page, the age
-// labels and the box-3 warning.
+// labels and the box-3 warning; every page's layout, and what is typed beside a caption on the printout.
 #include <QPushButton>
+#include <algorithm>
+#include <map>
 
 #include "calculation/VolgendJaar.h"
 #include "calculation/Namenkaart.h"
@@ -12,7 +14,13 @@
 #include "framework/VitRBgrp.h"
 #include "mainwindow/IndOptimalisatie.h"
 #include "mainwindow/SubfrmInd2003.h"
+#include "documents/Documentafdrukken.h"
+#include "framework/SchermBouw.h"
+#include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
+#include "print/AfdrukOnderdelen.h"
+#include "print/capture/AfdrukOpvang.h"
+#include "print/tests/AfdrukGolden.h"
 #include "returndata/AangifteTabellen.h"
 
 namespace {
@@ -374,4 +382,154 @@ TEST_F(IndTest, ARefusedFieldExitStopsTheCopyBeforeAnythingChanges) {
     }
     // The refused date keeps the page: the screen cannot be left either.
     EXPECT_FALSE(Zel->ActiveerSubForm(SchermPersoon, "", 0));
+}
+
+// ---- every page as a new user meets it
+
+namespace {
+
+struct IndPaginaTest : IndTest {
+    paginacontrole::TPaginaControle C;
+
+    // Every page for the indication of a single filer or of a couple, at the window's size of the moment: the
+    // layout, a value typed beside every caption and every choice clicked where it shows, and the page
+    // scrolled to its end.
+    void AllePaginas(const char* Gehuwd, const std::string& Grootte) {
+        IndDatums[IndDatumGetrouwd] = Gehuwd;
+        const std::string Wie = *Gehuwd == 'j' ? "echtpaar" : "aangever";
+        for (Int32 P = 0; P <= 7; ++P) {
+            TTelInd& S = Toon(P);
+            ASSERT_EQ(IndPartnerVlag, *Gehuwd == 'j');
+            QWidget* Blad = S.nbSchatting->widget(P);
+            const std::string Waar = std::string(S.nbSchatting->PaginaNaam(P)) + " (" + Wie + ", " + Grootte + ")";
+            const std::vector<QWidget*> Stroken{S.PersoonTabs.data()};
+            C.Controleer(Blad, schermbouw::Definitie(Blad), Stroken, Waar);
+            C.TypBijKoppen(Blad, schermbouw::Definitie(Blad), Waar);
+            C.KiesBijKoppen(Blad, schermbouw::Definitie(Blad), Waar);
+            C.ControleerGescrold(Blad, Stroken, Waar);
+        }
+    }
+};
+
+}  // namespace
+
+// As large as maximised on a screen of 1920 by 1080, and in a window of 1100 by 650, for a single filer and for
+// a couple: on every page each caption that takes a value stands level with its cell or choice and clear of
+// it, a value typed into the cell beside a caption is stored in the position the screen's definition gives
+// that caption, every choice can be clicked where it shows and stores its answer, every grid row has a
+// caption, no input lies over another and nothing slides under a tab strip.
+TEST_F(IndPaginaTest, EveryCaptionStandsLevelWithTheCellThatStoresItsPosition) {
+    Begin();
+    paginacontrole::FullHd(*Zel);
+    AllePaginas("n", "1920x1080");
+    AllePaginas("j", "1920x1080");
+    Zel->resize(1100, 650);
+    vq::processMessages();
+    AllePaginas("n", "1100x650");
+    AllePaginas("j", "1100x650");
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+namespace {
+
+// Types the amount into the cell of the person's column (0 the filer's, 1 the partner's) that stands level
+// with the caption, as a user who reads the page types it; false when no such cell shows.
+bool TypNaast(QWidget* Blad, const TNewLabel& Kop, int Persoon, Int32 Bedrag) {
+    const QRect K = paginacontrole::Op(&Kop, Blad);
+    std::vector<std::pair<TKolomGrid*, Int32>> Cellen;  // level with the caption, from left to right
+    for (TKolomGrid* G : paginacontrole::Alle<TKolomGrid>(Blad)) {
+        if (!G->isVisibleTo(Blad) || paginacontrole::Op(G, Blad).left() < K.right()) continue;
+        for (Int32 R = 0; R < G->RijCount(); ++R)
+            if (paginacontrole::Level(K, paginacontrole::RijBand(*G, R, Blad))) Cellen.emplace_back(G, R);
+    }
+    std::sort(Cellen.begin(), Cellen.end(), [Blad](const auto& A, const auto& B) {
+        return paginacontrole::Op(A.first, Blad).left() < paginacontrole::Op(B.first, Blad).left();
+    });
+    if (static_cast<int>(Cellen.size()) <= Persoon) return false;
+    const auto [G, Rij] = Cellen[static_cast<std::size_t>(Persoon)];
+    paginacontrole::TypInCel(*G, 0, Rij, std::to_string(Bedrag));
+    return true;
+}
+
+// An amount as the printout shows it: thousands points, a minus sign before it.
+std::string Bedrag(Int32 B) {
+    std::string Cijfers = std::to_string(B < 0 ? -static_cast<long long>(B) : B);
+    for (int I = static_cast<int>(Cijfers.size()) - 3; I > 0; I -= 3) Cijfers.insert(static_cast<std::size_t>(I), ".");
+    return (B < 0 ? "-" : "") + Cijfers;
+}
+
+}  // namespace
+
+// A value typed beside a caption of "Persoonlijk", "Winst" or "Belasting", in the filer's column and, for a
+// couple, in the partner's, appears on the line of that caption in each person's printout of the indication:
+// the amount as typed, the deductions of box 1 negated. The caption "Pensioen en uitkeringen AOW, WAO, Anw,
+// WW, bijstand" is the printout's "Inkomsten uit vroegere arbeid". The travel deduction stays below the cap
+// (2,185) and the wage; the profit only opens the enterprise's section, whose deductions are printed as typed.
+TEST_F(IndTest, AValueTypedBesideACaptionStandsOnThePrintoutsLineOfThatCaption) {
+    struct Regel {
+        int Pagina;
+        const char* Kop;      // the screen's caption
+        const char* Afdruk;   // the printout's line; none for a value only typed to open a section
+        int Teken;            // the sign the line prints the amount with
+        Int32 Bedrag;         // the filer's; the partner's is 100 more
+    };
+    const Regel Regels[] = {
+        {1, "Inkomsten uit tegenwoordige arbeid", "Inkomsten uit tegenwoordige arbeid", 1, 61000},
+        {1, "Pensioen en uitkeringen AOW, WAO, Anw, WW, bijstand", "Inkomsten uit vroegere arbeid", 1, 12300},
+        {1, "Verplichte afrekening levensloop (op 1 november 2021)",
+         "Verplichte afrekening levensloop (op 1 november 2021)", 1, 2400},
+        {1, "Buitenlandse inkomsten uit tegenwoordige arbeid", "Buitenlandse inkomsten uit tegenwoordige arbeid", 1,
+         3500},
+        {1, "Buitenlandse inkomsten uit vroegere arbeid", "Buitenlandse inkomsten uit vroegere arbeid", 1, 4600},
+        {1, "Resultaat uit overige werkzaamheden ", "Resultaat uit overige werkzaamheden", 1, 5700},
+        {1, "Inkomsten uit ter beschikking stellen van vermogen", "Inkomsten uit ter beschikking stellen van vermogen",
+         1, 6800},
+        {1, "Periodieke uitkeringen en verstrekkingen", "Periodieke uitkeringen en verstrekkingen", 1, 7900},
+        {1, "Overige inkomsten", "Overige inkomsten", 1, 8100},
+        {1, "Reisaftrek", "Reisaftrek", -1, 1900},
+        {1, "Uitgaven voor inkomensvoorzieningen", "Uitgaven voor inkomensvoorzieningen", -1, 2700},
+        {1, "Te verrekenen verlies", "Te verrekenen verlies", 1, 3300},
+        {2, "Winst als ondernemer", nullptr, 1, 90000},
+        {2, "Meewerkaftrek", "Meewerkaftrek", 1, 1200},
+        {2, "Aftrek speur- en ontwikkelingswerk", "Aftrek speur- en ontwikkelingswerk", 1, 1300},
+        {2, "Stakingsaftrek", "Stakingsaftrek", 1, 1400},
+        {2, "Startersaftrek arbeidsongeschiktheid", "Startersaftrek arbeidsongeschiktheid", 1, 1500},
+        {6, "In te houden loonheffing tegenwoordige arbeid", "In te houden loonheffing tegenwoordige arbeid", 1, 9100},
+        {6, "In te houden loonheffing vroegere arbeid", "In te houden loonheffing vroegere arbeid", 1, 9200},
+        {6, "In te houden loonheffing afrekening levensloop", "In te houden loonheffing afrekening levensloop", 1, 9300},
+        {6, "In te houden dividendbelasting", "In te houden dividendbelasting", 1, 9400},
+    };
+    RegistreerDocumentAfdrukken();
+    Begin();
+    Zel->resize(1100, 650);
+    for (const char* Gehuwd : {"n", "j"}) {
+        const int Personen = *Gehuwd == 'j' ? 2 : 1;
+        WisIndicatieVolgendJaar();
+        IndDatums[0] = "01011970";
+        IndDatums[1] = "01011972";
+        IndDatums[IndDatumGetrouwd] = Gehuwd;
+        for (const Regel& R : Regels) {
+            TTelInd& S = Toon(R.Pagina);
+            QWidget* Blad = S.nbSchatting->widget(R.Pagina);
+            TNewLabel* Kop = nullptr;
+            for (TNewLabel* L : paginacontrole::Alle<TNewLabel>(Blad))
+                if (L->isVisibleTo(Blad) && L->Caption() == R.Kop) Kop = L;
+            ASSERT_NE(Kop, nullptr) << R.Kop;
+            for (int P = 0; P < Personen; ++P)
+                EXPECT_TRUE(TypNaast(Blad, *Kop, P, R.Bedrag + 100 * P))
+                    << Gehuwd << ": \"" << R.Kop << "\" has no cell level with it for person " << P;
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        Weg();
+        for (int P = 0; P < Personen; ++P) {
+            const std::vector<std::string> Afdruk = afdrukgolden::Lijst(
+                VangTaak([P] { DrukAfdrukOnderdeel(static_cast<std::uint8_t>(P), 18); }));
+            for (const Regel& R : Regels)
+                if (R.Afdruk) {
+                    const std::string Lijn = std::string(R.Afdruk) + " " + Bedrag(R.Teken * (R.Bedrag + 100 * P));
+                    EXPECT_TRUE(std::find(Afdruk.begin(), Afdruk.end(), Lijn) != Afdruk.end())
+                        << Gehuwd << ", person " << P << ": no line \"" << Lijn << "\"";
+                }
+        }
+    }
 }

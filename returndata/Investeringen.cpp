@@ -42,13 +42,15 @@ int Gebied(bool caribisch) { return caribisch ? 1 : 0; }
 // Trunc(x + nudge) for the deductions of one card.
 Int32 Deel(Int32 bedrag, long double percentage) { return rt::truncNudge(bedrag * percentage / 100, 0.99L); }
 
-// The sort key of a dated or undated card, with "..." for a card that has only a date or an amount.
+// The sort key of a dated or undated card, with "..." for a card that has only a date or an amount. A date
+// of six digits that an earlier edition stored counts in its century as the card shows it: the key also
+// decides which year's rules the card takes.
 template <typename Kaart>
 void ZetSleutel(Kaart& k, typename Kaart::GetalVeld sleutel, Int32 bedrag) {
     const bool zonderDatum = k.ZonderInvesteringsdatum();
     Int32 waarde = SleutelLeeg;
     if (!zonderDatum) {
-        waarde = DatumNaarDagnummer(k.Investeringsdatum());
+        waarde = DatumNaarDagnummer(DatumMetEeuw(k.Investeringsdatum()));
     } else if (!k.ZonderOmschrijving()) {
         waarde = SleutelMetOmschrijving;
     } else if (bedrag != 0) {
@@ -270,7 +272,7 @@ bool JaarIsGetal(std::string_view datum) {
 }  // namespace
 
 // Cards of earlier editions may keep a date of six digits (ddmmyy): it is read with its century, as the
-// sort key reads it, and compared with the book year's dates of eight.
+// sort key reads it, and compared with the book year's dates of eight. The card itself keeps it as stored.
 bool DatumInBoekjaar(std::string_view datum) {
     const AnsiString d = DatumMetEeuw(datum);
     if (d.empty() || !JaarIsGetal(d)) return false;

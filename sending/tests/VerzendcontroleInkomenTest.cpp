@@ -885,6 +885,22 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
          "Bakkerij\n\rWinstdeel in jaarstuk aangever is nihil (scherm aandeel ondernemer)"},
         {"E15", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(1); rt::bytes::putI32(R.Bytes.data() + 304, 2); }, false, 7, 1, "010.10  Aandeel", "",
          "Bakkerij\n\rWinstdeel in jaarstuk partner is nihil (scherm aandeel ondernemer)"},
+        // The shares in percent on the share screen: none typed for the owner, or more than the whole together.
+        {"aandeel aangever", VinkNiets, [W](VI&) { W(0); rt::bytes::putI32(VinkRecord(0).Bytes.data() + 304, 2); },
+         false, 7, 0, "010.10  Aandeel", "",
+         "Bakkerij\n\rAandeel (%) in jaarstuk aangever is niet ingevuld (scherm aandeel ondernemer)"},
+        {"aandeel partner", VinkNiets, [W](VI&) { W(0); rt::bytes::putI32(VinkRecord(1).Bytes.data() + 304, 2); },
+         false, 7, 1, "010.10  Aandeel", "",
+         "Bakkerij\n\rAandeel (%) in jaarstuk partner is niet ingevuld (scherm aandeel ondernemer)"},
+        {"aandelen boven 100", VinkNiets,
+         [W](VI&) {
+             W(0);
+             rt::bytes::putI32(VinkGeladen("Maatschap", 2, false).Ondernemingsrecord.Bytes.data() + 304, 2);
+             ZetIngevoerdAandeel(0, 60);
+             ZetIngevoerdAandeel(1, 40.01L);
+         },
+         false, 7, 0, "010.10  Aandeel", "",
+         "Maatschap\n\rAandelen (%) in jaarstuk aangever en partner samen meer dan 100% (scherm aandeel ondernemer)"},
         {"E16", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(21, 1); }, false, 9, 1, "", "Veelgestelde_vragen_winstaangifte#NegatieveBedragen",
          "Bakkerij: jaarstuk bevat niet toegestaan negatief bedrag"},
         {"E16 14", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(14, 1); }, false, 9, 0, "300.00  Immater", "",

@@ -50,7 +50,7 @@ void TVerzendControleRun::GebiedOndernemingen() {
         if (!DekkingA(p)) Waarschuw(8, Pr + VcDotatieJaarstuk, VcRubOudedags, p);
         if (P(p, 6085) > MaxDotatieOudedagsreserve()) Waarschuw(8, Pr + VcDotatieMaximum, "0965.00", p);
         if (OuderMetBedragen(p)) Waarschuw(8, Pr + VcPensioenFor, "0966.00", p);
-        if (ForBeginOokGecorrigeerd(p)) Waarschuw(8, Pr + VcForBeginGecorrigeerd, "0965.00", p);
+        if (AnsiString Tekst; ForBeginOokGecorrigeerd(p, Tekst)) Waarschuw(8, Pr + Tekst, "0965.00", p);
         if (!DekkingB(p)) Waarschuw(8, Pr + VcOnttrekkingFor, VcRubOudedags, p);
         if (!DekkingC(p)) Waarschuw(7, Pr + VcStakingsaftrek, "060.00  Specificatie", p);
         if (NLDPeriodeZonderBuitenland(p)) Waarschuw(8, Pr + VcWinstNLPeriode, "0800.00  Winst", p);

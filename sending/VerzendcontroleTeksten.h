@@ -400,8 +400,6 @@ constexpr const char* VcRubOudedags = "1111.00  Oudedags";
 constexpr const char* VcDotatieJaarstuk = "Dotatie FOR in aangifte hoger dan in jaarstuk(ken)";
 constexpr const char* VcDotatieMaximum = "Dotatie FOR hoger dan jaarmaximum, dit is ongebruikelijk";
 constexpr const char* VcPensioenFor = "Pensioenleeftijd bereikt en geen complete afname FOR, dit is ongebruikelijk";
-constexpr const char* VcForBeginGecorrigeerd =
-    "Stand FOR 1-1 volgt uit jaarstuk(ken) en is ook gecorrigeerd, telt de correctie de stand dubbel?";
 constexpr const char* VcOnttrekkingFor = "Onttrekking FOR in aangifte hoger dan in jaarstuk(ken)";
 constexpr const char* VcStakingsaftrek = "Meer stakingsaftrek dan stakingswinst vermeld in jaarstuk";
 constexpr const char* VcWinstNLPeriode = "Geef eventueel aan hoeveel winst in de Nederlandse periode valt";

@@ -557,26 +557,6 @@ TEST_F(AandeelTest, TheHalvesOfACouplesDeductionAddUpToThePartnershipsAtMost) {
     EXPECT_EQ(PersoonsItem(1, 6225), 16306);
 }
 
-// The owner chosen on 010.00 counts in the recalculation that follows the choice: a partnership of the filer
-// with his share typed (50 %) and a machine of 40,000 (28 %: 11,200 for the partnership, 5,600 on the
-// filer's 20,000). Choosing "Beide" gives the partner what the filer's share leaves, 50 %, and so 5,600 at
-// once, not nothing until the next change.
-TEST_F(AandeelTest, TheOwnerJustChosenCountsInTheNextSplitOfTheDeduction) {
-    Begin();
-    Getrouwd();
-    RekenAllesDoor();
-    Samenwerkingsverband("Maatschap", 0);
-    Ga("010.10");
-    TypIn(S->KgAandeelOnA, 0, 0, "50");
-    Investering(1, "Machine", "15032020", 40000);
-    Ga("010.00");
-    BedrijfKlik(S->ErgVoorwie, 2);
-    EXPECT_EQ(Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.Resultaatcijfer(1, 7), 5600);
-    RekenAllesDoor();
-    EXPECT_EQ(PersoonsItem(0, 6225), 5600);
-    EXPECT_EQ(PersoonsItem(1, 6225), 5600);
-}
-
 // The other kinds of a partnership's accounts on 010.00 and the room of the partner's old-age reserve (his
 // capital at the end, the reserve at 1-1 being 0), for the filer in a partnership with a third person, the
 // hours criterion met. Types 2 and 5 are a partner's own accounts, of his capital outside the partnership

@@ -206,6 +206,27 @@ TEST_F(Investeringen, ThePersonsTotalsStayWithinThePartnershipsCappedDeduction) 
     JaarstukTekst(0).clear();
 }
 
+// The owner that the screen stores as a letter ("b" for "Beide" on 010.00) counts in the very recalculation
+// of the enterprise that follows (the one its write runs), not only in the next: a partnership at 50 % each
+// with a machine of 40.000 in use, 28 %: 11.200, each person 20.000 x 28 % = 5.600 at once.
+TEST_F(Investeringen, TheOwnerJustChosenCountsInTheNextRecalculationOfTheEnterprise) {
+    JaarstukTekst(0) = "3";
+    JaarstukTekst(13) = "1";
+    omgeving.stub.percentages = {{0, 50}, {1, 50}};
+    Kaart(1, 40000);
+    onderneming->Ondernemingsrecord.ZetEigenaarLetter("a");
+    onderneming->RekenJaarstukkenDoor();
+    EXPECT_EQ(onderneming->Ondernemingsrecord.Resultaatcijfer(0, 7), 5600);
+    EXPECT_EQ(onderneming->Ondernemingsrecord.Resultaatcijfer(1, 7), 0);
+    onderneming->Ondernemingsrecord.ZetEigenaarLetter("b");
+    onderneming->RekenJaarstukkenDoor();
+    EXPECT_EQ(onderneming->Ondernemingsrecord.Eigenaar(), 2);
+    EXPECT_EQ(onderneming->Ondernemingsrecord.Resultaatcijfer(0, 7), 5600);
+    EXPECT_EQ(onderneming->Ondernemingsrecord.Resultaatcijfer(1, 7), 5600);
+    JaarstukTekst(0).clear();
+    JaarstukTekst(13).clear();
+}
+
 // Without a typed share a person's part follows from the owners: of an enterprise of both, what the other's
 // typed share leaves (half each when neither is typed); of accounts divided on the share page (kind 2) with
 // one owner, none (the other partners are third persons, whose part it would take); of the owner's own

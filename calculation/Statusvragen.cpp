@@ -2,8 +2,10 @@
 
 #include "calculation/Biljetsoort.h"
 #include "calculation/Rekenhulp.h"
+#include "calculation/Winst.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
+#include "returndata/FiscDat.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/KaartRecords.h"
 #include "returndata/Persoonsgegevens.h"
@@ -228,8 +230,23 @@ bool GeenTotaal1030(int p) { return TT(p, 1030) < 1; }
 bool KleinResultaat(int p) { return PB(p, 6535) > 0 && PB(p, 6535) < DrempelResultaat5000() && TT(p, 1051) == 0; }
 bool DekkingA(int p) { return rekenhulp::plus(PB(p, 6550), PB(p, 6552)) >= PB(p, 6085); }
 bool OuderMetBedragen(int p) { return AowLeeftijd[Pers(p)] > 64 && PB(p, 6082) > 0 && PB(p, 6593) > 0; }
-bool ForBeginOokGecorrigeerd(int p) {
-    return PB(p, 6593) > 0 && static_cast<long long>(PB(p, 6583)) + PB(p, 6588) > 0;
+bool ForBeginOokGecorrigeerd(int p, AnsiString& tekst) {
+    using namespace rekenhulp;
+    tekst.clear();
+    const Int32 jaarstuk = plus(PB(p, 6583), PB(p, 6588));
+    const Int32 correctie = PB(p, 6593);
+    if (correctie <= 0 || jaarstuk <= 0) return false;
+    // After the conversion of all amounts last year's closing reserve is known: only more than that counts
+    // twice (a correction that makes up what the accounts leave out does not).
+    const bool geconverteerd = PB(p, ItemForCorrectieStaat) != ForCorrectieGeenConversie;
+    const Int32 samen = plus(jaarstuk, correctie);
+    if (geconverteerd && samen <= PB(p, ItemForVorigJaar)) return false;
+    const auto bedrag = [](Int32 x) { return rt::trim(IntMetPunten(x, 12)); };
+    tekst = "Stand FOR 1-1 volgt uit jaarstuk(ken) en is ook gecorrigeerd, telt de correctie de stand dubbel? "
+            "Vergelijk jaarstuk(ken) " + bedrag(jaarstuk) + " + correctie " + bedrag(correctie) + " = " + bedrag(samen) +
+            " met stand 31-12-" + VorigJaarTekst + " volgens aangifte " + VorigJaarTekst +
+            (geconverteerd ? ": " + bedrag(PB(p, ItemForVorigJaar)) : AnsiString());
+    return true;
 }
 bool DekkingB(int p) { return rekenhulp::plus(PB(p, 6551), PB(p, 6553)) >= PB(p, 6087); }
 bool DekkingC(int p) { return PB(p, 6548) >= PB(p, 6268); }

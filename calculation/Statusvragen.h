@@ -41,9 +41,10 @@ bool GeenTotaal1030(int p);
 bool KleinResultaat(int p);
 bool DekkingA(int p);
 bool OuderMetBedragen(int p);
-// The old-age reserve at 1-1 comes from the accounts (6583, 6588) and a correction (6593) is typed as well:
-// a correction made before the accounts gave it now counts it twice.
-bool ForBeginOokGecorrigeerd(int p);
+// The old-age reserve at 1-1 comes from the accounts (6583, 6588) and a correction (6593) is typed as well,
+// so that a correction made before the accounts gave it may count it twice: after the conversion of last
+// year's reserve only when together they give more than that reserve. The text names what to compare.
+bool ForBeginOokGecorrigeerd(int p, AnsiString& tekst);
 bool DekkingB(int p);
 bool DekkingC(int p);
 bool GeenTotalenBijKeuzeA(int p);

@@ -95,6 +95,14 @@ void BerekenOudedagsreserve(int p) {
     for (int n : {6085, 6066, 6303, 6304, 6305, 6149, 6122}) P(p, n) = 0;
     P(p, 6596) = som(P(p, 6581), P(p, 6586), P(p, 6591));
     P(p, 6597) = Max0(som(P(p, 6582), P(p, 6587), P(p, 6592)));
+    if (P(p, ItemForCorrectieStaat) == ForCorrectieVolgt) {
+        if (P(p, 6593) != P(p, ItemForCorrectieBerekend)) {
+            P(p, ItemForCorrectieStaat) = ForCorrectieEigen;
+        } else {
+            P(p, 6593) = minus(P(p, ItemForVorigJaar), plus(P(p, 6583), P(p, 6588)));
+            P(p, ItemForCorrectieBerekend) = P(p, 6593);
+        }
+    }
     P(p, 6598) = Max0(som(P(p, 6583), P(p, 6588), P(p, 6593)));
     P(p, 6600) = minus(P(p, 6596), P(p, 6597));
 

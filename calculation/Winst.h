@@ -14,6 +14,16 @@ inline TJaartabel& ZelfstandigenaftrekJaren = NietGerZATabel;
 inline constexpr int ZaJaar = 0, ZaOpen = 1, ZaGebruikt = 2, ZaRest = 5;
 // ResultatenrekeningTekst, the per-person hint text this step writes, is declared with the code table.
 
+// Last year's closing old-age reserve after the conversion of all amounts, kept in person-block items that
+// the return file stores: the reserve itself, the state of the correction of the reserve at 1-1 (6593), and
+// that correction as the recalculation last made it. While the correction follows the accounts, the opening
+// reserve stays last year's closing one whatever this year's accounts and share pages give at 1-1; once the
+// adviser changes the correction himself, his figure stands.
+inline constexpr int ItemForVorigJaar = 6594;
+inline constexpr int ItemForCorrectieStaat = 6595;
+inline constexpr int ItemForCorrectieBerekend = 6599;
+inline constexpr Int32 ForCorrectieGeenConversie = 0, ForCorrectieVolgt = 1, ForCorrectieEigen = 2;
+
 void BerekenWinstStappen(int p);
 void BepaalUrencriterium(int p);
 // The hours test and the private-use additions of a car of the business and of living in the business

@@ -23,9 +23,9 @@ struct TOndernemingCijfers {
     // at the end of the year, as its own accounts give them.
     std::array<Int32, 2> VermogenEnReserves{};
     std::array<Int32, 64> R{};
-    // A partnership's accounts divided on the share page (kind 2): each person's capital at the end as
-    // typed there (the record's end capital of the person), and the person's partner table (the old-age
-    // reserve at the start, then the other fiscal reserves).
+    // The accounts of a whole partnership (kind 2: divided on the share page, or without reduction): each
+    // person's capital at the end as the share page holds it (the record's end capital of the person), and
+    // the person's partner table (the old-age reserve at the start, then the other fiscal reserves).
     std::array<Int32, 2> Aandeelvermogen{};
     std::array<std::array<Int32, 2>, 2> Partnertabel{};
     std::array<Int32, 2> Cijfer6366{}, Cijfer6367{}, Cijfer6374{};

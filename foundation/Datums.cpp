@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/UsrData.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Rounding.h"
 
@@ -82,15 +83,17 @@ Int32 cijferWaarde(std::string_view s, size_t from, size_t count) {
 
 AnsiString twoDigits(int v) { return IntMetVoorloopnullen(v, 2); }
 
-// The year of a date of six digits: up to 20 is this century, so that the program's own year 2020 reads
-// as 2020 in both forms.
+// The day numbers' year of a date of six digits: up to 20 is this century, so that the program's own year
+// 2020 reads as 2020 in both forms.
 Int32 MetEeuw(Int32 Jaar) { return Jaar + (Jaar > 20 ? 1900 : 2000); }
 
 }  // namespace
 
 AnsiString DatumMetEeuw(std::string_view Datum) {
     if (Datum.size() != 6 || !alleenCijfers(Datum)) return AnsiString(Datum);
-    return AnsiString(Datum.substr(0, 4)) + IntMetVoorloopnullen(MetEeuw(cijferWaarde(Datum, 4, 2)), 4);
+    // Read as the card's own date field reads it, not by the day numbers' rule, which puts 21 in 1921: in a
+    // return of 2020 a book year ends in 2021 and an asset is taken into use in the years after.
+    return AnsiString(Datum.substr(0, 4)) + JaarVierCijfers(Datum.substr(4, 2));
 }
 
 bool IsSchrikkeljaar(Int32 Jaar) { return (Jaar % 4 == 0 && Jaar % 100 != 0) || Jaar % 400 == 0; }

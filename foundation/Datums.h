@@ -55,8 +55,8 @@ AnsiString DdmmMetJaar(std::string_view Ddmm, std::string_view Jaar);
 
 // Writing out and reading.
 AnsiString DatumVoluit(std::string_view Datum);
-// A date of six digits (ddmmyy) as ddmmyyyy, its century by DatumNaarDagnummer's rule (up to 20 this
-// century); any other text as it is.
+// A date of six digits (ddmmyy) as ddmmyyyy, its century as a date field shows and stores it (JaarVierCijfers:
+// 00-29 this century, 30-99 the last); any other text as it is.
 AnsiString DatumMetEeuw(std::string_view Datum);
 AnsiString DatumMetScheiding(std::string_view Datum, char Teken);
 AnsiString DatumTijdNaarTekst(std::string_view Formaat, TDateTime X);

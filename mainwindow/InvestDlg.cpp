@@ -5,7 +5,6 @@
 
 #include "calculation/Namenkaart.h"
 #include "foundation/Meldingen.h"
-#include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/VarList.h"
 #include "framework/KolSGrid32.h"
@@ -176,8 +175,10 @@ TKaartInvoer LeesInvestKaart(Int32 Kaart, Int32 Persoon) {
 }
 
 void SchrijfInvestKaart(Int32 Kaart, Int32 Persoon, const TKaartInvoer& I) {
-    // A date of six digits that an earlier edition stored goes back with its century.
-    const AnsiString Datum = DatumMetEeuw(I.Datum), InGebruik = DatumMetEeuw(I.InGebruik);
+    // The dates as the card holds them or as typed: a date of six digits that an earlier edition stored stays
+    // as it is (the calculation reads its century) until the adviser types another.
+    const AnsiString& Datum = I.Datum;
+    const AnsiString& InGebruik = I.InGebruik;
     if (IsOndernemingsKaart(Kaart)) {
         OK* K = OndernemingsKaartOfNiets(Kaart);
         if (!K) return;

@@ -124,11 +124,14 @@ void TWinstJaarstukHooks::BerekenJaarstukken() {
     JaarstukVlag1 =
         JaarstukTekst(wbtekst::Rechtsvorm) != "3" || JaarstukTekst(wbtekst::Jaarstuksoort) == "3" ? 1 : 0;
     TJaarstukBerekening::BerekenJaarstukken();
-    // The second flag marks a partner's share: the whole partnership's accounts (type "1.SV (met
-    // herleiding)", which the calculation above gave a partnership without a type) whose persons' parts are
-    // typed on the share page 010.10, the accounts kind 2. The recalculation then takes each partner's
-    // capital, reserves and old-age reserve from that page, not from the partnership's balance.
-    JaarstukVlag2 = !JaarstukVlag1 && JaarstukTekst(wbtekst::Jaarstuksoort) == "1" ? 1 : 0;
+    // The second flag marks accounts of the whole partnership, whose balance is not any one partner's: type
+    // "1.SV (met herleiding)" (which the calculation above gave a partnership without a type), divided on
+    // the share page 010.10, and type "4.SV (geen herl)", whose partners' parts are their own accounts of
+    // type "5.Pers.bij 4". The recalculation then takes each partner's capital, reserves and old-age reserve
+    // from the share page, not from the partnership's balance. Types 2 and 5 hold a partner's own capital
+    // (outside the partnership, and his condensed part of it): their balance is his, as a sole trader's.
+    const AnsiString Soort = JaarstukTekst(wbtekst::Jaarstuksoort);
+    JaarstukVlag2 = !JaarstukVlag1 && (Soort == "1" || Soort == "4") ? 1 : 0;
 }
 
 TWinstJaarstukHooks& WinstJaarstukHooks() {

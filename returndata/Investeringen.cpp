@@ -42,13 +42,15 @@ int Gebied(bool caribisch) { return caribisch ? 1 : 0; }
 // Trunc(x + nudge) for the deductions of one card.
 Int32 Deel(Int32 bedrag, long double percentage) { return rt::truncNudge(bedrag * percentage / 100, 0.99L); }
 
-// The sort key of a dated or undated card, with "..." for a card that has only a date or an amount.
+// The sort key of a dated or undated card, with "..." for a card that has only a date or an amount. A date
+// of six digits that an earlier edition stored counts in its century as the card shows it: the key also
+// decides which year's rules the card takes.
 template <typename Kaart>
 void ZetSleutel(Kaart& k, typename Kaart::GetalVeld sleutel, Int32 bedrag) {
     const bool zonderDatum = k.ZonderInvesteringsdatum();
     Int32 waarde = SleutelLeeg;
     if (!zonderDatum) {
-        waarde = DatumNaarDagnummer(k.Investeringsdatum());
+        waarde = DatumNaarDagnummer(DatumMetEeuw(k.Investeringsdatum()));
     } else if (!k.ZonderOmschrijving()) {
         waarde = SleutelMetOmschrijving;
     } else if (bedrag != 0) {
@@ -76,6 +78,9 @@ struct Delen {
     bool meldingAfwijkend = false;
 };
 
+void VerdeelOverJaren(Delen& d, Int32 betaald, bool inGebruik);
+
+// The deductions of one share of a card; the caller adds them to the totals (TelDelenOp).
 Delen BerekenDelen(int persoon, int gebied, bool voor2020, bool kiaVlag, std::string_view categorie,
                    std::string_view meldingsnummer, Int32 bedrag, Int32 aandeel, Int32 betaald, bool inGebruik) {
     Delen d;
@@ -96,6 +101,12 @@ Delen BerekenDelen(int persoon, int gebied, bool voor2020, bool kiaVlag, std::st
             d.meldingAfwijkend = MeldingsnummerAfwijkend(meldingsnummer, 'M');
         }
     }
+    VerdeelOverJaren(d, betaald, inGebruik);
+    return d;
+}
+
+// The deduction of the parts and what of it is for this year and for later years.
+void VerdeelOverJaren(Delen& d, Int32 betaald, bool inGebruik) {
     d.aftrek = ck::add(ck::add(d.kia, d.eia), d.mia);
     d.kiaDitJaar = d.kia;
     d.eiaDitJaar = d.eia;
@@ -108,12 +119,29 @@ Delen BerekenDelen(int persoon, int gebied, bool voor2020, bool kiaVlag, std::st
         d.eiaDitJaar = ditJaar(d.eia);
         d.miaDitJaar = ditJaar(d.mia);
     }
+    d.ditJaar = ck::add(ck::add(d.kiaDitJaar, d.eiaDitJaar), d.miaDitJaar);
+    d.volgendJaar = Grootste(0, ck::sub(d.aftrek, d.ditJaar));
+}
+
+void TelDelenOp(int persoon, int gebied, const Delen& d) {
     TelOpAftrek(persoon, gebied, Kia, d.kia, d.kiaDitJaar);
     TelOpAftrek(persoon, gebied, Eia, d.eia, d.eiaDitJaar);
     TelOpAftrek(persoon, gebied, Mia, d.mia, d.miaDitJaar);
-    d.ditJaar = ck::add(ck::add(d.kiaDitJaar, d.eiaDitJaar), d.miaDitJaar);
-    d.volgendJaar = Grootste(0, ck::sub(d.aftrek, d.ditJaar));
-    return d;
+}
+
+// Each person's part of a card is rounded up, so that the two parts can come to a euro more than the whole
+// card's deduction: the partner's part gives way (the filer keeps the larger, as with the enterprise's
+// results), and never to below 0.
+void BegrensOpGeheel(const Delen& filer, Delen& partner, const Delen& geheel, Int32 betaald, bool inGebruik) {
+    const auto begrens = [](Int32 a, Int32& b, Int32 heel) {
+        b = Kleinste(b, Grootste(0, ck::sub(heel, a)));
+    };
+    const Delen voor = partner;
+    begrens(filer.kia, partner.kia, geheel.kia);
+    begrens(filer.eia, partner.eia, geheel.eia);
+    begrens(filer.mia, partner.mia, geheel.mia);
+    if (partner.kia != voor.kia || partner.eia != voor.eia || partner.mia != voor.mia)
+        VerdeelOverJaren(partner, betaald, inGebruik);
 }
 
 // Counts one card for its regulations (first pass).
@@ -270,7 +298,7 @@ bool JaarIsGetal(std::string_view datum) {
 }  // namespace
 
 // Cards of earlier editions may keep a date of six digits (ddmmyy): it is read with its century, as the
-// sort key reads it, and compared with the book year's dates of eight.
+// sort key reads it, and compared with the book year's dates of eight. The card itself keeps it as stored.
 bool DatumInBoekjaar(std::string_view datum) {
     const AnsiString d = DatumMetEeuw(datum);
     if (d.empty() || !JaarIsGetal(d)) return false;
@@ -492,14 +520,20 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
         const bool inGebruik = DatumInBoekjaar(k.InGebruikDatum());
         const int gebied = Gebied(IsJ(k.Tekst(OK::Caribisch)));
         const bool voor2020 = k.Getal(OK::Sorteersleutel) < R;
+        std::array<Delen, 3> delen;
+        for (int p = 0; p < 3; ++p)
+            delen[static_cast<std::size_t>(p)] =
+                BerekenDelen(p, gebied, voor2020, IsJ(k.Tekst(OK::KiaVlag)), k.Tekst(OK::Categorie),
+                             k.Tekst(OK::Meldingsnummer), bedrag, k.Getal(OK::Bedrag, p), k.Getal(OK::Betaald, p), inGebruik);
+        BegrensOpGeheel(delen[0], delen[1], delen[2], k.Getal(OK::Betaald, 1), inGebruik);
         for (int p = 0; p < 3; ++p) {
             const Int32 betaald = k.Getal(OK::Betaald, p);
             if (!inGebruik) {
                 auto& v = Investeringsregel(p, gebied, Alle).Veld;
                 v[5] = ck::add(v[5], betaald);
             }
-            const Delen d = BerekenDelen(p, gebied, voor2020, IsJ(k.Tekst(OK::KiaVlag)), k.Tekst(OK::Categorie),
-                                         k.Tekst(OK::Meldingsnummer), bedrag, k.Getal(OK::Bedrag, p), betaald, inGebruik);
+            const Delen& d = delen[static_cast<std::size_t>(p)];
+            TelDelenOp(p, gebied, d);
             k.ZetGetal(OK::KiaPercentage, p, d.kiaPercentage);
             k.ZetGetal(OK::Kia, p, d.kia);
             k.ZetGetal(OK::Eia, p, d.eia);
@@ -515,6 +549,16 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
             k.ZetGetal(OK::AftrekVolgendJaar, p, d.volgendJaar);
         }
     }
+    // The whole's cap (16,307) can take more of it than each person's: the persons' totals of the
+    // enterprise's cards stay within the whole's too, before their own special investments come on top.
+    for (int g = 0; g < 2; ++g)
+        for (int regeling : {Kia, Eia, Mia})
+            for (int f : {11, 12}) {
+                const Int32 heel = Investeringsregel(2, g, regeling).Veld[f];
+                const Int32 filer = Investeringsregel(0, g, regeling).Veld[f];
+                Int32& partner = Investeringsregel(1, g, regeling).Veld[f];
+                partner = Kleinste(partner, Grootste(0, ck::sub(heel, filer)));
+            }
 
     // 7. Special-investment cards, second pass, for a person who owns the enterprise.
     const Int32 eigenaar = Eigenaar(onderneming);
@@ -533,6 +577,7 @@ void BerekenInvesteringsaftrek(TWbStream& onderneming, TBijzondereKaarten& kaart
             const Delen d = BerekenDelen(p, gebied, k.Getal(PK::Sorteersleutel) < R, IsJ(k.Tekst(PK::KiaVlag)),
                                          k.Tekst(PK::Categorie), k.Tekst(PK::Meldingsnummer), bedrag,
                                          k.Getal(PK::EigenBedrag), betaald, inGebruik);
+            TelDelenOp(p, gebied, d);
             k.ZetGetal(PK::KiaPercentage, d.kiaPercentage);
             k.ZetGetal(PK::Kia, d.kia);
             k.ZetGetal(PK::Eia, d.eia);

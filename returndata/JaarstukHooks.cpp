@@ -1,5 +1,7 @@
 #include "returndata/JaarstukHooks.h"
 
+#include <algorithm>
+
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Opslaggebieden.h"
@@ -34,12 +36,20 @@ bool TJaarstukHooks::RubriekZonderOmschrijving(rt::Int32 bedrag, const rt::AnsiS
 }
 
 long double TJaarstukHooks::EigendomsPercentage(const TWbStream& onderneming, int persoon) {
-    // The share typed for the person, whoever the other partners are; without one, the whole for the one
-    // owner and half each when both own the enterprise.
+    // The share typed for the person, whoever the other partners are.
     if (const long double ingevoerd = onderneming.IngevoerdAandeel(persoon); ingevoerd > 0) return ingevoerd;
-    const rt::Int32 eigenaar = onderneming.Ondernemingsrecord.Eigenaar();
-    if (eigenaar == 2) return 50;
-    return eigenaar == persoon ? 100 : 0;
+    const TOndernemingsrecord& record = onderneming.Ondernemingsrecord;
+    const rt::Int32 eigenaar = record.Eigenaar();
+    // Without one, of an enterprise of both: what the other's typed share leaves, half each when neither is
+    // typed, so that the two never add up to more than the whole.
+    if (eigenaar == 2) {
+        const long double ander = onderneming.IngevoerdAandeel(1 - rt::checked::index(persoon, 0, 1));
+        return ander > 0 ? std::max<long double>(0, 100 - ander) : 50;
+    }
+    if (eigenaar != persoon) return 0;
+    // A partnership's accounts divided on the share page hold the other partners' part too: a partner whose
+    // share is not typed there gets none of it rather than all of it. Accounts of his own are wholly his.
+    return record.Rekeningsoort() == 2 ? 0 : 100;
 }
 
 void RegistreerJaarstukHooks(TJaarstukHooks* h) { hooks = h ? h : &standaardJaarstuk; }

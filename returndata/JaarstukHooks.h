@@ -48,7 +48,8 @@ public:
     virtual bool RubriekZonderOmschrijving(rt::Int32 bedrag, const rt::AnsiString& rubriek);
 
     // The ownership percentage of the person (0 or 1) in a partnership: the share typed on the screens
-    // (TWbStream::IngevoerdAandeel); without one, 100 for the one owner and 50 each when both own it.
+    // (TWbStream::IngevoerdAandeel). Without one: when both own it, what the other's typed share leaves (50
+    // each when neither is typed); for the one owner 100, but 0 of accounts divided on the share page.
     virtual long double EigendomsPercentage(const TWbStream& onderneming, int persoon);
 
     // The results window with a title and its lines.

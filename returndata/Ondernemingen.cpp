@@ -757,8 +757,9 @@ void TWbStream::RekenJaarstukkenDoor() {
     for (int p = 0; p < 2; ++p) aandelen_[static_cast<std::size_t>(p)] = ::IngevoerdAandeel(p);
     TelWbKaartenOp();
     JaarstukHooks().BerekenJaarstukken();
-    BerekenInvesteringsaftrek(*this, Bijzondere);
 
+    // The owner, the legal form and the kind of accounts first: the investment deduction below splits by
+    // them, also right after they were chosen on the screens.
     TOndernemingsrecord& r = Ondernemingsrecord;
     using I = TOndernemingsrecordIndeling;
     if (r.Keuze1() == "j") r.ZetKeuze1("a");
@@ -789,6 +790,8 @@ void TWbStream::RekenJaarstukkenDoor() {
     const AnsiString rsin = JaarstukTekst(41);
     if ((vorm == "2" || vorm == "3") && !rsin.empty() && !IsGeldigRSIN(rsin)) r.ZetResultaat(10, 1);
     r.ZetSoortcode(JaarstukVlag2 ? "3" : "1");
+
+    BerekenInvesteringsaftrek(*this, Bijzondere);
     r.ZetGetal(I::VermogenBegin, Post(21035, 6));
     r.ZetGetal(I::VermogenEind, Post(21035, 3));
     r.ZetGetal(I::ActivaBegin, Post(21020, 6));

@@ -218,10 +218,11 @@ private:
 //   third   6216 energy and environment deduction                   102 + 103, areas 0 + 1, field 11
 // Figures 9, 10, 11 and 13 feed no item and stay 0. The share screen's fields at 720-759 feed 6366
 // (capital at the end), 6367 (at the start), 6374 (profit share) for accounts divided on that screen (the
-// owner's own accounts feed them with their own capital and profit, Persoonsdeel), for a partner's share
-// (kind code "3") 6586 (his capital at the end, the room of his old-age reserve) and, through the partner
-// table, 6588 (old-age reserve at 1-1) and 6587 (other fiscal reserves); the recalculation of the annual
-// accounts leaves them as the screen stored them.
+// owner's own accounts feed them with their own capital and profit, Persoonsdeel), for the accounts of a
+// whole partnership (kind code "3": divided on that screen, or without reduction, type 4) 6586 (his capital
+// at the end, the room of his old-age reserve) and, through the partner table, 6588 (old-age reserve at
+// 1-1) and 6587 (other fiscal reserves); the recalculation of the annual accounts leaves them as the screen
+// stored them.
 
 // The most enterprise records a return file may hold, and the text of the read failure beyond.
 inline constexpr Int32 MaxOndernemingen = 100;

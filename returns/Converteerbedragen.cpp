@@ -10,6 +10,7 @@
 #include "calculation/AbRegel.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/RekenAllesDoor.h"
+#include "calculation/Winst.h"
 #include "calculation/WinstOndernemingen.h"
 #include "foundation/Datums.h"
 #include "foundation/VitUtils.h"
@@ -205,11 +206,14 @@ bool ConverteerPersoonsblok(int L) {
         ConversieP(p, 6385) = 0;
         tabel[7][InhaalForDotatieG] = std::max<Int32>(0, ck::sub(ConversieP(p, 6085), ConversieP(p, 6310)));
         tabel[7][InhaalLijfrPremiesH] = ConversieP(p, 6417);
-        // 4; last year's closing old-age reserve also goes to the correction of the reserve at 1-1, which
-        // the recalculation keeps: it makes 6598 anew from the accounts and that correction (see
-        // NeemOudedagsreserveOver).
+        // 4; the recalculation makes 6598 anew from the accounts and the correction of the reserve at 1-1,
+        // which keeps last year's closing reserve (see NeemOudedagsreserveOver); until then the correction
+        // is a figure of its own, whatever last year's file held beside it.
         ConversieP(p, 6598) = ConversieP(p, 6082);
         ConversieP(p, 6593) = ConversieP(p, 6082);
+        ConversieP(p, ItemForVorigJaar) = ConversieP(p, 6082);
+        ConversieP(p, ItemForCorrectieStaat) = ForCorrectieGeenConversie;
+        ConversieP(p, ItemForCorrectieBerekend) = 0;
         ConversieP(p, 6082) = 0;
         ConversieP(p, 6364) = 0;
         ConversieP(p, 6579) = 12;
@@ -513,14 +517,20 @@ namespace {
 
 // Last year's closing old-age reserve is this year's opening one (6598). The recalculation makes 6598
 // from what the enterprises' accounts give at 1-1 (6583, 6588) and the correction 6593, where the adviser
-// sees and can change it: the correction keeps the part that the converted accounts do not give, so that
-// nothing counts twice. Only the take-over of all amounts keeps the reserve (level 1 clears it). The
-// enterprises' tally gives 6583 and 6588; the whole return is recalculated when the conversion saves it.
+// sees and can change it: the correction keeps the part that the accounts do not give, so that nothing
+// counts twice, also when this year's figures at 1-1 are typed later (the recalculation keeps it in step
+// with them until the adviser changes it himself). Only the take-over of all amounts keeps the reserve
+// (level 1 clears it). The enterprises' tally gives 6583 and 6588; the whole return is recalculated when
+// the conversion saves it.
 void NeemOudedagsreserveOver(int L) {
     if (L != 2) return;
     HerberekenWinstOndernemingen();
-    for (int p = 0; p < 2; ++p)
-        ConversieP(p, 6593) = ck::sub(ConversieP(p, 6593), ck::add(ConversieP(p, 6583), ConversieP(p, 6588)));
+    for (int p = 0; p < 2; ++p) {
+        ConversieP(p, 6593) =
+            ck::sub(ConversieP(p, ItemForVorigJaar), ck::add(ConversieP(p, 6583), ConversieP(p, 6588)));
+        ConversieP(p, ItemForCorrectieBerekend) = ConversieP(p, 6593);
+        ConversieP(p, ItemForCorrectieStaat) = ForCorrectieVolgt;
+    }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void TVerzendControleRun::GebiedOndernemingen() {
         if (!DekkingA(p)) Waarschuw(8, Pr + VcDotatieJaarstuk, VcRubOudedags, p);
         if (P(p, 6085) > MaxDotatieOudedagsreserve()) Waarschuw(8, Pr + VcDotatieMaximum, "0965.00", p);
         if (OuderMetBedragen(p)) Waarschuw(8, Pr + VcPensioenFor, "0966.00", p);
-        if (ForBeginOokGecorrigeerd(p)) Waarschuw(8, Pr + VcForBeginGecorrigeerd, "0965.00", p);
+        if (AnsiString Tekst; ForBeginOokGecorrigeerd(p, Tekst)) Waarschuw(8, Pr + Tekst, "0965.00", p);
         if (!DekkingB(p)) Waarschuw(8, Pr + VcOnttrekkingFor, VcRubOudedags, p);
         if (!DekkingC(p)) Waarschuw(7, Pr + VcStakingsaftrek, "060.00  Specificatie", p);
         if (NLDPeriodeZonderBuitenland(p)) Waarschuw(8, Pr + VcWinstNLPeriode, "0800.00  Winst", p);
@@ -223,6 +223,16 @@ void TVerzendControleRun::Onderneming(Int32 I) {
             Waarschuw(7, Naam + VcSep + VcWinstdeelAangever + VcSchermAandeel, "010.10  Aandeel", p);
         if ((Eigenaar == 1 || Eigenaar == 2) && R.Winstaandeel(1) == 0)
             Waarschuw(7, Naam + VcSep + VcWinstdeelPartner + VcSchermAandeel, "010.10  Aandeel", p);
+        // The shares in percent, which divide the investment deduction: without one a partner gets none of it
+        // (with the other partner of the couple, what the other's share leaves).
+        const std::array<long, 2> Aandelen{std::lround(O.IngevoerdAandeel(0) * 100),
+                                           std::lround(O.IngevoerdAandeel(1) * 100)};
+        if ((Eigenaar == 0 || Eigenaar == 2) && Aandelen[0] <= 0)
+            Waarschuw(7, Naam + VcSep + VcAandeelAangever + VcSchermAandeel, "010.10  Aandeel", p);
+        if ((Eigenaar == 1 || Eigenaar == 2) && Aandelen[1] <= 0)
+            Waarschuw(7, Naam + VcSep + VcAandeelPartner + VcSchermAandeel, "010.10  Aandeel", p);
+        if (Eigenaar == 2 && Aandelen[0] + Aandelen[1] > 10000)
+            Waarschuw(7, Naam + VcSep + VcAandelenBoven100 + VcSchermAandeel, "010.10  Aandeel", p);
     }
     if (R.Resultaat(21) >= 1) {
         Waarschuw(Bx, Naam + VcNegatiefJaarstuk, "", p, "Veelgestelde_vragen_winstaangifte#NegatieveBedragen");

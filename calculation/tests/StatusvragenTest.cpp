@@ -136,6 +136,42 @@ TEST_F(StatusvragenTest, SmallQueries) {
     EXPECT_TRUE(OuderMetBedragen(0));
 }
 
+// The opening old-age reserve from the accounts (sole traders' 6583 and partnerships' 6588) and a correction
+// (6593) as well. Without a conversion of last year's closing reserve both filled are named; after one, only
+// when together they come to more than that reserve: a correction that makes up what the accounts leave out
+// counts nothing twice. State 1 is the correction that follows the accounts, 2 the adviser's own.
+TEST_F(StatusvragenTest, AnOpeningReserveCountedTwiceIsNamedWithTheFiguresToCompare) {
+    const std::string Vraag =
+        "Stand FOR 1-1 volgt uit jaarstuk(ken) en is ook gecorrigeerd, telt de correctie de stand dubbel? ";
+    struct Geval {
+        Int32 eenmanszaken, samenwerkingsverbanden, correctie, vorigJaar, staat;
+        const char* vergelijk;  // nullptr: not named
+    } gevallen[] = {
+        {0, 700, 700, 0, 0, "Vergelijk jaarstuk(ken) 700 + correctie 700 = 1.400 met stand 31-12-2019 volgens aangifte 2019"},
+        {500, 0, 0, 0, 0, nullptr},           // no correction
+        {0, 0, 700, 0, 0, nullptr},           // the correction alone
+        {500, 0, -200, 0, 0, nullptr},        // a correction downward
+        {0, 10000, 2000, 12000, 1, nullptr},  // the conversion's correction: 12,000 in all, last year's reserve
+        {0, 10000, 2000, 12000, 2, nullptr},  // the same figure as the adviser's own
+        {12000, 0, 2000, 12000, 2,
+         "Vergelijk jaarstuk(ken) 12.000 + correctie 2.000 = 14.000 met stand 31-12-2019 volgens aangifte 2019: 12.000"},
+        {4000, 10000, 500, 12000, 1,
+         "Vergelijk jaarstuk(ken) 14.000 + correctie 500 = 14.500 met stand 31-12-2019 volgens aangifte 2019: 12.000"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.eenmanszaken) + " " + std::to_string(g.samenwerkingsverbanden) + " " +
+                     std::to_string(g.correctie) + " " + std::to_string(g.staat));
+        P(1, 6583) = g.eenmanszaken;
+        P(1, 6588) = g.samenwerkingsverbanden;
+        P(1, 6593) = g.correctie;
+        P(1, 6594) = g.vorigJaar;
+        P(1, 6595) = g.staat;
+        AnsiString tekst = "oud";
+        EXPECT_EQ(ForBeginOokGecorrigeerd(1, tekst), g.vergelijk != nullptr);
+        EXPECT_EQ(tekst, g.vergelijk ? Vraag + g.vergelijk : "");
+    }
+}
+
 TEST_F(StatusvragenTest, CardsWithDescriptionAndAmount) {
     MaakKaartenbak();
     KaartVulteller = 1;

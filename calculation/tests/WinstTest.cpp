@@ -133,3 +133,42 @@ TEST_F(WinstTest, WholeSequenceFillsVariantsZeroAndTwo) {
     EXPECT_EQ(T(2, 0, 11), 32970 - P(0, 6608));
     EXPECT_EQ(ResultatenrekeningTekst[0], "In resultatenrekening (eenmanszaken) =  E 0");
 }
+
+// After the conversion of last year's closing old-age reserve (12,000) the opening reserve stays that reserve
+// whatever this year's accounts give at 1-1: the correction follows them (12,000 - 10,000 = 2,000; then 0
+// with 12,000; then -1,000 with 13,000). A correction that the adviser types himself (500) stands, also when
+// the accounts change again, and the opening reserve is then what the accounts and his correction give.
+TEST_F(WinstTest, AfterTheConversionTheOpeningReserveIsLastYearsClosingOneUntilTheAdviserCorrectsIt) {
+    P(0, ItemForVorigJaar) = 12000;
+    P(0, 6593) = 0;
+    P(0, ItemForCorrectieBerekend) = 0;
+    P(0, ItemForCorrectieStaat) = ForCorrectieVolgt;
+    const struct {
+        Int32 eenmanszaken, samenwerkingsverbanden;
+        bool getypt;  // the adviser types the correction first
+        Int32 correctie, stand, staat;
+    } stappen[] = {
+        {0, 10000, false, 2000, 12000, ForCorrectieVolgt},
+        {0, 12000, false, 0, 12000, ForCorrectieVolgt},
+        {5000, 8000, false, -1000, 12000, ForCorrectieVolgt},
+        {5000, 8000, true, 500, 13500, ForCorrectieEigen},
+        {0, 12000, false, 500, 12500, ForCorrectieEigen},
+    };
+    for (const auto& s : stappen) {
+        SCOPED_TRACE(s.correctie);
+        P(0, 6583) = s.eenmanszaken;
+        P(0, 6588) = s.samenwerkingsverbanden;
+        if (s.getypt) P(0, 6593) = s.correctie;
+        BerekenOudedagsreserve(0);
+        EXPECT_EQ(P(0, 6593), s.correctie);
+        EXPECT_EQ(P(0, 6598), s.stand);
+        EXPECT_EQ(P(0, ItemForCorrectieStaat), s.staat);
+    }
+    // A return without that conversion keeps its correction as it is: 10,000 + 2,000.
+    P(0, ItemForCorrectieStaat) = ForCorrectieGeenConversie;
+    P(0, 6588) = 10000;
+    P(0, 6593) = 2000;
+    BerekenOudedagsreserve(0);
+    EXPECT_EQ(P(0, 6593), 2000);
+    EXPECT_EQ(P(0, 6598), 12000);
+}

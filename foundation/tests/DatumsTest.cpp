@@ -63,19 +63,19 @@ TEST(Datums, DayNumbers) {
     EXPECT_EQ(DagnummerNaarDatum(0), "01011600");
 }
 
-// A date of six digits gets its century by the day numbers' rule: up to 20 this century, else the last.
+// A date of six digits gets its century as a date field shows and stores it: 00-29 this century, 30-99 the
+// last. In a return of 2020 the year 21 is 2021 (a book year ending in 2021, an asset taken into use then),
+// not 1921 as the day numbers' own rule reads it; other texts stay as they are.
 TEST(Datums, ADateOfSixDigitsWithItsCentury) {
     const struct {
         const char* datum;
         const char* lang;
-    } gevallen[] = {{"150320", "15032020"}, {"311219", "31122019"}, {"010100", "01012000"}, {"010121", "01011921"},
+    } gevallen[] = {{"150320", "15032020"}, {"311219", "31122019"}, {"010100", "01012000"}, {"010221", "01022021"},
+                    {"311229", "31122029"}, {"010130", "01011930"}, {"311299", "31121999"},
                     {"15032020", "15032020"}, {"", ""}, {"1503 0", "1503 0"}, {"15-03-20", "15-03-20"}};
-    for (const auto& g : gevallen) {
-        EXPECT_EQ(DatumMetEeuw(g.datum), g.lang) << g.datum;
-        if (std::string_view(g.datum).size() == 6 && IsGeldigeDatum(g.datum)) {
-            EXPECT_EQ(DatumNaarDagnummer(DatumMetEeuw(g.datum)), DatumNaarDagnummer(g.datum)) << g.datum;
-        }
-    }
+    for (const auto& g : gevallen) EXPECT_EQ(DatumMetEeuw(g.datum), g.lang) << g.datum;
+    // 1 February 2021 is 397 days after 1 January 2020 (366 + 31): day number 153402 + 397.
+    EXPECT_EQ(DatumNaarDagnummer(DatumMetEeuw("010221")), 153799);
 }
 
 // A date of digits only is read in line; any other goes through the general number reading, which

@@ -309,8 +309,10 @@ TEST_F(InvestTest, DatesTypedOnACardKeepTheirWholeYearAndLieInTheBookYear) {
 }
 
 // A card that an earlier edition stored with dates of six digits: the dialog finds it in the book year, and
-// the card, saved again, keeps its dates with their century.
-TEST_F(InvestTest, ACardWithDatesOfSixDigitsLiesInTheBookYearAndIsSavedWithWholeYears) {
+// the card, saved again, keeps its dates in their century: the date of investing, whose field the focus
+// passed after the description was typed, as that field stores it (whole year); the date taken into use,
+// which nobody touched, as it was stored.
+TEST_F(InvestTest, ACardWithDatesOfSixDigitsLiesInTheBookYearAndKeepsItsCentury) {
     Eenmanszaak("Bakkerij");
     TOndernemingsKaart& Oud = OndernemingsKaart(1);
     rt::bytes::putShortString(Oud.Bytes.data() + 25, 8, "150320");
@@ -321,7 +323,43 @@ TEST_F(InvestTest, ACardWithDatesOfSixDigitsLiesInTheBookYearAndIsSavedWithWhole
     EXPECT_FALSE(V.LNietInBoekjaar->isVisibleTo(&D));
     EXPECT_FALSE(V.Betaald->isEnabled());  // taken into use in the book year: nothing to pay later
     TypInCel(V.Omschrijving, "Oven");
-    TerugMetKaart(D, "Oven", "15032020", "01042020");
+    TerugMetKaart(D, "Oven", "15032020", "010420");
+}
+
+// A card that an earlier edition stored with a date of six digits in 2021, in a book year from 1 July 2020 to
+// 30 June 2021: an oven of 70,000 bought and taken into use on 1 February 2021 ("010221"), paid. Opened in
+// the dialog and closed again, the card keeps its dates as stored, and the deduction reads them as 2021: in
+// the book year, by the scale of 2020, 70,000 in the band 58,239 - 107,848, 16,307 (16,307 / 70,000 =
+// 23.2957 %, shown as 23,30 %, 2329 hundredths on the card), all of it this year. Read as 1921 the card lay
+// outside the book year and took the scale before 2020.
+TEST_F(InvestTest, ADateOfSixDigitsIn2021StaysAsStoredAndCountsIn2021) {
+    Eenmanszaak("Bakkerij");
+    JaarstukTekst(1) = "01072020";
+    JaarstukTekst(2) = "30062021";
+    TOndernemingsKaart& Oud = OndernemingsKaart(1);
+    Oud.ZetOmschrijving("Oven");
+    rt::bytes::putShortString(Oud.Bytes.data() + 25, 8, "010221");
+    rt::bytes::putShortString(Oud.Bytes.data() + 34, 8, "010221");
+    Oud.ZetGetal(TOndernemingsKaart::Bedrag, 2, 70000);
+    Oud.ZetGetal(TOndernemingsKaart::Betaald, 2, 70000);
+    Oud.ZetTekst(TOndernemingsKaart::KiaVlag, "j");
+    Oud.ZetTekst(TOndernemingsKaart::Categorie, "5");
+    Oud.ZetTekst(TOndernemingsKaart::Caribisch, "n");
+    TinvestDlg& D = ActieveDialoog(1, 1);
+    const auto& V = D.Velden[0];
+    EXPECT_FALSE(V.LNietInBoekjaar->isVisibleTo(&D));
+    EXPECT_FALSE(V.Betaald->isEnabled());
+    D.bbTerug->click();
+    vq::processMessages();
+    Dlg.reset();
+    EXPECT_EQ(OndernemingsKaart(1).Investeringsdatum(), "010221");
+    EXPECT_EQ(OndernemingsKaart(1).InGebruikDatum(), "010221");
+    TTelInvest& S = OpenScherm(1);
+    EXPECT_EQ(rt::trim(vq::ansi(S.clRegelingPercentage[0][0]->text())), "23,30");
+    EXPECT_EQ(OndernemingsKaart(1).Getal(TOndernemingsKaart::KiaPercentage, 0), 2329);
+    EXPECT_EQ(OndernemingsKaart(1).Getal(TOndernemingsKaart::Kia, 0), 16307);
+    EXPECT_EQ(OndernemingsKaart(1).Getal(TOndernemingsKaart::AftrekDitJaar, 0), 16307);
+    Ondernemingen.WisAlles();
 }
 
 TEST_F(InvestTest, TheYearOfADisinvestmentLiesBetween1900And2100) {

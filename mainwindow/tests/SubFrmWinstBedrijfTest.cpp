@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTableWidget>
 #include <algorithm>
+#include <filesystem>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -24,7 +25,11 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Opslaggebieden.h"
 #include "returndata/tests/InvesteringVoorbeeld.h"
+#include "returns/qt/Conversie.h"
+#include "returns/tests/VorigJaarSchrijver.h"
+#include "sending/Verzendcontrole.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlAangifteBouw.h"
 
@@ -58,15 +63,28 @@ struct AandeelTest : WinstTest {
     static void Onttrekkingen(int P, Int32 Bedrag) {
         xbrlfixtures::XbrlKaart("0814.00", P == 0 ? "A" : "E", {{2, Bedrag}}, "Opnamen");
     }
-    // A partnership whose accounts are divided on 010.10, through "Nieuw" and 010.00: "3.Samenwerkingsverband
-    // (SV)", "1.SV (met herleiding)" and for whom (0 "Aangever", 1 "Partner", 2 "Beide").
-    void Samenwerkingsverband(const char* Naam, int Voorwie) {
+    // A partnership through "Nieuw" and 010.00: "3.Samenwerkingsverband (SV)", the kind of accounts (by
+    // default 0 "1.SV (met herleiding)", divided on 010.10; 1 "2.Buitenven.bij 1", 3 "4.SV (geen herl)", 4
+    // "5.Pers.bij 4") and for whom (0 "Aangever", 1 "Partner", 2 "Beide").
+    void Samenwerkingsverband(const char* Naam, int Voorwie, int Jaarstukvorm = 0) {
         Nieuw(Naam, Naam);
         Ga("010.00");
         ASSERT_EQ(S->HuidigePaginaNaam(), "010.00");
         BedrijfKlik(S->ERgSoortZaak, 2);
-        BedrijfKlik(S->ERGJaarstukvorm, 0);
+        BedrijfKlik(S->ERGJaarstukvorm, Jaarstukvorm);
         BedrijfKlik(S->ErgVoorwie, Voorwie);
+    }
+    // The findings of the check before sending in review mode, as the main form runs it on the open return.
+    std::vector<AnsiString> Bevindingen() {
+        TWarningList Lijst;
+        ControleerVoorVerzending(Lijst, false, StandaardVerzendControleBron(Zel->GeefHuidigBestand(), nullptr));
+        std::vector<AnsiString> M;
+        for (int I = 0; I < Lijst.Count(); ++I) M.push_back(Lijst.GetWaarschuwing(I).Melding);
+        return M;
+    }
+    bool Bevinding(const AnsiString& Deel) {
+        const std::vector<AnsiString> M = Bevindingen();
+        return std::any_of(M.begin(), M.end(), [&](const AnsiString& T) { return T.find(Deel) != AnsiString::npos; });
     }
     // Person P's share on 010.10: the capital per contract at the end and at the start, the old-age reserve
     // at 1-1 in it (empty: none typed) and the share in percent (empty: none typed).
@@ -276,7 +294,8 @@ TEST_F(AandeelTest, TheShareOfAPartnerWithAThirdPersonTypedOnTheInvestmentsOverv
     TsubFrmInvest* I = InvesteringsOverzicht();
     ASSERT_NE(I, nullptr);
     ASSERT_TRUE(I->kgAandeel[0]->isVisibleTo(I));
-    EXPECT_EQ(Cel(I->kgAandeel[0]), "100,00");  // none typed yet: the whole for the one owner
+    // None typed yet: none of the partnership's part is his (not the whole, which is the others' too).
+    EXPECT_EQ(Cel(I->kgAandeel[0]), "");
     Typ(I->kgAandeel[0], "50");
     EXPECT_EQ(WbRegelBedrag(AandeelRegel, 1), 5000);
     // Another screen and back.
@@ -435,5 +454,267 @@ INSTANTIATE_TEST_SUITE_P(Vennoten, VennootTest, ::testing::ValuesIn(VennootGeval
                                  if (std::isalnum(static_cast<unsigned char>(C))) N += C;
                              return N;
                          });
+
+// ---- the shares and the old-age reserve of the other kinds of accounts
+
+// A partner whose other partner is a third person and whose share on 010.10 is not typed: his part of the
+// partnership is unknown, so he gets none of its investment deduction rather than all of it (a van of 70,000
+// gives the partnership 16,307, which was all his). The check before sending names the missing share in the
+// words of its lines on the capital and the profit share. Typed, 50 %, his part is 35,000 x 16,307 / 70,000 =
+// 8,153.50, rounded up 8,154, and the finding goes.
+TEST_F(AandeelTest, AShareNeverTypedGivesAPartnerNoneOfTheDeductionAndIsNamedBeforeSending) {
+    Begin();
+    Alleenstaand();
+    Samenwerkingsverband("Vof De Hoek", 0);
+    Aandeel(0, "100000", "90000", "", "");
+    Investering(1, "Bestelauto", "15032020", 70000);
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    EXPECT_EQ(PersoonsPercentage(Ondernemingen.HuidigeOnderneming(), 0), 0);
+    EXPECT_EQ(PersoonsItem(0, 6225), 0);
+    const AnsiString Ontbreekt =
+        "Vof De Hoek\n\rAandeel (%) in jaarstuk aangever is niet ingevuld (scherm aandeel ondernemer)";
+    EXPECT_TRUE(Bevinding(Ontbreekt));
+    Ga("010.10");
+    TypIn(S->KgAandeelOnA, 0, 0, "50");
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    EXPECT_EQ(PersoonsItem(0, 6225), 8154);
+    EXPECT_FALSE(Bevinding(Ontbreekt));
+}
+
+// A couple who are both partners, the filer's share typed (60 %) and the partner's not: the partner has what
+// the filer's share leaves, 40 %, not half (which made 110 %). A van of 70,000 (the partnership's deduction
+// 16,307): the filer's part 42,000 x 16,307 / 70,000 = 9,784.20, rounded up 9,785; the partner's 28,000 x
+// 16,307 / 70,000 = 6,522.80, rounded up 6,523, but the two may not come to more than the partnership's
+// 16,307, so 6,522. The check names the partner's missing share; with his share typed as 50 % the shares
+// add up to 110 %, which it names too, and his part stays 16,307 - 9,785 = 6,522 (not 8,154).
+TEST_F(AandeelTest, ACouplesSharesNeverAddUpToMoreThanTheWholeAndAreNamedBeforeSending) {
+    Begin();
+    Getrouwd();
+    RekenAllesDoor();
+    Samenwerkingsverband("Maatschap", 2);
+    Aandeel(0, "100000", "90000", "", "60");
+    Aandeel(1, "80000", "70000", "", "");
+    Investering(1, "Bestelauto", "15032020", 70000);
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    const TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    EXPECT_EQ(PersoonsPercentage(O, 0), 60);
+    EXPECT_EQ(PersoonsPercentage(O, 1), 40);
+    EXPECT_EQ(PersoonsItem(0, 6225), 9785);
+    EXPECT_EQ(PersoonsItem(1, 6225), 6522);
+    EXPECT_TRUE(Bevinding("Maatschap\n\rAandeel (%) in jaarstuk partner is niet ingevuld (scherm aandeel ondernemer)"));
+    const AnsiString Boven =
+        "Maatschap\n\rAandelen (%) in jaarstuk aangever en partner samen meer dan 100% (scherm aandeel ondernemer)";
+    EXPECT_FALSE(Bevinding(Boven));
+    Ga("010.10");
+    TypIn(S->KgAandeelOE, 0, 0, "50");
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    EXPECT_TRUE(Bevinding(Boven));
+    EXPECT_EQ(PersoonsItem(0, 6225), 9785);
+    EXPECT_EQ(PersoonsItem(1, 6225), 6522);
+}
+
+// A couple who co-own a partnership without a share typed: half each, and the two parts never come to more
+// than the partnership's deduction.
+//  - One van of 70,000: the partnership's 16,307 (58,239 - 107,848); each half, 35,000 x 16,307 / 70,000 =
+//    8,153.50, rounded up 8,154, would make 16,308: the partner's part gives way, 8,153.
+//  - Two vans of 35,000: each card gives the partnership 35,000 x 16,307 / 70,000 = 8,153.50, rounded up
+//    8,154, 16,308 in all and at most 16,307; each person 17,500 x 16,307 / 70,000 = 4,076.75, rounded up
+//    4,077 a card, 8,154: the partner's 16,307 - 8,154 = 8,153.
+TEST_F(AandeelTest, TheHalvesOfACouplesDeductionAddUpToThePartnershipsAtMost) {
+    for (const bool TweeKaarten : {false, true}) {
+        SCOPED_TRACE(TweeKaarten);
+        if (!TweeKaarten) {
+            Begin();
+            Getrouwd();
+            RekenAllesDoor();
+        }
+        // Each its own partnership; the persons' figures are those of the one being looked at.
+        Samenwerkingsverband(TweeKaarten ? "Twee" : "Een", 2);
+        if (TweeKaarten) {
+            Investering(1, "Bestelauto", "15032020", 35000);
+            Investering(2, "Aanhanger", "15032020", 35000);
+        } else {
+            Investering(1, "Bestelauto", "15032020", 70000);
+        }
+        Ga("Overzicht jaarstukken");
+        RekenAllesDoor();
+        const TOndernemingsrecord& R = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord;
+        EXPECT_EQ(R.Resultaatcijfer(0, 7), 8154);
+        EXPECT_EQ(R.Resultaatcijfer(1, 7), 8153);
+        TsubFrmInvest* I = InvesteringsOverzicht();
+        ASSERT_NE(I, nullptr);
+        // The overview's deduction of this year's investments of the enterprise, per person.
+        EXPECT_EQ(CalcTekst(I->clOverzicht[0][0]), "8.154");
+        EXPECT_EQ(CalcTekst(I->clOverzicht[1][0]), "8.153");
+        Scherm(0);
+    }
+    // Both partnerships together: 8,154 + 8,154 and 8,153 + 8,153.
+    EXPECT_EQ(PersoonsItem(0, 6225), 16308);
+    EXPECT_EQ(PersoonsItem(1, 6225), 16306);
+}
+
+// The other kinds of a partnership's accounts on 010.00 and the room of the partner's old-age reserve (his
+// capital at the end, the reserve at 1-1 being 0), for the filer in a partnership with a third person, the
+// hours criterion met. Types 2 and 5 are a partner's own accounts, of his capital outside the partnership
+// and of his condensed part of it: their capital is his, as a sole trader's. Type 4 is the whole
+// partnership without reduction, whose partners' parts are their own accounts of type 5: its balance
+// (capital 160,000 at the end) is nobody's room.
+//  - type 4 alone: no room (before: the partnership's 160,000);
+//  - type 4 and his own accounts of type 5 (capital 50,000): 50,000 (before: 210,000);
+//  - type 1 divided on 010.10 (his capital there 30,000) and his own accounts of type 2 outside the
+//    partnership (20,000): 30,000 + 20,000 = 50,000.
+struct TSoortDeel {
+    int Jaarstukvorm;
+    Int32 Eind, Begin;     // the accounts' capital (a card of "1101.00")
+    const char* Aandeel;   // his capital at the end on 010.10 (type 1), else empty
+};
+struct TSoortGeval {
+    const char* Naam;
+    std::vector<TSoortDeel> Delen;
+    Int32 Eenmanszaken, Samenwerkingsverbanden, Ruimte;
+    friend void PrintTo(const TSoortGeval& G, std::ostream* O) { *O << G.Naam; }
+};
+const TSoortGeval SoortGevallen[] = {
+    {"Type4", {{3, 160000, 80000, ""}}, 0, 0, 0},
+    {"Type4EnType5", {{3, 160000, 80000, ""}, {4, 50000, 40000, ""}}, 50000, 0, 50000},
+    {"Type1EnType2", {{0, 160000, 80000, "30000"}, {1, 20000, 10000, ""}}, 20000, 30000, 50000},
+};
+
+struct SoortTest : AandeelTest, ::testing::WithParamInterface<TSoortGeval> {};
+
+TEST_P(SoortTest, OnlyAPartnersOwnCapitalIsTheRoomOfHisOldAgeReserve) {
+    const TSoortGeval& G = GetParam();
+    Begin();
+    Alleenstaand();
+    RekenAllesDoor();
+    int N = 0;
+    for (const TSoortDeel& D : G.Delen) {
+        Samenwerkingsverband(("Deel" + std::to_string(++N)).c_str(), 0, D.Jaarstukvorm);
+        VoegJaarstukKaartToe("1101.00", D.Eind, D.Begin, "Kapitaal", false);
+        if (*D.Aandeel) Aandeel(0, D.Aandeel, "20000", "", "50");
+    }
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    EXPECT_EQ(PersoonsItem(0, 6581), G.Eenmanszaken);
+    EXPECT_EQ(PersoonsItem(0, 6586), G.Samenwerkingsverbanden);
+    EXPECT_EQ(PersoonsItem(0, 6066), G.Ruimte);
+    if (G.Ruimte > 0) {
+        EXPECT_EQ(Getoond(AangifteScherm("0965.00"), "0965.00", "clDotatieruimte"), "50.000");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jaarstukvormen, SoortTest, ::testing::ValuesIn(SoortGevallen),
+                         [](const ::testing::TestParamInfo<TSoortGeval>& I) { return std::string(I.param.Naam); });
+
+// A partner's return of last year converted with all amounts through the conversion window. His closing
+// old-age reserve of 2019 was 12,000; his partnership's 010.10 still holds last year's reserve at 1-1
+// (10,000), so the correction of the reserve at 1-1 makes up 2,000 and the opening reserve is 12,000. The
+// adviser then types this year's figures on 010.10, as every year: capital per contract 15,000 at the end and
+// 10,000 at the start, the reserve at 1-1 in it 12,000; withdrawals 40,000. The opening reserve stays 12,000
+// (the correction goes to 0), not 14,000:
+//   profit by the capital comparison 15,000 - 10,000 + 40,000 = 45,000; the addition 9.44 % = 4,248, within
+//   the room of his capital at the end less the opening reserve, 15,000 - 12,000 = 3,000: 3,000 (with
+//   14,000: 1,000); 45,000 - 3,000 - 7,030 = 34,970, the SME exemption 14 % = 4,895.80, rounded up 4,896:
+//   taxable 30,074.
+// Nothing counts twice, so the check before sending says nothing of it. A correction that the adviser types
+// himself (500) stands through his next entries; the accounts and the correction then give 12,500, more than
+// last year's closing reserve, and the check says so, with the figures to compare.
+TEST_F(AandeelTest, AfterTheConversionAPartnersOpeningReserveStaysLastYearsClosingOne) {
+    namespace vj = vorigjaar;
+    RegistreerJaarstukkenScherm();
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = StartZel();
+    H.show();
+    vq::processMessages();
+    vj::TAangifte A;
+    A.Kop = {"Vennoot", "", "", "0", "", ""};
+    A.T(0, 10021) = "Vennoot";
+    A.T(0, 10027) = "15061970";
+    A.K(0, 12050) = "j";
+    A.P(0, 6082) = 12000;
+    vj::TOnderneming Vof;
+    Vof.Bestandsnaam = "*";
+    Vof.Naam = "Vof De Hoek";
+    Vof.Partnertabel = {10000, 0, 0, 0};
+    A.Ondernemingen = {Vof};
+    vj::TJaarstukken J;
+    J.Teksten[wbtekst::Rechtsvorm] = "3";
+    J.Teksten[wbtekst::Jaarstuksoort] = "1";
+    J.Teksten[1] = "01012019";
+    J.Teksten[2] = "31122019";
+    J.Teksten[3] = "Vof De Hoek";
+    J.Blok1022[AandeelRegel] = 5000;  // his share, 50 %
+    const std::filesystem::path Vorig = root / "vorig";
+    std::filesystem::create_directories(Vorig);
+    vj::SchrijfBytes((Vorig / "Vennoot.a20w").string(), J.Bytes());
+    vj::SchrijfBytes((Vorig / "Vennoot.A20A").string(), A.Bytes());
+    {
+        TfrmConversie V(H, &H);
+        V.Voorbereiden();
+        V.ZetItemIndex(2);  // all amounts
+        int Staat = 2;
+        AnsiString Resultaat;
+        ASSERT_TRUE(V.ConverteerAangifte(pad(Vorig), Opslaggebied, "Vennoot", 0, Staat, Resultaat)) << Resultaat;
+    }
+    ASSERT_TRUE(H.OpenBestand(pad(root / "IB2020" / "Vennoot") + ".A21a"));
+    Scherm(0);
+    Alleenstaand();
+    RekenAllesDoor();
+    EXPECT_EQ(PersoonsItem(0, 6588), 10000);
+    EXPECT_EQ(PersoonsItem(0, 6593), 2000);
+    EXPECT_EQ(PersoonsItem(0, 6598), 12000);
+
+    Ga("010.10");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "010.10");
+    const TSubFrmWinst::TAandeelKolom& K = S->AandeelKolommen[0];
+    TypIn(K.Kapitaal, 0, 0, "15000");
+    TypIn(K.Kapitaal, 1, 0, "10000");
+    TypIn(K.Oudedagsreserve, 0, 0, "12000");
+    Onttrekkingen(0, 40000);
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    EXPECT_EQ(PersoonsItem(0, 6588), 12000);
+    EXPECT_EQ(PersoonsItem(0, 6593), 0);
+    EXPECT_EQ(PersoonsItem(0, 6598), 12000);
+    EXPECT_EQ(PersoonsItem(0, 6244), 45000);
+    EXPECT_EQ(PersoonsItem(0, 6066), 3000);
+    EXPECT_EQ(PersoonsItem(0, 6085), 3000);
+    EXPECT_EQ(T(BerekeningsVariant[0], 0, 11), 30074);
+    // The screen, the form, the report and the message.
+    TSubFrmDoos& Pagina = AangifteScherm("0965.00");
+    EXPECT_EQ(Getoond(Pagina, "0965.00", "clStandFor11"), "12.000");
+    EXPECT_EQ(Getoond(Pagina, "0965.00", "clForToevoeging"), "3.000");
+    EXPECT_TRUE(Heeft(Afdruk(0, 4), "c Oudedagsreserve 3.000 0"));
+    EXPECT_TRUE(Heeft(Afdruk(0, 8), "Stand oudedagsreserve op 01/01/2020 12.000"));
+    TXbrl_Zel Bericht;
+    std::vector<TXbrlMelding> Meldingen;
+    ASSERT_TRUE(MaakXbrlAangifte(Bericht, 0, &Meldingen));
+    EXPECT_EQ(Feit(Bericht.Tekst, "OldAgeTaxAllowanceAddition"), "3000");
+    EXPECT_FALSE(Bevinding("Stand FOR 1-1"));
+
+    // The adviser's own correction of 500 on "0965.00".
+    AangifteScherm("0965.00");
+    QWidget* Blad = Pagina.RubriekPagina("0965.00");
+    ASSERT_NE(Blad, nullptr);
+    TypIn(Blad->findChild<TKolomGrid*>("kgStandForCor"), 0, 0, "500");
+    RekenAllesDoor();
+    EXPECT_EQ(PersoonsItem(0, 6593), 500);
+    EXPECT_EQ(PersoonsItem(0, 6598), 12500);
+    // It stands when 010.10 changes again.
+    Scherm(0);
+    Ga("010.10");
+    TypIn(S->AandeelKolommen[0].Kapitaal, 0, 0, "16000");
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    EXPECT_EQ(PersoonsItem(0, 6593), 500);
+    EXPECT_EQ(PersoonsItem(0, 6598), 12500);
+    EXPECT_TRUE(Bevinding("Stand FOR 1-1 volgt uit jaarstuk(ken) en is ook gecorrigeerd, telt de correctie de stand "
+                          "dubbel? Vergelijk jaarstuk(ken) 12.000 + correctie 500 = 12.500 met stand 31-12-2019 "
+                          "volgens aangifte 2019: 12.000"));
+}
 
 }  // namespace

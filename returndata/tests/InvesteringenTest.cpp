@@ -154,28 +154,108 @@ TEST_F(Investeringen, DatesOfSixDigitsAreReadWithTheirCentury) {
 //  2.000 alone each would be under 2.400 and get nothing);
 //  100.000: on the 2020 scale between 58.239 and 107.848 the partnership gets 16.307, 16,307 % (1630 in
 //  hundredths, cut); each partner 50.000 x 16,307 % = 8.153,5, rounded up 8.154 (on his share of 50.000
-//  alone each would get 28 % = 14.000, together far above what the partnership may deduct).
+//  alone each would get 28 % = 14.000, together far above what the partnership may deduct). The two
+//  rounded halves would make 16.308, a euro more than the partnership's: the partner's gives way, 8.153.
 TEST_F(Investeringen, APartnersDeductionIsThePartnershipsPercentageOnHisShare) {
     onderneming->Ondernemingsrecord.ZetEigenaar(2);
     JaarstukTekst(0) = "3";
     omgeving.stub.percentages = {{0, 50}, {1, 50}};
     struct Geval {
-        Int32 Bedrag, Percentage, Partner, Geheel;
+        Int32 Bedrag, Percentage, Filer, Partner, Geheel;
     };
-    for (const Geval g : {Geval{4000, 2800, 560, 1120}, Geval{100000, 1630, 8154, 16307}}) {
+    for (const Geval g : {Geval{4000, 2800, 560, 560, 1120}, Geval{100000, 1630, 8154, 8153, 16307}}) {
         SCOPED_TRACE(g.Bedrag);
         InitOndernemingsInvesteringen();
         Kaart(1, g.Bedrag);
         Bereken();
         const OK& k = OndernemingsKaart(1);
         for (int p = 0; p < 2; ++p) {
+            const Int32 Deel = p == 0 ? g.Filer : g.Partner;
             EXPECT_EQ(k.Getal(OK::KiaPercentage, p), g.Percentage);
-            EXPECT_EQ(k.Getal(OK::Kia, p), g.Partner);
-            EXPECT_EQ(Investeringsregel(p, 2, 105).Veld[11], g.Partner);
+            EXPECT_EQ(k.Getal(OK::Kia, p), Deel);
+            EXPECT_EQ(k.Getal(OK::KiaDitJaar, p), Deel);
+            EXPECT_EQ(Investeringsregel(p, 2, 105).Veld[11], Deel);
         }
         EXPECT_EQ(k.Getal(OK::Kia, 2), g.Geheel);
     }
     JaarstukTekst(0).clear();
+}
+
+// The persons' totals stay within the partnership's after its cap of 16.307 too. A partnership of both at
+// 50 % each with two assets of 35.000 in use: each card 35.000 x 23,2957 % = 8.153,5, rounded up 8.154, the
+// partnership 16.308 and at most 16.307; each person 17.500 x 23,2957 % = 4.076,75, rounded up 4.077 a card
+// (the two within the card's 8.154), 8.154 in all: the partner's total 16.307 - 8.154 = 8.153.
+TEST_F(Investeringen, ThePersonsTotalsStayWithinThePartnershipsCappedDeduction) {
+    onderneming->Ondernemingsrecord.ZetEigenaar(2);
+    JaarstukTekst(0) = "3";
+    omgeving.stub.percentages = {{0, 50}, {1, 50}};
+    InitOndernemingsInvesteringen();
+    Kaart(1, 35000);
+    Kaart(2, 35000);
+    Bereken();
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(OndernemingsKaart(i).Getal(OK::Kia, 0), 4077);
+        EXPECT_EQ(OndernemingsKaart(i).Getal(OK::Kia, 1), 4077);
+        EXPECT_EQ(OndernemingsKaart(i).Getal(OK::Kia, 2), 8154);
+    }
+    EXPECT_EQ(Investeringsregel(2, 0, 101).Veld[11], 16307);
+    EXPECT_EQ(Investeringsregel(0, 0, 101).Veld[11], 8154);
+    EXPECT_EQ(Investeringsregel(1, 0, 101).Veld[11], 8153);
+    EXPECT_EQ(Investeringsregel(1, 0, 101).Veld[12], 8153);
+    EXPECT_EQ(Investeringsregel(1, 2, 105).Veld[12], 8153);
+    JaarstukTekst(0).clear();
+}
+
+// The owner that the screen stores as a letter ("b" for "Beide" on 010.00) counts in the very recalculation
+// of the enterprise that follows (the one its write runs), not only in the next: a partnership at 50 % each
+// with a machine of 40.000 in use, 28 %: 11.200, each person 20.000 x 28 % = 5.600 at once.
+TEST_F(Investeringen, TheOwnerJustChosenCountsInTheNextRecalculationOfTheEnterprise) {
+    JaarstukTekst(0) = "3";
+    JaarstukTekst(13) = "1";
+    omgeving.stub.percentages = {{0, 50}, {1, 50}};
+    Kaart(1, 40000);
+    onderneming->Ondernemingsrecord.ZetEigenaarLetter("a");
+    onderneming->RekenJaarstukkenDoor();
+    EXPECT_EQ(onderneming->Ondernemingsrecord.Resultaatcijfer(0, 7), 5600);
+    EXPECT_EQ(onderneming->Ondernemingsrecord.Resultaatcijfer(1, 7), 0);
+    onderneming->Ondernemingsrecord.ZetEigenaarLetter("b");
+    onderneming->RekenJaarstukkenDoor();
+    EXPECT_EQ(onderneming->Ondernemingsrecord.Eigenaar(), 2);
+    EXPECT_EQ(onderneming->Ondernemingsrecord.Resultaatcijfer(0, 7), 5600);
+    EXPECT_EQ(onderneming->Ondernemingsrecord.Resultaatcijfer(1, 7), 5600);
+    JaarstukTekst(0).clear();
+    JaarstukTekst(13).clear();
+}
+
+// Without a typed share a person's part follows from the owners: of an enterprise of both, what the other's
+// typed share leaves (half each when neither is typed); of accounts divided on the share page (kind 2) with
+// one owner, none (the other partners are third persons, whose part it would take); of the owner's own
+// accounts (kind 1 or 3), the whole. A typed share stands as typed.
+TEST_F(Investeringen, AShareNotTypedNeverMakesTheSharesMoreThanTheWhole) {
+    RegistreerJaarstukHooks(nullptr);  // the shares as the program has them, not the stub's
+    JaarstukTekst(0) = "3";
+    struct Geval {
+        Int32 Eigenaar, Soort;
+        long double Filer, Partner, VerwachtFiler, VerwachtPartner;
+    } gevallen[] = {
+        {2, 2, 0, 0, 50, 50},     {2, 2, 60, 0, 60, 40},  {2, 2, 0, 30, 70, 30}, {2, 2, 60, 50, 60, 50},
+        {2, 2, 120, 0, 120, 0},   {0, 2, 0, 0, 0, 0},     {0, 2, 50, 0, 50, 0},  {1, 2, 0, 0, 0, 0},
+        {0, 1, 0, 0, 100, 0},     {1, 3, 0, 0, 0, 100},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.Eigenaar) + " " + std::to_string(g.Soort) + " " +
+                     std::to_string(static_cast<int>(g.Filer)) + " " + std::to_string(static_cast<int>(g.Partner)));
+        onderneming->Ondernemingsrecord.ZetEigenaar(g.Eigenaar);
+        onderneming->Ondernemingsrecord.ZetRekeningsoort(g.Soort);
+        ZetIngevoerdAandeel(0, g.Filer);
+        ZetIngevoerdAandeel(1, g.Partner);
+        EXPECT_EQ(PersoonsPercentage(*onderneming, 0), g.VerwachtFiler);
+        EXPECT_EQ(PersoonsPercentage(*onderneming, 1), g.VerwachtPartner);
+    }
+    ZetIngevoerdAandeel(0, 0);
+    ZetIngevoerdAandeel(1, 0);
+    JaarstukTekst(0).clear();
+    RegistreerJaarstukHooks(&omgeving.stub);
 }
 
 // Investments of 2020 take the published scale of 2020: nothing up to 2.400; 28 % from 2.401 to 58.238;

@@ -177,12 +177,15 @@ struct TOnderneming {
     std::string Naam;
     // The person cards kept with the enterprise (101-200), person 0's first.
     std::vector<TPriveKaart> Bijzondere;
+    // The share screen's partner table at 744: per person the old-age reserve, then the other reserves.
+    std::array<int32_t, 4> Partnertabel{};
 
     std::string Record() const {
         std::string b(832, '\0');
         Zet32(b, 0, Eigenaar);
         ZetTekst(b, 12, 40, Bestandsnaam);
         ZetTekst(b, 183, 40, Naam);
+        for (std::size_t i = 0; i < Partnertabel.size(); ++i) Zet32(b, 744 + 4 * i, Partnertabel[i]);
         return b;
     }
 };

@@ -784,11 +784,22 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
          VinkE + "Dotatie FOR hoger dan jaarmaximum, dit is ongebruikelijk"},
         {"6", VinkNiets, [](VI&) { AowLeeftijd[0] = 65; Pb(0, 6082, 1); Pb(0, 6593, 1); }, false, 8, 0, "0966.00", "",
          VinkA + "Pensioenleeftijd bereikt en geen complete afname FOR, dit is ongebruikelijk"},
-        // An opening reserve from the accounts (a partnership's share on 010.10) and a correction as well.
+        // An opening reserve from the accounts (a partnership's share on 010.10) and a correction as well, in a
+        // return that no conversion gave last year's closing reserve: the figures to compare with it.
         {"6 FOR 1-1", VinkNiets, [](VI&) { Pb(0, 6588, 700); Pb(0, 6593, 700); }, false, 8, 0, "0965.00", "",
-         VinkA + "Stand FOR 1-1 volgt uit jaarstuk(ken) en is ook gecorrigeerd, telt de correctie de stand dubbel?"},
+         VinkA + "Stand FOR 1-1 volgt uit jaarstuk(ken) en is ook gecorrigeerd, telt de correctie de stand dubbel? "
+                 "Vergelijk jaarstuk(ken) 700 + correctie 700 = 1.400 met stand 31-12-2019 volgens aangifte 2019"},
         {"6 FOR 1-1 partner", VinkNiets, [](VI&) { Pb(1, 6583, 1); Pb(1, 6593, 1); }, false, 8, 1, "0965.00", "",
-         VinkE + "Stand FOR 1-1 volgt uit jaarstuk(ken) en is ook gecorrigeerd, telt de correctie de stand dubbel?"},
+         VinkE + "Stand FOR 1-1 volgt uit jaarstuk(ken) en is ook gecorrigeerd, telt de correctie de stand dubbel? "
+                 "Vergelijk jaarstuk(ken) 1 + correctie 1 = 2 met stand 31-12-2019 volgens aangifte 2019"},
+        // After the conversion of last year's closing reserve (12,000) the adviser's own correction of 2,000 on
+        // top of the accounts' 12,000: 14,000, more than that reserve.
+        {"6 FOR 1-1 conversie", VinkNiets,
+         [](VI&) { Pb(0, 6588, 12000); Pb(0, 6593, 2000); Pb(0, 6594, 12000); Pb(0, 6595, 2); }, false, 8, 0,
+         "0965.00", "",
+         VinkA + "Stand FOR 1-1 volgt uit jaarstuk(ken) en is ook gecorrigeerd, telt de correctie de stand dubbel? "
+                 "Vergelijk jaarstuk(ken) 12.000 + correctie 2.000 = 14.000 met stand 31-12-2019 volgens aangifte "
+                 "2019: 12.000"},
         {"7", VinkNiets, [](VI&) { Pb(0, 6087, 1); }, false, 8, 0, "1111.00  Oudedags", "",
          VinkA + "Onttrekking FOR in aangifte hoger dan in jaarstuk(ken)"},
         {"8", VinkNiets, [](VI&) { Pb(1, 6268, 1); }, false, 7, 1, "060.00  Specificatie", "",
@@ -885,6 +896,22 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
          "Bakkerij\n\rWinstdeel in jaarstuk aangever is nihil (scherm aandeel ondernemer)"},
         {"E15", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(1); rt::bytes::putI32(R.Bytes.data() + 304, 2); }, false, 7, 1, "010.10  Aandeel", "",
          "Bakkerij\n\rWinstdeel in jaarstuk partner is nihil (scherm aandeel ondernemer)"},
+        // The shares in percent on the share screen: none typed for the owner, or more than the whole together.
+        {"aandeel aangever", VinkNiets, [W](VI&) { W(0); rt::bytes::putI32(VinkRecord(0).Bytes.data() + 304, 2); },
+         false, 7, 0, "010.10  Aandeel", "",
+         "Bakkerij\n\rAandeel (%) in jaarstuk aangever is niet ingevuld (scherm aandeel ondernemer)"},
+        {"aandeel partner", VinkNiets, [W](VI&) { W(0); rt::bytes::putI32(VinkRecord(1).Bytes.data() + 304, 2); },
+         false, 7, 1, "010.10  Aandeel", "",
+         "Bakkerij\n\rAandeel (%) in jaarstuk partner is niet ingevuld (scherm aandeel ondernemer)"},
+        {"aandelen boven 100", VinkNiets,
+         [W](VI&) {
+             W(0);
+             rt::bytes::putI32(VinkGeladen("Maatschap", 2, false).Ondernemingsrecord.Bytes.data() + 304, 2);
+             ZetIngevoerdAandeel(0, 60);
+             ZetIngevoerdAandeel(1, 40.01L);
+         },
+         false, 7, 0, "010.10  Aandeel", "",
+         "Maatschap\n\rAandelen (%) in jaarstuk aangever en partner samen meer dan 100% (scherm aandeel ondernemer)"},
         {"E16", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(21, 1); }, false, 9, 1, "", "Veelgestelde_vragen_winstaangifte#NegatieveBedragen",
          "Bakkerij: jaarstuk bevat niet toegestaan negatief bedrag"},
         {"E16 14", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(0); R.ZetResultaat(21, 1); R.ZetResultaat(14, 1); }, false, 9, 0, "300.00  Immater", "",

@@ -178,10 +178,11 @@ bool SlotCompleet(const char* Code, Int32 Slot) {
 
 // One page per rubric with a page of its own, named by its code, with the controls its rubric needs.
 void TSubFrmWinst::BouwRubriekPaginas() {
-    // The rubric pages follow the overview and the card box, in the table's order.
+    // The rubric pages follow the overview and the card box, in the table's order. Their fields stand on the
+    // pages' scrolled surfaces, their titles in the band above them that does not scroll.
     for (const TWinstPagina& P : WinstPaginaTabel()) {
         QWidget* Blad = RubriekVlak(P.Code);
-        Label(this, Blad, "LPaginaTitel", P.Code, loKleineKop, 8, 4);
+        Label(this, nbWinst->PaginaVan(Blad), "LPaginaTitel", P.Code, loKleineKop, 8, 4);
         const std::string_view Code = P.Code;
         const auto Stapper = [this, Blad](TStapper& S, const char* Vorige, const char* Volgende) {
             S.Vorige = Knop(this, Blad, Vorige, "<", 8, PaginaBoven, 30);
@@ -309,11 +310,16 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     setObjectName("Jaarstukken");
     resize(760, 560);
     nbWinst = VullendNotebook("nbWinst");
+    // The titles and the enterprises' tab strip stand over the pages' top and stay there: the pages scroll
+    // below them.
+    nbWinst->MetVasteBand();
+    nbWinst->ZetVasteBand(TitelBand);
 
     // "Overzicht", on a page that scrolls as the other screens' pages do when the window is narrow.
     QWidget* Overzicht = nbWinst->VoegScrollPaginaToe("Overzicht");
-    LAangever = Label(this, Overzicht, "LAangever", "Aangever", loKleineKop, 208, 8);
-    LPartner = Label(this, Overzicht, "LPartner", "Partner", loKleineKop, 408, 8);
+    // The persons over their columns of the list, above the enterprises' tab strip.
+    LAangever = Label(this, nbWinst->PaginaVan(Overzicht), "LAangever", "Aangever", loKleineKop, 208, 4);
+    LPartner = Label(this, nbWinst->PaginaVan(Overzicht), "LPartner", "Partner", loKleineKop, 408, 4);
     lvOndernemingen = vq::create<QTableWidget>(this, Overzicht);
     lvOndernemingen->setObjectName("lvOndernemingen");
     // Below the enterprises' tab strip, which stands on the page from 24 to 54 when there are two or more.
@@ -329,7 +335,7 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     const std::array<int, 7> Breedtes{200, 80, 80, 40, 80, 80, 40};
     for (int K = 0; K < 7; ++K) lvOndernemingen->setColumnWidth(K, Breedtes[static_cast<std::size_t>(K)]);
     LNietsGekoppeld =
-        Label(this, Overzicht, "LNietsGekoppeld", "Er zijn geen jaarstukken bij deze aangifte ", loAttentie, 8, 40);
+        Label(this, Overzicht, "LNietsGekoppeld", "Er zijn geen jaarstukken bij deze aangifte ", loAttentie, 8, 58);
     eeInfoNieuw = vq::create<TVitEtiket>(this, Overzicht);
     eeInfoNieuw->setObjectName("eeInfoNieuw");
     eeInfoNieuw->move(130, 252);
@@ -357,7 +363,7 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     nbWinst->VolgMaat(Doos);
 
     // The rubric pages exist with the screen; their controls come when the screen is first shown.
-    for (const TWinstPagina& P : WinstPaginaTabel()) RubriekVlakken.emplace_back(nbWinst->VoegPaginaToe(P.Code));
+    for (const TWinstPagina& P : WinstPaginaTabel()) RubriekVlakken.emplace_back(nbWinst->VoegScrollPaginaToe(P.Code));
     nbWinst->ZetBoekBouwer([this] { Bouw(); });
 
     connect(bbNieuw, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbNieuwClick(); }); });
@@ -536,16 +542,26 @@ void TSubFrmWinst::RegistreerControls() {
     }
     for (std::size_t I = 0; I < WinstKeuzeTabel().size(); ++I)
         if (IsPagina(WinstKeuzeTabel()[I].Pagina))
-            KoppelRadioGroupTekst(*Keuzes[I], JaarstukTekst(WinstKeuzeTabel()[I].Tekst));
-    if (IsPagina("050.00")) KoppelGridCelTekst(0, 0, *KgDatumStaken, 8, JaarstukTekst(wbtekst::DatumStaken));
+            schermbouw::KoppelKeuze(
+                Keuzes[I]->parentWidget()->findChild<QWidget*>(vq::qs(AnsiString("LKop_") + WinstKeuzeTabel()[I].Naam)),
+                *Keuzes[I], JaarstukTekst(WinstKeuzeTabel()[I].Tekst));
+    if (IsPagina("050.00"))
+        schermbouw::KoppelTekst(KgDatumStaken->parentWidget()->findChild<QWidget*>("LDatumStaken"), *KgDatumStaken, 0, 0,
+                                8, JaarstukTekst(wbtekst::DatumStaken));
     if (IsPagina("100.00")) {
-        KoppelGridCelTekst(0, 0, *KgSector1, 1, JaarstukTekst(wbtekst::Sectorcode1));
+        QWidget* Kop = KgSector1->parentWidget()->findChild<QWidget*>("LSector");
+        schermbouw::KoppelTekst(Kop, *KgSector1, 0, 0, 1, JaarstukTekst(wbtekst::Sectorcode1));
+        // The second code beside the first under the same caption; the calculation empties it when it repeats
+        // the first, so it stays out of the page's record of what a typed cell keeps.
         KoppelGridCelTekst(0, 0, *KgSector2, 1, JaarstukTekst(wbtekst::Sectorcode2));
     }
     if (IsPagina("010.10")) {
         for (int P = 0; P < 2; ++P) Aandelen[static_cast<std::size_t>(P)] = IngevoerdAandeel(P);
+        QWidget* Kop = KgAandeelOnA->parentWidget()->findChild<QWidget*>("LAandeelIn");
         KoppelGridCelExtended(0, 0, *KgAandeelOnA, Aandelen[0]);
         KoppelGridCelExtended(0, 0, *KgAandeelOE, Aandelen[1]);
+        schermbouw::Definieer(Kop, KgAandeelOnA, 0, 0, &Aandelen[0]);
+        schermbouw::Definieer(Kop, KgAandeelOE, 0, 0, &Aandelen[1]);
     }
     Doos->ZetCode(Present_Code, "A");
     LConversieWaarschuwing->setVisible(Doos->Conversie());
@@ -818,6 +834,8 @@ void TSubFrmWinst::ToonToestand() {
     const Int32 Soort = O ? Rekeningsoort(*O) : 0;
     // 1
     ToonPersoonMarkering(O ? Eigenaarswaarde(*O) : 0);
+    // A page scrolls below the enterprises' tab strip when it shows, below its title otherwise.
+    nbWinst->ZetVasteBand(OndernemingTabs && !OndernemingTabs->isHidden() ? TabTop + TabHoogte : TitelBand);
     // 2
     if (!AangifteAlleenLezen) {
         bool Alleen = Staat >= 2 && Staat <= 5;
@@ -968,6 +986,8 @@ void TSubFrmWinst::ToonToestand() {
             L->setVisible(KgKorExcl->isVisibleTo(KgKorExcl->parentWidget()));
     }
     ToonPaginaInvoer();
+    // The surfaces take the size of what the page shows now.
+    nbWinst->PasVlakkenAan();
     // 15
     LOpmerking->SetCaption(AgrarischMerk(Present_Code) != 0 ? AnsiString("Alleen bij agrarische onderneming (zie 100.00)")
                                                              : AnsiString());

@@ -502,9 +502,10 @@ public:
     // The amount of the current land parcel at a byte of its slot.
     static Int32 PerceelBedrag(int Plaats);
 
-    // The rubric pages, in the order of WinstPaginaTabel: where their fields stand.
+    // The scrolled surface of each rubric page, in the order of WinstPaginaTabel: where its fields stand (its
+    // title stands on the page itself, nbWinst->PaginaVan).
     std::vector<QPointer<QWidget>> RubriekVlakken;
-    // The rubric page of that code; nullptr for another.
+    // The surface of the rubric page of that code; nullptr for another.
     QWidget* RubriekVlak(std::string_view Code) const;
 
     // ---- state

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "foundation/VarList.h"
@@ -344,14 +345,18 @@ void TSubFrmWinst::KoppelBedrijfsPaginas() {
     if (IsPagina("010.10")) {
         for (std::size_t P = 0; P < 2; ++P) {
             TAandeelKolom& K = AandeelKolommen[P];
-            KoppelGridCelGetal(0, 0, *K.OverigeReserves, Reserves[P][0]);
-            KoppelGridCelGetal(0, 0, *K.Oudedagsreserve, Reserves[P][1]);
-            KoppelRadioGroupTekst(*K.Medegerechtigd, Medegerechtigd[P]);
+            QWidget* B = K.Kapitaal->parentWidget();
+            const auto Kop = [B](const char* Naam) { return B->findChild<QWidget*>(Naam); };
+            schermbouw::KoppelGetal(Kop("LOverigeReserves"), *K.OverigeReserves, 0, 0, Reserves[P][0]);
+            schermbouw::KoppelGetal(Kop("LOudedagsreserve"), *K.Oudedagsreserve, 0, 0, Reserves[P][1]);
+            schermbouw::KoppelKeuze(Kop("LMedegerechtigd"), *K.Medegerechtigd, Medegerechtigd[P]);
             for (Int32 R = 0; R < 2; ++R)
                 for (Int32 C = 0; C < 2; ++C)
-                    KoppelGridCelGetal(C, R, *K.Kapitaal, Aandeelregels[P][static_cast<std::size_t>(2 * R + C)]);
+                    schermbouw::KoppelGetal(Kop(R == 0 ? "LKapitaalContract" : "LKapitaalOverig"), *K.Kapitaal, C, R,
+                                            Aandeelregels[P][static_cast<std::size_t>(2 * R + C)]);
             for (Int32 R = 0; R < 4; ++R)
-                KoppelGridCelGetal(0, R, *K.Winstregels, Aandeelregels[P][static_cast<std::size_t>(4 + R)]);
+                schermbouw::KoppelGetal(Kop(("LWinstregel" + std::to_string(R + 1)).c_str()), *K.Winstregels, 0, R,
+                                        Aandeelregels[P][static_cast<std::size_t>(4 + R)]);
             KoppelCalcLabelGetal(*K.VermogenEind, PersoonTotalen[P][0]);
             KoppelCalcLabelGetal(*K.VermogenBegin, PersoonTotalen[P][1]);
             KoppelCalcLabelGetal(*K.Winst, PersoonTotalen[P][2]);
@@ -383,7 +388,9 @@ void TSubFrmWinst::KoppelBedrijfsPaginas() {
         Int32 Rij = 0;
         for (const TPandVeld& V : PandBedragen()) {
             if (Ingebracht && V.Onttrokken) continue;
-            KoppelGridCelGetal(0, Rij++, *I.Bedragen, Waarde(V).Getal);
+            QWidget* Kop = I.Bedragen->parentWidget()->findChild<QWidget*>(vq::qs(WinstRijKopNaam("KgPandBedragen", Rij)));
+            schermbouw::KoppelGetal(Kop, *I.Bedragen, 0, Rij, Waarde(V).Getal);
+            ++Rij;
         }
         if (I.Staking) KoppelRadioGroupTekst(*I.Staking, Waarde(PandStaking()).Tekst);
         if (I.Derde) KoppelRadioGroupTekst(*I.Derde, Waarde(PandDerde()).Tekst);

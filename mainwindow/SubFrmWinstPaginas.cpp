@@ -97,6 +97,11 @@ std::vector<TNewLabel*> RijKopLabels(const TKolomGrid& G) {
             Labels.push_back(L);
     return Labels;
 }
+QWidget* RijKop(const TKolomGrid& G, Int32 Rij) {
+    return G.parentWidget() ? G.parentWidget()->findChild<QWidget*>(
+                                  vq::qs(WinstRijKopNaam(vq::ansi(G.objectName()).c_str(), Rij)), Qt::FindDirectChildrenOnly)
+                            : nullptr;
+}
 int RijKopX(const TKolomGrid& G) {
     const auto Labels = RijKopLabels(G);
     return Labels.empty() ? G.x() : Labels.front()->x();
@@ -165,7 +170,7 @@ std::vector<const char*> RegelKoppen(const TWinstRegelGrid& D) {
         case E::Productiekosten: return {"Productiekosten", D.Eind, D.Begin};
         case E::AanschafRest:
         case E::Gebouw: return {"Aanschafwaarde", "Restwaarde", D.Eind, D.Begin};
-        case E::Markering: return {"", D.Eind, D.Begin};
+        case E::Markering: return {"Systeem", D.Eind, D.Begin};  // the line's system mark
         case E::Voorziening: return {D.Eind, D.Begin, "Toevoeging", "Vrijval"};
         case E::Geen: break;
     }
@@ -640,13 +645,16 @@ void TSubFrmWinst::KoppelPaginaInvoer() {
             const Int32 Rij = static_cast<Int32>(I);
             const int Basis = WinstRegelBasis(C);
             const int Record = D.EersteRegel + static_cast<int>(I);
+            QWidget* Kop = RijKop(*R.Grid, Rij);
             Int32 Kolom = 0;
             switch (D.Extra) {
-                case E::Productiekosten: KoppelGridCelGetal(Kolom++, Rij, *R.Grid, Waarde({B::Regel, Record, 1})); break;
+                case E::Productiekosten:
+                    schermbouw::KoppelGetal(Kop, *R.Grid, Kolom++, Rij, Waarde({B::Regel, Record, 1}));
+                    break;
                 case E::AanschafRest:
                 case E::Gebouw:
-                    KoppelGridCelGetal(Kolom++, Rij, *R.Grid, Waarde({B::Regel, Record, 1}));
-                    KoppelGridCelGetal(Kolom++, Rij, *R.Grid, Waarde({B::Regel, Record, 2}));
+                    schermbouw::KoppelGetal(Kop, *R.Grid, Kolom++, Rij, Waarde({B::Regel, Record, 1}));
+                    schermbouw::KoppelGetal(Kop, *R.Grid, Kolom++, Rij, Waarde({B::Regel, Record, 2}));
                     break;
                 case E::Markering:
                     KoppelGridCelTekst(Kolom++, Rij, *R.Grid, 1, Markeringen.emplace_back(WbRegelSysteem(Record)));
@@ -665,15 +673,22 @@ void TSubFrmWinst::KoppelPaginaInvoer() {
         if (!IsPagina(D->Pagina)) continue;
         for (std::size_t I = 0; I < D->Cellen.size(); ++I) {
             const Int32 Rij = static_cast<Int32>(I);
+            // The row's caption; a row under headings only has none.
+            QWidget* Kop = RijKop(*G, Rij);
             for (std::size_t K = 0; K < D->Cellen[I].size(); ++K) {
                 const TWinstWaarde& W = D->Cellen[I][K];
                 const auto Kolom = static_cast<Int32>(K);
-                if (W.Bron == B::Tarief)
-                    KoppelGridCelExtended(Kolom, Rij, *G, TariefWaarde(W.Nr));
-                else if (W.Bron == B::Tekst)
-                    KoppelGridCelTekst(Kolom, Rij, *G, W.Veld, JaarstukTekst(W.Nr));
-                else
+                if (!D->Invoer[K]) {
                     KoppelGridCelGetal(Kolom, Rij, *G, Waarde(W));
+                } else if (W.Bron == B::Tarief) {
+                    long double& Tarief = TariefWaarde(W.Nr);
+                    KoppelGridCelExtended(Kolom, Rij, *G, Tarief);
+                    schermbouw::Definieer(Kop, G, Kolom, Rij, &Tarief);
+                } else if (W.Bron == B::Tekst) {
+                    schermbouw::KoppelTekst(Kop, *G, Kolom, Rij, W.Veld, JaarstukTekst(W.Nr));
+                } else {
+                    schermbouw::KoppelGetal(Kop, *G, Kolom, Rij, Waarde(W));
+                }
             }
         }
     }
@@ -683,15 +698,19 @@ void TSubFrmWinst::KoppelPaginaInvoer() {
         const auto& Teksten = WinstPerceelTeksten();
         for (std::size_t I = 0; I < Teksten.size(); ++I) {
             const Int32 Rij = static_cast<Int32>(I);
-            KoppelGridCelTekst(0, Rij, *KgPerceel, Teksten[I].Lengte, PerceelTekst(Teksten[I].Plaats, Teksten[I].Lengte));
+            schermbouw::KoppelTekst(RijKop(*KgPerceel, Rij), *KgPerceel, 0, Rij, Teksten[I].Lengte,
+                                    PerceelTekst(Teksten[I].Plaats, Teksten[I].Lengte));
         }
-        KoppelGridCelTekst(0, 0, *KgPerceelDatum, WinstPerceelDatum.Lengte,
+        QWidget* Blad = KgPerceel->parentWidget();
+        schermbouw::KoppelTekst(Blad->findChild<QWidget*>("LDatumVervreemding"), *KgPerceelDatum, 0, 0,
+                                WinstPerceelDatum.Lengte,
                            PerceelTekst(WinstPerceelDatum.Plaats, WinstPerceelDatum.Lengte));
-        KoppelGridCelGetal(0, 0, *kgVerkoopprijs, Waarde({B::PerceelBedrag, PerceelVerkoopprijsPlaats, 0}));
-        KoppelGridCelGetal(0, 0, *kgBoekwaarde, Waarde({B::PerceelBedrag, PerceelBoekwaardePlaats, 0}));
+        schermbouw::KoppelGetal(LVerkoopprijs, *kgVerkoopprijs, 0, 0, Waarde({B::PerceelBedrag, PerceelVerkoopprijsPlaats, 0}));
+        schermbouw::KoppelGetal(LBoekwaarde, *kgBoekwaarde, 0, 0, Waarde({B::PerceelBedrag, PerceelBoekwaardePlaats, 0}));
         const auto& Antwoorden = WinstPerceelAntwoorden();
         for (std::size_t I = 0; I < Antwoorden.size(); ++I)
-            KoppelRadioGroupTekst(*PerceelAntwoorden[I], PerceelTekst(Antwoorden[I].Plaats, Antwoorden[I].Lengte));
+            schermbouw::KoppelKeuze(Blad->findChild<QWidget*>(vq::qs(AnsiString("LKop_") + Antwoorden[I].Naam)),
+                                    *PerceelAntwoorden[I], PerceelTekst(Antwoorden[I].Plaats, Antwoorden[I].Lengte));
     }
 }
 

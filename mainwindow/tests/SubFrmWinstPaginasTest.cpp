@@ -6,9 +6,11 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "calculation/Namenkaart.h"
 #include "calculation/RekenAllesDoor.h"
 #include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/tests/SubFrmWinstHulp.h"

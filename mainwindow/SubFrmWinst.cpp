@@ -955,6 +955,17 @@ void TSubFrmWinst::ToonToestand() {
         NLsoortOnderneming->SetCaption(JaarstukTekst(wbtekst::Sectortekst1) + " " + JaarstukTekst(wbtekst::Sectortekst2));
     // 10
     LTitel->show();
+    // 4: the card box's title, and the conversion warning beside it, in the band of the page shown that does not
+    // scroll.
+    if (Present_Code.Paginasoort == 100)
+        if (QWidget* Kop = GeefKopParent())
+            for (TNewLabel* L : {LTitel, LConversieWaarschuwing})
+                if (L && L->parentWidget() != Kop) {
+                    const bool Zichtbaar = !L->isHidden();
+                    L->setParent(Kop);
+                    L->setVisible(Zichtbaar);
+                    L->raise();
+                }
     // 11
     if (IsPagina("030.00")) ToonStapper(Pand, HuidigSlotB, SlotCompleet("030.00", HuidigSlotB));
     if (IsPagina("032.00")) ToonStapper(Inbreng, HuidigSlotC, SlotCompleet("032.00", HuidigSlotC));

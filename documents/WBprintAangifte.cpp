@@ -470,11 +470,8 @@ void DrukStakingswinstSpecificatie(bool Kop) {
     const int k3 = AangifteE().Kolom3;
     if (Kop) SchrijfKop1("Specificatie van de stakingswinst");
     else SchrijfCodeKop("Specificatie van de stakingswinst");
-    static const char* const Regels[] = {"Resultaat op onroerende zaken", "Winst om immateri\xEBle activa",
-                                         "Winst op overige activa",       "Vrijval oudedagsreserve",
-                                         "Vrijval overige fiscale reserves", "Overig resultaat",
-                                         "Desinvesteringsbijtelling i.v.m. staken"};
-    for (int i = 0; i < 7; ++i) SchrijfLabelBedragNietNul(Regels[i], k3, WbRegelBedrag(71 + i, 1));
+    for (std::size_t i = 0; i < StakingsregelTeksten.size(); ++i)
+        SchrijfLabelBedragNietNul(StakingsregelTeksten[i], k3, WbRegelBedrag(EersteStakingsregel + static_cast<int>(i), 1));
     SchrijfPlusStreep(k3);
     SchrijfLabelBedragNihil("Stakingswinst", k3, WbI(17620));
     EindeBlok();

@@ -77,17 +77,26 @@ const std::vector<TWinstTotalen>& WinstTotalenTabel() {
 
 const std::vector<TWinstKeuze>& WinstKeuzeTabel() {
     static const std::vector<TWinstKeuze> Tabel = {
-        {"050.00", "ERGOverdracht", {"Nee", "Ja"}, "nj", wbtekst::Overdracht},
-        {"050.00", "ErgBv", {"Nee", "Ja"}, "nj", wbtekst::NaarBv},
-        {"050.00", "ERgGeruisloos", {"Nee", "Ja"}, "nj", wbtekst::Geruisloos},
-        {"050.00", "ERgdoorschuif", {"Nee", "Ja"}, "nj", wbtekst::Doorschuiven},
-        {"050.00", "ErgGeruisloosInbv", {"Nee", "Ja"}, "nj", wbtekst::GeruisloosInBv},
-        {"100.00", "ErgBoer2", {"Nee", "Ja"}, "nj", wbtekst::Agrarisch},
+        // The cessation questions as the printed annual accounts ask them.
+        {"050.00", "ERGOverdracht", {"Nee", "Ja"}, "nj", wbtekst::Overdracht,
+         "Is (een deel van) de onderneming overgedragen?"},
+        {"050.00", "ErgBv", {"Nee", "Ja"}, "nj", wbtekst::NaarBv,
+         "Is (een deel van) de onderneming ingebracht in een BV/NV?"},
+        {"050.00", "ERgGeruisloos", {"Nee", "Ja"}, "nj", wbtekst::Geruisloos,
+         "Is (een deel van) de onderneming geruisloos overgedragen aan een mede-ondernemer of werknemer?"},
+        {"050.00", "ERgdoorschuif", {"Nee", "Ja"}, "nj", wbtekst::Doorschuiven,
+         "Is (een deel van) de onderneming doorgeschoven in verband met overlijden of ontbinding huwelijk?"},
+        {"050.00", "ErgGeruisloosInbv", {"Nee", "Ja"}, "nj", wbtekst::GeruisloosInBv,
+         "Is de onderneming geruisloos ingebracht in een BV/NV?"},
+        {"100.00", "ErgBoer2", {"Nee", "Ja"}, "nj", wbtekst::Agrarisch,
+         "Hebt u een onderneming met agrarische activiteiten?"},
         {"100.00", "ERgBoerBelgie", {"Nee", "Ja"}, "nj", BoerBelgieDuitslandTekst,
          "Ligt deel van gebruikte landbouwgronden in Belgi\xEB/Duitsland?"},
-        {"1406.50", "ErgBtwGezienSchuld", {"Nee", "Ja"}, "nj", wbtekst::GeenBtwSchuldSpecificatie},
-        {"2800.00", "ErgKwartaal", {"Mnd", "Kwrtl", "Jaar"}, "mkj", wbtekst::Aangifteperiode},
-        {"2800.00", "ErgKor", {"Nee", "Ja"}, "nj", wbtekst::Kor},
+        // Whether the VAT specification was seen: the checks before sending ask for it.
+        {"1406.50", "ErgBtwGezienSchuld", {"Nee", "Ja"}, "nj", wbtekst::GeenBtwSchuldSpecificatie,
+         "Specificatie schuld omzetbelasting gezien?"},
+        {"2800.00", "ErgKwartaal", {"Mnd", "Kwrtl", "Jaar"}, "mkj", wbtekst::Aangifteperiode, "Aangifteperiode"},
+        {"2800.00", "ErgKor", {"Nee", "Ja"}, "nj", wbtekst::Kor, "Kleineondernemersregeling?"},
     };
     return Tabel;
 }
@@ -172,18 +181,18 @@ bool SlotCompleet(const char* Code, Int32 Slot) {
 
 // One page per rubric with a page of its own, named by its code, with the controls its rubric needs.
 void TSubFrmWinst::BouwRubriekPaginas() {
-    // The rubric pages follow the overview and the card box, in the table's order.
-    Int32 Index = eersteRubriekPagina_;
+    // The rubric pages follow the overview and the card box, in the table's order. Their fields stand on the
+    // pages' scrolled surfaces, their titles in the band above them that does not scroll.
     for (const TWinstPagina& P : WinstPaginaTabel()) {
-        QWidget* Blad = nbWinst->widget(Index++);
-        Label(this, Blad, "LPaginaTitel", P.Code, loKleineKop, 8, 4);
+        QWidget* Blad = RubriekVlak(P.Code);
+        Label(this, nbWinst->PaginaVan(Blad), "LPaginaTitel", P.Code, loKleineKop, 8, 4);
         const std::string_view Code = P.Code;
         const auto Stapper = [this, Blad](TStapper& S, const char* Vorige, const char* Volgende) {
-            S.Vorige = Knop(this, Blad, Vorige, "<", 8, 40, 30);
-            S.Volgende = Knop(this, Blad, Volgende, ">", 120, 40, 30);
-            S.Nummer = Label(this, Blad, "LNummer", "", loNormaal, 44, 44);
-            Label(this, Blad, "LInVerzendingKop", "In verzending", loNormaal, 170, 44);
-            S.InVerzending = Label(this, Blad, "LInVerzending", "Nee", loNormaal, 260, 44);
+            S.Vorige = Knop(this, Blad, Vorige, "<", 8, PaginaBoven, 30);
+            S.Volgende = Knop(this, Blad, Volgende, ">", 120, PaginaBoven, 30);
+            S.Nummer = Label(this, Blad, "LNummer", "", loNormaal, 44, PaginaBoven + 4);
+            Label(this, Blad, "LInVerzendingKop", "In verzending", loNormaal, 170, PaginaBoven + 4);
+            S.InVerzending = Label(this, Blad, "LInVerzending", "Nee", loNormaal, 260, PaginaBoven + 4);
         };
         if (Code == "030.00") {
             Stapper(Pand, "Nlspeedpandvorige", "VitSpeedPandVolgend");
@@ -200,8 +209,9 @@ void TSubFrmWinst::BouwRubriekPaginas() {
             connect(Perceel.Volgende, &QPushButton::clicked, this, [this] { vq::guarded([this] { sbVolgendPerceelClick(); }); });
         } else if (Code == "010.00" || Code == "010.10") {
             if (Code == "010.10") {
+                // The lines of 010.10 take their places where the page is built further (BouwBedrijfsPaginas).
                 LVerdelingWinst = Label(this, Blad, "LVerdelingWinst",
-                                        "010.10  Aandeel ondernemer in samenwerkingsverband", loKleineKop, 8, 24);
+                                        "010.10  Aandeel ondernemer in samenwerkingsverband", loKleineKop, 8, PaginaBoven);
                 LVulPercIn = Label(this, Blad, "LVulPercIn", "Vul perc in", loAttentie, 600, 252);
                 LFoutEenman = Label(this, Blad, "LFoutEenman", "Persoonlijk jaarstuk niet voor beide", loAlarm, 8, 470);
                 LgeenPartner = Label(this, Blad, "LgeenPartner", "Geen partner in de aangifte", loAlarm, 8, 488);
@@ -213,10 +223,10 @@ void TSubFrmWinst::BouwRubriekPaginas() {
                     G->ZetAfmetingen(1, 1, 1, 1);
                     G->ZetValidatie(0, valPosExt);
                     G->Kol(0).SetDecs(2);  // the share with two decimals, as the investments' overview shows it
+                    G->SetSizeGridGoed();
                     G->move(X, 248);
                     return G;
                 };
-                Label(this, Blad, "LAandeelIn", "in %", loNormaal, 8, 252);
                 KgAandeelOnA = Aandeel("KgAandeelOnA", 200);
                 KgAandeelOE = Aandeel("KgAandeelOE", 400);
             }
@@ -293,7 +303,8 @@ void TSubFrmWinst::BouwRubriekPaginas() {
         } else if (Code == "100.00") {
             NLsoortOnderneming = Label(this, Blad, "NLsoortOnderneming", "", loNormaal, 8, 60);
         } else if (Code == "2800.00") {
-            LVierdeKwartaal = Label(this, Blad, "LVierdeKwartaal", "Vul alleen 4e kwartaal in", loAttentie, 8, 250);
+            LVierdeKwartaal =
+                Label(this, Blad, "LVierdeKwartaal", "Vul alleen 4e kwartaal in", loAttentie, 8, PaginaBoven + 220);
         }
     }
 }
@@ -302,11 +313,16 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     setObjectName("Jaarstukken");
     resize(760, 560);
     nbWinst = VullendNotebook("nbWinst");
+    // The titles and the enterprises' tab strip stand over the pages' top and stay there: the pages scroll
+    // below them.
+    nbWinst->MetVasteBand();
+    nbWinst->ZetVasteBand(TitelBand);
 
     // "Overzicht", on a page that scrolls as the other screens' pages do when the window is narrow.
     QWidget* Overzicht = nbWinst->VoegScrollPaginaToe("Overzicht");
-    LAangever = Label(this, Overzicht, "LAangever", "Aangever", loKleineKop, 208, 8);
-    LPartner = Label(this, Overzicht, "LPartner", "Partner", loKleineKop, 408, 8);
+    // The persons over their columns of the list, above the enterprises' tab strip.
+    LAangever = Label(this, nbWinst->PaginaVan(Overzicht), "LAangever", "Aangever", loKleineKop, 208, 4);
+    LPartner = Label(this, nbWinst->PaginaVan(Overzicht), "LPartner", "Partner", loKleineKop, 408, 4);
     lvOndernemingen = vq::create<QTableWidget>(this, Overzicht);
     lvOndernemingen->setObjectName("lvOndernemingen");
     // Below the enterprises' tab strip, which stands on the page from 24 to 54 when there are two or more.
@@ -322,7 +338,7 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     const std::array<int, 7> Breedtes{200, 80, 80, 40, 80, 80, 40};
     for (int K = 0; K < 7; ++K) lvOndernemingen->setColumnWidth(K, Breedtes[static_cast<std::size_t>(K)]);
     LNietsGekoppeld =
-        Label(this, Overzicht, "LNietsGekoppeld", "Er zijn geen jaarstukken bij deze aangifte ", loAttentie, 8, 40);
+        Label(this, Overzicht, "LNietsGekoppeld", "Er zijn geen jaarstukken bij deze aangifte ", loAttentie, 8, 58);
     eeInfoNieuw = vq::create<TVitEtiket>(this, Overzicht);
     eeInfoNieuw->setObjectName("eeInfoNieuw");
     eeInfoNieuw->move(130, 252);
@@ -350,8 +366,7 @@ TSubFrmWinst::TSubFrmWinst(QWidget* Parent) : TZelSubForm(Parent) {
     nbWinst->VolgMaat(Doos);
 
     // The rubric pages exist with the screen; their controls come when the screen is first shown.
-    eersteRubriekPagina_ = nbWinst->PaginaAantal();
-    for (const TWinstPagina& P : WinstPaginaTabel()) nbWinst->VoegPaginaToe(P.Code);
+    for (const TWinstPagina& P : WinstPaginaTabel()) RubriekVlakken.emplace_back(nbWinst->VoegScrollPaginaToe(P.Code));
     nbWinst->ZetBoekBouwer([this] { Bouw(); });
 
     connect(bbNieuw, &QPushButton::clicked, this, [this] { vq::guarded([this] { bbNieuwClick(); }); });
@@ -381,59 +396,89 @@ void TSubFrmWinst::ZorgVoorControls() { nbWinst->ZorgVoorPagina(0); }
 void TSubFrmWinst::Bouw() {
     BouwRubriekPaginas();
 
-    // The one-letter answers of the fixed pages, each page's groups one under the other.
-    std::map<std::string, int> KeuzeY;
+    // The cessation page: the date, then the questions on the cessation in this book year.
+    if (QWidget* Staken = RubriekVlak("050.00")) {
+        KgDatumStaken = vq::create<TKolomGrid>(this, Staken);
+        KgDatumStaken->setObjectName("KgDatumStaken");
+        KgDatumStaken->ZetAfmetingen(1, 1, 1, 1);
+        KgDatumStaken->ZetValidatie(0, valDatumEE);
+        KgDatumStaken->SetSizeGridGoed();
+        auto* L = Label(this, Staken, "LDatumStaken", "Datum staking", loNormaal, 8, PaginaBoven);
+        KgDatumStaken->move(L->x() + L->width() + 12, PaginaBoven);
+        L->move(L->x(), PaginaBoven + (KgDatumStaken->height() - L->height()) / 2);
+        Label(this, Staken, "LMetBetrekkingTotStaking", "Met betrekking tot staking in dit boekjaar:", loNormaal, 8,
+              PaginaBoven + 40);
+    }
+    // 100.00: the two sector codes side by side, their names right of them.
+    if (QWidget* Agrarisch = RubriekVlak("100.00")) {
+        const auto Sector = [this, Agrarisch](const char* Naam) {
+            auto* G = vq::create<TKolomGrid>(this, Agrarisch);
+            G->setObjectName(Naam);
+            G->ZetAfmetingen(1, 1, 1, 1);
+            G->ZetValidatie(0, val1KarStr);
+            G->ZetSpecStr(0, "1234567");
+            G->SetSizeGridGoed();
+            return G;
+        };
+        KgSector1 = Sector("KgSector1");
+        KgSector2 = Sector("KgSector2");
+        const int Y = PaginaBoven + 36;
+        auto* L = Label(this, Agrarisch, "LSector", "Aard onderneming", loNormaal, 8, Y);
+        KgSector1->move(L->x() + L->width() + 12, Y);
+        KgSector2->move(KgSector1->x() + KgSector1->width() + 8, Y);
+        L->move(L->x(), Y + (KgSector1->height() - L->height()) / 2);
+        NLsoortOnderneming->move(KgSector2->x() + KgSector2->width() + 12, L->y());
+    }
+
+    // The one-letter answers of the fixed pages: each page's questions one under the other, from where the
+    // page keeps them on (2800.00: its right column), and their groups right of the widest question, each
+    // question level with its group.
+    struct TKeuzeKolom {
+        const char* Pagina;
+        int X, Y;
+        int GroepX;  // 0: right of the widest question
+    };
+    static constexpr std::array<TKeuzeKolom, 4> KeuzeKolommen{{{"050.00", 8, PaginaBoven + 62, 0},
+                                                               {"100.00", 8, PaginaBoven, 0},
+                                                               {"1406.50", 8, 210, 0},
+                                                               {"2800.00", WinstBtwRechts, PaginaBoven, WinstBtwRechtsGetal}}};
+    std::map<std::string, std::vector<std::pair<TNewLabel*, TVitRadioGroup*>>> PerPagina;
     for (const TWinstKeuze& K : WinstKeuzeTabel()) {
-        QWidget* Blad = nullptr;
-        for (Int32 I = 0; I < nbWinst->PaginaAantal(); ++I)
-            if (nbWinst->PaginaNaam(I) == K.Pagina) Blad = nbWinst->widget(I);
-        int& Y = KeuzeY.try_emplace(K.Pagina, 60).first->second;
+        QWidget* Blad = RubriekVlak(K.Pagina);
         auto* G = vq::create<TVitRadioGroup>(this, Blad);
         G->setObjectName(K.Naam);
         G->SetItems(K.Items);
         G->SetReturnedChars(K.Tekens);
-        G->move(std::string_view(K.Pagina) == "2800.00" ? 440 : 300, Y);
-        if (*K.Vraag) Label(this, Blad, (AnsiString("LKop_") + K.Naam).c_str(), K.Vraag, loNormaal, 420, Y + 4);
-        Y += 50;
+        TNewLabel* Vraag = Label(this, Blad, (AnsiString("LKop_") + K.Naam).c_str(), K.Vraag, loNormaal, 8, 0);
+        PerPagina[K.Pagina].emplace_back(Vraag, G);
         Keuzes.push_back(G);
     }
-    for (Int32 I = 0; I < nbWinst->PaginaAantal(); ++I)
-        if (nbWinst->PaginaNaam(I) == "100.00") {
-            const auto Sector = [this, I](const char* Naam, int Y) {
-                auto* G = vq::create<TKolomGrid>(this, nbWinst->widget(I));
-                G->setObjectName(Naam);
-                G->ZetAfmetingen(1, 1, 1, 1);
-                G->ZetValidatie(0, val1KarStr);
-                G->ZetSpecStr(0, "1234567");
-                G->move(120, Y);
-                return G;
-            };
-            Label(this, nbWinst->widget(I), "LSector", "Sector", loNormaal, 8, 124);
-            KgSector1 = Sector("KgSector1", 120);
-            KgSector2 = Sector("KgSector2", 146);
+    for (const TKeuzeKolom& P : KeuzeKolommen) {
+        const auto& Rijen = PerPagina[P.Pagina];
+        int GroepX = P.GroepX;
+        if (GroepX == 0)
+            for (const auto& [Vraag, G] : Rijen) GroepX = std::max(GroepX, P.X + Vraag->width() + 12);
+        int Y = P.Y;
+        for (const auto& [Vraag, G] : Rijen) {
+            G->move(GroepX, Y);
+            Vraag->move(P.X, Y + (G->height() - Vraag->height()) / 2);
+            // 100.00's sectors stand under its first question; 2800.00's answers each have an input under them.
+            const std::string_view Code = P.Pagina;
+            Y = Code == "2800.00" ? Y + 66 : Y + G->height() + (Code == "100.00" ? 40 : 8);
         }
-    for (Int32 I = 0; I < nbWinst->PaginaAantal(); ++I)
-        if (nbWinst->PaginaNaam(I) == "050.00") {
-            Label(this, nbWinst->widget(I), "LDatumStaken", "Datum staking", loNormaal, 8, 34);
-            KgDatumStaken = vq::create<TKolomGrid>(this, nbWinst->widget(I));
-            KgDatumStaken->setObjectName("KgDatumStaken");
-            KgDatumStaken->ZetAfmetingen(1, 1, 1, 1);
-            KgDatumStaken->ZetValidatie(0, valDatumEE);
-            KgDatumStaken->move(120, 30);
-        }
+    }
 
     // The totals under each page's lines.
     for (const TWinstTotalen& T : WinstTotalenTabel()) {
-        QWidget* Blad = nullptr;
-        for (Int32 I = 0; I < nbWinst->PaginaAantal(); ++I)
-            if (nbWinst->PaginaNaam(I) == T.Code) Blad = nbWinst->widget(I);
+        QWidget* Blad = RubriekVlak(T.Code);
         if (!Blad) continue;
         std::vector<TTotaalRij> Rijen;
         std::vector<int> Posten = T.Posten;
         if (T.Verschil) Posten.push_back(21041);
         int Y = 440;
         for (int PostNr : Posten) {
-            Label(this, Blad, "LTotaal", PostNr == 21041 ? "Verschil" : "Totaal", loNormaal, 8, Y);
+            Label(this, Blad, ("LTotaal" + IntNaarStr(PostNr)).c_str(), PostNr == 21041 ? "Verschil" : "Totaal", loNormaal,
+                  8, Y);
             TTotaalRij R{PostNr};
             R.DitJaar = vq::create<TCalcLabel>(this, Blad);
             R.DitJaar->setObjectName(vq::qs("ClTotaal" + IntNaarStr(PostNr) + "_3"));
@@ -447,6 +492,7 @@ void TSubFrmWinst::Bouw() {
         Totalen.emplace_back(T.Code, std::move(Rijen));
     }
     BouwPaginaInvoer();
+    LijnTotalenUit();
     BouwBedrijfsPaginas();
 }
 
@@ -462,6 +508,13 @@ const std::vector<TRubriekStatus>* SchermRubriekTabel(const AnsiString& Scherm) 
 }
 
 TSubFrmWinst::~TSubFrmWinst() = default;
+
+QWidget* TSubFrmWinst::RubriekVlak(std::string_view Code) const {
+    const auto& Tabel = WinstPaginaTabel();
+    for (std::size_t I = 0; I < Tabel.size() && I < RubriekVlakken.size(); ++I)
+        if (Code == Tabel[I].Code) return RubriekVlakken[I];
+    return nullptr;
+}
 
 bool TSubFrmWinst::IsPagina(const char* Code) const {
     return HuidigePagina > 0 && Present_Code.Code == Code;
@@ -492,16 +545,26 @@ void TSubFrmWinst::RegistreerControls() {
     }
     for (std::size_t I = 0; I < WinstKeuzeTabel().size(); ++I)
         if (IsPagina(WinstKeuzeTabel()[I].Pagina))
-            KoppelRadioGroupTekst(*Keuzes[I], JaarstukTekst(WinstKeuzeTabel()[I].Tekst));
-    if (IsPagina("050.00")) KoppelGridCelTekst(0, 0, *KgDatumStaken, 8, JaarstukTekst(wbtekst::DatumStaken));
+            schermbouw::KoppelKeuze(
+                Keuzes[I]->parentWidget()->findChild<QWidget*>(vq::qs(AnsiString("LKop_") + WinstKeuzeTabel()[I].Naam)),
+                *Keuzes[I], JaarstukTekst(WinstKeuzeTabel()[I].Tekst));
+    if (IsPagina("050.00"))
+        schermbouw::KoppelTekst(KgDatumStaken->parentWidget()->findChild<QWidget*>("LDatumStaken"), *KgDatumStaken, 0, 0,
+                                8, JaarstukTekst(wbtekst::DatumStaken));
     if (IsPagina("100.00")) {
-        KoppelGridCelTekst(0, 0, *KgSector1, 1, JaarstukTekst(wbtekst::Sectorcode1));
+        QWidget* Kop = KgSector1->parentWidget()->findChild<QWidget*>("LSector");
+        schermbouw::KoppelTekst(Kop, *KgSector1, 0, 0, 1, JaarstukTekst(wbtekst::Sectorcode1));
+        // The second code beside the first under the same caption; the calculation empties it when it repeats
+        // the first, so it stays out of the page's record of what a typed cell keeps.
         KoppelGridCelTekst(0, 0, *KgSector2, 1, JaarstukTekst(wbtekst::Sectorcode2));
     }
     if (IsPagina("010.10")) {
         for (int P = 0; P < 2; ++P) Aandelen[static_cast<std::size_t>(P)] = IngevoerdAandeel(P);
+        QWidget* Kop = KgAandeelOnA->parentWidget()->findChild<QWidget*>("LAandeelIn");
         KoppelGridCelExtended(0, 0, *KgAandeelOnA, Aandelen[0]);
         KoppelGridCelExtended(0, 0, *KgAandeelOE, Aandelen[1]);
+        schermbouw::Definieer(Kop, KgAandeelOnA, 0, 0, &Aandelen[0]);
+        schermbouw::Definieer(Kop, KgAandeelOE, 0, 0, &Aandelen[1]);
     }
     Doos->ZetCode(Present_Code, "A");
     LConversieWaarschuwing->setVisible(Doos->Conversie());
@@ -774,6 +837,8 @@ void TSubFrmWinst::ToonToestand() {
     const Int32 Soort = O ? Rekeningsoort(*O) : 0;
     // 1
     ToonPersoonMarkering(O ? Eigenaarswaarde(*O) : 0);
+    // A page scrolls below the enterprises' tab strip when it shows, below its title otherwise.
+    nbWinst->ZetVasteBand(OndernemingTabs && !OndernemingTabs->isHidden() ? TabTop + TabHoogte : TitelBand);
     // 2
     if (!AangifteAlleenLezen) {
         bool Alleen = Staat >= 2 && Staat <= 5;
@@ -821,13 +886,20 @@ void TSubFrmWinst::ToonToestand() {
         const AnsiString Bestand = JaarstukTekst(ImportTekst);
         LGeimporteerd->SetCaption(Bestand.empty() ? AnsiString() : "Ge\xEFmporteerd uit " + Bestand);
         LBestandsnaam->SetCaption(O->HeeftJaarstukken() ? O->JaarstukkenbestandNaam() : AnsiString());
-        if (QWidget* Blad = nbWinst->currentWidget()) {
-            LOndernemingen->setParent(Blad);
-            LGeimporteerd->setParent(Blad);
+        if (QWidget* Blad = RubriekVlak(Present_Code.Code)) {
+            // The enterprise's name in the title band; where it was imported from clear of the enterprises' tab
+            // strip: on 010.00 in the title band after the name, on 010.10 after the page's title line; the file
+            // with the page's lines.
+            LOndernemingen->setParent(nbWinst->PaginaVan(Blad));
+            LGeimporteerd->setParent(IsPagina("010.10") ? Blad : nbWinst->PaginaVan(Blad));
             LBestandsnaam->setParent(Blad);
             for (QWidget* W : {static_cast<QWidget*>(LOndernemingen), static_cast<QWidget*>(LGeimporteerd),
-                               static_cast<QWidget*>(LBestandsnaam)})
+                               static_cast<QWidget*>(LBestandsnaam)}) {
                 W->show();
+                W->raise();
+            }
+            const TNewLabel* Voor = IsPagina("010.10") ? LVerdelingWinst : LOndernemingen;
+            LGeimporteerd->move(Voor->x() + Voor->width() + 16, Voor->y());
         }
     }
     if (IsPagina("010.10") && O) {
@@ -886,6 +958,17 @@ void TSubFrmWinst::ToonToestand() {
         NLsoortOnderneming->SetCaption(JaarstukTekst(wbtekst::Sectortekst1) + " " + JaarstukTekst(wbtekst::Sectortekst2));
     // 10
     LTitel->show();
+    // 4: the card box's title, and the conversion warning beside it, in the band of the page shown that does not
+    // scroll.
+    if (Present_Code.Paginasoort == 100)
+        if (QWidget* Kop = GeefKopParent())
+            for (TNewLabel* L : {LTitel, LConversieWaarschuwing})
+                if (L && L->parentWidget() != Kop) {
+                    const bool Zichtbaar = !L->isHidden();
+                    L->setParent(Kop);
+                    L->setVisible(Zichtbaar);
+                    L->raise();
+                }
     // 11
     if (IsPagina("030.00")) ToonStapper(Pand, HuidigSlotB, SlotCompleet("030.00", HuidigSlotB));
     if (IsPagina("032.00")) ToonStapper(Inbreng, HuidigSlotC, SlotCompleet("032.00", HuidigSlotC));
@@ -899,17 +982,26 @@ void TSubFrmWinst::ToonToestand() {
         const AnsiString Periode = JaarstukTekst(wbtekst::Aangifteperiode);
         const bool Kwartalen = Periode == "k" || Periode == "j";
         LVierdeKwartaal->setVisible(Periode == "j");
-        // The first grid holds the quarters, or with months the first four of them (rows 532-535); the
-        // other eight months follow below it.
+        // The first grid holds the quarters, or with months the first four of them (rows 532-535), its rows
+        // named so; the other eight months follow below it, and the two totals under the last grid shown.
         KgKwartaal->setVisible(true);
         Kgmaand->setVisible(!Kwartalen);
-        Kgmaand->move(Kgmaand->x(), KgKwartaal->y() + KgKwartaal->height());
-        const int Top = Kwartalen ? 274 : 420;
-        ClAVers->move(ClAVers->x(), Top);
-        ClAvoorb->move(ClAvoorb->x(), Top);
+        const std::vector<AnsiString> Namen = BtwKwartaalNamen(!Kwartalen);
+        for (std::size_t R = 0; R < Namen.size(); ++R)
+            if (auto* L = KgKwartaal->parentWidget()->findChild<TNewLabel*>(
+                    vq::qs(WinstRijKopNaam("KgKwartaal", static_cast<Int32>(R)))))
+                L->SetCaption(Namen[R]);
+        Kgmaand->move(Kgmaand->x(), KgKwartaal->y() + KgKwartaal->height() + 4);
+        const TKolomGrid* Laatste = Kwartalen ? KgKwartaal : Kgmaand;
+        const int Top = Laatste->y() + Laatste->height() + 4;
+        for (QWidget* W : {static_cast<QWidget*>(ClAVers), static_cast<QWidget*>(ClAvoorb)}) W->move(W->x(), Top);
         KgKorExcl->setVisible(JaarstukTekst(wbtekst::Kor) == "j");
+        if (auto* L = KgKorExcl->parentWidget()->findChild<TNewLabel*>(vq::qs(WinstRijKopNaam("KgKorExcl", 0))))
+            L->setVisible(KgKorExcl->isVisibleTo(KgKorExcl->parentWidget()));
     }
     ToonPaginaInvoer();
+    // The surfaces take the size of what the page shows now.
+    nbWinst->PasVlakkenAan();
     // 15
     LOpmerking->SetCaption(AgrarischMerk(Present_Code) != 0 ? AnsiString("Alleen bij agrarische onderneming (zie 100.00)")
                                                              : AnsiString());

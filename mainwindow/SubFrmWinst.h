@@ -12,6 +12,8 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "jaarstukken/JaarstukBerekening.h"
@@ -106,27 +108,30 @@ const std::vector<TWinstRegelGrid>& WinstRegelGridTabel();
 // depreciation line (base + 6) in the depreciation section.
 int WinstRegelBasis(const TCode& Rubriek);
 
-// A grid of posts or of single numbers: row captions, column captions and per row the cells (empty
-// where a row has no such column); Invoer marks the typed columns.
+// A grid of posts or of single numbers: its column headings, the captions of its rows (beside them, from X on;
+// the grid stands right of them) and per row the cells; Invoer marks the typed columns.
 struct TWinstVrijGrid {
     const char* Pagina;
     const char* Naam;
     int X, Y;
     std::vector<const char*> Koppen;
-    std::vector<AnsiString> Rijen;  // none: no caption column
+    std::vector<AnsiString> Rijen;  // none: the headings say what the rows hold
     std::vector<std::vector<TWinstWaarde>> Cellen;
     std::vector<bool> Invoer;
     int Decimalen = 0;  // of the VAT rates
 };
 const std::vector<TWinstVrijGrid>& WinstVrijGridTabel();
 
-// A number a page shows: its caption and where it stands.
+// A number a page shows: its caption and where it stands; a number that belongs under a grid's column (a total)
+// stands under it, its caption beside the grid's row captions.
 struct TWinstUitkomst {
     const char* Pagina;
     const char* Naam;
     const char* Tekst;
     TWinstWaarde Waarde;
     int X, Y;
+    const char* Grid = nullptr;
+    Int32 Kolom = 0;
 };
 const std::vector<TWinstUitkomst>& WinstUitkomstTabel();
 
@@ -159,6 +164,21 @@ inline constexpr TWinstPerceelVeld WinstPerceelDatum{"KgPerceelDatum", "Datum ve
 inline constexpr int PerceelVerkoopprijsPlaats = static_cast<int>(TGrondperceelIndeling::Verkoopprijs.Plaats);
 inline constexpr int PerceelBoekwaardePlaats = static_cast<int>(TGrondperceelIndeling::Boekwaarde.Plaats);
 const std::vector<TWinstPerceelVeld>& WinstPerceelAntwoorden();
+
+// The caption beside row Rij (from 0) of a grid of the fixed pages: a label named "L", the grid's name, "_" and
+// the row.
+std::string WinstRijKopNaam(const char* Grid, Int32 Rij);
+
+// 2800.00 keeps the VAT lines and the returns of the periods on the left and the reconciliation in a column on
+// the right: its captions and questions at WinstBtwRechts, its numbers, inputs and answers at WinstBtwRechtsGetal.
+inline constexpr int WinstBtwRechts = 580;
+inline constexpr int WinstBtwRechtsGetal = WinstBtwRechts + 170;
+
+// The periods of the VAT returns on 2800.00, named as the printed VAT computation names them: the rows of the
+// first grid (the four quarters, or with monthly returns January to April), and the months after Eerste up to
+// Laatste (1-12).
+std::vector<AnsiString> BtwKwartaalNamen(bool Maanden);
+std::vector<AnsiString> BtwMaandNamen(int Eerste, int Laatste);
 
 // The codes whose page numbers the screen keeps, in this order.
 inline constexpr std::array<const char*, 9> WinstSectieCodes{"010.00",  "010.10",  "020.00",  "200.00", "1100.00",
@@ -319,7 +339,6 @@ public:
     struct TAandeelKolom {
         TNewLabel* Naam = nullptr;
         TKolomGrid* Kapitaal = nullptr;
-        std::array<TNewLabel*, 2> KapitaalKoppen{};
         TKolomGrid* Winstregels = nullptr;
         TKolomGrid* OverigeReserves = nullptr;
         TKolomGrid* Oudedagsreserve = nullptr;
@@ -373,7 +392,6 @@ public:
         Int32 Getal = 0, Geladen = 0;
     };
     std::deque<TPandWaarde> PandWaarden;
-    std::deque<AnsiString> PandKoppen;
     std::array<Int32, 3> OndernemingCijfers{};                   // capital start, end, profit balance
     std::array<std::array<Int32, 2>, 2> Reserves{}, GeladenReserves{};  // per person: other, old-age
     std::array<AnsiString, 2> Medegerechtigd{}, GeladenMedegerechtigd{};
@@ -386,7 +404,6 @@ public:
     void BouwRubriekPaginas();
     // The controls of the rubric pages, made when the screen is first shown.
     void Bouw();
-    Int32 eersteRubriekPagina_ = 0;
     void KoppelBedrijfsPaginas();
     void BewaarBedrijfsWaarden();
     void LaadBedrijfsWaarden();
@@ -462,10 +479,12 @@ public:
         Int32 Slot = 0;  // the land parcel read
     };
     std::deque<TBlokWaarde> BlokWaarden;
-    std::deque<AnsiString> VasteTeksten;
     std::deque<AnsiString> Markeringen;
     const TWbStream* BlokOnderneming = nullptr;
     void BouwPaginaInvoer();
+    // The totals under a page's lines stand under the fiscal columns of its last grid (end or this year, start
+    // or last year), their captions beside its row captions.
+    void LijnTotalenUit();
     void KoppelPaginaInvoer();
     void ToonPaginaInvoer();
     void BewaarBlokWaarden();
@@ -482,6 +501,12 @@ public:
     std::vector<TVitRadioGroup*> PerceelAntwoorden;
     // The amount of the current land parcel at a byte of its slot.
     static Int32 PerceelBedrag(int Plaats);
+
+    // The scrolled surface of each rubric page, in the order of WinstPaginaTabel: where its fields stand (its
+    // title stands on the page itself, nbWinst->PaginaVan).
+    std::vector<QPointer<QWidget>> RubriekVlakken;
+    // The surface of the rubric page of that code; nullptr for another.
+    QWidget* RubriekVlak(std::string_view Code) const;
 
     // ---- state
     TCode Present_Code;

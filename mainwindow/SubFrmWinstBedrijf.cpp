@@ -6,10 +6,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "foundation/VarList.h"
 #include "framework/KolSGrid32.h"
+#include "framework/SchermBouw.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/SubFrmWinst.h"
@@ -32,12 +34,11 @@ constexpr std::array<TOndernemingsrecordIndeling::G, 3> OndernemingPlaatsen{
 
 // On 010.10 what remains after the shares stands this far right of the enterprise's totals.
 constexpr int RestAfstand = 110;
+// The captions of 010.10's lines stand at the page's left edge.
+constexpr int Links = 8;
 
-QWidget* Blad(TVitNb& Nb, const char* Code) {
-    for (Int32 I = 0; I < Nb.PaginaAantal(); ++I)
-        if (Nb.PaginaNaam(I) == Code) return Nb.widget(I);
-    return nullptr;
-}
+// Where the column of the start of the year begins in a grid of the end and the start.
+int BeginKolom(TKolomGrid& G) { return G.CellRect(1, G.FixedRows()).x(); }
 
 TNewLabel* Tekst(QObject* Eigenaar, QWidget* Ouder, const char* Naam, const AnsiString& Caption, int X, int Y,
                  TLabelOpmaak Opmaak = loNormaal) {
@@ -167,7 +168,7 @@ const TSubFrmWinst::TPandVeld& TSubFrmWinst::PandDerde() {
 // ---- building
 
 void TSubFrmWinst::BouwBedrijfsPaginas() {
-    if (QWidget* B = Blad(*nbWinst, "010.00")) {
+    if (QWidget* B = RubriekVlak("010.00")) {
         // The name grid's second and third rows.
         const int Rij = KgNaamOnd->height() / 3;
         Tekst(this, B, "LOudeNaam", "Indien gewijzigd ", 8, KgNaamOnd->y() + Rij + 4);
@@ -182,25 +183,13 @@ void TSubFrmWinst::BouwBedrijfsPaginas() {
         NlMonderneming = Tekst(this, B, "NlMonderneming", "Migratiemodus", 420, 24, loAttentie);
         NlMonderneming->hide();
     }
-    if (QWidget* B = Blad(*nbWinst, "010.10")) {
-        LHelpBijVOF = Tekst(this, B, "LHelpBijVOF", "Help bij VOF", 560, 4, loInfo);
+    if (QWidget* B = RubriekVlak("010.10")) {
+        LHelpBijVOF = Tekst(this, nbWinst->PaginaVan(B), "LHelpBijVOF", "Help bij VOF", 560, 4, loInfo);
         LHelpBijVOF->OnClick = [this](TVitCustomLabel&) { LHelpBijVOFClick(); };
-        // The capital lines (a header row, then per contract and other, at the end and the start), the
-        // reserves in it, the four profit-share lines; rows of 18 pixels with their captions beside them.
-        constexpr int KapitaalY = 84, WinstY = 170;
-        Tekst(this, B, "LKapitaalContract", "Kapitaal ondernemer volgens contract", 8, KapitaalY + 2);
-        Tekst(this, B, "LKapitaalOverig", "Overig aandeel kapitaal ondernemer", 8, KapitaalY + 20);
-        Tekst(this, B, "LOverigeReserves", "Deel hiervan overige fiscale reserves", 8, 130);
-        Tekst(this, B, "LOudedagsreserve", "Deel hiervan oudedagsreserve", 8, 150);
-        const std::array<const char*, 4> WinstKoppen{"Vergoeding arbeid ondernemer", "Overige vergoeding winst ondernemer",
-                                                     "Deel ondernemer van restant winst",
-                                                     "Idem i.v.m. fiscale correcties"};
-        for (std::size_t R = 0; R < WinstKoppen.size(); ++R)
-            Tekst(this, B, "LWinstregel", WinstKoppen[R], 8, WinstY + 2 + 18 * static_cast<int>(R));
-        Tekst(this, B, "LMedegerechtigd", "MEDEGERECHTIGD (F1-hlp) i.v.m. ", 8, 276);
-        Tekst(this, B, "LAandeelVermogenEind", "Aandeel kapitaal einde jaar", 8, 338);
-        Tekst(this, B, "LAandeelVermogenBegin", "Aandeel kapitaal begin jaar", 8, 356);
-        Tekst(this, B, "LAandeelWinst", "Winstaandeel", 8, 374);
+        // Everything stands below the enterprises' tab strip: the page's title line, the persons' names over
+        // their columns, then the lines, one under the other, each caption kept level with its row.
+        LVerdelingWinst->move(Links, PaginaBoven);
+        const int NaamY = PaginaBoven + 24;
         const std::array<const char*, 2> Letter{"A", "E"};
         const std::array<const char*, 2> Overig{"KgOResA", "KgOresE"};
         const std::array<const char*, 2> For{"kgForA", "KgForE"};
@@ -210,7 +199,8 @@ void TSubFrmWinst::BouwBedrijfsPaginas() {
         for (std::size_t P = 0; P < 2; ++P) {
             const int X = P == 0 ? 200 : 400;
             TAandeelKolom& K = AandeelKolommen[P];
-            K.Naam = Tekst(this, B, P == 0 ? "LNaamA" : "LNaamE", "", X, 48, loKleineKop);
+            K.Naam = Tekst(this, B, P == 0 ? "LNaamA" : "LNaamE", "", X, NaamY, loKleineKop);
+            // The capital per contract and the other share, at the end and at the start of the year.
             K.Kapitaal = vq::create<TKolomGrid>(this, B);
             K.Kapitaal->setObjectName(Kapitaal[P]);
             K.Kapitaal->ZetAfmetingen(2, 2, 2, 2);
@@ -223,38 +213,85 @@ void TSubFrmWinst::BouwBedrijfsPaginas() {
                     G->ZetMaxKars(C, 11);
                     G->ZetValutaDisp(C, vdNormaal);
                 }
-            for (TKolomGrid* G : {K.Kapitaal, K.Winstregels}) G->SetSizeGridGoed();
-            K.Kapitaal->move(X, KapitaalY);
-            // The capital grid's columns: at the end and at the start of the year.
-            K.KapitaalKoppen[0] = Tekst(this, B, P == 0 ? "LKapitaalEindA" : "LKapitaalEindE", "Einde jaar", X, KapitaalY - 16);
-            K.KapitaalKoppen[1] = Tekst(this, B, P == 0 ? "LKapitaalBeginA" : "LKapitaalBeginE", "Begin jaar",
-                                        X + K.Kapitaal->width() / 2, KapitaalY - 16);
-            K.Winstregels->move(X, WinstY);
-            K.OverigeReserves = Cel(this, B, Overig[P], valInt, 11, X, 126);
-            K.Oudedagsreserve = Cel(this, B, For[P], valInt, 11, X, 146);
-            K.Medegerechtigd = Groep(this, B, Mede[P], {"Schuldvord.", "Anders", "n.v.t."}, "san", X, 272);
-            K.Medegerechtigd->SetArrangement(baVertical);
-            K.VermogenEind = Getal(this, B, AnsiString("ClVermogenEind") + Letter[P], X, 338);
-            K.VermogenBegin = Getal(this, B, AnsiString("ClVermogenBegin") + Letter[P], X, 356);
-            K.Winst = Getal(this, B, AnsiString("ClWinst") + Letter[P], X, 374);
+            schermbouw::Koppen(*K.Kapitaal, {"Einde jaar", "Begin jaar"});
+            K.Winstregels->SetSizeGridGoed();
+            K.Kapitaal->move(X, NaamY + 22);
+            // Of the capital at the end the other fiscal reserves, under the end; of the capital at the start the
+            // old-age reserve, under the start: the recalculation takes the old-age reserve at the start of the
+            // year (its balance on 1 January) from here.
+            int Y = K.Kapitaal->y() + K.Kapitaal->height() + 6;
+            K.OverigeReserves = Cel(this, B, Overig[P], valInt, 11, X, Y);
+            Y += K.OverigeReserves->height() + 4;
+            K.Oudedagsreserve = Cel(this, B, For[P], valInt, 11, X + BeginKolom(*K.Kapitaal), Y);
+            Y += K.Oudedagsreserve->height() + 10;
+            K.Winstregels->move(X, Y);
         }
-        Tekst(this, B, "LOnderneming", "Onderneming", 200, 394, loKleineKop);
-        Tekst(this, B, "LRestant", "Restant na aandelen", 200 + RestAfstand, 394, loKleineKop);
+        const TAandeelKolom& A = AandeelKolommen[0];
+        const auto Naast = [this, B](TKolomGrid& G, std::initializer_list<std::pair<const char*, const char*>> Regels) {
+            std::vector<std::pair<QWidget*, Int32>> Koppen;
+            Int32 R = 0;
+            for (const auto& [Naam, Caption] : Regels) Koppen.emplace_back(Tekst(this, B, Naam, Caption, Links, G.y()), R++);
+            schermbouw::HoudLevel(G, std::move(Koppen));
+        };
+        Naast(*A.Kapitaal, {{"LKapitaalContract", "Kapitaal ondernemer volgens contract"},
+                            {"LKapitaalOverig", "Overig aandeel kapitaal ondernemer"}});
+        Naast(*A.OverigeReserves, {{"LOverigeReserves", "Deel hiervan overige fiscale reserves"}});
+        Naast(*A.Oudedagsreserve, {{"LOudedagsreserve", "Deel hiervan oudedagsreserve"}});
+        Naast(*A.Winstregels, {{"LWinstregel1", "Vergoeding arbeid ondernemer"},
+                               {"LWinstregel2", "Overige vergoeding winst ondernemer"},
+                               {"LWinstregel3", "Deel ondernemer van restant winst"},
+                               {"LWinstregel4", "Idem i.v.m. fiscale correcties"}});
+        // The share in percent, the participation choice, then the persons' totals.
+        int Y = A.Winstregels->y() + A.Winstregels->height() + 10;
+        for (TKolomGrid* G : {KgAandeelOnA, KgAandeelOE}) G->move(G->x(), Y);
+        Naast(*KgAandeelOnA, {{"LAandeelIn", "in %"}});
+        LVulPercIn->move(LVulPercIn->x(), Y + (KgAandeelOnA->height() - LVulPercIn->height()) / 2);
+        Y += KgAandeelOnA->height() + 8;
+        Tekst(this, B, "LMedegerechtigd", "MEDEGERECHTIGD (F1-hlp) i.v.m. ", Links, Y + 4);
+        for (std::size_t P = 0; P < 2; ++P) {
+            TAandeelKolom& K = AandeelKolommen[P];
+            const int X = K.Kapitaal->x();
+            K.Medegerechtigd = Groep(this, B, Mede[P], {"Schuldvord.", "Anders", "n.v.t."}, "san", X, Y);
+            K.Medegerechtigd->SetArrangement(baVertical);
+        }
+        // The vertical group of three choices takes its height when it is laid out.
+        Y += std::max(A.Medegerechtigd->height(), 3 * 22) + 8;
+        const std::array<const char*, 3> Totaal{"Aandeel kapitaal einde jaar", "Aandeel kapitaal begin jaar", "Winstaandeel"};
+        const std::array<const char*, 3> TotaalNaam{"LAandeelVermogenEind", "LAandeelVermogenBegin", "LAandeelWinst"};
+        for (std::size_t R = 0; R < 3; ++R) Tekst(this, B, TotaalNaam[R], Totaal[R], Links, Y + 18 * static_cast<int>(R));
+        for (std::size_t P = 0; P < 2; ++P) {
+            TAandeelKolom& K = AandeelKolommen[P];
+            const int X = K.Kapitaal->x();
+            K.VermogenEind = Getal(this, B, AnsiString("ClVermogenEind") + Letter[P], X, Y);
+            K.VermogenBegin = Getal(this, B, AnsiString("ClVermogenBegin") + Letter[P], X, Y + 18);
+            K.Winst = Getal(this, B, AnsiString("ClWinst") + Letter[P], X, Y + 36);
+        }
+        Y += 3 * 18 + 4;
+        Tekst(this, B, "LOnderneming", "Onderneming", 200, Y, loKleineKop);
+        Tekst(this, B, "LRestant", "Restant na aandelen", 200 + RestAfstand, Y, loKleineKop);
+        Y += 18;
         const std::array<const char*, 3> Regels{"Vermogen einde jaar", "Vermogen begin jaar", "Winst"};
         const std::array<const char*, 3> Namen{"VermogenEind", "VermogenBegin", "Winst"};
         for (std::size_t R = 0; R < 3; ++R) {
-            const int Y = 412 + 18 * static_cast<int>(R);
-            Tekst(this, B, "LOndernemingRegel", Regels[R], 8, Y);
+            Tekst(this, B, "LOndernemingRegel", Regels[R], Links, Y);
             OndernemingTotalen[R] = Getal(this, B, AnsiString("ClTotaal") + Namen[R], 200, Y);
             RestNaAandelen[R] = Getal(this, B, AnsiString("ClRest") + Namen[R], 200 + RestAfstand, Y);
+            Y += 18;
+        }
+        Y += 4;
+        for (TNewLabel* L : {LFoutEenman, LgeenPartner, LNietNodigBijEenmanszaak}) {
+            L->move(Links, Y);
+            Y += 18;
         }
     }
     for (std::size_t L = 0; L < 2; ++L) {
         const bool Ingebracht = L == 1;
-        QWidget* B = Blad(*nbWinst, Ingebracht ? "032.00" : "030.00");
+        QWidget* B = RubriekVlak(Ingebracht ? "032.00" : "030.00");
         if (!B) continue;
         TPandInvoer& I = PandInvoer[L];
-        int Y = 80;
+        // Below the building's step buttons; the rest of the address captioned above its cells.
+        const int Boven = PaginaBoven + 56;
+        int Y = Boven;
         for (const TPandVeld& V : PandTeksten()) {
             Tekst(this, B, "LPandVeld", V.Tekst, 8, Y + 4);
             I.Teksten.push_back(Cel(this, B, V.Naam, valTekst, V.Invoer, 200, Y));
@@ -263,25 +300,24 @@ void TSubFrmWinst::BouwBedrijfsPaginas() {
         // The rest of the address beside the street.
         int X = 420;
         for (const TPandVeld& V : PandAdres()) {
-            Tekst(this, B, "LPandAdres", V.Tekst, X, 60);
-            I.Adres.push_back(Cel(this, B, V.Naam, valTekst, V.Invoer, X, 80));
+            Tekst(this, B, "LPandAdres", V.Tekst, X, Boven - 20);
+            I.Adres.push_back(Cel(this, B, V.Naam, valTekst, V.Invoer, X, Boven));
             X += 100;
         }
         std::vector<const TPandVeld*> Bedragen;
         for (const TPandVeld& V : PandBedragen())
             if (!Ingebracht || !V.Onttrokken) Bedragen.push_back(&V);
-        I.Bedragen = vq::create<TKolomGrid>(this, B);
-        I.Bedragen->setObjectName("KgPandBedragen");
-        const Int32 Rijen = static_cast<Int32>(Bedragen.size());
-        I.Bedragen->ZetAfmetingen(2, Rijen, 2, Rijen);
-        I.Bedragen->ZetValidatie(0, valTekst);
-        I.Bedragen->ZetMaxKars(0, 40);
-        I.Bedragen->ZetKolomReadonly(0, true);
-        I.Bedragen->ZetValidatie(1, valInt);
-        I.Bedragen->ZetMaxKars(1, 11);
-        I.Bedragen->ZetValutaDisp(1, vdNormaal);
+        // The amounts under the texts' column, each beside its caption.
+        const auto Rijen = static_cast<Int32>(Bedragen.size());
+        I.Bedragen = schermbouw::Grid(this, B, "KgPandBedragen", 200, Y + 12, valInt, 11, 1, Rijen);
+        I.Bedragen->ZetValutaDisp(0, vdNormaal);
         I.Bedragen->SetSizeGridGoed();
-        I.Bedragen->move(8, Y + 12);
+        std::vector<std::string> Namen;
+        for (std::size_t R = 0; R < Bedragen.size(); ++R)
+            Namen.push_back(WinstRijKopNaam("KgPandBedragen", static_cast<Int32>(R)));
+        std::vector<schermbouw::TRijKop> Koppen;
+        for (std::size_t R = 0; R < Bedragen.size(); ++R) Koppen.push_back({Namen[R].c_str(), Bedragen[R]->Tekst});
+        schermbouw::RijKoppen(this, *I.Bedragen, Links, Koppen);
         if (!Ingebracht) {
             const TPandVeld& V = PandStaking();
             const int Onder = I.Bedragen->y() + I.Bedragen->height() + 16;
@@ -298,7 +334,6 @@ void TSubFrmWinst::BouwBedrijfsPaginas() {
 
 void TSubFrmWinst::KoppelBedrijfsPaginas() {
     PandWaarden.clear();
-    PandKoppen.clear();
     BedrijfOnderneming = Ondernemingen.HeeftHuidige() ? &Ondernemingen.HuidigeOnderneming() : nullptr;
     if (!BedrijfOnderneming) return;
     LaadBedrijfsWaarden();
@@ -310,14 +345,18 @@ void TSubFrmWinst::KoppelBedrijfsPaginas() {
     if (IsPagina("010.10")) {
         for (std::size_t P = 0; P < 2; ++P) {
             TAandeelKolom& K = AandeelKolommen[P];
-            KoppelGridCelGetal(0, 0, *K.OverigeReserves, Reserves[P][0]);
-            KoppelGridCelGetal(0, 0, *K.Oudedagsreserve, Reserves[P][1]);
-            KoppelRadioGroupTekst(*K.Medegerechtigd, Medegerechtigd[P]);
+            QWidget* B = K.Kapitaal->parentWidget();
+            const auto Kop = [B](const char* Naam) { return B->findChild<QWidget*>(Naam); };
+            schermbouw::KoppelGetal(Kop("LOverigeReserves"), *K.OverigeReserves, 0, 0, Reserves[P][0]);
+            schermbouw::KoppelGetal(Kop("LOudedagsreserve"), *K.Oudedagsreserve, 0, 0, Reserves[P][1]);
+            schermbouw::KoppelKeuze(Kop("LMedegerechtigd"), *K.Medegerechtigd, Medegerechtigd[P]);
             for (Int32 R = 0; R < 2; ++R)
                 for (Int32 C = 0; C < 2; ++C)
-                    KoppelGridCelGetal(C, R, *K.Kapitaal, Aandeelregels[P][static_cast<std::size_t>(2 * R + C)]);
+                    schermbouw::KoppelGetal(Kop(R == 0 ? "LKapitaalContract" : "LKapitaalOverig"), *K.Kapitaal, C, R,
+                                            Aandeelregels[P][static_cast<std::size_t>(2 * R + C)]);
             for (Int32 R = 0; R < 4; ++R)
-                KoppelGridCelGetal(0, R, *K.Winstregels, Aandeelregels[P][static_cast<std::size_t>(4 + R)]);
+                schermbouw::KoppelGetal(Kop(("LWinstregel" + std::to_string(R + 1)).c_str()), *K.Winstregels, 0, R,
+                                        Aandeelregels[P][static_cast<std::size_t>(4 + R)]);
             KoppelCalcLabelGetal(*K.VermogenEind, PersoonTotalen[P][0]);
             KoppelCalcLabelGetal(*K.VermogenBegin, PersoonTotalen[P][1]);
             KoppelCalcLabelGetal(*K.Winst, PersoonTotalen[P][2]);
@@ -349,8 +388,9 @@ void TSubFrmWinst::KoppelBedrijfsPaginas() {
         Int32 Rij = 0;
         for (const TPandVeld& V : PandBedragen()) {
             if (Ingebracht && V.Onttrokken) continue;
-            KoppelGridCelTekst(0, Rij, *I.Bedragen, 40, PandKoppen.emplace_back(V.Tekst));
-            KoppelGridCelGetal(1, Rij++, *I.Bedragen, Waarde(V).Getal);
+            QWidget* Kop = I.Bedragen->parentWidget()->findChild<QWidget*>(vq::qs(WinstRijKopNaam("KgPandBedragen", Rij)));
+            schermbouw::KoppelGetal(Kop, *I.Bedragen, 0, Rij, Waarde(V).Getal);
+            ++Rij;
         }
         if (I.Staking) KoppelRadioGroupTekst(*I.Staking, Waarde(PandStaking()).Tekst);
         if (I.Derde) KoppelRadioGroupTekst(*I.Derde, Waarde(PandDerde()).Tekst);
@@ -418,7 +458,7 @@ void TSubFrmWinst::LaadBedrijfsWaarden() {
 
 void TSubFrmWinst::PlaatsAandeelKolommen(QWidget& Blad) {
     // The captions of the page's lines stand at its left edge; the columns start after the widest of them.
-    constexpr int Links = 8, Tussenruimte = 12, MinimaalX = 200;
+    constexpr int Tussenruimte = 12, MinimaalX = 200;
     int Breedte = 0;
     for (TNewLabel* L : Blad.findChildren<TNewLabel*>())
         if (L->x() == Links && L != LBestandsnaam && L != LVerdelingWinst && L != LGeimporteerd && L->y() > 40 &&
@@ -431,13 +471,13 @@ void TSubFrmWinst::PlaatsAandeelKolommen(QWidget& Blad) {
     for (std::size_t P = 0; P < 2; ++P) {
         const TAandeelKolom& K = AandeelKolommen[P];
         for (QWidget* W : {static_cast<QWidget*>(K.Naam), static_cast<QWidget*>(K.Kapitaal),
-                           static_cast<QWidget*>(K.KapitaalKoppen[0]), static_cast<QWidget*>(K.Winstregels),
-                           static_cast<QWidget*>(K.OverigeReserves), static_cast<QWidget*>(K.Oudedagsreserve),
+                           static_cast<QWidget*>(K.Winstregels), static_cast<QWidget*>(K.OverigeReserves),
                            static_cast<QWidget*>(K.Medegerechtigd), static_cast<QWidget*>(K.VermogenEind),
                            static_cast<QWidget*>(K.VermogenBegin), static_cast<QWidget*>(K.Winst),
                            static_cast<QWidget*>(AandeelIn[P])})
             W->move(X[P], W->y());
-        K.KapitaalKoppen[1]->move(X[P] + K.Kapitaal->width() / 2, K.KapitaalKoppen[1]->y());
+        // The old-age reserve at the start of the year, under the start.
+        K.Oudedagsreserve->move(X[P] + BeginKolom(*K.Kapitaal), K.Oudedagsreserve->y());
     }
     // "Vul perc in" right of the share that is asked last.
     const TKolomGrid* Laatste = KgAandeelOE->isVisibleTo(&Blad) ? KgAandeelOE : KgAandeelOnA;
@@ -463,7 +503,7 @@ void TSubFrmWinst::ToonBedrijfsPaginas() {
         const Int32 Soort = Rekeningsoort(*O);
         const Int32 Eigenaar = Eigenaarswaarde(*O);
         const std::array<bool, 2> Getoond{Soort == 2 && (Eigenaar == 0 || Eigenaar == 2), Soort == 2 && Eigenaar != 0};
-        if (QWidget* B = nbWinst->currentWidget()) PlaatsAandeelKolommen(*B);
+        if (QWidget* B = RubriekVlak("010.10")) PlaatsAandeelKolommen(*B);
         for (int P = 0; P < 2; ++P) {
             const auto Q = static_cast<std::size_t>(P);
             const TAandeelKolom& K = AandeelKolommen[Q];
@@ -471,7 +511,6 @@ void TSubFrmWinst::ToonBedrijfsPaginas() {
             VolledigeNaam(P, Naam);
             K.Naam->SetCaption(Naam);
             for (QWidget* W : {static_cast<QWidget*>(K.Naam), static_cast<QWidget*>(K.Kapitaal),
-                               static_cast<QWidget*>(K.KapitaalKoppen[0]), static_cast<QWidget*>(K.KapitaalKoppen[1]),
                                static_cast<QWidget*>(K.Winstregels), static_cast<QWidget*>(K.OverigeReserves),
                                static_cast<QWidget*>(K.Oudedagsreserve), static_cast<QWidget*>(K.Medegerechtigd),
                                static_cast<QWidget*>(K.VermogenEind), static_cast<QWidget*>(K.VermogenBegin),
@@ -486,7 +525,7 @@ void TSubFrmWinst::ToonBedrijfsPaginas() {
             RestNaAandelen[R]->move(X + RestAfstand, RestNaAandelen[R]->y());
             RestNaAandelen[R]->setVisible(Soort == 2);
         }
-        if (QWidget* B = nbWinst->currentWidget()) {
+        if (QWidget* B = RubriekVlak("010.10")) {
             if (auto* L = B->findChild<TNewLabel*>("LOnderneming")) L->move(X, L->y());
             if (auto* L = B->findChild<TNewLabel*>("LRestant")) {
                 L->move(X + RestAfstand, L->y());

@@ -232,6 +232,13 @@ void ZetIngevoerdAandeel(int Persoon, long double Percentage);
 // capital at the end, 94 at the start, 95-98 the four profit-share lines.
 inline constexpr int EersteAandeelRegel = 91;
 inline constexpr int AantalAandeelRegels = 8;
+// The seven lines of the cessation profit, per-line records 71-77 (field 1), as the cessation page and its
+// printed specification name them, in record order.
+inline constexpr int EersteStakingsregel = 71;
+inline constexpr std::array<const char*, 7> StakingsregelTeksten{
+    "Resultaat op onroerende zaken",    "Winst om immateri\xEBle activa", "Winst op overige activa",
+    "Vrijval oudedagsreserve",          "Vrijval overige fiscale reserves", "Overig resultaat",
+    "Desinvesteringsbijtelling i.v.m. staken"};
 
 // Block B as the VAT reconciliation (BtwControleTabel): rows 501-560 of four int32, row by row.
 inline auto& BtwControleTabel = JaarstukblokB;

@@ -233,7 +233,7 @@ TEST_F(AandeelTest, On01010NoCaptionIsCutNoColumnCoversAnotherAndVulPercInAsksOn
     Samenwerkingsverband("Maatschap", 2);
     Ga("010.10");
     ASSERT_EQ(S->HuidigePaginaNaam(), "010.10");
-    QWidget* Blad = S->nbWinst->currentWidget();
+    QWidget* Blad = S->RubriekVlak("010.10");
     ASSERT_NE(Blad, nullptr);
     EXPECT_TRUE(S->LVulPercIn->isVisibleTo(S));
     const auto Overlappingen = [&] {
@@ -278,7 +278,7 @@ TEST_F(AandeelTest, On01010NoCaptionIsCutNoColumnCoversAnotherAndVulPercInAsksOn
     // 010.00 shows the path as well, under its own lines; nothing shown there covers another control (the book
     // year stands right of the name's column).
     Ga("010.00");
-    Blad = S->nbWinst->currentWidget();
+    Blad = S->RubriekVlak("010.00");
     ASSERT_EQ(S->LBestandsnaam->parentWidget(), Blad);
     EXPECT_TRUE(S->LBestandsnaam->isVisibleTo(Blad));
     for (const std::string& Paar : Overlappingen()) ADD_FAILURE() << Paar;

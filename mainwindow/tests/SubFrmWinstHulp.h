@@ -81,7 +81,7 @@ struct WinstTest : ZelHoofdFormTest {
         }
         G->ZetOverwriteMode(true);
         G->setFocus();
-        G->GaNaarCel(0, G->FixedRows());
+        G->GaNaarCel(0, 0);  // a data row
         vq::processMessages();
         TypEnEnter(Tekst);
     }
@@ -147,7 +147,7 @@ struct WinstTest : ZelHoofdFormTest {
         G->setFocus();
         // The screen's refocus after a page change goes first, so that it does not move the cell.
         vq::processMessages();
-        G->GaNaarCel(Kolom, G->FixedRows() + Rij);
+        G->GaNaarCel(Kolom, Rij);  // a data row: the grid adds its heading row
         vq::processMessages();
         TypEnEnter(Tekst);
     }

@@ -632,11 +632,10 @@ TEST_F(WinstTest, TheVatPageLaysOutQuartersOrMonthsByThePeriodAnswer) {
     struct Geval {
         const char* Periode;
         bool Kwartalen;
-        int Top;
         bool Vierde;
     };
-    for (const Geval G : {Geval{"k", true, 274, false}, Geval{"j", true, 274, true}, Geval{"m", false, 420, false},
-                          Geval{"x", false, 420, false}, Geval{"", false, 420, false}}) {
+    for (const Geval G : {Geval{"k", true, false}, Geval{"j", true, true}, Geval{"m", false, false},
+                          Geval{"x", false, false}, Geval{"", false, false}}) {
         SCOPED_TRACE(G.Periode);
         JaarstukTekst(wbtekst::Aangifteperiode) = G.Periode;
         JaarstukTekst(wbtekst::Kor) = G.Kwartalen ? "j" : "n";
@@ -645,8 +644,13 @@ TEST_F(WinstTest, TheVatPageLaysOutQuartersOrMonthsByThePeriodAnswer) {
         EXPECT_TRUE(S->KgKwartaal->isVisibleTo(S));
         EXPECT_EQ(S->Kgmaand->isVisibleTo(S), !G.Kwartalen);
         if (!G.Kwartalen) { EXPECT_GE(S->Kgmaand->y(), S->KgKwartaal->y() + S->KgKwartaal->height()); }
-        EXPECT_EQ(S->ClAVers->y(), G.Top);
-        EXPECT_EQ(S->ClAvoorb->y(), G.Top);
+        // The two totals right under the last grid shown, under its first two columns.
+        const TKolomGrid* Laatste = G.Kwartalen ? S->KgKwartaal : S->Kgmaand;
+        EXPECT_EQ(S->ClAVers->y(), Laatste->y() + Laatste->height() + 4);
+        EXPECT_EQ(S->ClAvoorb->y(), S->ClAVers->y());
+        EXPECT_LE(std::abs(S->ClAVers->x() + S->ClAVers->width() -
+                           (S->KgKwartaal->x() + S->KgKwartaal->CellRect(0, 1).right())),
+                  2);
         EXPECT_EQ(S->LVierdeKwartaal->isVisibleTo(S), G.Vierde);
         EXPECT_EQ(S->KgKorExcl->isVisibleTo(S), G.Kwartalen);
         Ga("Overzicht jaarstukken");
@@ -661,10 +665,13 @@ TEST_F(WinstTest, AnEnteredCardShowsInItsSectionsTotalAndTheBalanceDifference) {
     VoegJaarstukKaartToe("301.00", 1200, 0, "Goodwill", false);
     Ga("300.00");
     ASSERT_EQ(S->HuidigePaginaNaam(), "300.00");
+    // Under the column it totals, with the column's currency sign.
     const auto Label = [this](const char* Naam) {
         auto* L = S->nbWinst->currentWidget()->findChild<TCalcLabel*>(Naam);
         EXPECT_NE(L, nullptr) << Naam;
-        return L ? rt::trim(L->Caption()) : AnsiString();
+        AnsiString T = L ? rt::trim(L->Caption()) : AnsiString();
+        if (!T.empty() && T[0] == '\x80') T = rt::trim(T.substr(1));
+        return T;
     };
     EXPECT_EQ(Label("ClTotaal21001_3"), "1.200");
     EXPECT_EQ(Label("ClTotaal21041_3"), "1.200");
@@ -705,7 +712,7 @@ TEST_F(WinstTest, ASoleTradersAccountsWithoutABalanceSheetGiveTheirProfitTo08050
             if (D.Kolommen()[K].BedragNr == 4) Kolom = static_cast<Int32>(K);
         ASSERT_GE(Kolom, 0);
         D.Grid->setFocus(Qt::OtherFocusReason);
-        D.Grid->GaNaarCel(Kolom, D.Grid->FixedRows());
+        D.Grid->GaNaarCel(Kolom, 0);
         vq::processMessages();
         TypEnEnter(Bedrag);
         Ga("010.00");  // leaving the card box's page keeps the card
@@ -801,7 +808,7 @@ TEST_F(WinstTest, InANarrowWindowEveryColumnOfAWideCardBoxIsReachableByTab) {
     (void)QTest::qWaitForWindowActive(Zel.get());
     G.setFocus(Qt::OtherFocusReason);
     vq::processMessages();
-    G.GaNaarCel(0, G.FixedRows());
+    G.GaNaarCel(0, 0);
     vq::processMessages();
     const auto InBeeld = [&] {
         const QRect Cel = G.CellRect(G.Kolom(), G.Rij());
@@ -834,11 +841,11 @@ TEST_F(WinstTest, ThePeriodAndKorAnswersChosenOn2800LayTheVatPageOut) {
     Klik(Periode, 1);
     EXPECT_EQ(JaarstukTekst(wbtekst::Aangifteperiode), "k");
     EXPECT_TRUE(S->KgKwartaal->isVisibleTo(S));
-    EXPECT_EQ(S->ClAVers->y(), 274);
+    EXPECT_EQ(S->ClAVers->y(), S->KgKwartaal->y() + S->KgKwartaal->height() + 4);
     Klik(Periode, 0);
     EXPECT_EQ(JaarstukTekst(wbtekst::Aangifteperiode), "m");
     EXPECT_TRUE(S->Kgmaand->isVisibleTo(S));
-    EXPECT_EQ(S->ClAVers->y(), 420);
+    EXPECT_EQ(S->ClAVers->y(), S->Kgmaand->y() + S->Kgmaand->height() + 4);
     Klik(Kor, 1);
     EXPECT_EQ(JaarstukTekst(wbtekst::Kor), "j");
     EXPECT_TRUE(S->KgKorExcl->isVisibleTo(S));
@@ -1478,9 +1485,9 @@ TEST_F(WinstTest, AWithdrawnBuildingsFieldsAreKeptInItsSlotAndSurviveAPageChange
     TypIn(I.Teksten[2], 0, 0, "nl");
     TypIn(I.Teksten[3], 0, 0, "J. de Taxateur");
     // Value 250,000, book value 180,000 typed as negative (made positive), book result -70,000.
-    TypIn(I.Bedragen, 1, 0, "250000");
-    TypIn(I.Bedragen, 1, 1, "-180000");
-    TypIn(I.Bedragen, 1, 2, "-70000");
+    TypIn(I.Bedragen, 0, 0, "250000");
+    TypIn(I.Bedragen, 0, 1, "-180000");
+    TypIn(I.Bedragen, 0, 2, "-70000");
     BedrijfKlik(I.Staking, 1);
     const TJaarstukSlotBC& Eerste = JaarstuklijstB[0];
     EXPECT_EQ(SlotTekst(Eerste, 0, 40), "Dorpsstraat 1");
@@ -1497,7 +1504,7 @@ TEST_F(WinstTest, AWithdrawnBuildingsFieldsAreKeptInItsSlotAndSurviveAPageChange
     EXPECT_EQ(S->Pand.InVerzending->Caption(), "Ja");
     // The tidied figures are shown.
     EXPECT_EQ(CelTekst(I.Teksten[2], 0, 0), "NLD");
-    EXPECT_EQ(CelTekst(I.Bedragen, 1, 1), "180.000");
+    EXPECT_EQ(CelTekst(I.Bedragen, 0, 1), "180.000");
     // Complete and withdrawn because of cessation: 17647 1, 17646 1, 17641 0.
     EXPECT_EQ(JaarstukItem(17647), 1);
     EXPECT_EQ(JaarstukItem(17646), 1);
@@ -1525,7 +1532,7 @@ TEST_F(WinstTest, AWithdrawnBuildingsFieldsAreKeptInItsSlotAndSurviveAPageChange
     vq::processMessages();
     ASSERT_EQ(HuidigSlotB, 1);
     EXPECT_EQ(CelTekst(I.Teksten[3], 0, 0), "J. de Taxateur");
-    EXPECT_EQ(CelTekst(I.Bedragen, 1, 0), "250.000");
+    EXPECT_EQ(CelTekst(I.Bedragen, 0, 0), "250.000");
     EXPECT_EQ(I.Staking->ItemIndex(), 1);
     // Saved and read again.
     Ga("Overzicht jaarstukken");
@@ -1537,7 +1544,7 @@ TEST_F(WinstTest, AWithdrawnBuildingsFieldsAreKeptInItsSlotAndSurviveAPageChange
     Ga("030.00");
     ASSERT_EQ(HuidigSlotB, 1);
     EXPECT_EQ(CelTekst(I.Teksten[1], 0, 0), "Ons Dorp");
-    EXPECT_EQ(CelTekst(I.Bedragen, 1, 2), "-70.000");
+    EXPECT_EQ(CelTekst(I.Bedragen, 0, 2), "-70.000");
     EXPECT_EQ(S->Pand.InVerzending->Caption(), "Ja");
 }
 
@@ -1556,7 +1563,7 @@ TEST_F(WinstTest, AContributedBuildingHasItsValueOnlyAndStaysWithItsEnterprise) 
     EXPECT_EQ(S->Inbreng.InVerzending->Caption(), "Nee");
     TypIn(I.Teksten[1], 0, 0, "Gouda");
     TypIn(I.Teksten[2], 0, 0, "NLD");
-    TypIn(I.Bedragen, 1, 0, "90000");
+    TypIn(I.Bedragen, 0, 0, "90000");
     EXPECT_EQ(S->Inbreng.InVerzending->Caption(), "Ja");
     EXPECT_EQ(JaarstukItem(17640), 1);
     EXPECT_EQ(SlotTekst(JaarstuklijstC[0], 0, 40), "Molenweg 3");
@@ -1835,10 +1842,18 @@ TEST(TussenKleuren, TheWindowColourFollowsTheFileState) {
 struct WinstPaginaTest : WinstTest {
     // Types into a cell of a page's grid and leaves it with Enter, which runs the update cycle.
     TKolomGrid* G(const char* Naam) const { return S->nbWinst->currentWidget()->findChild<TKolomGrid*>(Naam); }
+    // A number the page shows, without the currency sign of the column it stands under.
     AnsiString Getoond(const char* Naam) const {
         auto* L = S->nbWinst->currentWidget()->findChild<TCalcLabel*>(Naam);
         EXPECT_NE(L, nullptr) << Naam;
-        return L ? rt::trim(L->Caption()) : AnsiString();
+        AnsiString T = L ? rt::trim(L->Caption()) : AnsiString();
+        if (!T.empty() && T[0] == '\x80') T = rt::trim(T.substr(1));
+        return T;
+    }
+    // The caption beside a row of a grid of the page shown.
+    AnsiString Bijschrift(const char* Grid, Int32 Rij) const {
+        auto* L = S->nbWinst->currentWidget()->findChild<TNewLabel*>(vq::qs(WinstRijKopNaam(Grid, Rij)));
+        return L ? L->Caption() : AnsiString("(no caption)");
     }
     // The full recalculation of the enterprise, as leaving the screen or saving runs it.
     static void RekenDoor() {
@@ -1891,22 +1906,22 @@ TEST_F(WinstPaginaTest, ACardsFiscalAmountsShowOnItsLineAndInTheBalancesPosts) {
     // the intangible assets (post 21001) 1,200 commercial and fiscal.
     VoegJaarstukKaartToe("301.00", 1200, 0, "Goodwill", false);
     Ga("300.00");
-    EXPECT_EQ(CelTekst(G("KgImmaterieel"), 0, 0), "301.00  Goodwill");
-    EXPECT_EQ(CelTekst(G("KgImmaterieel"), 2, 0), "1.200");
+    EXPECT_EQ(Bijschrift("KgImmaterieel", 0), "301.00  Goodwill");
+    EXPECT_EQ(CelTekst(G("KgImmaterieel"), 1, 0), "1.200");
     // The fiscal columns are the calculation's.
+    EXPECT_TRUE(G("KgImmaterieel")->Kol(1).Readonly());
     EXPECT_TRUE(G("KgImmaterieel")->Kol(2).Readonly());
-    EXPECT_TRUE(G("KgImmaterieel")->Kol(3).Readonly());
-    EXPECT_FALSE(G("KgImmaterieel")->Kol(1).Readonly());
+    EXPECT_FALSE(G("KgImmaterieel")->Kol(0).Readonly());
     Ga("200.00");
-    EXPECT_EQ(CelTekst(G("KgBalans1"), 0, 0), "Immateri\xEBle vaste activa");
+    EXPECT_EQ(Bijschrift("KgBalans1", 0), "Immateri\xEBle vaste activa");
+    EXPECT_EQ(CelTekst(G("KgBalans1"), 0, 0), "1.200");
     EXPECT_EQ(CelTekst(G("KgBalans1"), 1, 0), "1.200");
-    EXPECT_EQ(CelTekst(G("KgBalans1"), 2, 0), "1.200");
     // Net turnover 5,000 this year: the result page's line and post 21012.
     VoegJaarstukKaartToe("1601.00", 5000, 0, "Omzet", false);
     Ga("1600.00");
-    EXPECT_EQ(CelTekst(G("KgOpbrengsten"), 1, 0), "5.000");
+    EXPECT_EQ(CelTekst(G("KgOpbrengsten"), 0, 0), "5.000");
     Ga("1500.00");
-    EXPECT_EQ(CelTekst(G("KgResultaat"), 2, 0), "5.000");
+    EXPECT_EQ(CelTekst(G("KgResultaat"), 1, 0), "5.000");
 }
 
 TEST_F(WinstPaginaTest, TypedPerLineRecordsSurviveTheCycleAndTheFullRecalculationAndReachTheirSums) {
@@ -1915,18 +1930,18 @@ TEST_F(WinstPaginaTest, TypedPerLineRecordsSurviveTheCycleAndTheFullRecalculatio
     // 300.00: production costs of 301.00 (record 1) 300 and of 302.00 (record 2) 500; record 7 adds
     // records 2-6 only: 500.
     Ga("300.00");
-    TypIn(G("KgImmaterieel"), 1, 0, "300");
-    TypIn(G("KgImmaterieel"), 1, 1, "500");
+    TypIn(G("KgImmaterieel"), 0, 0, "300");
+    TypIn(G("KgImmaterieel"), 0, 1, "500");
     // 400.00: purchase cost 2,000 and residual 200 of 401.40 (record 11); 700 and 70 of 403.00
     // (record 14); record 8 adds records 14-20: 700 and 70.
     Ga("400.00");
-    TypIn(G("KgMaVa"), 1, 0, "2000");
-    TypIn(G("KgMaVa"), 2, 0, "200");
-    TypIn(G("KgMaVa"), 1, 3, "700");
-    TypIn(G("KgMaVa"), 2, 3, "70");
+    TypIn(G("KgMaVa"), 0, 0, "2000");
+    TypIn(G("KgMaVa"), 1, 0, "200");
+    TypIn(G("KgMaVa"), 0, 3, "700");
+    TypIn(G("KgMaVa"), 1, 3, "70");
     // 700.00: the nominal value of the trade receivables (record 49).
     Ga("700.00");
-    TypIn(G("KgNominaal"), 1, 0, "1500");
+    TypIn(G("KgNominaal"), 0, 0, "1500");
     // 060.00: cessation lines 1 (record 71) 1,000 and 4 (record 74) -200, which is made 0: profit 1,000.
     Ga("060.00");
     TypIn(G("KgStaking"), 0, 0, "1000");
@@ -1948,8 +1963,8 @@ TEST_F(WinstPaginaTest, TypedPerLineRecordsSurviveTheCycleAndTheFullRecalculatio
     EXPECT_EQ(JaarstukItem(17620), 1000);
     // And they are shown again on the page.
     Ga("400.00");
-    EXPECT_EQ(CelTekst(G("KgMaVa"), 1, 3), "700");
-    EXPECT_EQ(CelTekst(G("KgMaVa"), 2, 3), "70");
+    EXPECT_EQ(CelTekst(G("KgMaVa"), 0, 3), "700");
+    EXPECT_EQ(CelTekst(G("KgMaVa"), 1, 3), "70");
 }
 
 TEST_F(WinstPaginaTest, TheOlderYearsVatOn140650IsSubtractedFromTheBalancesVat) {
@@ -1987,15 +2002,15 @@ TEST_F(WinstPaginaTest, TheVatLinesPeriodsAndKorAmountsOn2800GiveTheReconciliati
     EXPECT_EQ(Getoond("ClBtwTotaal"), "2.100");
     // Input VAT 600: 1,500 owed; 400 of it excluded from the reduction: reduction of 1,100 (at most
     // 1,345 in full), 400 left.
-    TypIn(G("KgVoorbelasting"), 1, 0, "600");
-    TypIn(G("KgKorExcl"), 1, 0, "400");
+    TypIn(G("KgVoorbelasting"), 0, 0, "600");
+    TypIn(G("KgKorExcl"), 0, 0, "400");
     EXPECT_EQ(Getoond("ClKorVermindering"), "1.100");
     EXPECT_EQ(Getoond("ClBtwNaKor"), "400");
     // The first quarter's return: 400 - 100 - 0 = 300; supplementary 400 - 300 = 100; the last quarter
     // 0 plus 50 still to pay: result 150.
     TypIn(G("KgKwartaal"), 0, 0, "400");
     TypIn(G("KgKwartaal"), 1, 0, "100");
-    TypIn(G("KgNogTeBetalen"), 1, 0, "50");
+    TypIn(G("KgNogTeBetalen"), 0, 0, "50");
     EXPECT_EQ(CelTekst(G("KgKwartaal"), 3, 0), "300");
     EXPECT_EQ(Getoond("ClVolgensAangiften"), "300");
     EXPECT_EQ(Getoond("ClSuppletie"), "100");
@@ -2068,13 +2083,13 @@ TEST_F(WinstPaginaTest, AValueTypedForOneEnterpriseNeverReachesAnother) {
     S->ToetsF6();
     ASSERT_EQ(Ondernemingen.Huidig, 0);
     Ga("300.00");
-    TypIn(G("KgImmaterieel"), 1, 1, "500");
+    TypIn(G("KgImmaterieel"), 0, 1, "500");
     ASSERT_EQ(WbRegelBedrag(2, 1), 500);
     S->ToetsF6();
     vq::processMessages();
     ASSERT_EQ(Ondernemingen.Huidig, 1);
     EXPECT_EQ(WbRegelBedrag(2, 1), 0);
-    EXPECT_EQ(CelTekst(G("KgImmaterieel"), 1, 1), "");
+    EXPECT_EQ(CelTekst(G("KgImmaterieel"), 0, 1), "");
     S->ToetsF6();
     vq::processMessages();
     ASSERT_EQ(Ondernemingen.Huidig, 0);
@@ -2087,14 +2102,14 @@ TEST_F(WinstPaginaTest, AParcelsTextsSaleDateAndAmountsAreKeptInItsSlotAndTheBoo
     Ga("102.00");
     ASSERT_EQ(HuidigSlotA, 1);
     // The captions of the land section of the printed annual accounts.
-    EXPECT_EQ(CelTekst(G("KgPerceel"), 0, 0), "Kadastrale gegevens gemeente");
-    EXPECT_EQ(CelTekst(G("KgPerceel"), 0, 1), "Kadastrale gegevens sectie en nummer");
-    EXPECT_EQ(CelTekst(G("KgPerceel"), 0, 2), "Kadastrale maat");
+    EXPECT_EQ(Bijschrift("KgPerceel", 0), "Kadastrale gegevens gemeente");
+    EXPECT_EQ(Bijschrift("KgPerceel", 1), "Kadastrale gegevens sectie en nummer");
+    EXPECT_EQ(Bijschrift("KgPerceel", 2), "Kadastrale maat");
     EXPECT_EQ(S->LVerkoopprijs->Caption(), "Verkoopprijs vervreemd perceel");
     EXPECT_EQ(S->LBoekwaarde->Caption(), "Boekwaarde vervreemd perceel");
-    TypIn(G("KgPerceel"), 1, 0, "Ede");
-    TypIn(G("KgPerceel"), 1, 1, "K 1234");
-    TypIn(G("KgPerceel"), 1, 2, "2ha");
+    TypIn(G("KgPerceel"), 0, 0, "Ede");
+    TypIn(G("KgPerceel"), 0, 1, "K 1234");
+    TypIn(G("KgPerceel"), 0, 2, "2ha");
     // Three texts without the date: filled but not complete.
     EXPECT_EQ(S->Perceel.InVerzending->Caption(), "Nee");
     EXPECT_FALSE(S->LBoekwaarde->isEnabled());
@@ -2121,7 +2136,7 @@ TEST_F(WinstPaginaTest, AParcelsTextsSaleDateAndAmountsAreKeptInItsSlotAndTheBoo
     S->Perceel.Volgende->click();
     vq::processMessages();
     ASSERT_EQ(HuidigSlotA, 2);
-    EXPECT_EQ(CelTekst(G("KgPerceel"), 1, 0), "");
+    EXPECT_EQ(CelTekst(G("KgPerceel"), 0, 0), "");
     EXPECT_EQ(CelTekst(S->kgVerkoopprijs, 0, 0), "");
     EXPECT_FALSE(S->LBoekwaarde->isEnabled());
     S->Perceel.Vorige->click();
@@ -2136,9 +2151,9 @@ TEST_F(WinstPaginaTest, TheParcelsAnswersLandInTheirBytesAndTheTidyingMakesThemT
     Begin();
     Nieuw("Boerderij", "Boerderij");
     Ga("102.00");
-    TypIn(G("KgPerceel"), 1, 0, "Ede");
-    TypIn(G("KgPerceel"), 1, 1, "K 1234");
-    TypIn(G("KgPerceel"), 1, 2, "2ha");
+    TypIn(G("KgPerceel"), 0, 0, "Ede");
+    TypIn(G("KgPerceel"), 0, 1, "K 1234");
+    TypIn(G("KgPerceel"), 0, 2, "2ha");
     TypIn(S->KgPerceelDatum, 0, 0, "15032020");
     // The record's bytes of the four answers, and the texts the tidying of a complete parcel sets.
     const std::pair<const char*, std::size_t> Bytes[] = {

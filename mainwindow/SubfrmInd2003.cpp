@@ -29,7 +29,7 @@ namespace {
 // The filer's and the partner's columns, and the height of a row of computed amounts.
 constexpr int KolAang = 330, KolEcht = 450, RijHoogte = 22;
 // Between a grid and what follows it.
-constexpr int Tussenruimte = 6;
+constexpr int BlokRuimte = 6;
 
 // A position of a person's array; the position table decides whether it exists.
 Int32* Pos(int Persoon, int Positie) {
@@ -79,7 +79,7 @@ struct TIndBouwer {
         return G;
     }
     // The next row of the page starts below the grid.
-    void Onder(const QWidget& G) { Y = G.y() + G.height() + Tussenruimte; }
+    void Onder(const QWidget& G) { Y = G.y() + G.height() + BlokRuimte; }
     // The captions of a grid's rows at the left margin, kept level with their rows.
     std::vector<TNewLabel*> RijTeksten(TKolomGrid& G, const AnsiString& Naam, const std::vector<AnsiString>& Teksten) {
         std::vector<AnsiString> Namen;
@@ -317,7 +317,7 @@ void TsubfrmInd2003::BouwWinst(TIndBouwer& B) {
                            "123", &IndCodes[1][1]);
     KeuzeE->SetArrangement(baVertical);
     B.Partner(KeuzeE);
-    B.Y += std::max(KeuzeA->height(), KeuzeE->height()) + Tussenruimte;
+    B.Y += std::max(KeuzeA->height(), KeuzeE->height()) + BlokRuimte;
     auto* Lijn = B.Maak<QFrame>(B.Blad, "LijnWinstE", KolEcht, B.Y);
     Lijn->setFrameShape(QFrame::HLine);
     Lijn->resize(100, 2);

@@ -16,16 +16,18 @@ class TLevelHouder : public QObject {
 public:
     explicit TLevelHouder(TKolomGrid& G) : QObject(&G), grid_(&G) { G.installEventFilter(this); }
 
-    void Voeg(QWidget* W, Int32 Rij) {
+    // A caption of a row (Volgt) is shown and hidden with its grid: without the grid it names nothing.
+    void Voeg(QWidget* W, Int32 Rij, bool Volgt = false) {
         if (!W) return;
-        naast_.emplace_back(W, Rij);
+        naast_.push_back({W, Rij, Volgt});
         W->installEventFilter(this);
         Plaats(*W, Rij);
+        if (Volgt && grid_ && grid_->isHidden()) W->hide();
     }
 
     void PlaatsAlle() {
-        for (const auto& [W, Rij] : naast_)
-            if (W) Plaats(*W, Rij);
+        for (const TNaast& N : naast_)
+            if (N.W) Plaats(*N.W, N.Rij);
     }
 
 protected:
@@ -37,9 +39,15 @@ protected:
                 if (O == grid_) {
                     PlaatsAlle();
                 } else {
-                    for (const auto& [W, Rij] : naast_)
-                        if (W == O && E->type() == QEvent::Resize) Plaats(*W, Rij);
+                    for (const TNaast& N : naast_)
+                        if (N.W == O && E->type() == QEvent::Resize) Plaats(*N.W, N.Rij);
                 }
+                break;
+            case QEvent::ShowToParent:
+            case QEvent::HideToParent:
+                if (O == grid_)
+                    for (const TNaast& N : naast_)
+                        if (N.W && N.Volgt) N.W->setVisible(E->type() == QEvent::ShowToParent);
                 break;
             default: break;
         }
@@ -55,8 +63,13 @@ private:
         if (W.y() != Y) W.move(W.x(), Y);
     }
 
+    struct TNaast {
+        QPointer<QWidget> W;
+        Int32 Rij;
+        bool Volgt;
+    };
     QPointer<TKolomGrid> grid_;
-    std::vector<std::pair<QPointer<QWidget>, Int32>> naast_;
+    std::vector<TNaast> naast_;
 };
 
 // The rows of the page's definition recorded for one control; a child of the control, so it goes with it.
@@ -92,14 +105,13 @@ void HoudLevel(TKolomGrid& G, std::vector<std::pair<QWidget*, Int32>> Naast) {
 
 std::vector<TNewLabel*> RijKoppen(QWidget* Eigenaar, TKolomGrid& G, int X, std::span<const TRijKop> Koppen) {
     std::vector<TNewLabel*> Labels;
-    std::vector<std::pair<QWidget*, Int32>> Naast;
+    TLevelHouder& H = Houder(G);
     for (std::size_t R = 0; R < Koppen.size(); ++R) {
         if (!Koppen[R].Naam || !*Koppen[R].Naam) continue;
         TNewLabel* L = Label(Eigenaar, G.parentWidget(), Koppen[R].Naam, Koppen[R].Tekst, X, G.y());
         Labels.push_back(L);
-        Naast.emplace_back(L, static_cast<Int32>(R));
+        H.Voeg(L, static_cast<Int32>(R), true);
     }
-    HoudLevel(G, std::move(Naast));
     return Labels;
 }
 

@@ -105,7 +105,7 @@ struct TRijKop {
     AnsiString Tekst;
 };
 // The captions of the grid's rows, from its first data row on, made at X on the grid's parent and kept level
-// with their rows; a caption without a name is left out (its row has none).
+// with their rows and shown and hidden with the grid; a caption without a name is left out (its row has none).
 std::vector<TNewLabel*> RijKoppen(QWidget* Eigenaar, TKolomGrid& G, int X, std::span<const TRijKop> Koppen);
 
 // ---- the page's definition

@@ -206,6 +206,12 @@ TEST_F(WinstOpmaakTest, AValueTypedBesideACaptionIsStoredInTheItemItNames) {
     S->Bereken();
     EXPECT_EQ(BtwControle(535, 1), 250);
     EXPECT_EQ(BtwControle(537, 1), 80);
+    // Back to quarters: the grid of the other eight months goes, and its months' captions with it.
+    JaarstukTekst(wbtekst::Aangifteperiode) = "k";
+    Ga("Overzicht jaarstukken");
+    Ga("2800.00");
+    EXPECT_NE(Kop("1e kwartaal"), nullptr);
+    for (const char* Maand : {"Mei", "Juni", "December"}) EXPECT_EQ(Kop(Maand), nullptr) << Maand;
 }
 
 // 050.00 asks its five cessation questions as the printed annual accounts ask them, and "Ja" clicked beside a

@@ -6,6 +6,7 @@
 // with headings gets the heading row that shows them, and a caption beside a row is kept level with that
 // row whenever the grid is laid out again or moves, so that a caption never stands beside another row's
 // cell.
+#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
@@ -76,6 +77,19 @@ void Kolommen(TKolomGrid& G, const std::array<TKolom, N>& Tabel) {
     }
     Koppen(G, Tekst);
 }
+
+// The top of what comes below a control, Afstand pixels under it.
+inline int Onder(const QWidget& W, int Afstand = 0) { return W.y() + W.height() + Afstand; }
+
+// A column's heading over its top control (a value label, a grid): made on the control's parent, its right
+// edge on the control's, Afstand pixels above it.
+TNewLabel* KopBoven(QWidget* Eigenaar, const AnsiString& Naam, const AnsiString& Tekst, const QWidget& Kolom,
+                    int Afstand = 2);
+
+// A question's caption and its controls (one, or one per person side by side): the caption level with them,
+// or, when its text would run under the first control, on a line of its own just above them, the controls
+// moved down under it. Returns the bottom of the lowest.
+int Vraag(TNewLabel& Kop, std::initializer_list<QWidget*> Controls);
 
 // Keeps each control level with its row of the grid (a data row: 0 is the first row under the headings), on
 // every move and new layout of the grid and every new size of the control. The controls stand on the grid's

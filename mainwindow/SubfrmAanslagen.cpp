@@ -385,47 +385,55 @@ void TsubfrmAanslagen::Bouw() {
         else if (I == 19) Y = 420;
         BouwTabel(static_cast<Int32>(I), Bladen[I], Y);
     }
-    // Page 4.
+    // Page 4: under the credits, what the user enters per person in the persons' columns: the life-course
+    // leave taken (its credit is the table's row of the same caption), then the questions.
     QWidget* B4 = Bladen[4];
+    int Yv = 400;
+    for (int p = 0; p < 2; ++p) {
+        auto* G = Grid(this, B4, p == 0 ? "kgLevensloopA" : "KgLevensloopE", 420 + 110 * p, Yv, valPosInt, 9);
+        G->SetSizeGridGoed();
+        // Its amount right under the person's amounts.
+        const TCalcLabel* Kolom = Rijen[4][5].Bedrag[static_cast<std::size_t>(p)];
+        G->move(Kolom->x() + Kolom->width() - G->width(), Yv);
+        if (p == 1) vq::setTag(G, 1);
+        kgLevensloop[static_cast<std::size_t>(p)] = G;
+    }
+    const schermbouw::TRijKop LevensloopKop[] = {{"LLevensloop", "Levensloopverlofkorting"}};
+    schermbouw::RijKoppen(this, *kgLevensloop[0], 24, LevensloopKop);
+    Yv = schermbouw::Onder(*kgLevensloop[0], 6);
     const std::array<const char*, 4> KortingVragen{"Alleenstaande ouderenkorting", "Jonggehandicaptenkorting",
                                                    "Afdrukken details heffingskortingen bij Aanslag?",
                                                    "Bijzondere verhoging heffingskorting?  (art. 8.9a)"};
     for (std::size_t V = 0; V < 4; ++V) {
-        TNewLabel* Kop = Label(this, B4, "LKortingVraag" + std::to_string(V), KortingVragen[V], 24, 400 + 26 * static_cast<int>(V));
+        TNewLabel* Kop = Label(this, B4, "LKortingVraag" + std::to_string(V), KortingVragen[V], 24, Yv + 4);
         if (V == 3) LBijzVerhoging = Kop;
         for (int p = 0; p < 2; ++p) {
-            auto* R = Radio(this, B4, "ergKorting" + std::to_string(V) + (p == 0 ? "A" : "E"), 420 + 110 * p,
-                            396 + 26 * static_cast<int>(V), V == 3 ? std::vector<AnsiString>{"Ja", "Nee", "X"}
-                                                                   : std::vector<AnsiString>{"Ja", "Nee"},
+            auto* R = Radio(this, B4, "ergKorting" + std::to_string(V) + (p == 0 ? "A" : "E"), 420 + 110 * p, Yv,
+                            V == 3 ? std::vector<AnsiString>{"Ja", "Nee", "X"} : std::vector<AnsiString>{"Ja", "Nee"},
                             V == 3 ? "jnx" : "jn");
             R->resize(105, 24);
             if (p == 1) vq::setTag(R, 1);
             ergKorting[V][static_cast<std::size_t>(p)] = R;
         }
+        Yv += 26;
     }
-    LPartnerControle = Label(this, B4, "LPartnerControle", "Formelere partnercontrole combinatiekorting? (F1)", 24, 504);
-    ergPartnerControle = Radio(this, B4, "ergPartnerControle", 420, 500, {"Ja", "Nee"}, "jn");
+    LPartnerControle =
+        Label(this, B4, "LPartnerControle", "Formelere partnercontrole combinatiekorting? (F1)", 24, Yv + 4);
+    ergPartnerControle = Radio(this, B4, "ergPartnerControle", 420, Yv, {"Ja", "Nee"}, "jn");
     ergPartnerControle->resize(140, 24);
+    Yv += 30;
     for (int p = 0; p < 2; ++p) {
         LxKorting[p] = Label(this, B4, AnsiString("LxKorting") + (p == 0 ? "A" : "E"), "x", 512 + 110 * p, 126);
-        LPremiedeel[p] = Label(this, B4, AnsiString("LPremiedeel") + (p == 0 ? "A" : "E"), "", 420 + 110 * p, 530);
+        LPremiedeel[p] = Label(this, B4, AnsiString("LPremiedeel") + (p == 0 ? "A" : "E"), "", 420 + 110 * p, Yv);
     }
     LxUitleg = Label(this, B4, "LxUitleg", "x Korting geldt niet (ivm inkomen)", 24, 380);
-    LPremiedeelKop = Label(this, B4, "LPremiedeelKop", "Heffingskortingen bevatten premiedeel?", 24, 530);
+    LPremiedeelKop = Label(this, B4, "LPremiedeelKop", "Heffingskortingen bevatten premiedeel?", 24, Yv);
     LPremiedeelKop->Hyperlink = "4000.00";
     LPremiedeelKop->OnClick = [this](TVitCustomLabel& S) { vq::guarded([&] { LHyperlinkClick(S); }); };
     Nluitbetaling = Label(this, B4, "Nluitbetaling",
                           "Zie de afdruk van Aanslag voor de berekening van de verhoging heffingskorting bij de  "
                           "minstverdiener.",
-                          24, 556);
-    // The life-course leave taken, beside its credit: left of the two amount columns.
-    for (int p = 0; p < 2; ++p) {
-        const int Y = 60 + 22 * 5;  // the row "Levensloopverlofkorting"
-        auto* G = Grid(this, B4, p == 0 ? "kgLevensloopA" : "KgLevensloopE", 222 + 98 * p, Y - 1, valPosInt, 9);
-        G->SetDefaultRowHeight(19);
-        if (p == 1) vq::setTag(G, 1);
-        kgLevensloop[static_cast<std::size_t>(p)] = G;
-    }
+                          24, Yv + 26);
     // Page 3.
     LNaVerdeling = Label(this, Bladen[3], "LNaVerdeling", "Na verdeling posten ", 300, 36);
     LGekozenvrfscaal = Label(this, Bladen[3], "LGekozenvrfscaal", "", 24, 18);
@@ -465,28 +473,30 @@ void TsubfrmAanslagen::Bouw() {
     ltweester = Label(this, B6, "ltweester", "", 24, 500);
     Ldriester = Label(this, B6, "Ldriester", "", 24, 520);
     // Page 7: the carry-back grids of box 1 and box 2 (the person tabs choose the person), each with its
-    // header row: the income of the years before, then this year's loss.
+    // header row: the income of the years before, then this year's loss. The page shows the person tabs:
+    // everything stands below them.
     QWidget* B7 = Bladen[7];
-    Label(this, B7, "LCarryBackBox1", "Box 1", 24, 40);
-    Label(this, B7, "LCarryBackBox2", "Box 2", 400, 40);
-    KgVerliesA = Grid(this, B7, "KgVerliesA", 24, 60, valInt, 9, 4, VerliesTerugJaren);
-    KgCarryBack2 = Grid(this, B7, "KgCarryBack2", 24, 170, valInt, 9, 4, 1);
-    KgCBInkomenAb = Grid(this, B7, "KgCBInkomenAb", 400, 60, valInt, 9, 4, 1);
-    KgCarryBackAb = Grid(this, B7, "KgCarryBackAb", 400, 170, valInt, 9, 4, 1);
-    const std::array<const char*, 4> VerliesKoppen{"Jaar", "Inkomen", "Verrekend", "Resteert"};
-    const std::array<const char*, 4> CarryBackKoppen{"Jaar", "Verlies", "Carry back", "Resteert"};
+    KgVerliesA = Grid(this, B7, "KgVerliesA", 24, 0, valInt, 9, 4, VerliesTerugJaren);
+    KgCarryBack2 = Grid(this, B7, "KgCarryBack2", 24, 0, valInt, 9, 4, 1);
+    KgCBInkomenAb = Grid(this, B7, "KgCBInkomenAb", 400, 0, valInt, 9, 4, 1);
+    KgCarryBackAb = Grid(this, B7, "KgCarryBackAb", 400, 0, valInt, 9, 4, 1);
+    const std::array<AnsiString, 4> VerliesKoppen{"Jaar", "Inkomen", "Verrekend", "Resteert"};
+    const std::array<AnsiString, 4> CarryBackKoppen{"Jaar", "Verlies", "Carry back", "Resteert"};
     for (TKolomGrid* G : {KgVerliesA, KgCarryBack2, KgCBInkomenAb, KgCarryBackAb}) {
         const bool Inkomen = G == KgVerliesA || G == KgCBInkomenAb;
-        G->SetFixedRows(1);
-        for (Int32 K = 0; K < 4; ++K) {
-            G->ZetKopRegel(K, (Inkomen ? VerliesKoppen : CarryBackKoppen)[static_cast<std::size_t>(K)]);
-            G->ZetKolomReadonly(K, true);
-        }
+        for (Int32 K = 0; K < 4; ++K) G->ZetKolomReadonly(K, true);
         G->ZetValidatie(0, valJaarInt);
+        schermbouw::Koppen(*G, Inkomen ? VerliesKoppen : CarryBackKoppen);
     }
+    int Y7 = schermbouw::Onder(*Label(this, B7, "LCarryBackBox1", "Box 1", loKolomKop, 24, PaginaBoven), 2);
+    Label(this, B7, "LCarryBackBox2", "Box 2", loKolomKop, 400, PaginaBoven);
+    for (TKolomGrid* G : {KgVerliesA, KgCBInkomenAb}) G->move(G->x(), Y7);
+    Y7 = schermbouw::Onder(*KgVerliesA, 12);
+    for (TKolomGrid* G : {KgCarryBack2, KgCarryBackAb}) G->move(G->x(), Y7);
+    Y7 = schermbouw::Onder(*KgCarryBack2, 20);
     // The carry-forward figures of the current person.
     for (const TStallingRij& R : AanslagStallingen()) {
-        const int Y = 230 + 22 * static_cast<int>(clStalling.size());
+        const int Y = Y7 + 22 * static_cast<int>(clStalling.size());
         Label(this, B7, AnsiString("L") + R.Naam, R.Kop, 24, Y);
         clStalling.push_back(WaardeLabel(B7, R.Naam, 420, Y));
     }
@@ -553,7 +563,8 @@ void TsubfrmAanslagen::Bouw() {
             if (PartnerCode != 0 && V.VanPartner) ToeslagInvoer[1].push_back(VraagKoppen.back());
         }
         VraagControls.push_back(C);
-        Y += 26;
+        // A long question stands above its controls rather than under them.
+        Y = std::max(Y + 26, schermbouw::Vraag(*VraagKoppen.back(), {C[0], C[1]}) + 2);
     }
     LZvwVoetnoot =
         Label(this, Bladen[9], "LZvwVoetnoot",
@@ -816,7 +827,8 @@ void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
 void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
     for (std::size_t I = 0; I < 4; ++I) {
         const auto& R = WereldRijen[I];
-        auto* G = Grid(this, B[I], "KgWereld" + std::to_string(I + 1), 24, 40, valInt, 9, 4,
+        // The pages show the person tabs: the grid stands below them.
+        auto* G = Grid(this, B[I], "KgWereld" + std::to_string(I + 1), 24, PaginaBoven, valInt, 9, 4,
                        static_cast<Int32>(R.size()));
         G->ZetValidatie(0, valTekst);
         G->ZetMaxKars(0, 35);
@@ -826,9 +838,9 @@ void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
         // like the other columns until it has a place.
         G->ZetKolomReadonly(2, true);
         G->ZetKolomReadonly(3, true);
-        G->ZetKopRegel(1, "Belast NLD");
-        G->ZetKopRegel(2, I == 3 ? "xxx" : "Rest");
-        G->ZetKopRegel(3, "Wereld");
+        // The last page's third column is the rest column as on the others: the checks of the return name
+        // "the rest column of Wereld/Premie-inkomen 4/4".
+        schermbouw::Koppen(*G, {"Inkomen", "Belast NLD", "Rest", "Wereld"});
         for (std::size_t Rij = 0; Rij < R.size(); ++Rij)
             G->ZetCel(0, static_cast<Int32>(Rij) + G->FixedRows(), WereldKoppen[static_cast<std::size_t>(R[Rij])]);
         KgWereld[I] = G;

@@ -8,6 +8,8 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QTimer>
+#include <array>
+#include <functional>
 
 #include "calculation/Belastingplicht.h"
 #include "calculation/Herberekening.h"
@@ -22,6 +24,7 @@
 #include "foundation/Verzendwijze.h"
 #include "framework/InfoBar.h"
 #include "framework/KolSGrid32.h"
+#include "framework/SchermBouw.h"
 #include "framework/VitCombo.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
@@ -254,6 +257,15 @@ const TVeldKop kKopregels[] = {
     {"KgmigratieA", "NlBijMBiljet", "Bij M-biljet "},
     {"ClGetrouwdNEDperA", "NlPartnerNEdPer", "Fiscaal partnerschap in de Nederlandse periode "},
     {"ClZelfdeAdresNEdPerA", "LMzelfdewoonadres1", "Op hetzelfde woonadres ingeschreven "},
+};
+
+// The column headings of the grids of more than one column, shown in a heading row over them.
+struct TGridKoppen {
+    const char* Control;
+    std::array<AnsiString, 5> Koppen;
+};
+const TGridKoppen kGridKoppen[] = {
+    {"kgNR", {"Klantnummer", "Type klant", "Team/dossiernummer", "Assistent", "Accordant"}},
 };
 
 const TVeldKop* AndereKop(std::string_view Control) {
@@ -540,13 +552,17 @@ public:
         Rij += Hoogte + 4;
     }
 
-    TKolomGrid* Grid(const char* Naam, Int32 Kolommen, Int32 Rijen) {
+    // A grid, given its columns' kinds and headings (Vorm) before it takes its place: a heading row makes it
+    // taller.
+    TKolomGrid* Grid(const char* Naam, Int32 Kolommen, Int32 Rijen,
+                     const std::function<void(TKolomGrid&)>& Vorm = {}) {
         if (TKolomGrid* G = F_.Grid(Naam)) return G;
         auto* G = vq::create<TKolomGrid>(&F_, blad_);
         G->setObjectName(Naam);
         G->ZetAfmetingen(Kolommen, Rijen, Kolommen, Rijen);
         Registreer(Naam, G);
-        Plaats(G, 20 * Rijen + 2);
+        if (Vorm) Vorm(*G);
+        Plaats(G, G->FixedRows() > 0 ? G->height() : 20 * Rijen + 2);
         return G;
     }
 
@@ -640,13 +656,16 @@ public:
                         Kolommen = std::max(Kolommen, G.Veld.Kolom + 1);
                     }
                 if (std::string_view(D.Control) == "kgNR") Kolommen = 5;  // "Assistent" and "Accordant" stay hidden
-                TKolomGrid* G = Grid(D.Control, Kolommen, Rijen);
-                for (const TVeldRij& C : ::Velden())
-                    if (std::string_view(C.Veld.Control) == D.Control && C.Veld.Rij == 0) {
-                        G->ZetValidatie(C.Veld.Kolom, C.Veld.Soort);
-                        if (C.Veld.Max > 0 && C.Veld.Soort != valDatumEE && C.Veld.Soort != valPeriode)
-                            G->ZetMaxKars(C.Veld.Kolom, static_cast<std::int16_t>(C.Veld.Max));
-                    }
+                Grid(D.Control, Kolommen, Rijen, [&D](TKolomGrid& G) {
+                    for (const TVeldRij& C : ::Velden())
+                        if (std::string_view(C.Veld.Control) == D.Control && C.Veld.Rij == 0) {
+                            G.ZetValidatie(C.Veld.Kolom, C.Veld.Soort);
+                            if (C.Veld.Max > 0 && C.Veld.Soort != valDatumEE && C.Veld.Soort != valPeriode)
+                                G.ZetMaxKars(C.Veld.Kolom, static_cast<std::int16_t>(C.Veld.Max));
+                        }
+                    for (const TGridKoppen& K : kGridKoppen)
+                        if (std::string_view(K.Control) == D.Control) schermbouw::Koppen(G, K.Koppen);
+                });
             }
         }
     }
@@ -866,12 +885,10 @@ void BouwDossier(TPersoonPaginaBouwer& B) {
     TsubFrmPersoon* const F = &B.Form();
     B.Velden();
     TKolomGrid* Nr = F->Grid("kgNR");
-    Nr->ZetKopRegel(0, "Klantnummer");
-    Nr->ZetKopRegel(1, "Type klant");
-    Nr->ZetKopRegel(2, "Team/dossiernummer");
-    Nr->ZetKopRegel(3, "Assistent");
-    Nr->ZetKopRegel(4, "Accordant");
     Nr->ZetSpecStr(1, "pP oOdD");
+    // Row 0 holds the filer's numbers, row 1 the partner's.
+    const schermbouw::TRijKop NrKoppen[] = {{"LNrAangever", "Aangever"}, {"LNrPartner", "Partner"}};
+    for (TNewLabel* L : schermbouw::RijKoppen(F, *Nr, 10, NrKoppen)) B.Registreer(vq::ansi(L->objectName()).c_str(), L);
     F->Grid("kgFactuur")->ZetValidatie(0, valInt);
     for (Int32 P = 0; P < 2; ++P) {
         const char* Naam = P == 0 ? "cmbKantAang" : "cmbKantEcht";

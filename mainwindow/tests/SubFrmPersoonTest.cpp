@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -1611,4 +1612,50 @@ TEST_F(PersoonTest, ARefusedClickInTheTreeLeavesTheTreeOnThePageShown) {
     EXPECT_TRUE(Meldingen.empty());
     EXPECT_EQ(S.HuidigePagina, 1);
     EXPECT_EQ(Gekozen(), "Situatie");
+}
+
+// The dossier numbers: a heading over each of the three columns shown and a caption beside each person's row;
+// what is typed in the partner's row reaches the partner's texts and code.
+TEST_F(PersoonTest, TheDossierNumbersShowTheirHeadingsAndEachPersonsRowItsCaption) {
+    TsubFrmPersoon& S = Open(Getrouwd);
+    ASSERT_TRUE(Naar(6));
+    TKolomGrid* G = S.Grid("kgNR");
+    ASSERT_NE(G, nullptr);
+    ASSERT_EQ(G->KolomCount(), 3);
+    ASSERT_EQ(G->FixedRows(), 1);
+    const std::array<const char*, 3> Koppen{"Klantnummer", "Type klant", "Team/dossiernummer"};
+    for (Int32 K = 0; K < 3; ++K) {
+        EXPECT_EQ(rt::trim(G->GetCel(K, 0)), Koppen[static_cast<std::size_t>(K)]);
+        EXPECT_FALSE(G->CellRect(K, 0).isEmpty()) << K;  // drawn
+    }
+    // Nothing else of the page stands on the grid.
+    QWidget* Blad = G->parentWidget();
+    for (QWidget* W : Blad->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (W != G && W->isVisibleTo(Blad) &&
+            (qobject_cast<QLabel*>(W) || dynamic_cast<TKolomGrid*>(W) || qobject_cast<QComboBox*>(W))) {
+            EXPECT_FALSE(W->geometry().intersects(G->geometry())) << W->objectName().toStdString();
+        }
+    const std::array<std::pair<const char*, const char*>, 2> Rijen{{{"LNrAangever", "Aangever"}, {"LNrPartner", "Partner"}}};
+    for (Int32 R = 0; R < 2; ++R) {
+        QLabel* L = S.Label(Rijen[static_cast<std::size_t>(R)].first);
+        ASSERT_NE(L, nullptr) << R;
+        EXPECT_EQ(vq::ansi(L->text()), Rijen[static_cast<std::size_t>(R)].second);
+        const QRect Rij = G->RijVak(R + G->FixedRows());
+        const int Midden = L->y() + L->height() / 2;
+        EXPECT_GE(Midden, G->y() + Rij.top()) << R;
+        EXPECT_LE(Midden, G->y() + Rij.bottom()) << R;
+        EXPECT_LT(L->geometry().right(), G->x()) << R;
+    }
+    G->setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    G->GaNaarCel(0, G->FixedRows() + 1);
+    vq::processMessages();
+    for (const char* C = "K4711"; *C; ++C) QTest::keyClick(QApplication::focusWidget(), *C);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (const char* C = "D"; *C; ++C) QTest::keyClick(QApplication::focusWidget(), *C);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    vq::processMessages();
+    EXPECT_EQ(PersoonsTekst(1, 10055), "K4711");
+    EXPECT_EQ(PersoonsCode(1, 12033), "d");
+    EXPECT_TRUE(PersoonsTekst(0, 10055).empty());
 }

@@ -1,12 +1,14 @@
 // The investments screen's lists and the investment dialog: which entry opens which card, the entry
 // texts, the new-card entry, the reset of a new return, the overview's deduction of other enterprises, and
 // the dialog's range stepping, thresholds, notification-number check, year check and deactivation.
+#include <QImage>
 #include <QPushButton>
 
 #include "foundation/ExtFunc.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
 #include "mainwindow/InvestDlg.h"
 #include "mainwindow/tests/InvestKaartHulp.h"
 #include "mainwindow/SubFrmInvest.h"
@@ -543,4 +545,99 @@ TEST_F(InvestTest, AnotherActiveWindowDeactivatesTheDialogOnce) {
     EXPECT_EQ(Gewijzigd, Na);
     EXPECT_EQ(PersoonsItem(0, 6231), 1000);
     EXPECT_EQ(Tekst(S.clNogTeClaimen), "1.000");
+}
+
+// A couple with two sole proprietorships of the filer: the enterprise tabs show on pages 0-3, the person tabs
+// on pages 4 and 5. No title, caption, list or amount of a page lies under them.
+TEST_F(InvestTest, EveryPageStandsClearOfTheTabsItShows) {
+    AlgemeneCode(11036) = "1";
+    PersoonsTekst(0, 10027) = "01011970";
+    PersoonsTekst(1, 10027) = "01011972";
+    PersoonsTekst(0, 10021) = "Jansen";
+    Eenmanszaak("Transport");
+    Eenmanszaak("Bakkerij");
+    const auto OpScherm = [](const QWidget* W) { return QRect(W->mapToGlobal(QPoint(0, 0)), W->size()); };
+    // The part of a control in view, on the screen: a page scrolled down shows nothing above its view's top.
+    // (What covers it, the tabs among them, does not count.)
+    const auto Getoond = [](const QWidget* W) {
+        QRect R(W->mapToGlobal(QPoint(0, 0)), W->size());
+        for (const QWidget* A = W->parentWidget(); A && !A->isWindow(); A = A->parentWidget())
+            R &= QRect(A->mapToGlobal(QPoint(0, 0)), A->size());
+        return R;
+    };
+    for (Int32 Pagina = 0; Pagina <= 5; ++Pagina) {
+        TTelInvest& S = OpenScherm(Pagina);
+        QWidget* Tabs = Pagina <= 3 ? static_cast<QWidget*>(S.OndernemingTabs) : static_cast<QWidget*>(S.PersoonTabs);
+        ASSERT_TRUE(Tabs->isVisibleTo(&S)) << Pagina;
+        QWidget* Blad = S.nbInvest->currentWidget();
+        for (QWidget* W : Blad->findChildren<QWidget*>()) {
+            auto* L = dynamic_cast<QLabel*>(W);
+            const bool Deel = (L && !L->text().trimmed().isEmpty()) || dynamic_cast<TKolomGrid*>(W) ||
+                              dynamic_cast<TVitListBox*>(W) || dynamic_cast<TVitRadioGroup*>(W);
+            if (Deel && W->isVisibleTo(Blad)) {
+                EXPECT_FALSE(Getoond(W).intersects(OpScherm(Tabs))) << Pagina << ": " << W->objectName().toStdString();
+            }
+        }
+    }
+    // The disinvestments' title names the person whose cards the page lists.
+    EXPECT_NE(vq::ansi(Zel->findChild<QLabel*>("LtitDesinvest")->text()).find("Desinvesteringsbijtelling 2020 : "),
+              AnsiString::npos);
+    Ondernemingen.WisAlles();
+}
+
+// The results of the regulations stand in columns under their headings: the investments, the percentage, the
+// entrepreneur's share, his deduction and the part of it for this year; each heading ends where its column
+// ends.
+TEST_F(InvestTest, TheRegulationsColumnsHaveHeadings) {
+    Eenmanszaak("Bakkerij");
+    TTelInvest& S = OpenScherm(1);
+    struct Kolom {
+        const char* Naam;
+        const char* Tekst;
+        const QWidget* Bovenste;
+    };
+    const Kolom Kolommen[] = {{"LRegelingKop0", "Totaal invest.", S.clRegeling[0][0][0]},
+                              {"LRegelingKopPercentage", "Perc.", S.clRegelingPercentage[0][0]},
+                              {"LRegelingKop1", "Uw aandeel", S.clRegeling[0][0][1]},
+                              {"LRegelingKop2", "Uw aftrek", S.clRegeling[0][0][2]},
+                              {"LRegelingKop3", "Dit jaar", S.clRegeling[0][0][3]}};
+    QWidget* Blad = S.clRegeling[0][0][0]->parentWidget();
+    for (const Kolom& K : Kolommen) {
+        auto* L = Blad->findChild<TNewLabel*>(K.Naam);
+        ASSERT_NE(L, nullptr) << K.Naam;
+        EXPECT_TRUE(L->isVisibleTo(Blad)) << K.Naam;
+        EXPECT_EQ(L->Caption(), K.Tekst);
+        EXPECT_EQ(L->geometry().right(), K.Bovenste->geometry().right()) << K.Naam;
+        EXPECT_LE(L->geometry().bottom(), K.Bovenste->y()) << K.Naam;
+        // Over its own column only.
+        for (const QWidget* W : Blad->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (W != L && W->isVisibleTo(Blad)) {
+                EXPECT_FALSE(W->geometry().intersects(L->geometry())) << K.Naam << " / " << W->objectName().toStdString();
+            }
+    }
+    Ondernemingen.WisAlles();
+}
+
+// "Totaal dit boekjaar betaald" is asked only for an asset not taken into use in the book year; otherwise its
+// cell looks closed, as a field that takes nothing, not white as an open one.
+TEST_F(InvestTest, TheClosedPaidCellLooksClosed) {
+    Eenmanszaak("Bakkerij");
+    DitJaar(1, "Oven", "01042020", 20000, 20000);
+    DitJaar(2, "Koelcel", "", 10000, 1000);
+    const auto Achtergrond = [](TKolomGrid& G) {
+        const QRect Cel = G.CellRect(0, G.FixedRows());
+        return G.viewport()->grab().toImage().pixelColor(Cel.left() + 3, Cel.center().y());
+    };
+    {
+        TinvestDlg& D = OpenDialoog(1, 1);
+        TKolomGrid& G = *D.Velden[0].Betaald;
+        ASSERT_FALSE(G.isEnabled());
+        EXPECT_EQ(Achtergrond(G), vq::toQColor(G.ReadOnlyColor()));
+        Dlg.reset();
+    }
+    TinvestDlg& D = OpenDialoog(1, 2);
+    TKolomGrid& G = *D.Velden[0].Betaald;
+    ASSERT_TRUE(G.isEnabled());
+    EXPECT_NE(Achtergrond(G), vq::toQColor(G.ReadOnlyColor()));
+    Ondernemingen.WisAlles();
 }

@@ -9,6 +9,7 @@
 
 #include "foundation/VarList.h"
 #include "foundation/ui/VitForm.h"
+#include "framework/SchermBouw.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Component.h"
@@ -336,33 +337,38 @@ void TFrameDoos::KoppelKaart() {
     TKaart& K = (*lijst_)[static_cast<std::size_t>(Index)]->Kaart;
     const std::vector<TKolomDef> V = Velden(definitie_);
     const Int32 Eerste = tabel_ ? EersteTekstCapaciteit(*tabel_, definitie_.Code) : 40;
+    // Each field bound to the card's item and recorded with its caption.
+    using schermbouw::KoppelGetal;
+    using schermbouw::KoppelTekst;
     for (std::size_t I = 0; I < V.size() && I < KolomGrids.size(); ++I) {
         TKolomGrid& G = *KolomGrids[I];
+        TNewLabel* L = NewLabels[I];
         const TKolomDef& D = V[I];
         switch (D.Veld) {
-            case TKolomDef::Tekst1: KoppelGridCelTekst(0, 0, G, Eerste, K.Omschrijving); break;
-            case TKolomDef::Tekst2: KoppelGridCelTekst(0, 0, G, 40, K.TekstB); break;
-            case TKolomDef::Extra1: KoppelGridCelTekst(0, 0, G, 9, K.VeldA); break;
+            case TKolomDef::Tekst1: KoppelTekst(L, G, 0, 0, Eerste, K.Omschrijving); break;
+            case TKolomDef::Tekst2: KoppelTekst(L, G, 0, 0, 40, K.TekstB); break;
+            case TKolomDef::Extra1: KoppelTekst(L, G, 0, 0, 9, K.VeldA); break;
             case TKolomDef::Extra2:
-                if (Extra2InPlaatsveld(definitie_)) KoppelGridCelTekst(0, 0, G, 35, K.Plaats);
-                else KoppelGridCelTekst(0, 0, G, 9, K.VeldC);
+                if (Extra2InPlaatsveld(definitie_)) KoppelTekst(L, G, 0, 0, 35, K.Plaats);
+                else KoppelTekst(L, G, 0, 0, 9, K.VeldC);
                 break;
-            case TKolomDef::Bedrag: KoppelGridCelGetal(0, 0, G, K.Bedrag[static_cast<std::size_t>(D.BedragNr)]); break;
+            case TKolomDef::Bedrag: KoppelGetal(L, G, 0, 0, K.Bedrag[static_cast<std::size_t>(D.BedragNr)]); break;
             case TKolomDef::Kar:
-                if (!G.isHidden()) KoppelGridCelTekst(0, 0, G, 1, K.Codeteken);
+                if (!G.isHidden()) KoppelTekst(L, G, 0, 0, 1, K.Codeteken);
                 break;
         }
     }
+    // The address's caption says what its row holds; the headings over it say which part each cell takes.
     if (definitie_.AdresVelden() != 0) {
-        KoppelGridCelTekst(0, 0, *AdresGrid, 40, K.Straat);
-        KoppelGridCelTekst(1, 0, *AdresGrid, 10, K.Huisnummer);
-        KoppelGridCelTekst(2, 0, *AdresGrid, 10, K.Toevoeging);
+        KoppelTekst(NlAdres, *AdresGrid, 0, 0, 40, K.Straat);
+        KoppelTekst(NlAdres, *AdresGrid, 1, 0, 10, K.Huisnummer);
+        KoppelTekst(NlAdres, *AdresGrid, 2, 0, 10, K.Toevoeging);
     }
-    if (definitie_.PlaatsVelden() == 2) KoppelGridCelTekst(0, 0, *KgLandCode, 3, K.Land);
+    if (definitie_.PlaatsVelden() == 2) KoppelTekst(NlLandcode, *KgLandCode, 0, 0, 3, K.Land);
     if (definitie_.PlaatsVelden() != 0) {
-        KoppelGridCelTekst(0, 0, *PlaatsGrid, 10, K.Postcode);
-        KoppelGridCelTekst(1, 0, *PlaatsGrid, 1, K.PostcodeFout);  // the separator between postcode and place
-        KoppelGridCelTekst(2, 0, *PlaatsGrid, 35, K.Plaats);
+        KoppelTekst(NlPlaats, *PlaatsGrid, 0, 0, 10, K.Postcode);
+        KoppelTekst(NlPlaats, *PlaatsGrid, 1, 0, 1, K.PostcodeFout);  // the separator between postcode and place
+        KoppelTekst(NlPlaats, *PlaatsGrid, 2, 0, 35, K.Plaats);
     }
     if (K.Conversiemerk == "*") K.Conversiemerk.clear();
 }

@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QPointer>
 #include <algorithm>
+#include <cstdint>
+
+#include "framework/VitRBgrp.h"
 
 namespace schermbouw {
 
@@ -56,10 +59,23 @@ private:
     std::vector<std::pair<QPointer<QWidget>, Int32>> naast_;
 };
 
+// The rows of the page's definition recorded for one control; a child of the control, so it goes with it.
+class TDefinitieHouder : public QObject {
+public:
+    explicit TDefinitieHouder(QWidget& Control) : QObject(&Control) {}
+    // Each row with the number of its first recording, which orders the rows of a page.
+    std::vector<std::pair<std::uint64_t, TDefinitieRij>> Rijen;
+};
+
 TLevelHouder& Houder(TKolomGrid& G) {
     for (QObject* O : G.children())
         if (auto* H = dynamic_cast<TLevelHouder*>(O)) return *H;
     return *new TLevelHouder(G);  // a Qt child of the grid
+}
+
+std::uint64_t VolgendeDefinitie() {
+    static std::uint64_t Teller = 0;
+    return ++Teller;
 }
 
 }  // namespace
@@ -112,6 +128,49 @@ std::vector<TNewLabel*> RijKoppen(QWidget* Eigenaar, TKolomGrid& G, int X, std::
     }
     HoudLevel(G, std::move(Naast));
     return Labels;
+}
+
+void Definieer(QWidget* Kop, QWidget* Control, Int32 Kol, Int32 Rij, TVariabele Variabele, bool OokBerekend) {
+    if (!Control) return;
+    TDefinitieHouder* H = nullptr;
+    for (QObject* O : Control->children())
+        if ((H = dynamic_cast<TDefinitieHouder*>(O))) break;
+    if (!H) H = new TDefinitieHouder(*Control);  // a Qt child of the control
+    TDefinitieRij Nieuw{Kop, Control, Kol, Rij, std::move(Variabele), OokBerekend};
+    for (auto& [Nr, R] : H->Rijen)
+        if (R.Kol == Kol && R.Rij == Rij) {
+            R = std::move(Nieuw);
+            return;
+        }
+    H->Rijen.emplace_back(VolgendeDefinitie(), std::move(Nieuw));
+}
+
+std::vector<TDefinitieRij> Definitie(const QWidget* Blad) {
+    std::vector<std::pair<std::uint64_t, TDefinitieRij>> Alle;
+    if (!Blad) return {};
+    for (QObject* O : Blad->findChildren<QObject*>())
+        if (auto* H = dynamic_cast<TDefinitieHouder*>(O))
+            Alle.insert(Alle.end(), H->Rijen.begin(), H->Rijen.end());
+    std::sort(Alle.begin(), Alle.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    std::vector<TDefinitieRij> Rijen;
+    Rijen.reserve(Alle.size());
+    for (auto& [Nr, R] : Alle) Rijen.push_back(std::move(R));
+    return Rijen;
+}
+
+void KoppelGetal(QWidget* Kop, TKolomGrid& G, Int32 Kol, Int32 Rij, Int32& Getal, bool OokBerekend) {
+    KoppelGridCelGetal(Kol, Rij, G, Getal);
+    Definieer(Kop, &G, Kol, Rij, &Getal, OokBerekend);
+}
+
+void KoppelTekst(QWidget* Kop, TKolomGrid& G, Int32 Kol, Int32 Rij, Int32 Lengte, AnsiString& Tekst) {
+    KoppelGridCelTekst(Kol, Rij, G, Lengte, Tekst);
+    Definieer(Kop, &G, Kol, Rij, TekstVariabele{&Tekst, Lengte});
+}
+
+void KoppelKeuze(QWidget* Kop, TVitCustomRadioGroup& Keuze, AnsiString& Tekst) {
+    KoppelRadioGroupTekst(Keuze, Tekst);
+    Definieer(Kop, &Keuze, -1, -1, TekstVariabele{&Tekst, 1});
 }
 
 }  // namespace schermbouw

@@ -6,15 +6,32 @@
 // with headings gets the heading row that shows them, and a caption beside a row is kept level with that
 // row whenever the grid is laid out again or moves, so that a caption never stands beside another row's
 // cell.
+//
+// The page's definition. As a builder makes a caption that takes a value and the cell beside it, it records
+// the pair with the variable that cell stores; whoever checks the page reads back what it was built from:
+//   Definieer(Kop, Control, Kol, Rij, Variabele)  records a caption (or nullptr: a cell under headings) with
+//                                                 a grid cell (Kol, Rij: a data row) or a control (-1, -1)
+//                                                 and the variable it stores; a cell recorded again is
+//                                                 replaced, so that a binding that follows the person or
+//                                                 the card may record the variable of the moment
+//   Definitie(Blad)                               the rows of the controls on Blad or under it, in the
+//                                                 order they were first recorded
+//   KoppelGetal, KoppelTekst, KoppelKeuze         bind a grid cell or a choice to its variable and record
+//                                                 it with its caption in one step
+// The record lives with the control and goes with it.
+#include <QPointer>
 #include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "foundation/VarList.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitLabel.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
+
+class TVitCustomRadioGroup;
 
 namespace schermbouw {
 
@@ -104,5 +121,27 @@ struct TRijKop {
 // The captions of the grid's rows, from its first data row on, made at X on the grid's parent and kept level
 // with their rows; a caption without a name is left out (its row has none).
 std::vector<TNewLabel*> RijKoppen(QWidget* Eigenaar, TKolomGrid& G, int X, std::span<const TRijKop> Koppen);
+
+// ---- the page's definition
+
+// A caption that takes a value, the control or grid cell beside it and the variable that cell stores.
+struct TDefinitieRij {
+    QPointer<QWidget> Kop;      // the caption; none for a cell under column headings
+    QPointer<QWidget> Control;  // the grid or other control beside it
+    Int32 Kol = -1;             // the grid cell: its column and data row; -1 for a control that is no grid
+    Int32 Rij = -1;
+    TVariabele Variabele;
+    // Typed by the user and written again by the screen's own calculation (a cap, a default).
+    bool OokBerekend = false;
+};
+
+void Definieer(QWidget* Kop, QWidget* Control, Int32 Kol, Int32 Rij, TVariabele Variabele, bool OokBerekend = false);
+std::vector<TDefinitieRij> Definitie(const QWidget* Blad);
+
+// A grid cell bound to a number or a text of Lengte characters, a choice to its one-character answer, each
+// recorded with its caption.
+void KoppelGetal(QWidget* Kop, TKolomGrid& G, Int32 Kol, Int32 Rij, Int32& Getal, bool OokBerekend = false);
+void KoppelTekst(QWidget* Kop, TKolomGrid& G, Int32 Kol, Int32 Rij, Int32 Lengte, AnsiString& Tekst);
+void KoppelKeuze(QWidget* Kop, TVitCustomRadioGroup& Keuze, AnsiString& Tekst);
 
 }  // namespace schermbouw

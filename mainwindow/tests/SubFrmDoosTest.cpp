@@ -39,6 +39,7 @@
 #include "mainwindow/SubFrmDoosKoppeling.h"
 #include "mainwindow/VitHoofdFrame.h"
 #include "mainwindow/ZelSchermen.h"
+#include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/tests/SubFrmDoosHulp.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
@@ -1272,131 +1273,6 @@ TEST_F(SubFrmDoosTest, TheClassOfFirstRegistrationSaysTheRateOfEveryClass) {
 
 namespace pagina {
 
-// A widget's rectangle in the coordinates of the page it stands on.
-QRect Op(const QWidget* W, const QWidget* Blad) { return QRect(W->mapTo(Blad, QPoint(0, 0)), W->size()); }
-
-// The band of a grid's data row on the page; empty when the row is not shown.
-QRect RijBand(TKolomGrid& G, Int32 Rij, const QWidget* Blad) {
-    const QRect V = G.RijVak(Rij + G.FixedRows());
-    return V.isEmpty() ? QRect() : QRect(G.mapTo(Blad, V.topLeft()), V.size());
-}
-
-// A caption stands level with a band when its middle lies inside the band's height.
-bool Level(const QRect& Kop, const QRect& Band) {
-    const int M = Kop.center().y();
-    return !Band.isEmpty() && M >= Band.top() && M <= Band.bottom();
-}
-
-// How wide a caption's text is drawn.
-int TekstBreedte(const QWidget* W) {
-    auto* L = dynamic_cast<const TVitCustomLabel*>(W);
-    return L ? QFontMetrics(L->font()).horizontalAdvance(vq::qs(L->Caption())) : W->width();
-}
-
-std::string Tekst(const QWidget* W) {
-    if (auto* L = dynamic_cast<const TVitCustomLabel*>(W)) return "\"" + std::string(L->Caption()) + "\"";
-    return W ? W->objectName().toStdString() : std::string("(none)");
-}
-
-// A cell that takes input now: a visible, enabled grid that is not read-only, in a column that is not.
-bool NeemtInvoer(TKolomGrid& G, Int32 Kol, const QWidget* Blad) {
-    return G.isVisibleTo(Blad) && G.isEnabled() && G.Actief() && !G.AlleenLezen() && !G.KolomAlleenLezen(Kol);
-}
-
-// The controls of a class on the page: the own controls carry no meta-object of their own, so they are told
-// apart by their C++ type.
-template <class T>
-std::vector<T*> Alle(QWidget* Blad) {
-    std::vector<T*> R;
-    for (QWidget* W : Blad->findChildren<QWidget*>())
-        if (auto* X = dynamic_cast<T*>(W)) R.push_back(X);
-    return R;
-}
-template <class T>
-T* Naam(QWidget* Blad, const char* Naam) {
-    return dynamic_cast<T*>(Blad->findChild<QWidget*>(Naam));
-}
-
-// The captions of the page: labels that are no value labels, visible, with a text.
-std::vector<TNewLabel*> Koppen(QWidget* Blad) {
-    std::vector<TNewLabel*> K;
-    for (TNewLabel* L : Alle<TNewLabel>(Blad))
-        if (L->isVisibleTo(Blad) && !rt::trim(L->Caption()).empty()) K.push_back(L);
-    return K;
-}
-
-// The text typed into a cell for the n-th cell of the walk: a number, a year, a text, a rate, a date or a
-// period, each differing from the cell before it.
-AnsiString Invoer(TKolomGrid& G, Int32 Kol, int N) {
-    const TColObject& K = G.Kol(Kol);
-    char B[32];
-    switch (K.Validatie()) {
-        case valJaarInt:
-        case valJaarStr: return std::to_string(2011 + N % 8);
-        case valPercExt:
-        case valPosExt:
-        case valExt:
-            return std::to_string(1 + N % 9) + (K.Decs() > 0 ? "," + std::to_string(N % 10) : std::string());
-        case valDatum:
-        case valDatumEE: std::snprintf(B, sizeof B, "%02d%02d19%02d", 1 + N % 28, 1 + N % 12, 50 + N % 40); return B;
-        case valPeriode: std::snprintf(B, sizeof B, "01%02d3112", 1 + N % 12); return B;
-        case val1KarStr:
-        case valJN: return K.SpecStr().empty() ? AnsiString("J") : AnsiString(1, K.SpecStr()[0]);
-        case valTekst:
-        case valTekstMetAcc: {
-            // As long as the column takes: a code of one letter is the letter.
-            const auto Ruimte = static_cast<std::size_t>(std::max<Int32>(K.IntikLengte() - 1, 0));
-            return AnsiString("T") + std::to_string(N).substr(0, Ruimte);
-        }
-        default: return std::to_string(11 + N);
-    }
-}
-
-// Clicks the cell, as the user does, empties it and types the text; Enter leaves it.
-void TypInCel(TKolomGrid& G, Int32 Kol, Int32 Rij, const AnsiString& Tekst) {
-    for (QWidget* W = G.parentWidget(); W; W = W->parentWidget())
-        if (auto* Gebied = qobject_cast<QScrollArea*>(W)) Gebied->ensureWidgetVisible(&G, 0, 0);
-    vq::processMessages();
-    const QRect Cel = G.CellRect(Kol, Rij + G.FixedRows());
-    ASSERT_FALSE(Cel.isEmpty()) << G.objectName().toStdString() << "[" << Kol << "," << Rij << "] is not in view";
-    QTest::mouseClick(G.viewport(), Qt::LeftButton, {}, Cel.center());
-    vq::processMessages();
-    QWidget* Focus = QApplication::focusWidget();
-    ASSERT_TRUE(Focus && (Focus == &G || G.isAncestorOf(Focus))) << G.objectName().toStdString();
-    ASSERT_EQ(G.Kolom(), Kol);
-    ASSERT_EQ(G.Rij(), Rij + G.FixedRows());
-    const std::size_t Oud = G.GetCel(Kol, Rij + G.FixedRows()).size();
-    for (std::size_t K = 0; K < Oud + 2; ++K) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    TypEnEnter(Tekst.c_str());
-}
-
-// Whether the variable holds what the cell holds now.
-bool HoudtWaarde(const TVariabele& V, const TVeldWaarde& W) {
-    if (auto* I = std::get_if<Int32*>(&V)) return **I == W.IntWaarde;
-    if (auto* T = std::get_if<TekstVariabele>(&V)) return rt::trim(*T->Adres) == rt::trim(W.Tekst);
-    if (auto* E = std::get_if<long double*>(&V)) return std::abs(static_cast<double>(**E - W.ExtWaarde)) < 0.005;
-    return false;
-}
-std::string Toon(const TVariabele& V) {
-    if (auto* I = std::get_if<Int32*>(&V)) return std::to_string(**I);
-    if (auto* T = std::get_if<TekstVariabele>(&V)) return "\"" + std::string(*T->Adres) + "\"";
-    if (auto* E = std::get_if<long double*>(&V)) return std::to_string(static_cast<double>(**E));
-    return "(geen)";
-}
-
-// A radio group's choice clicked, as the user does.
-void Kies(QWidget* Blad, const char* Groep, const char* Keuze) {
-    auto* R = Naam<TVitCustomRadioGroup>(Blad, Groep);
-    ASSERT_NE(R, nullptr) << Groep;
-    for (auto* B : R->findChildren<QAbstractButton*>())
-        if (vq::ansi(B->text()) == Keuze) {
-            QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(B->width() / 2, B->height() / 2));
-            vq::processMessages();
-            return;
-        }
-    ADD_FAILURE() << Groep << " has no choice " << Keuze;
-}
-
 // The answers that open a page's other fields: the taken-over investment column, the room typed by hand,
 // the deductions of the hours criterion.
 struct TOpener {
@@ -1415,195 +1291,50 @@ constexpr TOpener Openers[] = {
 }  // namespace pagina
 
 struct PaginaOpmaakTest : SubFrmDoosTest {
-    std::vector<std::string> Fouten;  // each once, in the order found
-    int Getypt = 0;
+    paginacontrole::TPaginaControle C;
 
-    void Fout(const std::string& Wat) {
-        if (std::find(Fouten.begin(), Fouten.end(), Wat) == Fouten.end()) Fouten.push_back(Wat);
+    // The page's definition: the rows of its binding table whose caption and control stand on the page, each
+    // with the variable it stores for the persons of the moment; a caption the table names that the page
+    // lacks is a fault of its own.
+    paginacontrole::TDefinitie Definitie(QWidget* Blad, const TKoppelTabel* Tabel, const std::string& Waar) {
+        paginacontrole::TDefinitie D;
+        if (!Tabel) return D;
+        for (const TKoppelRij& R : *Tabel) {
+            auto* W = Blad->findChild<QWidget*>(R.Control);
+            if (!W) continue;
+            QWidget* Kop = *R.Kop ? Blad->findChild<QWidget*>(R.Kop) : nullptr;
+            if (*R.Kop && !Kop && W->isVisibleTo(Blad))
+                C.Fout(Waar + ": " + std::string(R.Control) + (R.Kol >= 0 ? " row " + std::to_string(R.Rij) : "") +
+                       " has no caption " + R.Kop);
+            if (*R.Kop && !Kop) continue;
+            D.push_back({Kop, W, R.Kol, R.Rij, KoppelVariabele(R, {S->HuidigePersoon(), S->HuidigeVariant()}),
+                         R.InEnBerekend});
+        }
+        return D;
     }
+    std::vector<QWidget*> Tabs() const { return {S->PersoonTabs.data()}; }
 
-    // Every check of one page as it stands now; Wie names the person in the faults.
+    // Every check of one page as it stands now; Wie names the person in the faults. The card box's page is
+    // checked with what its card view recorded: each field's caption level with the field.
     void Controleer(const std::string& Code, const std::string& Wie) {
         QWidget* Blad = S->RubriekPagina(Code.c_str());
         const std::string Waar = Code + " (" + Wie + ")";
         try {
-            if (Blad) ControleerBlad(Blad, KoppelTabelVan(Code), Waar);
-            else ControleerKaarten(Waar);
+            if (Blad) C.Controleer(Blad, Definitie(Blad, KoppelTabelVan(Code), Waar), Tabs(), Waar);
+            else C.Controleer(S->DoosPagina, schermbouw::Definitie(S->DoosPagina), Tabs(), Waar);
         } catch (const std::exception& E) {
-            Fout(Waar + ": " + E.what());
-        }
-    }
-
-    // The card box's page: its list, or its card view with each field's caption level with the field.
-    void ControleerKaarten(const std::string& Waar) {
-        using namespace pagina;
-        QWidget* Blad = S->DoosPagina;
-        ControleerBlad(Blad, nullptr, Waar);
-        auto* V = Alle<TFrameDoos>(Blad).empty() ? nullptr : Alle<TFrameDoos>(Blad).front();
-        if (!V || !V->isVisibleTo(Blad)) return;
-        std::vector<std::pair<TNewLabel*, TKolomGrid*>> Velden{
-            {V->NlAdres, V->AdresGrid}, {V->NlPlaats, V->PlaatsGrid}, {V->NlLandcode, V->KgLandCode}};
-        for (std::size_t I = 0; I < V->KolomGrids.size(); ++I) Velden.emplace_back(V->NewLabels[I], V->KolomGrids[I]);
-        for (const auto& [L, G] : Velden) {
-            if (!G->isVisibleTo(Blad)) continue;
-            const QRect Kop = Op(L, Blad), Band = RijBand(*G, 0, Blad);
-            if (!L->isVisibleTo(Blad)) Fout(Waar + ": " + G->objectName().toStdString() + " has no caption");
-            else if (!Level(Kop, Band)) Fout(Waar + ": " + Tekst(L) + " has no cell level with it");
-            else if (Kop.left() + TekstBreedte(L) > Op(G, Blad).left())
-                Fout(Waar + ": " + Tekst(L) + " runs under " + G->objectName().toStdString());
-        }
-    }
-
-    void ControleerBlad(QWidget* Blad, const TKoppelTabel* Tabel, const std::string& Waar) {
-        using namespace pagina;
-        const std::vector<TNewLabel*> Bijschriften = Koppen(Blad);
-        const auto Rijen = [&](const QWidget* W, Int32 Kol, Int32 Rij) {
-            std::vector<const TKoppelRij*> R;
-            if (Tabel)
-                for (const TKoppelRij& X : *Tabel)
-                    if (W->objectName() == X.Control && X.Kol == Kol && X.Rij == Rij) R.push_back(&X);
-            return R;
-        };
-        const auto IsKopVanRij = [&](const QWidget* L) {
-            if (Tabel)
-                for (const TKoppelRij& X : *Tabel)
-                    if (*X.Kop && L->objectName() == X.Kop) return true;
-            return false;
-        };
-
-        // Each caption the page's definition gives a control stands level with it, and clear of it.
-        if (Tabel)
-            for (const TKoppelRij& R : *Tabel) {
-                if (!*R.Kop) continue;
-                auto* W = Blad->findChild<QWidget*>(R.Control);
-                if (!W || !W->isVisibleTo(Blad)) continue;
-                auto* G = dynamic_cast<TKolomGrid*>(W);
-                const QRect Vak = G && R.Kol >= 0 ? RijBand(*G, R.Rij, Blad) : Op(W, Blad);
-                auto* K = Blad->findChild<QWidget*>(R.Kop);
-                const std::string Cel = std::string(R.Control) + (R.Kol >= 0 ? " row " + std::to_string(R.Rij) : "");
-                if (!K || !K->isVisibleTo(Blad)) {
-                    Fout(Waar + ": " + Cel + " has no caption " + R.Kop);
-                    continue;
-                }
-                const QRect Kop = Op(K, Blad);
-                const auto Hoogte = [](const QRect& V) {
-                    return "y " + std::to_string(V.top()) + "-" + std::to_string(V.bottom());
-                };
-                // Where the control starts: a grid's cell, or the control.
-                const int X = G && R.Kol >= 0 ? G->mapTo(Blad, G->CellRect(R.Kol, R.Rij + G->FixedRows()).topLeft()).x()
-                                              : Vak.left();
-                if (!Level(Kop, Vak))
-                    Fout(Waar + ": " + Tekst(K) + " (" + Hoogte(Kop) + ") has no cell level with it: " + Cel +
-                         " stands at " + Hoogte(Vak));
-                else if (Kop.left() < X && Kop.left() + TekstBreedte(K) > X)
-                    Fout(Waar + ": " + Tekst(K) + " runs under " + Cel);
-            }
-
-        for (TKolomGrid* G : Alle<TKolomGrid>(Blad)) {
-            if (!G->isVisibleTo(Blad)) continue;
-            const std::string Naam = G->objectName().toStdString();
-            // It opens with its first column in view.
-            if (G->TopLeft().X != G->FixedCols())
-                Fout(Waar + ": " + Naam + " opens scrolled to column " + std::to_string(G->TopLeft().X));
-            // Its columns have headings that show, but for a column that shows nothing.
-            bool Kopregel = false;
-            for (Int32 K = 0; K < G->KolomCount(); ++K)
-                Kopregel = Kopregel || (G->FixedRows() > 0 && !rt::trim(G->GetCel(K, 0)).empty());
-            if (G->KolomCount() > 1)
-                for (Int32 K = 0; K < G->KolomCount(); ++K) {
-                    bool Toont = NeemtInvoer(*G, K, Blad);
-                    for (Int32 R = 0; R < G->RijCount() && !Toont; ++R)
-                        Toont = !rt::trim(G->GetCel(K, R + G->FixedRows())).empty();
-                    if (Toont && (G->FixedRows() == 0 || rt::trim(G->GetCel(K, 0)).empty()))
-                        Fout(Waar + ": " + Naam + " column " + std::to_string(K) + " shows no heading" +
-                             (!G->ColData.Kolom(K) || G->ColData.Kolom(K)->KopRegel().empty()
-                                  ? ""
-                                  : " (it has \"" + std::string(G->ColData.Kolom(K)->KopRegel()) + "\")"));
-                }
-            // Each row has a caption beside it or the grid a heading row; the caption beside an input cell is
-            // the one the definition gives that cell.
-            const QRect Grid = Op(G, Blad);
-            for (Int32 R = 0; R < G->RijCount(); ++R) {
-                const QRect Band = RijBand(*G, R, Blad);
-                std::vector<TNewLabel*> Naast;
-                for (TNewLabel* L : Bijschriften)
-                    if (Level(Op(L, Blad), Band) && Op(L, Blad).left() < Grid.left()) Naast.push_back(L);
-                if (Naast.empty() && !Kopregel)
-                    Fout(Waar + ": " + Naam + " row " + std::to_string(R) + " has no caption and no heading");
-                for (Int32 K = 0; K < G->KolomCount(); ++K) {
-                    if (!NeemtInvoer(*G, K, Blad)) continue;
-                    for (const TKoppelRij* D : Rijen(G, K, R))
-                        for (TNewLabel* L : Naast)
-                            if (IsKopVanRij(L) && L->objectName() != D->Kop)
-                                Fout(Waar + ": " + Naam + " row " + std::to_string(R) + " stands beside " + Tekst(L) +
-                                     " and stores the item of " +
-                                     (*D->Kop ? Tekst(Blad->findChild<QWidget*>(D->Kop)) : "a row without caption"));
-                }
-            }
-        }
-
-        ControleerTabs(Blad, Waar);
-    }
-
-    // The person tabs cover nothing of the page: no caption, value or field shows under them.
-    void ControleerTabs(QWidget* Blad, const std::string& Waar) {
-        using namespace pagina;
-        if (!S->PersoonTabs || !S->PersoonTabs->isVisible()) return;
-        const QRect Tabs(S->PersoonTabs->mapToGlobal(QPoint(0, 0)), S->PersoonTabs->size());
-        for (QWidget* W : Blad->findChildren<QWidget*>()) {
-            if (!W->isVisibleTo(Blad) || W == S->PersoonTabs ||
-                (!dynamic_cast<TVitCustomLabel*>(W) && !dynamic_cast<TKolomGrid*>(W) &&
-                 !dynamic_cast<TVitCustomRadioGroup*>(W)))
-                continue;
-            // The part of it in view: a page scrolled up shows nothing of a field above the view's top.
-            const QRect Getoond = W->visibleRegion().boundingRect();
-            if (!Getoond.isEmpty() && QRect(W->mapToGlobal(Getoond.topLeft()), Getoond.size()).intersects(Tabs))
-                Fout(Waar + ": the person tabs cover " + Tekst(W));
+            C.Fout(Waar + ": " + E.what());
         }
     }
 
     // Types into every input cell beside a caption of the page, as the user does, and checks that the item the
-    // definition gives that caption holds what was typed. The page may open or close cells as it goes.
+    // definition gives that caption holds what was typed.
     void TypBijKoppen(const std::string& Code, const std::string& Wie) {
-        using namespace pagina;
         QWidget* Blad = S->RubriekPagina(Code.c_str());
         const TKoppelTabel* Tabel = KoppelTabelVan(Code);
         if (!Blad || !Tabel) return;
         const std::string Waar = Code + " (" + Wie + ")";
-        std::set<const TKoppelRij*> Gedaan;
-        for (int Ronde = 0; Ronde < 200; ++Ronde) {
-            const TKoppelRij* Volgende = nullptr;
-            TKolomGrid* G = nullptr;
-            for (const TKoppelRij& R : *Tabel) {
-                if (!*R.Kop || R.Kol < 0 || Gedaan.count(&R)) continue;
-                G = Naam<TKolomGrid>(Blad, R.Control);
-                auto* K = Blad->findChild<QWidget*>(R.Kop);
-                if (!G || !NeemtInvoer(*G, R.Kol, Blad) || !K || !K->isVisibleTo(Blad)) continue;
-                // Of a row of many input cells (the years of the annual room) its first and its last.
-                Int32 Eerste = R.Kol, Laatste = R.Kol;
-                for (Int32 C = 0; C < G->KolomCount(); ++C)
-                    if (NeemtInvoer(*G, C, Blad)) Eerste = std::min(Eerste, C), Laatste = std::max(Laatste, C);
-                if (R.Kol != Eerste && R.Kol != Laatste) continue;
-                // Only the cell level with its caption: the check above reports the others.
-                if (!Level(Op(K, Blad), RijBand(*G, R.Rij, Blad))) continue;
-                Volgende = &R;
-                break;
-            }
-            if (!Volgende) return;
-            Gedaan.insert(Volgende);
-            const TKoppelRij& R = *Volgende;
-            const AnsiString Getikt = Invoer(*G, R.Kol, Getypt++);
-            TypInCel(*G, R.Kol, R.Rij, Getikt);
-            if (HasFatalFailure()) return;
-            const TVeldWaarde W = G->LeesWaarde(R.Kol, R.Rij);
-            const TVariabele V = KoppelVariabele(R, {S->HuidigePersoon(), S->HuidigeVariant()});
-            const std::string Kop = Tekst(Blad->findChild<QWidget*>(R.Kop));
-            if (rt::trim(G->GetCel(R.Kol, R.Rij + G->FixedRows())).empty())
-                Fout(Waar + ": " + Kop + ": the cell beside it took nothing of \"" + std::string(Getikt) + "\"");
-            else if (!R.InEnBerekend && !HoudtWaarde(V, W))
-                Fout(Waar + ": " + Kop + ": typed \"" + std::string(Getikt) + "\" beside it, its item holds " +
-                     Toon(V));
-        }
+        C.TypBijKoppen(Blad, Definitie(Blad, Tabel, Waar), Waar);
     }
 
     // A couple's return: married all year, the partner's data entered.
@@ -1621,10 +1352,10 @@ struct PaginaOpmaakTest : SubFrmDoosTest {
     // Every card rubric's page for the current person (the partner's cards stand on the same page).
     void AlleKaartPaginas(const std::string& Wie) {
         for (Int32 R = 1; R <= CodeAantal; ++R) {
-            const TCode& C = CodeOp(R);
-            if (C.SchermSoort() != 100 || C.Code.empty()) continue;
-            Ga(C.Code.c_str());
-            Controleer(C.Code, Wie);
+            const TCode& Code = CodeOp(R);
+            if (Code.SchermSoort() != 100 || Code.Code.empty()) continue;
+            Ga(Code.Code.c_str());
+            Controleer(Code.Code, Wie);
         }
     }
 
@@ -1635,7 +1366,8 @@ struct PaginaOpmaakTest : SubFrmDoosTest {
         for (const TRubriekPagina& P : RubriekPaginas()) {
             Ga(P.Code);
             for (const TOpener& O : Openers)
-                if (std::string(O.Pagina) == P.Code) Kies(S->RubriekPagina(P.Code), O.Groep, O.Keuze);
+                if (std::string(O.Pagina) == P.Code)
+                    paginacontrole::Kies(S->RubriekPagina(P.Code), O.Groep, O.Keuze);
             Controleer(P.Code, Wie);
             TypBijKoppen(P.Code, Wie);
             if (OokPartner && S->PersoonTabsGetoond) {
@@ -1667,9 +1399,7 @@ TEST_F(PaginaOpmaakTest, EveryCaptionStandsLevelWithTheCellThatStoresItsItem) {
     ASSERT_EQ(FiscaalPartnerschap, 2);
     Ga("0100.00");
     AllePaginas("echtpaar", true);
-    std::string Alle;
-    for (const std::string& F : Fouten) Alle += F + "\n";
-    EXPECT_TRUE(Fouten.empty()) << Fouten.size() << " faults:\n" << Alle;
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }
 
 // In a window of 1100 by 650 the pages of one person of a couple scroll: scrolled to their end, nothing of them
@@ -1683,21 +1413,12 @@ TEST_F(PaginaOpmaakTest, AScrolledPageInASmallWindowStaysClearOfThePersonTabs) {
         Ga(P.Code);
         if (!S->PersoonTabsGetoond) continue;
         QWidget* Blad = S->RubriekPagina(P.Code);
-        auto* Gebied = Blad->findChild<QScrollArea*>();
-        ASSERT_NE(Gebied, nullptr) << P.Code;
-        QScrollBar* Balk = Gebied->verticalScrollBar();
-        if (Balk->maximum() == 0) continue;
-        ++Gescrold;
-        Balk->setValue(Balk->maximum());
-        vq::processMessages();
-        ControleerTabs(Blad, P.Code);
-        Balk->setValue(0);
+        ASSERT_NE(Blad->findChild<QScrollArea*>(), nullptr) << P.Code;
+        if (C.ControleerGescrold(Blad, Tabs(), P.Code)) ++Gescrold;
     }
     // The tall pages of one person: the annual room, the loans, the holdings, the ex-partners and more.
     EXPECT_GE(Gescrold, 5);
-    std::string Alle;
-    for (const std::string& F : Fouten) Alle += F + "\n";
-    EXPECT_TRUE(Fouten.empty()) << Fouten.size() << " faults:\n" << Alle;
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }
 
 }  // namespace

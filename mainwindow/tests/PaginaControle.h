@@ -1,0 +1,83 @@
+#pragma once
+// The check over every page a user fills, for any screen: the page as it stands now, its definition (each
+// caption that takes a value, the cell beside it and the variable that cell stores: schermbouw::Definitie,
+// or a screen's own table turned into those rows) and the tab strips that stand over it.
+//
+//   TPaginaControle C;
+//   C.Controleer(Blad, Definitie, {Tabs}, "Winst (echtpaar)");  the layout: each caption of the definition
+//       level with its cell and clear of it, the caption beside an input cell the one the definition gives
+//       it, each grid row captioned or under a visible heading row, each column that shows something
+//       headed, each grid opening at its first column, each choice with its question, nothing under a strip
+//   C.TypBijKoppen(Blad, Definitie, "Winst (echtpaar)");  types into every input cell level with its
+//       caption, as the user does, and checks that the variable the definition gives it holds what was typed
+//   C.KiesBijKoppen(Blad, Definitie, "...");  clicks every choice the definition records where it shows, as the
+//       user does, and checks that its variable takes the choice
+//   C.ControleerGescrold(Blad, {Tabs}, "...");  the page scrolled to its end: nothing slides under a strip
+//   EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+#include <QRect>
+#include <QWidget>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/SchermBouw.h"
+#include "platform/rt/Cp1252.h"
+
+class TKolomGrid;
+class TNewLabel;
+
+namespace paginacontrole {
+
+using TDefinitie = std::vector<schermbouw::TDefinitieRij>;
+
+// A widget's rectangle in the coordinates of the page it stands on.
+QRect Op(const QWidget* W, const QWidget* Blad);
+// The band of a grid's data row on the page; empty when the row is not shown.
+QRect RijBand(TKolomGrid& G, Int32 Rij, const QWidget* Blad);
+// A caption stands level with a band when its middle lies inside the band's height.
+bool Level(const QRect& Kop, const QRect& Band);
+// A caption's text in quotes, or a control's name.
+std::string Tekst(const QWidget* W);
+// A cell that takes input now: a visible, enabled grid that is not read-only, in a column that is not.
+bool NeemtInvoer(TKolomGrid& G, Int32 Kol, const QWidget* Blad);
+
+// The controls of a class on the page: the own controls carry no meta-object of their own, so they are told
+// apart by their C++ type.
+template <class T>
+std::vector<T*> Alle(QWidget* Blad) {
+    std::vector<T*> R;
+    for (QWidget* W : Blad->findChildren<QWidget*>())
+        if (auto* X = dynamic_cast<T*>(W)) R.push_back(X);
+    return R;
+}
+
+// The text typed into a cell for the n-th cell of a walk: a number, a year, a text, a rate, a date or a
+// period, each differing from the cell before it.
+AnsiString Invoer(TKolomGrid& G, Int32 Kol, int N);
+// Clicks the cell, as the user does (the page scrolled to it), empties it and types the text; Enter leaves it.
+void TypInCel(TKolomGrid& G, Int32 Kol, Int32 Rij, const AnsiString& Tekst);
+// Clicks the choice of a radio group that bears this text, as the user does.
+void Kies(QWidget* Blad, const char* Groep, const char* Keuze);
+
+struct TPaginaControle {
+    std::vector<std::string> Fouten;  // each once, in the order found
+    int Getypt = 0;                   // cells typed into so far: each gets a value of its own
+
+    void Fout(const std::string& Wat);
+    // Every fault, one a line, after their number.
+    std::string Verslag() const;
+
+    void Controleer(QWidget* Blad, const TDefinitie& Definitie, std::span<QWidget* const> Stroken,
+                    const std::string& Waar);
+    // The strips cover nothing of the page: no caption, value, field or choice shows under them.
+    void ControleerStroken(QWidget* Blad, std::span<QWidget* const> Stroken, const std::string& Waar);
+    // The page's scroll area scrolled to its end, the strips checked, and back; false when it does not scroll.
+    bool ControleerGescrold(QWidget* Blad, std::span<QWidget* const> Stroken, const std::string& Waar);
+    // The page may open or close cells as it goes: what opens is typed into too.
+    void TypBijKoppen(QWidget* Blad, const TDefinitie& Definitie, const std::string& Waar);
+    // A click lands on whatever shows at its place: a choice under another control cannot be made. Each
+    // group's choice of before is made again at the end.
+    void KiesBijKoppen(QWidget* Blad, const TDefinitie& Definitie, const std::string& Waar);
+};
+
+}  // namespace paginacontrole

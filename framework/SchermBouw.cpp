@@ -98,14 +98,11 @@ int Vraag(TNewLabel& Kop, std::initializer_list<QWidget*> Controls) {
         if (C && (!Eerste || C->x() < Eerste->x())) Eerste = C;
     if (!Eerste) return Onder(Kop);
     constexpr int Marge = 6;
-    if (Kop.x() + Kop.width() + Marge <= Eerste->x()) {
-        Kop.move(Kop.x(), Eerste->y() + (Eerste->height() - Kop.height()) / 2);
-    } else {
-        const int Boven = Eerste->y();
-        Kop.move(Kop.x(), Boven);
+    const int Opschuiven = Kop.x() + Kop.width() + Marge - Eerste->x();
+    if (Opschuiven > 0)
         for (QWidget* C : Controls)
-            if (C) C->move(C->x(), C->y() - Boven + Onder(Kop, 2));
-    }
+            if (C) C->move(C->x() + Opschuiven, C->y());
+    Kop.move(Kop.x(), Eerste->y() + (Eerste->height() - Kop.height()) / 2);
     int Bodem = Onder(Kop);
     for (QWidget* C : Controls)
         if (C) Bodem = std::max(Bodem, Onder(*C));

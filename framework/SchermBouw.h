@@ -103,9 +103,9 @@ inline int Onder(const QWidget& W, int Afstand = 0) { return W.y() + W.height() 
 TNewLabel* KopBoven(QWidget* Eigenaar, const AnsiString& Naam, const AnsiString& Tekst, const QWidget& Kolom,
                     int Afstand = 2);
 
-// A question's caption and its controls (one, or one per person side by side): the caption level with them,
-// or, when its text would run under the first control, on a line of its own just above them, the controls
-// moved down under it. Returns the bottom of the lowest.
+// A question's caption and its controls (one, or one per person side by side): the caption level with them;
+// when its text would run under the first control, the controls move right to stand clear of it. Returns the
+// bottom of the lowest.
 int Vraag(TNewLabel& Kop, std::initializer_list<QWidget*> Controls);
 
 // Keeps each control level with its row of the grid (a data row: 0 is the first row under the headings), on

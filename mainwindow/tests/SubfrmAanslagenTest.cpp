@@ -24,6 +24,7 @@
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubfrmAanslagen.h"
 #include "mainwindow/tests/InvoerRondgang.h"
+#include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "returndata/AangifteTabellen.h"
 
@@ -1497,8 +1498,8 @@ TEST_F(AanslagenTest, TheLifeCourseLeaveCellsStandInThePersonsColumnsLevelWithTh
     }
 }
 
-// A question's caption stands beside its controls, level with them, or, when too long for the room in front
-// of them, above them: it never runs under them.
+// A question's caption stands before its controls, level with them; a caption too long for the room in front of
+// the persons' columns pushes its controls right: it never runs under them.
 TEST_F(AanslagenTest, AQuestionsCaptionNeverRunsUnderItsControls) {
     Echtpaar();
     TsubfrmAanslagen& S = Toon(2);
@@ -1509,13 +1510,101 @@ TEST_F(AanslagenTest, AQuestionsCaptionNeverRunsUnderItsControls) {
         const int Eind = Kop.x() + QFontMetrics(Kop.font()).horizontalAdvance(Kop.text());
         for (const QWidget* C : S.VraagControls[I]) {
             if (!C) continue;
-            const bool Ervoor = Eind <= C->x();
-            const bool Erboven = Kop.y() + Kop.height() <= C->y();
-            EXPECT_TRUE(Ervoor || Erboven) << Vragen[I].Naam;
-            if (Ervoor) {
-                const int Midden = Kop.y() + Kop.height() / 2;
-                EXPECT_TRUE(Midden >= C->y() && Midden <= C->y() + C->height()) << Vragen[I].Naam;
+            EXPECT_LE(Eind, C->x()) << Vragen[I].Naam;
+            const int Midden = Kop.y() + Kop.height() / 2;
+            EXPECT_TRUE(Midden >= C->y() && Midden <= C->y() + C->height()) << Vragen[I].Naam;
+        }
+    }
+}
+
+// ---- the check over every page
+
+namespace {
+
+struct AanslagenOpmaakTest : AanslagenTest {
+    paginacontrole::TPaginaControle C;
+
+    void SetUp() override {
+        AanslagenTest::SetUp();
+        // The whole recalculation, as the program registers it at its start.
+        RegistreerHerberekening();
+    }
+
+    // Every check of the page shown: its layout against the definition it was bound with, the page scrolled to
+    // its end, a value typed beside each caption and each choice made.
+    void Controleer(TsubfrmAanslagen& S, const std::string& Waar) {
+        QWidget* Blad = S.nbAanslag->currentWidget();
+        const std::vector<QWidget*> Stroken{S.PersoonTabs.data()};
+        try {
+            C.Controleer(Blad, schermbouw::Definitie(Blad), Stroken, Waar);
+            C.ControleerGescrold(Blad, Stroken, Waar);
+            C.TypBijKoppen(Blad, schermbouw::Definitie(Blad), Waar);
+            C.KiesBijKoppen(Blad, schermbouw::Definitie(Blad), Waar);
+        } catch (const std::exception& E) {
+            C.Fout(Waar + ": " + E.what());
+        }
+    }
+    // Every page the screen opens, each for the partner too where the person tabs choose the person.
+    void AllePaginas(const std::string& Wie) {
+        for (Int32 Nr = 0; Nr < static_cast<Int32>(AanslagPaginas().size()); ++Nr) {
+            PersoonsgegevensCompleet = true;
+            Zel->ActiveerSubForm(SchermAanslagen, "", Nr);
+            vq::processMessages();
+            auto* S = dynamic_cast<TsubfrmAanslagen*>(Zel->ZoekSubForm(SchermAanslagen));
+            ASSERT_NE(S, nullptr);
+            if (S->HuidigePagina != Nr) continue;
+            const std::string Waar = std::string(AanslagPaginas()[static_cast<std::size_t>(Nr)].Naam) + " (" + Wie;
+            Controleer(*S, Waar + ")");
+            if (S->PersoonTabsGetoond) {
+                S->WisselNaarPersoon(1);
+                vq::processMessages();
+                Controleer(*S, Waar + ", partner)");
+                S->WisselNaarPersoon(0);
+                vq::processMessages();
             }
         }
     }
+    // A single filer and a couple, in the window as it stands; what other tests entered is gone first.
+    void BeideAangiften() {
+        WisAangifteGegevens();
+        Alleenstaande();
+        AllePaginas("aangever");
+        // The partner's data entered as on the person screen.
+        Echtpaar();
+        PersoonsTekst(1, 10114) = "M.";
+        PersoonsTekst(1, 10021) = "Jansen-de Vries";
+        PersoonsTekst(1, 10028) = "111222333";
+        PersoonsCode(1, 12007) = "v";
+        RekenAllesDoor();
+        ASSERT_EQ(FiscaalPartnerschap, 2);
+        AllePaginas("echtpaar");
+    }
+};
+
+}  // namespace
+
+// Maximised on a screen of 1920 by 1080, for a single filer and a couple (the partner on the pages the person
+// tabs choose): on every page each caption that takes a value stands level with its cell, clear of it, and a
+// value typed there or a choice made reaches the item the screen bound; each grid row has a caption or a heading
+// row, each column that shows something its heading, each choice its question; the person tabs cover nothing,
+// also with the page scrolled to its end.
+TEST_F(AanslagenOpmaakTest, EveryPageMaximised) {
+    Toon(0);
+    Zel->setWindowState(Qt::WindowMaximized);
+    Zel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
+    vq::processMessages();
+    ASSERT_EQ(Zel->frameGeometry().size(), vq::monitorWorkArea(Zel.get()).size());
+    BeideAangiften();
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+// The same in a window of 1100 by 650, where the taller pages scroll.
+TEST_F(AanslagenOpmaakTest, EveryPageInASmallWindow) {
+    Toon(0);
+    Zel->setWindowState(Qt::WindowNoState);
+    Zel->resize(1100, 650);
+    vq::processMessages();
+    BeideAangiften();
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }

@@ -148,8 +148,6 @@ const std::pair<const char*, const char*> kPersonaliaKoppen[] = {
     {"kgSoFi", "BSN"},
     {"kgGebDatum", "Geboortedatum"},
     {"ErgGeslacht", "Geslacht"},
-    {"kgTel1", "Telefoon thuis / werk"},
-    {"kgTel2", "Mobiel / fax"},
     {"ERGWelkTelA", "Telefoon in de aangifte"},
     {"kgEmailAang", "E-mailadres"},
     {"kgStraat", "Straat"},
@@ -197,7 +195,6 @@ const TVeldKop kAndereKoppen[] = {
     {"KGDatGebKindPartner", "LGebdatKindP", "Geboortedatum jongste kind partner"},
     {"ERGstrengePartner", "NlStrengePartner", "Formele partnercontrole comb.k? (F1)"},
     {"clCombiKorting", "NlCombiKorting", "Recht op combinatiekorting"},
-    {"KgAanteken", "LAanteken", "Aantekeningen"},
     // page 4
     {"Kgwelkelandenaang", "LLandenAang", "Woonlanden aangever (landcode, periode)"},
     {"Kgwelkelandenecht", "LLandenEcht", "Woonlanden partner (landcode, periode)"},
@@ -229,8 +226,6 @@ const TVeldKop kAndereKoppen[] = {
     {"cmbKantAang", "LKantoorAang", "Belastingkantoor aangever"},
     {"cmbKantEcht", "LKantoorEcht", "Belastingkantoor partner"},
     {"KgbehandeldDoor", "LBehandeldDoor", "Behandeld door (tbv brief)"},
-    {"kgFactuur", "LFactuur", "Factuurbedrag aangever / partner"},
-    {"kgAantekeningen", "LAantekeningen", "Aantekeningen"},
     {"clDatAang", "LDatAfmelden", "Datum afmelden uitstel"},
     {"clDatEcht", "LDatAfmeldenE", "Datum afmelden uitstel partner"},
     // page 7
@@ -239,8 +234,6 @@ const TVeldKop kAndereKoppen[] = {
     {"kgAchternaamO", "LKop_kgAchternaamO", "Achternaam"},
     {"kgTitelO", "LKop_kgTitelO", "Titel"},
     {"kgAchtervoegselsO", "LKop_kgAchtervoegselsO", "Achtervoegsels"},
-    {"kgTel1O", "LKop_kgTel1O", "Telefoon thuis / werk"},
-    {"kgTel2O", "LKop_kgTel2O", "Mobiel / fax"},
     {"kgEmailO", "LKop_kgEmailO", "E-mailadres"},
     {"kgStraatO", "LKop_kgStraatO", "Straat"},
     {"kgHuisNrO", "LKop_kgHuisNrO", "Huisnummer"},
@@ -259,14 +252,46 @@ const TVeldKop kKopregels[] = {
     {"ClZelfdeAdresNEdPerA", "LMzelfdewoonadres1", "Op hetzelfde woonadres ingeschreven "},
 };
 
-// The column headings of the grids of more than one column, shown in a heading row over them.
+// The column headings of the grids whose rows are no fields of their own (the numbers of both persons, the
+// countries lived in, the notes), shown in a heading row over them.
 struct TGridKoppen {
     const char* Control;
     std::array<AnsiString, 5> Koppen;
 };
 const TGridKoppen kGridKoppen[] = {
     {"kgNR", {"Klantnummer", "Type klant", "Team/dossiernummer", "Assistent", "Accordant"}},
+    {"Kgwelkelandenaang", {"Landcode", "Periode"}},
+    {"Kgwelkelandenecht", {"Landcode", "Periode"}},
+    {"KgAanteken", {"Aantekeningen"}},
+    {"kgAantekeningen", {"Aantekeningen"}},
 };
+const TGridKoppen* GridKoppen(std::string_view Control) {
+    for (const TGridKoppen& K : kGridKoppen)
+        if (Control == K.Control) return &K;
+    return nullptr;
+}
+
+// The grids of two rows with a caption beside each: the phones, and the filer's row over the partner's.
+struct TRijKoppenVeld {
+    const char* Control;
+    std::array<const char*, 2> Namen;
+    std::array<const char*, 2> Teksten;
+};
+const TRijKoppenVeld kRijKoppen[] = {
+    {"kgTel1", {"LKop_kgTel1", "LKop_kgTel1Werk"}, {"Telefoon thuis", "Telefoon werk"}},
+    {"kgTel2", {"LKop_kgTel2", "LKop_kgTel2Fax"}, {"Mobiel", "Fax"}},
+    {"kgTel1E", {"LKop_kgTel1E", "LKop_kgTel1EWerk"}, {"Telefoon thuis", "Telefoon werk"}},
+    {"kgTel2E", {"LKop_kgTel2E", "LKop_kgTel2EFax"}, {"Mobiel", "Fax"}},
+    {"kgTel1O", {"LKop_kgTel1O", "LKop_kgTel1OWerk"}, {"Telefoon thuis", "Telefoon werk"}},
+    {"kgTel2O", {"LKop_kgTel2O", "LKop_kgTel2OFax"}, {"Mobiel", "Fax"}},
+    {"kgNR", {"LNrAangever", "LNrPartner"}, {"Aangever", "Partner"}},
+    {"kgFactuur", {"LFactuur", "LFactuurE"}, {"Factuurbedrag aangever", "Factuurbedrag partner"}},
+};
+const TRijKoppenVeld* RijKoppenVan(std::string_view Control) {
+    for (const TRijKoppenVeld& K : kRijKoppen)
+        if (Control == K.Control) return &K;
+    return nullptr;
+}
 
 const TVeldKop* AndereKop(std::string_view Control) {
     for (const TVeldKop& K : kAndereKoppen)
@@ -527,7 +552,7 @@ public:
             if (Naam == K.Control) {
                 auto* L = vq::create<TNewLabel>(&F_, blad_);
                 L->setObjectName(K.Naam);
-                L->setText(vq::qs(K.Tekst));
+                L->SetCaption(K.Tekst);
                 L->adjustSize();
                 L->move(10, Rij);
                 Registreer(K.Naam, L);
@@ -537,15 +562,21 @@ public:
             if (const TVeldKop* K = AndereKop(Naam)) {
                 auto* L = vq::create<TNewLabel>(&F_, blad_);
                 L->setObjectName(K->Naam);
-                L->setText(vq::qs(VervangJaarCodes(K->Tekst, &F_)));
+                L->SetCaption(VervangJaarCodes(K->Tekst, &F_));
                 L->adjustSize();
                 Registreer(K->Naam, L);
-                // A caption too long for the space in front of its field stands on a line of its own.
-                if (L->width() > X - 14) {
+                if (L->width() <= X - 14) {
+                    L->move(10, Rij + 3);
+                } else if (X >= 220) {
+                    // A caption too long for the space in front of its field pushes the field right: the field
+                    // stays level with it.
+                    L->move(10, Rij + 3);
+                    X = 10 + L->width() + 8;
+                } else {
+                    // The choices placed under their question: the question stands on a line of its own.
                     L->move(10, Rij);
                     Rij += L->height() + 2;
-                } else {
-                    L->move(10, Rij + 3);
+                    F_.onderVraag_.insert(Naam);
                 }
             }
         W->move(X, Rij);
@@ -563,6 +594,10 @@ public:
         Registreer(Naam, G);
         if (Vorm) Vorm(*G);
         Plaats(G, G->FixedRows() > 0 ? G->height() : 20 * Rijen + 2);
+        if (const TRijKoppenVeld* K = RijKoppenVan(Naam)) {
+            const schermbouw::TRijKop Koppen[] = {{K->Namen[0], K->Teksten[0]}, {K->Namen[1], K->Teksten[1]}};
+            for (TNewLabel* L : schermbouw::RijKoppen(&F_, *G, 10, Koppen)) Registreer(vq::ansi(L->objectName()).c_str(), L);
+        }
         return G;
     }
 
@@ -591,7 +626,7 @@ public:
     TNewLabel* Label(const char* Naam, const char* Tekst, int X = 10) {
         auto* L = vq::create<TNewLabel>(&F_, blad_);
         L->setObjectName(Naam);
-        L->setText(vq::qs(Tekst));
+        L->SetCaption(Tekst);
         L->adjustSize();
         Registreer(Naam, L);
         L->move(X, Rij);
@@ -663,8 +698,7 @@ public:
                             if (C.Veld.Max > 0 && C.Veld.Soort != valDatumEE && C.Veld.Soort != valPeriode)
                                 G.ZetMaxKars(C.Veld.Kolom, static_cast<std::int16_t>(C.Veld.Max));
                         }
-                    for (const TGridKoppen& K : kGridKoppen)
-                        if (std::string_view(K.Control) == D.Control) schermbouw::Koppen(G, K.Koppen);
+                    if (const TGridKoppen* K = GridKoppen(D.Control)) schermbouw::Koppen(G, K->Koppen);
                 });
             }
         }
@@ -694,9 +728,9 @@ void BouwPersonalia(TPersoonPaginaBouwer& B) {
         const char* Naam = Partner ? V.Partner : V.Aangever;
         if (F->Control(Naam)) continue;
         if (const char* Kop = PersonaliaKop(V.Aangever)) {
-            auto* L = vq::create<QLabel>(F, B.Blad());
+            auto* L = vq::create<TNewLabel>(F, B.Blad());
             L->setObjectName(QString("LKop_") + Naam);
-            L->setText(vq::qs(Kop));
+            L->SetCaption(Kop);
             L->adjustSize();
             L->move(10, B.Rij + 3);
         }
@@ -886,9 +920,6 @@ void BouwDossier(TPersoonPaginaBouwer& B) {
     B.Velden();
     TKolomGrid* Nr = F->Grid("kgNR");
     Nr->ZetSpecStr(1, "pP oOdD");
-    // Row 0 holds the filer's numbers, row 1 the partner's.
-    const schermbouw::TRijKop NrKoppen[] = {{"LNrAangever", "Aangever"}, {"LNrPartner", "Partner"}};
-    for (TNewLabel* L : schermbouw::RijKoppen(F, *Nr, 10, NrKoppen)) B.Registreer(vq::ansi(L->objectName()).c_str(), L);
     F->Grid("kgFactuur")->ZetValidatie(0, valInt);
     for (Int32 P = 0; P < 2; ++P) {
         const char* Naam = P == 0 ? "cmbKantAang" : "cmbKantEcht";
@@ -989,6 +1020,12 @@ void TsubFrmPersoon::RegistreerControls() {
         auto* B = dynamic_cast<IBoundControl*>(W);
         if (!B) continue;
         const Int32 P = F.Persoon;
+        auto* G = dynamic_cast<TKolomGrid*>(W);
+        // Each field the user fills is recorded with the caption it stands beside.
+        const auto Definieer = [&](TVariabele Variabele) {
+            if (G) schermbouw::Definieer(Bijschrift(F), G, F.Kolom, F.Rij, std::move(Variabele));
+            else if (dynamic_cast<TVitRadioGroup*>(W)) schermbouw::Definieer(Bijschrift(F), W, -1, -1, std::move(Variabele));
+        };
         switch (F.Var) {
             case V::Tekst:
             case V::RekenTekst:
@@ -997,21 +1034,26 @@ void TsubFrmPersoon::RegistreerControls() {
                                 : F.Var == V::RekenTekst ? RekenTekst(P, F.Item)
                                                          : ProrataTekst[static_cast<std::size_t>(P)];
                 const Int32 Lengte = F.Max > 0 ? F.Max : 40;
-                if (auto* G = dynamic_cast<TKolomGrid*>(W)) KoppelGridCelTekst(F.Kolom, F.Rij, *G, Lengte, S);
+                if (G) KoppelGridCelTekst(F.Kolom, F.Rij, *G, Lengte, S);
                 else KoppelCalcLabelTekst(*B, Lengte, S);
+                Definieer(TekstVariabele{&S, Lengte});
                 break;
             }
             case V::Code:
             case V::AlgCode: {
                 AnsiString& S = F.Var == V::Code ? PersoonsCode(P, F.Item) : AlgemeneCode(11000 + F.Item);
-                if (auto* G = dynamic_cast<TKolomGrid*>(W)) KoppelGridCelTekst(F.Kolom, F.Rij, *G, 1, S);
+                if (G) KoppelGridCelTekst(F.Kolom, F.Rij, *G, 1, S);
                 else if (dynamic_cast<TVitRadioGroup*>(W)) KoppelRadioGroupTekst(*B, S);
                 else if (dynamic_cast<TVitCheckBox*>(W)) KoppelCheckBoxTekst(*B, S);
                 else KoppelCalcLabelTekst(*B, 1, S);
+                Definieer(TekstVariabele{&S, 1});
                 break;
             }
             case V::Blok:
-                if (auto* G = dynamic_cast<TKolomGrid*>(W)) KoppelGridCelGetal(F.Kolom, F.Rij, *G, PersoonsItem(P, F.Item));
+                if (G) {
+                    KoppelGridCelGetal(F.Kolom, F.Rij, *G, PersoonsItem(P, F.Item));
+                    Definieer(&PersoonsItem(P, F.Item));
+                }
                 break;
             case V::Waarde:
                 KoppelCalcLabelGetal(*B, WaardeItem(P, F.Item));
@@ -1031,6 +1073,18 @@ void TsubFrmPersoon::RegistreerControls() {
         KoppelComboBoxGetal(*cmbKantAang, kantoor_[0]);
         KoppelComboBoxGetal(*cmbKantEcht, kantoor_[1]);
     }
+}
+
+QWidget* TsubFrmPersoon::Bijschrift(const TPersoonVeld& F) const {
+    QWidget* Blad = bladen_[static_cast<std::size_t>(std::clamp<Int32>(F.Pagina, 0, PersoonPaginaAantal - 1))];
+    const auto Zoek = [Blad](const std::string& Naam) { return Blad->findChild<QWidget*>(vq::qs(Naam)); };
+    if (const TRijKoppenVeld* K = RijKoppenVan(F.Control))
+        return F.Rij >= 0 && F.Rij < 2 ? Zoek(K->Namen[static_cast<std::size_t>(F.Rij)]) : nullptr;
+    // A choice of two rows of answers under its question, and a row under its grid's headings, stand beside no
+    // caption.
+    if (GridKoppen(F.Control) || onderVraag_.count(F.Control)) return nullptr;
+    if (const TVeldKop* K = AndereKop(F.Control)) return Zoek(K->Naam);
+    return Zoek(std::string("LKop_") + F.Control);
 }
 
 // ---- the cycle

@@ -28,6 +28,7 @@
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/PersoonKoppeling.h"
 #include "mainwindow/SubFrmPersoon.h"
+#include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
@@ -1658,4 +1659,96 @@ TEST_F(PersoonTest, TheDossierNumbersShowTheirHeadingsAndEachPersonsRowItsCaptio
     EXPECT_EQ(PersoonsTekst(1, 10055), "K4711");
     EXPECT_EQ(PersoonsCode(1, 12033), "d");
     EXPECT_TRUE(PersoonsTekst(0, 10055).empty());
+}
+
+// ---- the check over every page
+
+namespace {
+
+struct PersoonOpmaakTest : PersoonTest {
+    paginacontrole::TPaginaControle C;
+
+    // Every page the screen opens for the return as it stands: its layout against the definition it was bound
+    // with, the page scrolled to its end, a value typed beside each caption and each choice made.
+    int Paginas = 0;  // pages checked
+    void AllePaginas(const std::string& Wie) {
+        for (Int32 Nr = 0; Nr < PersoonPaginaAantal; ++Nr) {
+            if (!Naar(Nr)) continue;
+            ++Paginas;
+            TsubFrmPersoon& S = Scherm();
+            QWidget* Blad = S.PaginaBoek->currentWidget();
+            const std::string Waar = std::string(PersoonPagina(Nr).Caption) + " (" + Wie + ")";
+            const std::vector<QWidget*> Stroken{S.PersoonTabs.data()};
+            try {
+                C.Controleer(Blad, schermbouw::Definitie(Blad), Stroken, Waar);
+                C.ControleerGescrold(Blad, Stroken, Waar);
+                C.TypBijKoppen(Blad, schermbouw::Definitie(Blad), Waar);
+            } catch (const std::exception& E) {
+                C.Fout(Waar + ": " + E.what());
+            }
+        }
+    }
+    void Maximaal() {
+        Zel->setWindowState(Qt::WindowMaximized);
+        Zel->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
+        vq::processMessages();
+        ASSERT_EQ(Zel->frameGeometry().size(), vq::monitorWorkArea(Zel.get()).size());
+    }
+    void Klein() {
+        Zel->setWindowState(Qt::WindowNoState);
+        Zel->resize(1100, 650);
+        vq::processMessages();
+    }
+};
+
+// A filer living alone: situation 4.
+void Alleen() {
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(0, 10027) = "15061970";
+    PersoonsCode(0, 12007) = "m";
+    AlgemeneCode(11036) = "4";
+}
+
+}  // namespace
+
+// Maximised on a screen of 1920 by 1080, for a single filer and for a couple: on every page each caption that
+// takes a value stands level with its cell and clear of it, and a value typed there reaches the item the screen
+// bound; each grid row has a caption or a heading row, each column that shows something its heading, each
+// choice its question.
+TEST_F(PersoonOpmaakTest, EveryPageOfASingleFilerMaximised) {
+    Open(Alleen);
+    Maximaal();
+    AllePaginas("aangever");
+    EXPECT_EQ(Paginas, 6);  // not the partner's pages
+    EXPECT_GT(C.Getypt, 40);
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+TEST_F(PersoonOpmaakTest, EveryPageOfACoupleMaximised) {
+    Open(Getrouwd);
+    Maximaal();
+    AllePaginas("echtpaar");
+    EXPECT_EQ(Paginas, 8);
+    EXPECT_GT(C.Getypt, 60);
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+// The same in a window of 1100 by 650, where the taller pages scroll.
+TEST_F(PersoonOpmaakTest, EveryPageOfASingleFilerInASmallWindow) {
+    Open(Alleen);
+    Klein();
+    AllePaginas("aangever");
+    EXPECT_EQ(Paginas, 6);  // not the partner's pages
+    EXPECT_GT(C.Getypt, 40);
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+TEST_F(PersoonOpmaakTest, EveryPageOfACoupleInASmallWindow) {
+    Open(Getrouwd);
+    Klein();
+    AllePaginas("echtpaar");
+    EXPECT_EQ(Paginas, 8);
+    EXPECT_GT(C.Getypt, 60);
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }

@@ -181,11 +181,13 @@ void TsubFrmInvest::Bouw() {
     const int BovenAandeel = clOverzicht[0][0]->y() - kgAandeel[0]->y() + 2;
     schermbouw::KopBoven(this, "LAangever", "Aangever", *clOverzicht[0][0], BovenAandeel);
     PartnerControls.push_back(schermbouw::KopBoven(this, "LPartner", "Partner", *clOverzicht[1][0], BovenAandeel));
-    Label(this, B0, "LOnderdrempel", "Onderdrempel Energie/Milieuinvestering negeren? (zie F1-Help) ", 24, Top + 282);
-    ergOnderdrempel = Maak<TVitRadioGroup>(this, B0, "ergOnderdrempel", 24, Top + 302);
+    TNewLabel* LOnderdrempel =
+        Label(this, B0, "LOnderdrempel", "Onderdrempel Energie/Milieuinvestering negeren? (zie F1-Help) ", 24, Top + 282);
+    ergOnderdrempel = Maak<TVitRadioGroup>(this, B0, "ergOnderdrempel", 24, Top + 282);
     ergOnderdrempel->SetItems({"Nee", "Ja"});
     ergOnderdrempel->SetReturnedChars("nj");
-    ergOnderdrempel->resize(300, 26);
+    ergOnderdrempel->ArrangeButtons(true);
+    schermbouw::Vraag(*LOnderdrempel, {ergOnderdrempel});
 
     // Pages 1-5: the lists.
     constexpr std::array<const char*, 5> LijstNamen{"ListBoxInvest", "ListBox1BVO", "ListboxvjOnd", "ListBoxInvVJ",
@@ -260,12 +262,15 @@ void TsubFrmInvest::Bouw() {
     clVjDitJaar = Waarde(this, Blad[4], "clVjDitJaar", 560, Top + 94);
     Label(this, Blad[4], "LVjVolgend", "Aftrek volgend boekjaar", 300, Top + 118);
     clVjVolgend = Waarde(this, Blad[4], "clVjVolgend", 560, Top + 118);
-    Label(this, Blad[5], "LDrempelsDes",
-          "Drempels desinvesteringen afzetten bij samenwerkingsverband (zie F1-Help) ", 300, Top + 50);
-    ergDrempelsDes = Maak<TVitRadioGroup>(this, Blad[5], "ergDrempelsDes", 300, Top + 70);
+    // The question stands on the row of the list's caption; the answers beside it.
+    TNewLabel* LDrempelsDes = Label(this, Blad[5], "LDrempelsDes",
+                                    "Drempels desinvesteringen afzetten bij samenwerkingsverband (zie F1-Help) ", 300,
+                                    Top + 50);
+    ergDrempelsDes = Maak<TVitRadioGroup>(this, Blad[5], "ergDrempelsDes", 300, Top + 50);
     ergDrempelsDes->SetItems({"Nee", "Ja"});
     ergDrempelsDes->SetReturnedChars("nj");
-    ergDrempelsDes->resize(200, 26);
+    ergDrempelsDes->ArrangeButtons(true);
+    schermbouw::Vraag(*LDrempelsDes, {ergDrempelsDes});
     Label(this, Blad[5], "LOverdrachtsprijs", "Totale overdrachtsprijs", 300, Top + 110);
     clOverdrachtsprijs = Waarde(this, Blad[5], "clOverdrachtsprijs", 560, Top + 110);
     Label(this, Blad[5], "LBijtelling", "Desinvesteringsbijtelling", 300, Top + 134);
@@ -349,7 +354,10 @@ void TsubFrmInvest::RegistreerControls() {
             for (int Q = 0; Q < 2; ++Q) {
                 if (Met) Aandeel[Q] = PersoonsPercentage(Ondernemingen.HuidigeOnderneming(), Q);
                 AandeelGetoond[Q] = Aandeel[Q];
-                if (!Eenmanszaak) KoppelGridCelExtended(0, 0, *kgAandeel[Q], Aandeel[Q]);
+                if (!Eenmanszaak) {
+                    KoppelGridCelExtended(0, 0, *kgAandeel[Q], Aandeel[Q]);
+                    schermbouw::Definieer(nbInvest->findChild<TNewLabel*>("LAandeel"), kgAandeel[Q], 0, 0, &Aandeel[Q]);
+                }
                 kgAandeel[Q]->setEnabled(Met && !Eenmanszaak);
                 const bool Zichtbaar = Q == 0 ? (Eigenaar == 0 || Eigenaar == 2)
                                               : (FiscaalPartnerschap != 0 && (Eigenaar == 1 || Eigenaar == 2));
@@ -364,7 +372,8 @@ void TsubFrmInvest::RegistreerControls() {
                 KoppelCalcLabelGetal(*clOverzicht[Q][6], PersoonsItem(Q, 6238));
             }
             for (QWidget* W : PartnerControls) W->setVisible(FiscaalPartnerschap != 0);
-            KoppelRadioGroupTekst(*ergOnderdrempel, PersoonsCode(0, 12124));
+            schermbouw::KoppelKeuze(nbInvest->findChild<TNewLabel*>("LOnderdrempel"), *ergOnderdrempel,
+                                    PersoonsCode(0, 12124));
             break;
         }
         case 1:
@@ -387,7 +396,8 @@ void TsubFrmInvest::RegistreerControls() {
             KoppelCalcLabelGetal(*clVjVolgend, PersoonsItem(P, 6235));
             break;
         case 5:
-            KoppelRadioGroupTekst(*ergDrempelsDes, PersoonsCode(P, 12040));
+            schermbouw::KoppelKeuze(nbInvest->findChild<TNewLabel*>("LDrempelsDes"), *ergDrempelsDes,
+                                    PersoonsCode(P, 12040));
             KoppelCalcLabelGetal(*clOverdrachtsprijs, PersoonsItem(P, 6239));
             KoppelCalcLabelGetal(*clBijtelling, PersoonsItem(P, 6238));
             break;

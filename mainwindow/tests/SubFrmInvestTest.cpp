@@ -10,7 +10,9 @@
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/InvestDlg.h"
+#include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/tests/InvestKaartHulp.h"
+#include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/SubFrmInvest.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "platform/qt/Component.h"
@@ -640,4 +642,178 @@ TEST_F(InvestTest, TheClosedPaidCellLooksClosed) {
     ASSERT_TRUE(G.isEnabled());
     EXPECT_NE(Achtergrond(G), vq::toQColor(G.ReadOnlyColor()));
     Ondernemingen.WisAlles();
+}
+
+// ---- the check over every page
+
+namespace {
+
+struct InvestOpmaakTest : InvestTest {
+    paginacontrole::TPaginaControle C;
+
+    void Controleer(QWidget* Blad, const paginacontrole::TDefinitie& Definitie, std::vector<QWidget*> Stroken,
+                    const std::string& Waar) {
+        try {
+            C.Controleer(Blad, Definitie, Stroken, Waar);
+            C.ControleerGescrold(Blad, Stroken, Waar);
+            C.TypBijKoppen(Blad, Definitie, Waar);
+            C.KiesBijKoppen(Blad, Definitie, Waar);
+        } catch (const std::exception& E) {
+            C.Fout(Waar + ": " + E.what());
+        }
+    }
+    // Every page of the screen, each for the partner too where the person tabs choose the person.
+    void AllePaginas(const std::string& Wie) {
+        for (Int32 Nr = 0; Nr <= 5; ++Nr) {
+            TTelInvest& S = OpenScherm(Nr);
+            const std::string Waar = S.nbInvest->PaginaNaam(Nr) + " (" + Wie;
+            for (Int32 P = 0; P < (S.PersoonTabsGetoond ? 2 : 1); ++P) {
+                S.WisselNaarPersoon(P);
+                vq::processMessages();
+                QWidget* Blad = S.nbInvest->currentWidget();
+                Controleer(Blad, schermbouw::Definitie(Blad), {S.PersoonTabs.data(), S.OndernemingTabs.data()},
+                           Waar + (P == 1 ? ", partner)" : ")"));
+            }
+            S.WisselNaarPersoon(0);
+            vq::processMessages();
+        }
+    }
+    // The dialog's definition: each caption, the field beside it and the item of the card it edits.
+    static paginacontrole::TDefinitie DialoogDefinitie(TinvestDlg& D) {
+        const Int32 P = D.Bereik().DialoogPagina;
+        QWidget* Blad = D.nbInvest->currentWidget();
+        const auto Kop = [Blad](const char* Tekst) -> QWidget* {
+            for (TNewLabel* L : Blad->findChildren<TNewLabel*>())
+                if (L->Caption() == Tekst) return L;
+            ADD_FAILURE() << "no caption " << Tekst;
+            return nullptr;
+        };
+        const TinvestDlg::TPaginaVelden& V = D.Velden[static_cast<std::size_t>(P)];
+        TKaartInvoer& I = D.Invoer;
+        paginacontrole::TDefinitie R;
+        const auto Rij = [&R](QWidget* K, QWidget* Veld, TVariabele Var) {
+            if (Veld) R.push_back({K, Veld, dynamic_cast<TKolomGrid*>(Veld) ? 0 : -1,
+                                   dynamic_cast<TKolomGrid*>(Veld) ? 0 : -1, std::move(Var)});
+        };
+        Rij(Kop("Omschrijving bedrijfsmiddel"), V.Omschrijving, TekstVariabele{&I.Omschrijving, 21});
+        if (P == 4) {
+            // The year of the caption's row is left out: the walk's texts are no years, which the field refuses
+            // (1900-2100, a test of its own); the walk types into the number beside it.
+            Rij(Kop("Jaar * van investeren en volgnummer"), D.kgVolgnummerDes, &I.Volgnummer);
+            Rij(Kop("Investeringsbedrag"), V.Bedrag, &I.Bedrag);
+            Rij(Kop("Toegepaste (energie)investeringsaftrek"), D.kgToegepast, &I.ToegepasteAftrek);
+            Rij(Kop("Percentage (energie)investeringsaftrek"), D.kgPercentage, &I.Percentage);
+            Rij(Kop("Overdrachtsprijs"), D.kgOverdrachtsprijs, &I.Overdrachtsprijs);
+            return R;
+        }
+        if (P <= 1) {
+            Rij(Kop("Datum van investeren in boekjaar"), V.Datum, TekstVariabele{&I.Datum, 10});
+            Rij(Kop("Totaal investeringsbedrag"), V.Bedrag, &I.Bedrag);
+        }
+        Rij(Kop("Datum ingebruikneming in boekjaar"), V.InGebruik, TekstVariabele{&I.InGebruik, 10});
+        Rij(V.LBetaald, V.Betaald, &I.Betaald);
+        if (P <= 1) {
+            Rij(Kop("Kleinschaligheidsinvesteringsaftrek"), V.Kia, TekstVariabele{&I.Kia, 1});
+            Rij(Kop("Milieu- of energie-investering"), V.Categorie, TekstVariabele{&I.Categorie, 1});
+            Rij(Kop("Meldingsnummer milieu/energie: (M of E + 9 cijfers)"), V.Meldingsnummer,
+                TekstVariabele{&I.Meldingsnummer, 10});
+        }
+        if (P == 1) {
+            Rij(Kop("Soort bijzondere investering"), V.Soort, TekstVariabele{&I.Soort, 1});
+            Rij(Kop("Aandeel in investering"), V.Aandeel, &I.Aandeel);
+        }
+        if (P >= 2) {
+            Rij(Kop("Bedrag van de (energie-)investeringsaftrek"), V.Aftrek, &I.Aftrek);
+            Rij(Kop("Aftrek in voorgaande boekjaren"), V.EerderAfgetrokken, &I.EerderAfgetrokken);
+        }
+        Rij(Kop("Invest. in Cara\xEF" "bisch deel koninkrijk?"), V.Caribisch, TekstVariabele{&I.Caribisch, 1});
+        return R;
+    }
+    // The dialog on the first card of each list, as the list's entry opens it.
+    void AlleDialoogPaginas(const std::string& Wie) {
+        for (Int32 Pagina = 1; Pagina <= 5; ++Pagina) {
+            TinvestDlg& D = ActieveDialoog(Pagina, BereikVanPagina(Pagina).Eerste);
+            const std::string Waar = "dialog " + std::to_string(D.Bereik().DialoogPagina) + " (" + Wie + ")";
+            Controleer(D.nbInvest->currentWidget(), DialoogDefinitie(D), {}, Waar);
+            Dlg.reset();
+        }
+    }
+    void Maximaal() {
+        Zel->setWindowState(Qt::WindowMaximized);
+        Zel->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
+        vq::processMessages();
+        ASSERT_EQ(Zel->frameGeometry().size(), vq::monitorWorkArea(Zel.get()).size());
+    }
+    void Klein() {
+        Zel->setWindowState(Qt::WindowNoState);
+        Zel->resize(1100, 650);
+        vq::processMessages();
+    }
+    // A single filer with a sole proprietorship of an investment; what other tests entered is gone first.
+    void Alleenstaande() {
+        WisAangifteGegevens();
+        PersoonsTekst(0, 10027) = "01011970";
+        PersoonsTekst(0, 10021) = "Jansen";
+        Eenmanszaak("Bakkerij");
+        DitJaar(1, "Oven", "01042020", 20000, 20000);
+    }
+    // A couple, the filer with two sole proprietorships: the enterprise tabs show.
+    void Echtpaar() {
+        WisAangifteGegevens();
+        AlgemeneCode(11036) = "1";
+        PersoonsTekst(0, 10027) = "01011970";
+        PersoonsTekst(1, 10027) = "01011972";
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(1, 10021) = "Jansen-de Vries";
+        Eenmanszaak("Transport");
+        Eenmanszaak("Bakkerij");
+        DitJaar(1, "Oven", "01042020", 20000, 20000);
+    }
+    void TearDown() override {
+        Ondernemingen.WisAlles();
+        InvestTest::TearDown();
+    }
+};
+
+}  // namespace
+
+// Maximised on a screen of 1920 by 1080 and in a window of 1100 by 650, for a single filer and for a couple:
+// on every page of the screen and of the investment dialog each caption that takes a value stands level with its
+// cell, clear of it, and a value typed there or a choice made reaches the item the screen or the card holds; each
+// grid row has a caption or a heading row, each choice its question; the tabs cover nothing, also with the page
+// scrolled to its end.
+TEST_F(InvestOpmaakTest, EveryPageOfASingleFilerMaximised) {
+    Alleenstaande();
+    OpenScherm(0);
+    Maximaal();
+    AllePaginas("aangever");
+    AlleDialoogPaginas("aangever");
+    EXPECT_GT(C.Getypt, 20);
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+TEST_F(InvestOpmaakTest, EveryPageOfACoupleMaximised) {
+    Echtpaar();
+    OpenScherm(0);
+    Maximaal();
+    AllePaginas("echtpaar");
+    AlleDialoogPaginas("echtpaar");
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+TEST_F(InvestOpmaakTest, EveryPageOfASingleFilerInASmallWindow) {
+    Alleenstaande();
+    OpenScherm(0);
+    Klein();
+    AllePaginas("aangever");
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+TEST_F(InvestOpmaakTest, EveryPageOfACoupleInASmallWindow) {
+    Echtpaar();
+    OpenScherm(0);
+    Klein();
+    AllePaginas("echtpaar");
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }

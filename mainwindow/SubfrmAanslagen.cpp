@@ -1,5 +1,6 @@
 #include "mainwindow/SubfrmAanslagen.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <cctype>
@@ -550,15 +551,20 @@ void TsubfrmAanslagen::Bouw() {
                 C[static_cast<std::size_t>(p)] = G;
             } else {
                 auto* R = Radio(this, Blad, Naam, X, Y, V.Items, V.Letters);
-                if (V.PerPersoon) {
-                    // Three answers stand under each other in the person's column; the partner's stand right of
-                    // the filer's.
-                    R->SetArrangement(V.Items.size() > 2 ? baVertical : baHorizontal);
-                    R->ArrangeButtons(true);
-                    if (p == 1) R->move(std::max(X, C[0]->x() + C[0]->width() + 8), Y);
-                } else {
-                    R->ArrangeButtons(true);
+                // Sized to its answers. A person's three answers stand under each other in the person's column;
+                // the partner's stand right of the filer's.
+                const bool Onder = V.PerPersoon && V.Items.size() > 2;
+                R->SetArrangement(Onder ? baVertical : baHorizontal);
+                const QFontMetrics FM(R->font());
+                int Breedst = 0, Samen = 0;
+                for (const AnsiString& Antwoord : V.Items) {
+                    const int B = FM.horizontalAdvance(vq::qs(Antwoord)) + 2 * FM.horizontalAdvance(QStringLiteral("X")) + 16;
+                    Breedst = std::max(Breedst, B);
+                    Samen += B;
                 }
+                if (Onder) R->resize(Breedst, static_cast<int>(V.Items.size()) * (FM.height() + 4) + 4);
+                else R->resize(V.PerPersoon ? std::max(Samen, 105) : Samen, 24);
+                if (p == 1) R->move(std::max(X, C[0]->x() + C[0]->width() + 8), Y);
                 C[static_cast<std::size_t>(p)] = R;
             }
             const std::size_t Wie = V.PerPersoon ? static_cast<std::size_t>(p) : V.VanPartner ? 1 : 0;
@@ -571,10 +577,8 @@ void TsubfrmAanslagen::Bouw() {
             if (PartnerCode != 0 && V.VanPartner) ToeslagInvoer[1].push_back(VraagKoppen.back());
         }
         VraagControls.push_back(C);
-        // A long question pushes its controls right rather than run under them. Answers under each other take
-        // a line each in the font the page gets when shown.
-        const int Regels = V.PerPersoon && V.Items.size() > 2 ? static_cast<int>(V.Items.size()) : 1;
-        Y = std::max(Y + std::max(26, 18 * Regels), schermbouw::Vraag(*VraagKoppen.back(), {C[0], C[1]}) + 2);
+        // A long question pushes its controls right rather than run under them.
+        Y = std::max(Y + 26, schermbouw::Vraag(*VraagKoppen.back(), {C[0], C[1]}) + 2);
     }
     LZvwVoetnoot =
         Label(this, Bladen[9], "LZvwVoetnoot",

@@ -21,6 +21,7 @@
 #include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
 
 namespace {
 

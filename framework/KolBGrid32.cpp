@@ -148,11 +148,7 @@ void TVitCustomGrid::SetOptions(TGridOptions O) {
 
 void TVitCustomGrid::SetColor(TColor C) {
     color_ = C;
-    if (editor_) {
-        QPalette P = editor_->palette();
-        P.setColor(QPalette::Base, vq::toQColor(C));
-        editor_->setPalette(P);
-    }
+    KleurEditor(C);
     viewport()->update();
 }
 
@@ -166,6 +162,7 @@ void TVitCustomGrid::SetFixedColor(TColor C) {
 void TVitCustomGrid::SetReadOnlyColor(TColor C) {
     if (C == readOnlyColor_) return;
     readOnlyColor_ = C;
+    KleurEditor(color_);
     viewport()->update();
     if (frame_) frame_->update();
 }

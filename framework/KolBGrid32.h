@@ -353,6 +353,8 @@ private:
     void PasFocusbeleidAan();
     Int32 KolomLinks(Int32 Kolom);  // x of the column's left edge in the viewport (scrolled)
     Int32 RijBoven(Int32 Rij);
+    // The editor's background: Kleur while the grid is enabled, the read-only colour while it is not.
+    void KleurEditor(TColor Kleur);
 
     bool actief_ = true, geblokkeerd_ = false;
     TBorderStyle borderStyle_ = bsNone;

@@ -25,9 +25,7 @@ void TVitCustomGrid::UpdateEdit() {
     if (!CanEditShow()) return;
     if (!editor_) {
         editor_ = CreateEditor();
-        QPalette P = editor_->palette();
-        P.setColor(QPalette::Base, vq::toQColor(color_));
-        editor_->setPalette(P);
+        KleurEditor(color_);
         editor_->setFont(font());
         inplaceCel_ = current_;
         editor_->Vul();
@@ -41,13 +39,21 @@ void TVitCustomGrid::UpdateEdit() {
     if (!CanEditShow()) return;
     TColor Kleur = color_;
     if (OnCelKleur) OnCelKleur(*this, current_.X, current_.Y, Kleur);
-    const QColor Q = vq::toQColor(Kleur);
-    if (editor_->palette().color(QPalette::Base) != Q) {
-        QPalette P = editor_->palette();
-        P.setColor(QPalette::Base, Q);
-        editor_->setPalette(P);
-    }
+    KleurEditor(Kleur);
     editor_->Plaats(CellRect(current_.X, current_.Y), true);
+}
+
+void TVitCustomGrid::KleurEditor(TColor Kleur) {
+    if (!editor_) return;
+    // A disabled grid's editor looks as its cells do: closed.
+    const QColor Open = vq::toQColor(Kleur), Dicht = vq::toQColor(readOnlyColor_);
+    QPalette P = editor_->palette();
+    if (P.color(QPalette::Active, QPalette::Base) == Open && P.color(QPalette::Disabled, QPalette::Base) == Dicht)
+        return;
+    P.setColor(QPalette::Active, QPalette::Base, Open);
+    P.setColor(QPalette::Inactive, QPalette::Base, Open);
+    P.setColor(QPalette::Disabled, QPalette::Base, Dicht);
+    editor_->setPalette(P);
 }
 
 void TVitCustomGrid::UpdateText() {

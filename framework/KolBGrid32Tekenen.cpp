@@ -1,6 +1,7 @@
 // The paint pass of the base grid: lines in the colour of their column (continued on the frame control),
-// fixed cells in their own colour and font, read-only columns and inactive grids pale with grey text, light
-// text on dark cells, no highlight for selected cells, and the form's colour beside and below the cells.
+// fixed cells in their own colour and font, read-only columns and inactive or disabled grids pale with grey
+// text, light text on dark cells, no highlight for selected cells, and the form's colour beside and below the
+// cells.
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -81,6 +82,8 @@ void TVitCustomGrid::PaintGrid(QPainter& P, const QRect& Clip) {
     Int32 VastRechts = 0;
     for (Int32 K = 0; K < fixedCols_; ++K) VastRechts += ColWidth(K) + Lw;
     const bool Actieve = IsActieveControl();
+    // A disabled grid takes no input either: it looks as an inactive one, not as an open field.
+    const bool Open = actief_ && isEnabled();
     const QFont& Lettertype = font();
     auto Gebied = [&](Int32 EersteK, Int32 StartX, Int32 GrensX, Int32 EersteR, Int32 StartY, Int32 GrensY,
                       TColor Kleur, const QFont& F, TGridDrawState Staat) {
@@ -96,10 +99,10 @@ void TVitCustomGrid::PaintGrid(QPainter& P, const QRect& Clip) {
                 if ((S & gdFocused) && (options_ & goEditing) && editorMode_ && editor_ && editor_->isVisible()) continue;
                 TColor Achter = Kleur;
                 if (K < fixedCols_ || R < fixedRows_) Achter = fixedColor_;
-                else if (!actief_ || KolomAlleenLezen(K)) Achter = readOnlyColor_;
+                else if (!Open || KolomAlleenLezen(K)) Achter = readOnlyColor_;
                 if (OnCelKleur) OnCelKleur(*this, K, R, Achter);
                 C.setFont(F);
-                if (!actief_) C.setFontColor(vq::cl::GrayText);
+                if (!Open) C.setFontColor(vq::cl::GrayText);
                 else C.setFontColor(Donker(Achter) && Donker(vq::cl::WindowText) ? vq::cl::White : vq::cl::WindowText);
                 C.setBrushColor(Achter);
                 const vq::Rect R4 = vq::Rect::fromQRect(Q);

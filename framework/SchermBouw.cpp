@@ -98,6 +98,30 @@ void Koppen(TKolomGrid& G, std::span<const AnsiString> Koppen) {
     G.SetSizeGridGoed();
 }
 
+TNewLabel* KopBoven(QWidget* Eigenaar, const AnsiString& Naam, const AnsiString& Tekst, const QWidget& Kolom,
+                    int Afstand) {
+    TNewLabel* L = Label(Eigenaar, Kolom.parentWidget(), Naam, Tekst, Kolom.x(), Kolom.y());
+    L->move(Kolom.x() + Kolom.width() - L->width(), Kolom.y() - Afstand - L->height());
+    return L;
+}
+
+int Vraag(TNewLabel& Kop, std::initializer_list<QWidget*> Controls) {
+    QWidget* Eerste = nullptr;
+    for (QWidget* C : Controls)
+        if (C && (!Eerste || C->x() < Eerste->x())) Eerste = C;
+    if (!Eerste) return Onder(Kop);
+    constexpr int Marge = 6;
+    const int Opschuiven = Kop.x() + Kop.width() + Marge - Eerste->x();
+    if (Opschuiven > 0)
+        for (QWidget* C : Controls)
+            if (C) C->move(C->x() + Opschuiven, C->y());
+    Kop.move(Kop.x(), Eerste->y() + (Eerste->height() - Kop.height()) / 2);
+    int Bodem = Onder(Kop);
+    for (QWidget* C : Controls)
+        if (C) Bodem = std::max(Bodem, Onder(*C));
+    return Bodem;
+}
+
 void HoudLevel(TKolomGrid& G, std::vector<std::pair<QWidget*, Int32>> Naast) {
     TLevelHouder& H = Houder(G);
     for (const auto& [W, Rij] : Naast) H.Voeg(W, Rij);

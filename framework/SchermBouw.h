@@ -20,6 +20,7 @@
 //                                                 it with its caption in one step
 // The record lives with the control and goes with it.
 #include <QPointer>
+#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
@@ -93,6 +94,19 @@ void Kolommen(TKolomGrid& G, const std::array<TKolom, N>& Tabel) {
     }
     Koppen(G, Tekst);
 }
+
+// The top of what comes below a control, Afstand pixels under it.
+inline int Onder(const QWidget& W, int Afstand = 0) { return W.y() + W.height() + Afstand; }
+
+// A column's heading over its top control (a value label, a grid): made on the control's parent, its right
+// edge on the control's, Afstand pixels above it.
+TNewLabel* KopBoven(QWidget* Eigenaar, const AnsiString& Naam, const AnsiString& Tekst, const QWidget& Kolom,
+                    int Afstand = 2);
+
+// A question's caption and its controls (one, or one per person side by side): the caption level with them;
+// when its text would run under the first control, the controls move right to stand clear of it. Returns the
+// bottom of the lowest.
+int Vraag(TNewLabel& Kop, std::initializer_list<QWidget*> Controls);
 
 // Keeps each control level with its row of the grid (a data row: 0 is the first row under the headings), on
 // every move and new layout of the grid and every new size of the control. The controls stand on the grid's

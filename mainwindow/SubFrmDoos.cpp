@@ -184,6 +184,10 @@ std::vector<TRubriekPagina> MaakRubriekPaginas() {
     const std::vector<TStapAanroep> Winst{{S::BerekenWinstcorrecties, Huidig}};
     const std::vector<TStapAanroep> WinstBeide{{S::BerekenWinstcorrecties, TStapPersoon::Aangever},
                                                {S::BerekenWinstcorrecties, TStapPersoon::Partner}};
+    // The totals of the reserves come from the profit steps of the whole calculation, which the corrections step
+    // does not run: after it the whole calculation makes them, so that the page shows them as the user leaves the
+    // field, not only when the page is shown again.
+    const std::vector<TStapAanroep> Reserves{{S::BerekenWinstcorrecties, Huidig}, {S::HerberekenAangifte}};
     const std::vector<TStapAanroep> Studie{{S::BerekenScholingsuitgaven}, {S::BerekenItem380Reeks, Huidig}};
     const std::vector<TStapAanroep> Verliezen{{S::BerekenBoxen}, {S::BerekenVerliezen}};
     return {
@@ -210,7 +214,7 @@ std::vector<TRubriekPagina> MaakRubriekPaginas() {
          InkomenBouw, InkomenKoppel, InkomenRegels},
         {"0950.00", 108, "Investeringsregelingen", {{S::BerekenWinstPersoon, Huidig}},
          InkomenBouw, InkomenKoppel, InkomenRegels},
-        {"0960.00", 124, "Wijzigingen toelaatbare reserves", Winst, InkomenBouw, InkomenKoppel, InkomenRegels},
+        {"0960.00", 124, "Wijzigingen toelaatbare reserves", Reserves, InkomenBouw, InkomenKoppel, InkomenRegels},
         {"0965.00", 106, "Toename oudedagsreserve", {{S::BerekenOudedagsreserve, Huidig}},
          InkomenBouw, InkomenKoppel, InkomenRegels},
         {"0966.00", 107, "Afnames en stand oudedagsreserve", {{S::BerekenOudedagsreserve, Huidig}},

@@ -278,7 +278,7 @@ bool RegistreerNamen() {
                              return &(*Waardetabel)(0, P + 4, 586);
                          }));
     RegistreerKoppelNaam("DrempelTekst",
-                         Berekend([](Int32 P, Int32) { return Tekst(DrempelTekst[Ix(P)], 120); }));
+                         Berekend([](Int32 P, Int32) { return Tekst(DrempelTekst[Ix(P)], DrempelTekstLengte); }));
     RegistreerKoppelNaam("VerliesRecABTabel",
                          TKoppelNaam{TVarSoort::Tabel, 60, [](Int32 P, Int32 I) -> TVariabele {
                                          if (P != 0 && P != 1) return {};
@@ -737,8 +737,8 @@ void BouwZorgkosten(TSubFrmDoos& F, QWidget* Pagina) {
         X = std::max(330, Bedrag + 90 + 20);
     }
     Y += 5 * ZorgRegel;
-    B.Bedrag("clDrempelTekstA", 10, Y, 0, valTekst)->setFixedWidth(600);
-    B.Bedrag("clDrempelTekstE", 10, Y + ZorgRegel, 1, valTekst)->setFixedWidth(600);
+    B.Tekstregel("clDrempelTekstA", 10, Y, 0, DrempelTekstLengte)->setFixedWidth(600);
+    B.Tekstregel("clDrempelTekstE", 10, Y + ZorgRegel, 1, DrempelTekstLengte)->setFixedWidth(600);
 }
 
 // The controls a rule shows or hides together.

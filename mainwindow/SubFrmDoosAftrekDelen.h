@@ -22,6 +22,10 @@ inline Int32 PersoonVan(Int32 P) { return P == 1 ? 1 : 0; }
 
 inline std::size_t Ix(Int32 I) { return static_cast<std::size_t>(I); }
 
+// The threshold lines of the deduction pages ("Drempel samen " + the amount with its currency sign ...), as the
+// pages bind them.
+constexpr Int32 DrempelTekstLengte = 120;
+
 // ---- building controls
 
 struct TBouwer {
@@ -42,9 +46,16 @@ struct TBouwer {
         auto* L = vq::create<TCalcLabel>(&F, Pagina);
         L->setObjectName(vq::qs(Naam));
         L->SetHetType(Soort);
-        L->SetAlignment(Soort == valTekst ? taLeftJustify : taRightJustify);
-        L->setGeometry(X, Y, Soort == valTekst ? 360 : 90, 16);
+        const bool Tekst = Soort == valTekst || Soort == valTekstMetAcc;
+        L->SetAlignment(Tekst ? taLeftJustify : taRightJustify);
+        L->setGeometry(X, Y, Tekst ? 360 : 90, 16);
         if (Tag) vq::setTag(L, Tag);
+        return L;
+    }
+    // A line of text the calculation composes, shown whole: its accents and the euro sign stay.
+    TCalcLabel* Tekstregel(const AnsiString& Naam, int X, int Y, Int32 Tag, Int32 Lengte) {
+        TCalcLabel* L = Bedrag(Naam, X, Y, Tag, valTekstMetAcc);
+        L->SetMaxLength(Lengte);
         return L;
     }
     // Laid out at once: what follows on the page takes its place from the grid's size.

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "calculation/AbRegel.h"
 #include "calculation/LeningRegel.h"
@@ -221,6 +222,10 @@ constexpr std::array<TBijleenBlok, 4> BijleenBlokken{{
        {"", "", 0}}}},
 }};
 
+// The reserve at the start of the year, the year of sale and the reserve entered for the end, one grid each:
+// the year is no amount and shows without a thousands point.
+constexpr std::array<const char*, 3> BijleenGrids{"kgBijleen", "kgVerkoopjaar", "kgBijleenEinde"};
+
 const TKoppelTabel& BijleenTabel() {
     static const TKoppelTabel T = [] {
         TKoppelTabel R;
@@ -231,7 +236,8 @@ const TKoppelTabel& BijleenTabel() {
         }};
         static constexpr std::array<const char*, 3> Koppen{"LReserveBegin", "LVerkoopjaar", "LReserveEinde"};
         for (Int32 Rij = 0; Rij < 3; ++Rij)
-            R.push_back(MetKop(Cel("kgBijleen", 0, Rij, V::PB, "", Rijen[Ix(Rij)].first, true, Rijen[Ix(Rij)].second),
+            R.push_back(MetKop(Cel(BijleenGrids[Ix(Rij)], 0, 0, V::PB, "", Rijen[Ix(Rij)].first, true,
+                                   Rijen[Ix(Rij)].second),
                                Koppen[Ix(Rij)]));
         R.push_back(MetKop(Ctl("ErgKeusBijleen", V::Code, "", 12027, true,
                                "the filer's code 12027 JN_BijleenLos: \"Bijleenregeling niet gezamenlijk verwerkt\" "
@@ -257,14 +263,19 @@ constexpr int BijleenKolom = 360;
 
 void BouwBijleen(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
-    TKolomGrid* G = B.Grid("kgBijleen", BijleenKolom, PaginaBoven, 1, 3, valInt, 9);
-    const schermbouw::TRijKop Koppen[] = {{"LReserveBegin", "Eigen woning reserve begin jaar"},
-                                          {"LVerkoopjaar", "Verkoopjaar woning"},
-                                          {"LReserveEinde", "Zelf ingevuld eigen woning reserve eind jaar"}};
-    B.RijKoppen(*G, 10, Koppen);
-    B.Label("LKeusBijleen", "Bijleenregeling niet gezamenlijk verwerkt? ", 10, PaginaBoven + 84);
-    B.Groep("ErgKeusBijleen", {"&Nee", "&Ja"}, "nj", BijleenKolom, PaginaBoven + 84);
-    int Y = PaginaBoven + 120;
+    const std::array<schermbouw::TRijKop, 3> Koppen{{{"LReserveBegin", "Eigen woning reserve begin jaar"},
+                                                     {"LVerkoopjaar", "Verkoopjaar woning"},
+                                                     {"LReserveEinde", "Zelf ingevuld eigen woning reserve eind jaar"}}};
+    int Y = PaginaBoven;
+    for (std::size_t I = 0; I < BijleenGrids.size(); ++I) {
+        const bool Jaar = I == 1;
+        TKolomGrid* G = B.Grid(BijleenGrids[I], BijleenKolom, Y, 1, 1, Jaar ? valJaarInt : valInt, Jaar ? 4 : 9);
+        B.RijKoppen(*G, 10, std::span(&Koppen[I], 1));
+        Y = schermbouw::Onder(*G);
+    }
+    B.Label("LKeusBijleen", "Bijleenregeling niet gezamenlijk verwerkt? ", 10, Y + 24);
+    B.Groep("ErgKeusBijleen", {"&Nee", "&Ja"}, "nj", BijleenKolom, Y + 24);
+    Y += 60;
     for (const TBijleenBlok& Blok : BijleenBlokken) {
         if (*Blok.Link) B.Link(Blok.Naam, Blok.Kop, Blok.Link, 10, Y);
         else B.Label(Blok.Naam, Blok.Kop, 10, Y, loKolomKop);
@@ -356,8 +367,8 @@ void BouwGiften(TSubFrmDoos& F, QWidget* Pagina) {
     B.Bedrag("clAftrekGiftenA", ZorgA, Y);
     B.Bedrag("clAftrekGiftenE", ZorgE, Y, 1);
     Y += ZorgRegel + 10;
-    B.Bedrag("clDrempelGiftTekstA", 10, Y, 0, valTekst)->setFixedWidth(600);
-    B.Bedrag("clDrempelGiftTekstE", 10, Y + ZorgRegel, 1, valTekst)->setFixedWidth(600);
+    B.Tekstregel("clDrempelGiftTekstA", 10, Y, 0, DrempelTekstLengte)->setFixedWidth(600);
+    B.Tekstregel("clDrempelGiftTekstE", 10, Y + ZorgRegel, 1, DrempelTekstLengte)->setFixedWidth(600);
     B.Label("NlBijKeuzeBBP", "Aftrekbedragen i.h.a.  bij kwalificerende buitenlandse belastingplichtige", 10,
             Y + 2 * ZorgRegel + 6, loAttentie);
 }

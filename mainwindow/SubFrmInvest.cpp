@@ -124,6 +124,9 @@ TsubFrmInvest::TsubFrmInvest(QWidget* Parent) : TZelSubForm(Parent) {
     nbInvest->setGeometry(0, 0, 760, 560);
     // Each page scrolls on a panel smaller than its fields; the notebook follows the screen's size. The
     // controls come when the screen is first shown: the rules of one page reach the controls of the others.
+    // Every page may show the person or the enterprise tabs: the fields scroll below them, never under them.
+    nbInvest->MetVasteBand();
+    nbInvest->ZetVasteBand(TabTop + TabHoogte);
     for (std::size_t P = 0; P < 6; ++P) bladen_[P] = nbInvest->VoegScrollPaginaToe(PaginaNamen[P]);
     PaginaBoek = nbInvest;
     nbInvest->PasVlakkenAan();
@@ -134,28 +137,27 @@ void TsubFrmInvest::ZorgVoorControls() { nbInvest->ZorgVoorPagina(0); }
 
 void TsubFrmInvest::Bouw() {
     const std::array<QWidget*, 6>& Blad = bladen_;
+    // Every page may show the person or the enterprise tabs: what the pages hold stands below them.
+    constexpr int Top = PaginaBoven;
     // Page 0.
     QWidget* B0 = Blad[0];
-    LNaamOnderneming = Label(this, B0, "LNaamOnderneming", "", 24, 40);
-    LJaarstukkenKoppelen = Label(this, B0, "LJaarstukkenKoppelen", "Jaarstukken koppelen/aanmaken...", 400, 40);
-    NLInProc = Label(this, B0, "NLInProc", "", 600, 40);
-    auto* LBoek = Label(this, B0, "LBoekjaar", "Boekjaar ", 24, 70);
-    clBoekjaarBegin = Waarde(this, B0, "clBoekjaarBegin", 250, 70, valTekst);
-    clBoekjaarEind = Waarde(this, B0, "clBoekjaarEind", 350, 70, valTekst);
-    auto* LAand = Label(this, B0, "LAandeel", "Aandeel in onderneming in procenten", 24, 96);
+    LNaamOnderneming = Label(this, B0, "LNaamOnderneming", "", 24, Top);
+    LJaarstukkenKoppelen = Label(this, B0, "LJaarstukkenKoppelen", "Jaarstukken koppelen/aanmaken...", 400, Top);
+    NLInProc = Label(this, B0, "NLInProc", "", 600, Top);
+    auto* LBoek = Label(this, B0, "LBoekjaar", "Boekjaar ", 24, Top + 26);
+    clBoekjaarBegin = Waarde(this, B0, "clBoekjaarBegin", 250, Top + 26, valTekst);
+    clBoekjaarEind = Waarde(this, B0, "clBoekjaarEind", 350, Top + 26, valTekst);
+    auto* LAand = Label(this, B0, "LAandeel", "Aandeel in onderneming in procenten", 24, Top + 76);
     OverzichtControls = {LBoek, clBoekjaarBegin, clBoekjaarEind, LAand};
     // The amount columns stand right of the longest row caption.
     constexpr int KolomX = 380;
-    auto* LAangever = Label(this, B0, "LAangever", "Aangever", KolomX, 20);
-    auto* LPartner = Label(this, B0, "LPartner", "Partner", KolomX + 100, 20);
-    PartnerControls = {LPartner};
-    (void)LAangever;
     for (int P = 0; P < 2; ++P) {
-        kgAandeel[P] = Maak<TKolomGrid>(this, B0, "kgAandeel" + std::to_string(P), KolomX + 100 * P, 92);
+        kgAandeel[P] = Maak<TKolomGrid>(this, B0, "kgAandeel" + std::to_string(P), KolomX + 100 * P, Top + 72);
         kgAandeel[P]->ZetAfmetingen(1, 1, 1, 1);
         kgAandeel[P]->ZetValidatie(0, valPosExt);
         kgAandeel[P]->ZetMaxKars(0, 6);
         kgAandeel[P]->Kol(0).SetDecs(2);
+        kgAandeel[P]->SetSizeGridGoed();
         OverzichtControls.push_back(kgAandeel[P]);
     }
     constexpr std::array<const char*, 7> Rijen{"Investeringsaftrek m.b.t. investeringen dit jaar ",
@@ -166,7 +168,7 @@ void TsubFrmInvest::Bouw() {
                                                "Totale investeringsaftrek",
                                                "Desinvesteringsbijtelling"};
     for (std::size_t R = 0; R < Rijen.size(); ++R) {
-        const int Y = 130 + 24 * static_cast<int>(R);
+        const int Y = Top + 110 + 24 * static_cast<int>(R);
         auto* Kop = Label(this, B0, "LOverzicht" + std::to_string(R), Rijen[R], 24, Y);
         if (R < 3) OverzichtControls.push_back(Kop);
         for (int P = 0; P < 2; ++P) {
@@ -175,22 +177,28 @@ void TsubFrmInvest::Bouw() {
             else if (P == 1) PartnerControls.push_back(clOverzicht[P][R]);
         }
     }
-    ergOnderdrempel = Maak<TVitRadioGroup>(this, B0, "ergOnderdrempel", 24, 322);
+    // The persons over their amount columns, above the shares.
+    const int BovenAandeel = clOverzicht[0][0]->y() - kgAandeel[0]->y() + 2;
+    schermbouw::KopBoven(this, "LAangever", "Aangever", *clOverzicht[0][0], BovenAandeel);
+    PartnerControls.push_back(schermbouw::KopBoven(this, "LPartner", "Partner", *clOverzicht[1][0], BovenAandeel));
+    TNewLabel* LOnderdrempel =
+        Label(this, B0, "LOnderdrempel", "Onderdrempel Energie/Milieuinvestering negeren? (zie F1-Help) ", 24, Top + 282);
+    ergOnderdrempel = Maak<TVitRadioGroup>(this, B0, "ergOnderdrempel", 24, Top + 282);
     ergOnderdrempel->SetItems({"Nee", "Ja"});
     ergOnderdrempel->SetReturnedChars("nj");
-    ergOnderdrempel->resize(300, 26);
-    Label(this, B0, "LOnderdrempel", "Onderdrempel Energie/Milieuinvestering negeren? (zie F1-Help) ", 24, 302);
+    ergOnderdrempel->ArrangeButtons(true);
+    schermbouw::Vraag(*LOnderdrempel, {ergOnderdrempel});
 
     // Pages 1-5: the lists.
     constexpr std::array<const char*, 5> LijstNamen{"ListBoxInvest", "ListBox1BVO", "ListboxvjOnd", "ListBoxInvVJ",
                                                     "ListBoxdesinvest"};
     for (std::size_t I = 0; I < 5; ++I) {
         QWidget* B = Blad[I + 1];
-        LselectDesinv[I] = Label(this, B, "LselectDesinv" + std::to_string(I + 1), "Selecteer bedrijfsmiddel", 24, 70);
+        LselectDesinv[I] = Label(this, B, "LselectDesinv" + std::to_string(I + 1), "Selecteer bedrijfsmiddel", 24, Top + 50);
         LselectDesinv[I]->OnClick = [this, I](TVitCustomLabel&) {
             vq::guarded([&] { LselectDesinvClick(static_cast<Int32>(I) + 1); });
         };
-        auto* L = Maak<TVitListBox>(this, B, LijstNamen[I], 24, 90);
+        auto* L = Maak<TVitListBox>(this, B, LijstNamen[I], 24, Top + 70);
         L->resize(260, 360);
         L->OnDblClick = [this, L] { vq::guarded([&] { ListBoxInvestClick(L); }); };
         L->installEventFilter(this);
@@ -201,59 +209,72 @@ void TsubFrmInvest::Bouw() {
     ListboxvjOnd = Lijsten[2];
     ListBoxInvVJ = Lijsten[3];
     ListBoxdesinvest = Lijsten[4];
-    NLBVObedrijf = Label(this, Blad[2], "NLBVObedrijf", "", 24, 40);
-    NLVorigJaarBedrijf = Label(this, Blad[3], "NLVorigJaarBedrijf", "", 24, 40);
-    LBijlageInv = Label(this, Blad[1], "LBijlageInv", "", 24, 40);
-    LBuitenven = Label(this, Blad[2], "LBuitenven", "", 24, 20);
-    LtitDesinvest = Label(this, Blad[5], "LtitDesinvest", "", 24, 40);
-    LWissel = Label(this, Blad[2], "LWissel", "Wissel tussen aangever/echtgenoot evt. met F4  ", 300, 70);
+    // The pages' titles: the enterprise, or the person whose cards the page lists.
+    LBijlageInv = Label(this, Blad[1], "LBijlageInv", "", 24, Top);
+    LBuitenven = Label(this, Blad[2], "LBuitenven", "", 24, Top);
+    NLBVObedrijf = Label(this, Blad[2], "NLBVObedrijf", "", 24, Top + 20);
+    NLVorigJaarBedrijf = Label(this, Blad[3], "NLVorigJaarBedrijf", "", 24, Top);
+    LtitDesinvest = Label(this, Blad[5], "LtitDesinvest", "", 24, Top);
+    LWissel = Label(this, Blad[2], "LWissel", "Wissel tussen aangever/echtgenoot evt. met F4  ", 300, Top + 50);
     for (std::size_t I = 0; I < 2; ++I)
         LBvoHint[I] = Label(this, Blad[I + 1], "LBvoHint" + std::to_string(I + 1),
                             "Vul BVO-investeringen in bij het tweede scherm van het jaarstuk van de VOF en niet hier. ",
-                            24, 460);
-    // Page 1: the results per regulation.
+                            24, Top + 440);
+    // Page 1: the results per regulation, in columns under their headings: the investments, the percentage,
+    // the entrepreneur's share of them, his deduction and the part of it for this year.
     constexpr std::array<const char*, 3> Regelingen{"Investeringsaftrek", "Energie-aftrek", "Milieu-aftrek"};
+    constexpr std::array<int, 4> KolomLinks{430, 570, 655, 740};
+    constexpr int Breedte = 80;
+    const auto Bedrag = [&](const AnsiString& Naam, std::size_t V, int Y) {
+        TCalcLabel* L = Waarde(this, Blad[1], Naam, KolomLinks[V], Y);
+        L->resize(Breedte, L->height());
+        return L;
+    };
     for (std::size_t R = 0; R < 3; ++R)
         for (std::size_t G = 0; G < 2; ++G) {
-            const int Y = 90 + 60 * static_cast<int>(R) + 24 * static_cast<int>(G);
+            const int Y = Top + 90 + 60 * static_cast<int>(R) + 24 * static_cast<int>(G);
             Label(this, Blad[1], "LRegeling" + std::to_string(R) + std::to_string(G),
                   AnsiString(Regelingen[R]) + (G == 0 ? " Ned." : " Car."), 300, Y);
             for (std::size_t V = 0; V < 4; ++V)
-                clRegeling[R][G][V] = Waarde(this, Blad[1], "clRegeling" + std::to_string(R) + std::to_string(G) +
-                                                                std::to_string(V),
-                                             430 + 80 * static_cast<int>(V) + (V > 0 ? 70 : 0), Y);
+                clRegeling[R][G][V] =
+                    Bedrag("clRegeling" + std::to_string(R) + std::to_string(G) + std::to_string(V), V, Y);
             // Beside the total: the percentage.
             clRegelingPercentage[R][G] = Waarde(this, Blad[1], "clRegelingPercentage" + std::to_string(R) +
                                                                    std::to_string(G),
-                                                515, Y, valExt);
-            clRegelingPercentage[R][G]->resize(60, 18);
+                                                KolomLinks[0] + Breedte + 5, Y, valExt);
+            clRegelingPercentage[R][G]->resize(KolomLinks[1] - KolomLinks[0] - Breedte - 10, 18);
             clRegelingPercentage[R][G]->SetDecimalen(2);
             clRegelingPercentage[R][G]->setVisible(R != 2);
         }
-    Label(this, Blad[1], "LRegelingTotaal", "Totaal", 300, 270);
+    Label(this, Blad[1], "LRegelingTotaal", "Totaal", 300, Top + 270);
+    for (std::size_t V = 0; V < 4; ++V) clRegelingTotaal[V] = Bedrag("clRegelingTotaal" + std::to_string(V), V, Top + 270);
+    constexpr std::array<const char*, 4> RegelingKoppen{"Totaal invest.", "Uw aandeel", "Uw aftrek", "Dit jaar"};
     for (std::size_t V = 0; V < 4; ++V)
-        clRegelingTotaal[V] = Waarde(this, Blad[1], "clRegelingTotaal" + std::to_string(V),
-                                     430 + 80 * static_cast<int>(V) + (V > 0 ? 70 : 0), 270);
-    Label(this, Blad[3], "LVjOndDitJaar", "Totale aftrek dit boekjaar", 300, 90);
-    clVjOndDitJaar = Waarde(this, Blad[3], "clVjOndDitJaar", 560, 90);
-    Label(this, Blad[3], "LVjOndVolgend", "Aftrek volgend boekjaar", 300, 114);
-    clVjOndVolgend = Waarde(this, Blad[3], "clVjOndVolgend", 560, 114);
-    Label(this, Blad[4], "LNogTeClaimen", "Aftrek nog te claimen", 300, 90);
-    clNogTeClaimen = Waarde(this, Blad[4], "clNogTeClaimen", 560, 90);
-    Label(this, Blad[4], "LVjDitJaar", "Totale aftrek dit boekjaar", 300, 114);
-    clVjDitJaar = Waarde(this, Blad[4], "clVjDitJaar", 560, 114);
-    Label(this, Blad[4], "LVjVolgend", "Aftrek volgend boekjaar", 300, 138);
-    clVjVolgend = Waarde(this, Blad[4], "clVjVolgend", 560, 138);
-    Label(this, Blad[5], "LDrempelsDes",
-          "Drempels desinvesteringen afzetten bij samenwerkingsverband (zie F1-Help) ", 300, 70);
-    ergDrempelsDes = Maak<TVitRadioGroup>(this, Blad[5], "ergDrempelsDes", 300, 90);
+        schermbouw::KopBoven(this, "LRegelingKop" + std::to_string(V), RegelingKoppen[V], *clRegeling[0][0][V], 6);
+    schermbouw::KopBoven(this, "LRegelingKopPercentage", "Perc.", *clRegelingPercentage[0][0], 6);
+    Label(this, Blad[3], "LVjOndDitJaar", "Totale aftrek dit boekjaar", 300, Top + 70);
+    clVjOndDitJaar = Waarde(this, Blad[3], "clVjOndDitJaar", 560, Top + 70);
+    Label(this, Blad[3], "LVjOndVolgend", "Aftrek volgend boekjaar", 300, Top + 94);
+    clVjOndVolgend = Waarde(this, Blad[3], "clVjOndVolgend", 560, Top + 94);
+    Label(this, Blad[4], "LNogTeClaimen", "Aftrek nog te claimen", 300, Top + 70);
+    clNogTeClaimen = Waarde(this, Blad[4], "clNogTeClaimen", 560, Top + 70);
+    Label(this, Blad[4], "LVjDitJaar", "Totale aftrek dit boekjaar", 300, Top + 94);
+    clVjDitJaar = Waarde(this, Blad[4], "clVjDitJaar", 560, Top + 94);
+    Label(this, Blad[4], "LVjVolgend", "Aftrek volgend boekjaar", 300, Top + 118);
+    clVjVolgend = Waarde(this, Blad[4], "clVjVolgend", 560, Top + 118);
+    // The question stands on the row of the list's caption; the answers beside it.
+    TNewLabel* LDrempelsDes = Label(this, Blad[5], "LDrempelsDes",
+                                    "Drempels desinvesteringen afzetten bij samenwerkingsverband (zie F1-Help) ", 300,
+                                    Top + 50);
+    ergDrempelsDes = Maak<TVitRadioGroup>(this, Blad[5], "ergDrempelsDes", 300, Top + 50);
     ergDrempelsDes->SetItems({"Nee", "Ja"});
     ergDrempelsDes->SetReturnedChars("nj");
-    ergDrempelsDes->resize(200, 26);
-    Label(this, Blad[5], "LOverdrachtsprijs", "Totale overdrachtsprijs", 300, 130);
-    clOverdrachtsprijs = Waarde(this, Blad[5], "clOverdrachtsprijs", 560, 130);
-    Label(this, Blad[5], "LBijtelling", "Desinvesteringsbijtelling", 300, 154);
-    clBijtelling = Waarde(this, Blad[5], "clBijtelling", 560, 154);
+    ergDrempelsDes->ArrangeButtons(true);
+    schermbouw::Vraag(*LDrempelsDes, {ergDrempelsDes});
+    Label(this, Blad[5], "LOverdrachtsprijs", "Totale overdrachtsprijs", 300, Top + 110);
+    clOverdrachtsprijs = Waarde(this, Blad[5], "clOverdrachtsprijs", 560, Top + 110);
+    Label(this, Blad[5], "LBijtelling", "Desinvesteringsbijtelling", 300, Top + 134);
+    clBijtelling = Waarde(this, Blad[5], "clBijtelling", 560, Top + 134);
 }
 
 void TsubFrmInvest::resizeEvent(QResizeEvent* E) {
@@ -333,7 +354,10 @@ void TsubFrmInvest::RegistreerControls() {
             for (int Q = 0; Q < 2; ++Q) {
                 if (Met) Aandeel[Q] = PersoonsPercentage(Ondernemingen.HuidigeOnderneming(), Q);
                 AandeelGetoond[Q] = Aandeel[Q];
-                if (!Eenmanszaak) KoppelGridCelExtended(0, 0, *kgAandeel[Q], Aandeel[Q]);
+                if (!Eenmanszaak) {
+                    KoppelGridCelExtended(0, 0, *kgAandeel[Q], Aandeel[Q]);
+                    schermbouw::Definieer(nbInvest->findChild<TNewLabel*>("LAandeel"), kgAandeel[Q], 0, 0, &Aandeel[Q]);
+                }
                 kgAandeel[Q]->setEnabled(Met && !Eenmanszaak);
                 const bool Zichtbaar = Q == 0 ? (Eigenaar == 0 || Eigenaar == 2)
                                               : (FiscaalPartnerschap != 0 && (Eigenaar == 1 || Eigenaar == 2));
@@ -348,7 +372,8 @@ void TsubFrmInvest::RegistreerControls() {
                 KoppelCalcLabelGetal(*clOverzicht[Q][6], PersoonsItem(Q, 6238));
             }
             for (QWidget* W : PartnerControls) W->setVisible(FiscaalPartnerschap != 0);
-            KoppelRadioGroupTekst(*ergOnderdrempel, PersoonsCode(0, 12124));
+            schermbouw::KoppelKeuze(nbInvest->findChild<TNewLabel*>("LOnderdrempel"), *ergOnderdrempel,
+                                    PersoonsCode(0, 12124));
             break;
         }
         case 1:
@@ -371,7 +396,8 @@ void TsubFrmInvest::RegistreerControls() {
             KoppelCalcLabelGetal(*clVjVolgend, PersoonsItem(P, 6235));
             break;
         case 5:
-            KoppelRadioGroupTekst(*ergDrempelsDes, PersoonsCode(P, 12040));
+            schermbouw::KoppelKeuze(nbInvest->findChild<TNewLabel*>("LDrempelsDes"), *ergDrempelsDes,
+                                    PersoonsCode(P, 12040));
             KoppelCalcLabelGetal(*clOverdrachtsprijs, PersoonsItem(P, 6239));
             KoppelCalcLabelGetal(*clBijtelling, PersoonsItem(P, 6238));
             break;

@@ -8,6 +8,8 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QTimer>
+#include <array>
+#include <functional>
 
 #include "calculation/Belastingplicht.h"
 #include "calculation/Herberekening.h"
@@ -22,6 +24,7 @@
 #include "foundation/Verzendwijze.h"
 #include "framework/InfoBar.h"
 #include "framework/KolSGrid32.h"
+#include "framework/SchermBouw.h"
 #include "framework/VitCombo.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
@@ -145,8 +148,6 @@ const std::pair<const char*, const char*> kPersonaliaKoppen[] = {
     {"kgSoFi", "BSN"},
     {"kgGebDatum", "Geboortedatum"},
     {"ErgGeslacht", "Geslacht"},
-    {"kgTel1", "Telefoon thuis / werk"},
-    {"kgTel2", "Mobiel / fax"},
     {"ERGWelkTelA", "Telefoon in de aangifte"},
     {"kgEmailAang", "E-mailadres"},
     {"kgStraat", "Straat"},
@@ -194,7 +195,6 @@ const TVeldKop kAndereKoppen[] = {
     {"KGDatGebKindPartner", "LGebdatKindP", "Geboortedatum jongste kind partner"},
     {"ERGstrengePartner", "NlStrengePartner", "Formele partnercontrole comb.k? (F1)"},
     {"clCombiKorting", "NlCombiKorting", "Recht op combinatiekorting"},
-    {"KgAanteken", "LAanteken", "Aantekeningen"},
     // page 4
     {"Kgwelkelandenaang", "LLandenAang", "Woonlanden aangever (landcode, periode)"},
     {"Kgwelkelandenecht", "LLandenEcht", "Woonlanden partner (landcode, periode)"},
@@ -226,8 +226,6 @@ const TVeldKop kAndereKoppen[] = {
     {"cmbKantAang", "LKantoorAang", "Belastingkantoor aangever"},
     {"cmbKantEcht", "LKantoorEcht", "Belastingkantoor partner"},
     {"KgbehandeldDoor", "LBehandeldDoor", "Behandeld door (tbv brief)"},
-    {"kgFactuur", "LFactuur", "Factuurbedrag aangever / partner"},
-    {"kgAantekeningen", "LAantekeningen", "Aantekeningen"},
     {"clDatAang", "LDatAfmelden", "Datum afmelden uitstel"},
     {"clDatEcht", "LDatAfmeldenE", "Datum afmelden uitstel partner"},
     // page 7
@@ -236,8 +234,6 @@ const TVeldKop kAndereKoppen[] = {
     {"kgAchternaamO", "LKop_kgAchternaamO", "Achternaam"},
     {"kgTitelO", "LKop_kgTitelO", "Titel"},
     {"kgAchtervoegselsO", "LKop_kgAchtervoegselsO", "Achtervoegsels"},
-    {"kgTel1O", "LKop_kgTel1O", "Telefoon thuis / werk"},
-    {"kgTel2O", "LKop_kgTel2O", "Mobiel / fax"},
     {"kgEmailO", "LKop_kgEmailO", "E-mailadres"},
     {"kgStraatO", "LKop_kgStraatO", "Straat"},
     {"kgHuisNrO", "LKop_kgHuisNrO", "Huisnummer"},
@@ -255,6 +251,47 @@ const TVeldKop kKopregels[] = {
     {"ClGetrouwdNEDperA", "NlPartnerNEdPer", "Fiscaal partnerschap in de Nederlandse periode "},
     {"ClZelfdeAdresNEdPerA", "LMzelfdewoonadres1", "Op hetzelfde woonadres ingeschreven "},
 };
+
+// The column headings of the grids whose rows are no fields of their own (the numbers of both persons, the
+// countries lived in, the notes), shown in a heading row over them.
+struct TGridKoppen {
+    const char* Control;
+    std::array<AnsiString, 5> Koppen;
+};
+const TGridKoppen kGridKoppen[] = {
+    {"kgNR", {"Klantnummer", "Type klant", "Team/dossiernummer", "Assistent", "Accordant"}},
+    {"Kgwelkelandenaang", {"Landcode", "Periode"}},
+    {"Kgwelkelandenecht", {"Landcode", "Periode"}},
+    {"KgAanteken", {"Aantekeningen"}},
+    {"kgAantekeningen", {"Aantekeningen"}},
+};
+const TGridKoppen* GridKoppen(std::string_view Control) {
+    for (const TGridKoppen& K : kGridKoppen)
+        if (Control == K.Control) return &K;
+    return nullptr;
+}
+
+// The grids of two rows with a caption beside each: the phones, and the filer's row over the partner's.
+struct TRijKoppenVeld {
+    const char* Control;
+    std::array<const char*, 2> Namen;
+    std::array<const char*, 2> Teksten;
+};
+const TRijKoppenVeld kRijKoppen[] = {
+    {"kgTel1", {"LKop_kgTel1", "LKop_kgTel1Werk"}, {"Telefoon thuis", "Telefoon werk"}},
+    {"kgTel2", {"LKop_kgTel2", "LKop_kgTel2Fax"}, {"Mobiel", "Fax"}},
+    {"kgTel1E", {"LKop_kgTel1E", "LKop_kgTel1EWerk"}, {"Telefoon thuis", "Telefoon werk"}},
+    {"kgTel2E", {"LKop_kgTel2E", "LKop_kgTel2EFax"}, {"Mobiel", "Fax"}},
+    {"kgTel1O", {"LKop_kgTel1O", "LKop_kgTel1OWerk"}, {"Telefoon thuis", "Telefoon werk"}},
+    {"kgTel2O", {"LKop_kgTel2O", "LKop_kgTel2OFax"}, {"Mobiel", "Fax"}},
+    {"kgNR", {"LNrAangever", "LNrPartner"}, {"Aangever", "Partner"}},
+    {"kgFactuur", {"LFactuur", "LFactuurE"}, {"Factuurbedrag aangever", "Factuurbedrag partner"}},
+};
+const TRijKoppenVeld* RijKoppenVan(std::string_view Control) {
+    for (const TRijKoppenVeld& K : kRijKoppen)
+        if (Control == K.Control) return &K;
+    return nullptr;
+}
 
 const TVeldKop* AndereKop(std::string_view Control) {
     for (const TVeldKop& K : kAndereKoppen)
@@ -515,7 +552,7 @@ public:
             if (Naam == K.Control) {
                 auto* L = vq::create<TNewLabel>(&F_, blad_);
                 L->setObjectName(K.Naam);
-                L->setText(vq::qs(K.Tekst));
+                L->SetCaption(K.Tekst);
                 L->adjustSize();
                 L->move(10, Rij);
                 Registreer(K.Naam, L);
@@ -525,28 +562,42 @@ public:
             if (const TVeldKop* K = AndereKop(Naam)) {
                 auto* L = vq::create<TNewLabel>(&F_, blad_);
                 L->setObjectName(K->Naam);
-                L->setText(vq::qs(VervangJaarCodes(K->Tekst, &F_)));
+                L->SetCaption(VervangJaarCodes(K->Tekst, &F_));
                 L->adjustSize();
                 Registreer(K->Naam, L);
-                // A caption too long for the space in front of its field stands on a line of its own.
-                if (L->width() > X - 14) {
+                if (L->width() <= X - 14) {
+                    L->move(10, Rij + 3);
+                } else if (X >= 220) {
+                    // A caption too long for the space in front of its field pushes the field right: the field
+                    // stays level with it.
+                    L->move(10, Rij + 3);
+                    X = 10 + L->width() + 8;
+                } else {
+                    // The choices placed under their question: the question stands on a line of its own.
                     L->move(10, Rij);
                     Rij += L->height() + 2;
-                } else {
-                    L->move(10, Rij + 3);
+                    F_.onderVraag_.insert(Naam);
                 }
             }
         W->move(X, Rij);
         Rij += Hoogte + 4;
     }
 
-    TKolomGrid* Grid(const char* Naam, Int32 Kolommen, Int32 Rijen) {
+    // A grid, given its columns' kinds and headings (Vorm) before it takes its place: a heading row makes it
+    // taller.
+    TKolomGrid* Grid(const char* Naam, Int32 Kolommen, Int32 Rijen,
+                     const std::function<void(TKolomGrid&)>& Vorm = {}) {
         if (TKolomGrid* G = F_.Grid(Naam)) return G;
         auto* G = vq::create<TKolomGrid>(&F_, blad_);
         G->setObjectName(Naam);
         G->ZetAfmetingen(Kolommen, Rijen, Kolommen, Rijen);
         Registreer(Naam, G);
-        Plaats(G, 20 * Rijen + 2);
+        if (Vorm) Vorm(*G);
+        Plaats(G, G->FixedRows() > 0 ? G->height() : 20 * Rijen + 2);
+        if (const TRijKoppenVeld* K = RijKoppenVan(Naam)) {
+            const schermbouw::TRijKop Koppen[] = {{K->Namen[0], K->Teksten[0]}, {K->Namen[1], K->Teksten[1]}};
+            for (TNewLabel* L : schermbouw::RijKoppen(&F_, *G, 10, Koppen)) Registreer(vq::ansi(L->objectName()).c_str(), L);
+        }
         return G;
     }
 
@@ -575,7 +626,7 @@ public:
     TNewLabel* Label(const char* Naam, const char* Tekst, int X = 10) {
         auto* L = vq::create<TNewLabel>(&F_, blad_);
         L->setObjectName(Naam);
-        L->setText(vq::qs(Tekst));
+        L->SetCaption(Tekst);
         L->adjustSize();
         Registreer(Naam, L);
         L->move(X, Rij);
@@ -640,13 +691,15 @@ public:
                         Kolommen = std::max(Kolommen, G.Veld.Kolom + 1);
                     }
                 if (std::string_view(D.Control) == "kgNR") Kolommen = 5;  // "Assistent" and "Accordant" stay hidden
-                TKolomGrid* G = Grid(D.Control, Kolommen, Rijen);
-                for (const TVeldRij& C : ::Velden())
-                    if (std::string_view(C.Veld.Control) == D.Control && C.Veld.Rij == 0) {
-                        G->ZetValidatie(C.Veld.Kolom, C.Veld.Soort);
-                        if (C.Veld.Max > 0 && C.Veld.Soort != valDatumEE && C.Veld.Soort != valPeriode)
-                            G->ZetMaxKars(C.Veld.Kolom, static_cast<std::int16_t>(C.Veld.Max));
-                    }
+                Grid(D.Control, Kolommen, Rijen, [&D](TKolomGrid& G) {
+                    for (const TVeldRij& C : ::Velden())
+                        if (std::string_view(C.Veld.Control) == D.Control && C.Veld.Rij == 0) {
+                            G.ZetValidatie(C.Veld.Kolom, C.Veld.Soort);
+                            if (C.Veld.Max > 0 && C.Veld.Soort != valDatumEE && C.Veld.Soort != valPeriode)
+                                G.ZetMaxKars(C.Veld.Kolom, static_cast<std::int16_t>(C.Veld.Max));
+                        }
+                    if (const TGridKoppen* K = GridKoppen(D.Control)) schermbouw::Koppen(G, K->Koppen);
+                });
             }
         }
     }
@@ -675,9 +728,9 @@ void BouwPersonalia(TPersoonPaginaBouwer& B) {
         const char* Naam = Partner ? V.Partner : V.Aangever;
         if (F->Control(Naam)) continue;
         if (const char* Kop = PersonaliaKop(V.Aangever)) {
-            auto* L = vq::create<QLabel>(F, B.Blad());
+            auto* L = vq::create<TNewLabel>(F, B.Blad());
             L->setObjectName(QString("LKop_") + Naam);
-            L->setText(vq::qs(Kop));
+            L->SetCaption(Kop);
             L->adjustSize();
             L->move(10, B.Rij + 3);
         }
@@ -866,11 +919,6 @@ void BouwDossier(TPersoonPaginaBouwer& B) {
     TsubFrmPersoon* const F = &B.Form();
     B.Velden();
     TKolomGrid* Nr = F->Grid("kgNR");
-    Nr->ZetKopRegel(0, "Klantnummer");
-    Nr->ZetKopRegel(1, "Type klant");
-    Nr->ZetKopRegel(2, "Team/dossiernummer");
-    Nr->ZetKopRegel(3, "Assistent");
-    Nr->ZetKopRegel(4, "Accordant");
     Nr->ZetSpecStr(1, "pP oOdD");
     F->Grid("kgFactuur")->ZetValidatie(0, valInt);
     for (Int32 P = 0; P < 2; ++P) {
@@ -972,6 +1020,12 @@ void TsubFrmPersoon::RegistreerControls() {
         auto* B = dynamic_cast<IBoundControl*>(W);
         if (!B) continue;
         const Int32 P = F.Persoon;
+        auto* G = dynamic_cast<TKolomGrid*>(W);
+        // Each field the user fills is recorded with the caption it stands beside.
+        const auto Definieer = [&](TVariabele Variabele) {
+            if (G) schermbouw::Definieer(Bijschrift(F), G, F.Kolom, F.Rij, std::move(Variabele));
+            else if (dynamic_cast<TVitRadioGroup*>(W)) schermbouw::Definieer(Bijschrift(F), W, -1, -1, std::move(Variabele));
+        };
         switch (F.Var) {
             case V::Tekst:
             case V::RekenTekst:
@@ -980,21 +1034,26 @@ void TsubFrmPersoon::RegistreerControls() {
                                 : F.Var == V::RekenTekst ? RekenTekst(P, F.Item)
                                                          : ProrataTekst[static_cast<std::size_t>(P)];
                 const Int32 Lengte = F.Max > 0 ? F.Max : 40;
-                if (auto* G = dynamic_cast<TKolomGrid*>(W)) KoppelGridCelTekst(F.Kolom, F.Rij, *G, Lengte, S);
+                if (G) KoppelGridCelTekst(F.Kolom, F.Rij, *G, Lengte, S);
                 else KoppelCalcLabelTekst(*B, Lengte, S);
+                Definieer(TekstVariabele{&S, Lengte});
                 break;
             }
             case V::Code:
             case V::AlgCode: {
                 AnsiString& S = F.Var == V::Code ? PersoonsCode(P, F.Item) : AlgemeneCode(11000 + F.Item);
-                if (auto* G = dynamic_cast<TKolomGrid*>(W)) KoppelGridCelTekst(F.Kolom, F.Rij, *G, 1, S);
+                if (G) KoppelGridCelTekst(F.Kolom, F.Rij, *G, 1, S);
                 else if (dynamic_cast<TVitRadioGroup*>(W)) KoppelRadioGroupTekst(*B, S);
                 else if (dynamic_cast<TVitCheckBox*>(W)) KoppelCheckBoxTekst(*B, S);
                 else KoppelCalcLabelTekst(*B, 1, S);
+                Definieer(TekstVariabele{&S, 1});
                 break;
             }
             case V::Blok:
-                if (auto* G = dynamic_cast<TKolomGrid*>(W)) KoppelGridCelGetal(F.Kolom, F.Rij, *G, PersoonsItem(P, F.Item));
+                if (G) {
+                    KoppelGridCelGetal(F.Kolom, F.Rij, *G, PersoonsItem(P, F.Item));
+                    Definieer(&PersoonsItem(P, F.Item));
+                }
                 break;
             case V::Waarde:
                 KoppelCalcLabelGetal(*B, WaardeItem(P, F.Item));
@@ -1014,6 +1073,18 @@ void TsubFrmPersoon::RegistreerControls() {
         KoppelComboBoxGetal(*cmbKantAang, kantoor_[0]);
         KoppelComboBoxGetal(*cmbKantEcht, kantoor_[1]);
     }
+}
+
+QWidget* TsubFrmPersoon::Bijschrift(const TPersoonVeld& F) const {
+    QWidget* Blad = bladen_[static_cast<std::size_t>(std::clamp<Int32>(F.Pagina, 0, PersoonPaginaAantal - 1))];
+    const auto Zoek = [Blad](const std::string& Naam) { return Blad->findChild<QWidget*>(vq::qs(Naam)); };
+    if (const TRijKoppenVeld* K = RijKoppenVan(F.Control))
+        return F.Rij >= 0 && F.Rij < 2 ? Zoek(K->Namen[static_cast<std::size_t>(F.Rij)]) : nullptr;
+    // A choice of two rows of answers under its question, and a row under its grid's headings, stand beside no
+    // caption.
+    if (GridKoppen(F.Control) || onderVraag_.count(F.Control)) return nullptr;
+    if (const TVeldKop* K = AndereKop(F.Control)) return Zoek(K->Naam);
+    return Zoek(std::string("LKop_") + F.Control);
 }
 
 // ---- the cycle

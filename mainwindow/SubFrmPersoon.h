@@ -7,6 +7,7 @@
 // carries the partner removal, the move of converted cards and the link with the deferment register.
 #include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "mainwindow/ZelSubForm.h"
@@ -114,6 +115,9 @@ public:
 
     // The person whose record the page shows (page 2: the partner).
     Int32 PaginaPersoon() const { return HuidigePagina == 2 ? 1 : 0; }
+    // The caption a field stands beside: the row's own for the grids of a caption per row, none for a row
+    // under its grid's headings, else the field's.
+    QWidget* Bijschrift(const TPersoonVeld& F) const;
     // The return has not been stored yet: no file name (or no document number in database mode).
     bool NogNietOpgeslagen() const;
 
@@ -142,6 +146,8 @@ private:
     // A page is being made: a control it asks for that is not there yet is not looked for on other pages.
     bool bouwt_ = false;
     std::map<std::string, QWidget*> controls_;
+    // The choices placed under their question rather than beside it.
+    std::set<std::string> onderVraag_;
     // The office combos' values (form fields: the item index, 0 for "(geen)").
     Int32 kantoor_[2] = {0, 0};
     // A combo was chosen in since the page was entered: only then does the page store its office.

@@ -1,5 +1,6 @@
 #include "mainwindow/SubfrmAanslagen.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <cctype>
@@ -376,56 +377,64 @@ void TsubfrmAanslagen::ZorgVoorControls() { nbAanslag->ZorgVoorPagina(0); }
 void TsubfrmAanslagen::Bouw() {
     const auto& Paginas = AanslagPaginas();
     const std::vector<QWidget*>& Bladen = bladen_;
-    BouwVerdeling(Bladen[0]);
+    const int Verdeling = BouwVerdeling(Bladen[0]);
     BouwPerioden(Bladen[1], Bladen[2]);
     for (std::size_t I = 0; I < Paginas.size(); ++I) {
         int Y = 60;
-        if (I == 0) Y = 510;  // under the split grids, the totals and the buttons
+        if (I == 0) Y = Verdeling;  // under the split grids, the totals and the buttons
         else if (I >= 10 && I <= 13) Y = 90;
         else if (I == 19) Y = 420;
         BouwTabel(static_cast<Int32>(I), Bladen[I], Y);
     }
-    // Page 4.
+    // Page 4: under the credits, what the user enters per person in the persons' columns: the life-course
+    // leave taken (its credit is the table's row of the same caption), then the questions.
     QWidget* B4 = Bladen[4];
+    int Yv = 400;
+    for (int p = 0; p < 2; ++p) {
+        auto* G = Grid(this, B4, p == 0 ? "kgLevensloopA" : "KgLevensloopE", 420 + 110 * p, Yv, valPosInt, 9);
+        G->SetSizeGridGoed();
+        // Its amount right under the person's amounts.
+        const TCalcLabel* Kolom = Rijen[4][5].Bedrag[static_cast<std::size_t>(p)];
+        G->move(Kolom->x() + Kolom->width() - G->width(), Yv);
+        if (p == 1) vq::setTag(G, 1);
+        kgLevensloop[static_cast<std::size_t>(p)] = G;
+    }
+    const schermbouw::TRijKop LevensloopKop[] = {{"LLevensloop", "Levensloopverlofkorting"}};
+    schermbouw::RijKoppen(this, *kgLevensloop[0], 24, LevensloopKop);
+    Yv = schermbouw::Onder(*kgLevensloop[0], 6);
     const std::array<const char*, 4> KortingVragen{"Alleenstaande ouderenkorting", "Jonggehandicaptenkorting",
                                                    "Afdrukken details heffingskortingen bij Aanslag?",
                                                    "Bijzondere verhoging heffingskorting?  (art. 8.9a)"};
     for (std::size_t V = 0; V < 4; ++V) {
-        TNewLabel* Kop = Label(this, B4, "LKortingVraag" + std::to_string(V), KortingVragen[V], 24, 400 + 26 * static_cast<int>(V));
+        TNewLabel* Kop = Label(this, B4, "LKortingVraag" + std::to_string(V), KortingVragen[V], 24, Yv + 4);
         if (V == 3) LBijzVerhoging = Kop;
         for (int p = 0; p < 2; ++p) {
-            auto* R = Radio(this, B4, "ergKorting" + std::to_string(V) + (p == 0 ? "A" : "E"), 420 + 110 * p,
-                            396 + 26 * static_cast<int>(V), V == 3 ? std::vector<AnsiString>{"Ja", "Nee", "X"}
-                                                                   : std::vector<AnsiString>{"Ja", "Nee"},
+            auto* R = Radio(this, B4, "ergKorting" + std::to_string(V) + (p == 0 ? "A" : "E"), 420 + 110 * p, Yv,
+                            V == 3 ? std::vector<AnsiString>{"Ja", "Nee", "X"} : std::vector<AnsiString>{"Ja", "Nee"},
                             V == 3 ? "jnx" : "jn");
             R->resize(105, 24);
             if (p == 1) vq::setTag(R, 1);
             ergKorting[V][static_cast<std::size_t>(p)] = R;
         }
+        Yv += 26;
     }
-    LPartnerControle = Label(this, B4, "LPartnerControle", "Formelere partnercontrole combinatiekorting? (F1)", 24, 504);
-    ergPartnerControle = Radio(this, B4, "ergPartnerControle", 420, 500, {"Ja", "Nee"}, "jn");
+    LPartnerControle =
+        Label(this, B4, "LPartnerControle", "Formelere partnercontrole combinatiekorting? (F1)", 24, Yv + 4);
+    ergPartnerControle = Radio(this, B4, "ergPartnerControle", 420, Yv, {"Ja", "Nee"}, "jn");
     ergPartnerControle->resize(140, 24);
+    Yv += 30;
     for (int p = 0; p < 2; ++p) {
         LxKorting[p] = Label(this, B4, AnsiString("LxKorting") + (p == 0 ? "A" : "E"), "x", 512 + 110 * p, 126);
-        LPremiedeel[p] = Label(this, B4, AnsiString("LPremiedeel") + (p == 0 ? "A" : "E"), "", 420 + 110 * p, 530);
+        LPremiedeel[p] = Label(this, B4, AnsiString("LPremiedeel") + (p == 0 ? "A" : "E"), "", 420 + 110 * p, Yv);
     }
     LxUitleg = Label(this, B4, "LxUitleg", "x Korting geldt niet (ivm inkomen)", 24, 380);
-    LPremiedeelKop = Label(this, B4, "LPremiedeelKop", "Heffingskortingen bevatten premiedeel?", 24, 530);
+    LPremiedeelKop = Label(this, B4, "LPremiedeelKop", "Heffingskortingen bevatten premiedeel?", 24, Yv);
     LPremiedeelKop->Hyperlink = "4000.00";
     LPremiedeelKop->OnClick = [this](TVitCustomLabel& S) { vq::guarded([&] { LHyperlinkClick(S); }); };
     Nluitbetaling = Label(this, B4, "Nluitbetaling",
                           "Zie de afdruk van Aanslag voor de berekening van de verhoging heffingskorting bij de  "
                           "minstverdiener.",
-                          24, 556);
-    // The life-course leave taken, beside its credit: left of the two amount columns.
-    for (int p = 0; p < 2; ++p) {
-        const int Y = 60 + 22 * 5;  // the row "Levensloopverlofkorting"
-        auto* G = Grid(this, B4, p == 0 ? "kgLevensloopA" : "KgLevensloopE", 222 + 98 * p, Y - 1, valPosInt, 9);
-        G->SetDefaultRowHeight(19);
-        if (p == 1) vq::setTag(G, 1);
-        kgLevensloop[static_cast<std::size_t>(p)] = G;
-    }
+                          24, Yv + 26);
     // Page 3.
     LNaVerdeling = Label(this, Bladen[3], "LNaVerdeling", "Na verdeling posten ", 300, 36);
     LGekozenvrfscaal = Label(this, Bladen[3], "LGekozenvrfscaal", "", 24, 18);
@@ -465,28 +474,30 @@ void TsubfrmAanslagen::Bouw() {
     ltweester = Label(this, B6, "ltweester", "", 24, 500);
     Ldriester = Label(this, B6, "Ldriester", "", 24, 520);
     // Page 7: the carry-back grids of box 1 and box 2 (the person tabs choose the person), each with its
-    // header row: the income of the years before, then this year's loss.
+    // header row: the income of the years before, then this year's loss. The page shows the person tabs:
+    // everything stands below them.
     QWidget* B7 = Bladen[7];
-    Label(this, B7, "LCarryBackBox1", "Box 1", 24, 40);
-    Label(this, B7, "LCarryBackBox2", "Box 2", 400, 40);
-    KgVerliesA = Grid(this, B7, "KgVerliesA", 24, 60, valInt, 9, 4, VerliesTerugJaren);
-    KgCarryBack2 = Grid(this, B7, "KgCarryBack2", 24, 170, valInt, 9, 4, 1);
-    KgCBInkomenAb = Grid(this, B7, "KgCBInkomenAb", 400, 60, valInt, 9, 4, 1);
-    KgCarryBackAb = Grid(this, B7, "KgCarryBackAb", 400, 170, valInt, 9, 4, 1);
-    const std::array<const char*, 4> VerliesKoppen{"Jaar", "Inkomen", "Verrekend", "Resteert"};
-    const std::array<const char*, 4> CarryBackKoppen{"Jaar", "Verlies", "Carry back", "Resteert"};
+    KgVerliesA = Grid(this, B7, "KgVerliesA", 24, 0, valInt, 9, 4, VerliesTerugJaren);
+    KgCarryBack2 = Grid(this, B7, "KgCarryBack2", 24, 0, valInt, 9, 4, 1);
+    KgCBInkomenAb = Grid(this, B7, "KgCBInkomenAb", 400, 0, valInt, 9, 4, 1);
+    KgCarryBackAb = Grid(this, B7, "KgCarryBackAb", 400, 0, valInt, 9, 4, 1);
+    const std::array<AnsiString, 4> VerliesKoppen{"Jaar", "Inkomen", "Verrekend", "Resteert"};
+    const std::array<AnsiString, 4> CarryBackKoppen{"Jaar", "Verlies", "Carry back", "Resteert"};
     for (TKolomGrid* G : {KgVerliesA, KgCarryBack2, KgCBInkomenAb, KgCarryBackAb}) {
         const bool Inkomen = G == KgVerliesA || G == KgCBInkomenAb;
-        G->SetFixedRows(1);
-        for (Int32 K = 0; K < 4; ++K) {
-            G->ZetKopRegel(K, (Inkomen ? VerliesKoppen : CarryBackKoppen)[static_cast<std::size_t>(K)]);
-            G->ZetKolomReadonly(K, true);
-        }
+        for (Int32 K = 0; K < 4; ++K) G->ZetKolomReadonly(K, true);
         G->ZetValidatie(0, valJaarInt);
+        schermbouw::Koppen(*G, Inkomen ? VerliesKoppen : CarryBackKoppen);
     }
+    int Y7 = schermbouw::Onder(*Label(this, B7, "LCarryBackBox1", "Box 1", loKolomKop, 24, PaginaBoven), 2);
+    Label(this, B7, "LCarryBackBox2", "Box 2", loKolomKop, 400, PaginaBoven);
+    for (TKolomGrid* G : {KgVerliesA, KgCBInkomenAb}) G->move(G->x(), Y7);
+    Y7 = schermbouw::Onder(*KgVerliesA, 12);
+    for (TKolomGrid* G : {KgCarryBack2, KgCarryBackAb}) G->move(G->x(), Y7);
+    Y7 = schermbouw::Onder(*KgCarryBack2, 20);
     // The carry-forward figures of the current person.
     for (const TStallingRij& R : AanslagStallingen()) {
-        const int Y = 230 + 22 * static_cast<int>(clStalling.size());
+        const int Y = Y7 + 22 * static_cast<int>(clStalling.size());
         Label(this, B7, AnsiString("L") + R.Naam, R.Kop, 24, Y);
         clStalling.push_back(WaardeLabel(B7, R.Naam, 420, Y));
     }
@@ -540,7 +551,20 @@ void TsubfrmAanslagen::Bouw() {
                 C[static_cast<std::size_t>(p)] = G;
             } else {
                 auto* R = Radio(this, Blad, Naam, X, Y, V.Items, V.Letters);
-                R->resize(V.PerPersoon ? 105 : 320, 24);
+                // Sized to its answers. A person's three answers stand under each other in the person's column;
+                // the partner's stand right of the filer's.
+                const bool Onder = V.PerPersoon && V.Items.size() > 2;
+                R->SetArrangement(Onder ? baVertical : baHorizontal);
+                const QFontMetrics FM(R->font());
+                int Breedst = 0, Samen = 0;
+                for (const AnsiString& Antwoord : V.Items) {
+                    const int B = FM.horizontalAdvance(vq::qs(Antwoord)) + 2 * FM.horizontalAdvance(QStringLiteral("X")) + 16;
+                    Breedst = std::max(Breedst, B);
+                    Samen += B;
+                }
+                if (Onder) R->resize(Breedst, static_cast<int>(V.Items.size()) * (FM.height() + 4) + 4);
+                else R->resize(V.PerPersoon ? std::max(Samen, 105) : Samen, 24);
+                if (p == 1) R->move(std::max(X, C[0]->x() + C[0]->width() + 8), Y);
                 C[static_cast<std::size_t>(p)] = R;
             }
             const std::size_t Wie = V.PerPersoon ? static_cast<std::size_t>(p) : V.VanPartner ? 1 : 0;
@@ -553,7 +577,8 @@ void TsubfrmAanslagen::Bouw() {
             if (PartnerCode != 0 && V.VanPartner) ToeslagInvoer[1].push_back(VraagKoppen.back());
         }
         VraagControls.push_back(C);
-        Y += 26;
+        // A long question pushes its controls right rather than run under them.
+        Y = std::max(Y + 26, schermbouw::Vraag(*VraagKoppen.back(), {C[0], C[1]}) + 2);
     }
     LZvwVoetnoot =
         Label(this, Bladen[9], "LZvwVoetnoot",
@@ -607,7 +632,7 @@ void TsubfrmAanslagen::BouwTabel(Int32 Pagina, QWidget* Blad, int Y) {
     }
 }
 
-void TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
+int TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
     LFiscPartners = Label(this, B, "LFiscPartners", "Keuze voor fiscaal jaarpartnerschap?", 24, 40);
     ergFiscPartners = Radio(this, B, "ergFiscPartners", 300, 36, {"Nee", "Ja"}, "nj");
     ergFiscPartners->OnClick = [this] { vq::guarded([this] { ergFiscPartnersClick(); }); };
@@ -625,59 +650,63 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
     BBpEcht1 = Label(this, B, "BBpEcht1", "", 400, 12);
     vq::setTag(BBpEcht1, 1);
     Label(this, B, "LVerdelingKop", "Verdeling box 1 en 2 gemeenschappelijke posten", 24, 100);
-    auto MaakGrid = [&](const char* Naam, int Y, Int32 RijAantal, std::vector<const char*> Koppen) {
-        auto* G = Grid(this, B, Naam, 300, Y, valInt, 9, 5, RijAantal);
-        // One grid row beside each row caption: 21 pixels and the grid line make the captions' 22.
+    // Three grids under each other, each with the heading row of its amount columns (the partner's takes the
+    // partner word at every refresh) and a caption beside each row.
+    int Y = 102;
+    auto MaakGrid = [&](const char* Naam, std::vector<AnsiString> Koppen) {
+        auto* G = Grid(this, B, Naam, 300, Y, valInt, 9, 5, static_cast<Int32>(Koppen.size()));
         G->SetDefaultRowHeight(21);
         for (Int32 K : {1, 3}) {
             G->ZetValidatie(K, valTekst);
             G->ZetMaxKars(K, 3);
             G->ZetKolomReadonly(K, true);
         }
-        for (std::size_t R = 0; R < Koppen.size(); ++R)
-            Label(this, B, AnsiString(Naam) + "Kop" + std::to_string(R), Koppen[R], 24, Y + 3 + 22 * static_cast<int>(R));
+        schermbouw::Koppen(*G, {"Samen", "", "Aangever", "", ""});
+        std::vector<AnsiString> Namen;
+        for (std::size_t R = 0; R < Koppen.size(); ++R) Namen.push_back(AnsiString(Naam) + "Kop" + std::to_string(R));
+        std::vector<schermbouw::TRijKop> Rijkoppen;
+        for (std::size_t R = 0; R < Koppen.size(); ++R) Rijkoppen.push_back({Namen[R].c_str(), Koppen[R]});
+        schermbouw::RijKoppen(this, *G, 24, Rijkoppen);
+        Y = schermbouw::Onder(*G, 4);
         return G;
     };
-    kgVerdBox1 = MaakGrid("kgVerdBox1", 124, 1, {"Eigen woning"});
-    kgVerdPGA = MaakGrid("kgVerdPGA", 170, 5,
-                         {"Alimentatie e.d.", "Specifieke zorgkosten", "Weekendbezoek gehandicapt kind", "Studiekosten",
-                          "Giften"});
-    LAangToEcht = Label(this, B, "LAangToEcht", "", 560, 282);
-    kgVerdBox2 = MaakGrid("kgVerdBox2", 300, 2, {"Restant persoonsgebonden aftrek ", "Voordeel uit aanmerkelijk belang"});
-    for (TKolomGrid* G : {kgVerdBox1, kgVerdPGA, kgVerdBox2}) {
-        G->ZetKopRegel(0, "Samen");
-        G->ZetKopRegel(2, "Aangever");
-    }
-    // The top grid's header row names the amount columns of the three grids below each other; its
-    // amount row keeps its place beside its caption.
-    kgVerdBox1->SetFixedRows(1);
-    kgVerdBox1->move(kgVerdBox1->x(), kgVerdBox1->y() - 22);
+    kgVerdBox1 = MaakGrid("kgVerdBox1", {"Eigen woning"});
+    kgVerdPGA = MaakGrid("kgVerdPGA", {"Alimentatie e.d.", "Specifieke zorgkosten", "Weekendbezoek gehandicapt kind",
+                                       "Studiekosten", "Giften"});
+    // Over the joint column of box 2: which way its amount goes.
+    LAangToEcht = Label(this, B, "LAangToEcht", "", 300, Y + 2);
+    Y = schermbouw::Onder(*LAangToEcht, 2);
+    kgVerdBox2 = MaakGrid("kgVerdBox2", {"Restant persoonsgebonden aftrek ", "Voordeel uit aanmerkelijk belang"});
     pRolgordijnE1 = Maak<QWidget>(this, B, "pRolgordijnE1", 520, 124);
     pRolgordijnE1->setAutoFillBackground(true);
     pRolgordijnS1 = Maak<QWidget>(this, B, "pRolgordijnS1", 300, 124);
     pRolgordijnS1->setAutoFillBackground(true);
-    // The table's row of page 0 stands at 510; its joint amount under the "Samen" column.
-    clGeenWoningschuldSamen = WaardeLabel(B, "clGeenWoningschuldSamen", 300, 510);
     // The tax to pay without and with fiscal partnership, in a box that takes the calculation's caption.
-    GroupBox1 = Maak<QGroupBox>(this, B, "GroupBox1", 16, 360);
+    GroupBox1 = Maak<QGroupBox>(this, B, "GroupBox1", 16, Y + 12);
     GroupBox1->setTitle(vq::qs("Te betalen belasting en premies (incl. Zvw)"));
     GroupBox1->resize(400, 72);
     LBelastingNiet1 = Label(this, GroupBox1, "LBelastingNiet1", "Geen fiscaal partnerschap ", 8, 22);
     clBelastingNiet1 = WaardeLabel(GroupBox1, "clBelastingNiet1", 284, 22);
     LBelastingWel1 = Label(this, GroupBox1, "LBelastingWel1", "Wel fiscaal partnerschap", 8, 44);
     clBelastingWel1 = WaardeLabel(GroupBox1, "clBelastingWel1", 284, 44);
-    btnSysVerd = Maak<QPushButton>(this, B, "btnSysVerd", 24, 440);
+    Y = schermbouw::Onder(*GroupBox1, 8);
+    btnSysVerd = Maak<QPushButton>(this, B, "btnSysVerd", 24, Y);
     btnSysVerd->setText(vq::qs("Verdelen volgens percentages, optimalisatie.."));
     btnSysVerd->resize(300, 26);
     QObject::connect(btnSysVerd, &QPushButton::clicked, this, [this] { vq::guarded([this] { btnSysVerdClick(); }); });
-    sbKopieVerdeling = Maak<QPushButton>(this, B, "sbKopieVerdeling", 24, 474);
+    Y = schermbouw::Onder(*btnSysVerd, 8);
+    sbKopieVerdeling = Maak<QPushButton>(this, B, "sbKopieVerdeling", 24, Y);
     sbKopieVerdeling->setText(vq::qs("Kopie huidige verdeling bewaren"));
     sbKopieVerdeling->resize(260, 26);
-    sbTerugzetten = Maak<QPushButton>(this, B, "sbTerugzetten", 300, 474);
+    sbTerugzetten = Maak<QPushButton>(this, B, "sbTerugzetten", 300, Y);
     sbTerugzetten->setText(vq::qs("Kopie eerdere verdeling terugzetten"));
     sbTerugzetten->resize(260, 26);
     for (QPushButton* K : {sbKopieVerdeling, sbTerugzetten})
         QObject::connect(K, &QPushButton::clicked, this, [this, K] { vq::guarded([&] { sbTerugzettenClick(K); }); });
+    // The page's table row follows, its joint amount under the "Samen" column.
+    Y = schermbouw::Onder(*sbKopieVerdeling, 10);
+    clGeenWoningschuldSamen = WaardeLabel(B, "clGeenWoningschuldSamen", 300, Y);
+    return Y;
 }
 
 void TsubfrmAanslagen::BouwPerioden(QWidget* Blad1, QWidget* Blad2) {
@@ -751,18 +780,24 @@ void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
     // The co-residents: date of birth and income in the filer's person data, the young-child marker in the
     // partner's, as the rent-allowance formulas read them; a caption beside each row.
     kgMedebewoners = Grid(this, B[1], "kgMedebewoners", 300, 256, valDatumEE, 8, 3, 5);
-    kgMedebewoners->SetFixedRows(1);
     kgMedebewoners->SetDefaultRowHeight(21);
-    const std::array<const char*, 3> MedeKoppen{"Geboortedatum", "Toetsingsinkomen", "Kind j/n"};
-    for (Int32 K = 0; K < 3; ++K) kgMedebewoners->ZetKopRegel(K, MedeKoppen[static_cast<std::size_t>(K)]);
     kgMedebewoners->ZetValidatie(1, valInt);
     kgMedebewoners->ZetMaxKars(1, 9);
     kgMedebewoners->ZetValidatie(2, val1KarStr);
     kgMedebewoners->ZetMaxKars(2, 1);
     kgMedebewoners->ZetSpecStr(2, "jnJN");
-    for (int R = 0; R < 5; ++R)
-        Label(this, B[1], "LMedebewoner" + std::to_string(R + 1), "Medebewoner " + std::to_string(R + 1), 24,
-              256 + 22 * (R + 1) + 3);
+    schermbouw::Koppen(*kgMedebewoners, {"Geboortedatum", "Toetsingsinkomen", "Kind j/n"});
+    {
+        std::array<AnsiString, 5> Teksten;
+        std::array<AnsiString, 5> Namen;
+        std::vector<schermbouw::TRijKop> Rijkoppen;
+        for (std::size_t R = 0; R < 5; ++R) {
+            Namen[R] = "LMedebewoner" + std::to_string(R + 1);
+            Teksten[R] = "Medebewoner " + std::to_string(R + 1);
+            Rijkoppen.push_back({Namen[R].c_str(), Teksten[R]});
+        }
+        schermbouw::RijKoppen(this, *kgMedebewoners, 24, Rijkoppen);
+    }
     ToeslagInvoer[0].push_back(kgMedebewoners);
     for (const char* Tekst : {"Rekeninkomen:", "Rekeninkomen oud:", "Tslag kortingsg: ", "Tslag aftoppingsg",
                               "Tslag 50% g ", "Kortgr:", "Aftop/50% gr", "Maxgrs:", "Bhuur: "}) {
@@ -805,6 +840,7 @@ void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
     kgKinderenKgb = Grid(this, B[3], "kgKinderenKgb", 300, 196, valTekst, 10, 2, 8);
     kgKinderenKgb->ZetValidatie(1, valDatumEE);
     kgKinderenKgb->ZetMaxKars(1, 8);
+    schermbouw::Koppen(*kgKinderenKgb, {"Voorletters", "Geboortedatum"});
     ToeslagInvoer[0].push_back(kgKinderenKgb);
     Label(this, B[3], "LToetsingsinkomenKgb", "Toetsingsinkomen", 24, 64);
     for (int p = 0; p < 2; ++p) {
@@ -816,7 +852,8 @@ void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
 void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
     for (std::size_t I = 0; I < 4; ++I) {
         const auto& R = WereldRijen[I];
-        auto* G = Grid(this, B[I], "KgWereld" + std::to_string(I + 1), 24, 40, valInt, 9, 4,
+        // The pages show the person tabs: the grid stands below them.
+        auto* G = Grid(this, B[I], "KgWereld" + std::to_string(I + 1), 24, PaginaBoven, valInt, 9, 4,
                        static_cast<Int32>(R.size()));
         G->ZetValidatie(0, valTekst);
         G->ZetMaxKars(0, 35);
@@ -826,9 +863,9 @@ void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
         // like the other columns until it has a place.
         G->ZetKolomReadonly(2, true);
         G->ZetKolomReadonly(3, true);
-        G->ZetKopRegel(1, "Belast NLD");
-        G->ZetKopRegel(2, I == 3 ? "xxx" : "Rest");
-        G->ZetKopRegel(3, "Wereld");
+        // The last page's third column is the rest column as on the others: the checks of the return name
+        // "the rest column of Wereld/Premie-inkomen 4/4".
+        schermbouw::Koppen(*G, {"Inkomen", "Belast NLD", "Rest", "Wereld"});
         for (std::size_t Rij = 0; Rij < R.size(); ++Rij)
             G->ZetCel(0, static_cast<Int32>(Rij) + G->FixedRows(), WereldKoppen[static_cast<std::size_t>(R[Rij])]);
         KgWereld[I] = G;
@@ -858,10 +895,18 @@ void TsubfrmAanslagen::RegistreerControls() {
         if (V.Pagina != Pagina) continue;
         for (int p = 0; p < (V.PerPersoon ? 2 : 1); ++p) {
             QWidget* C = VraagControls[I][static_cast<std::size_t>(p)];
-            if (auto* R = dynamic_cast<TVitRadioGroup*>(C)) KoppelRadioGroupTekst(*R, V.Tekst(p));
-            else if (auto* G = dynamic_cast<TKolomGrid*>(C); G && V.Tekst) KoppelGridCelTekst(0, 0, *G, 8, V.Tekst(p));
-            else if (auto* G = dynamic_cast<TKolomGrid*>(C); G && V.Reeel) KoppelGridCelExtended(0, 0, *G, V.Reeel(p));
-            else if (G) KoppelGridCelGetal(0, 0, *G, V.Getal(p));
+            // Each bound to its variable and recorded with its question.
+            TNewLabel* Kop = VraagKoppen[I];
+            if (auto* R = dynamic_cast<TVitRadioGroup*>(C)) {
+                schermbouw::KoppelKeuze(Kop, *R, V.Tekst(p));
+            } else if (auto* G = dynamic_cast<TKolomGrid*>(C); G && V.Tekst) {
+                schermbouw::KoppelTekst(Kop, *G, 0, 0, 8, V.Tekst(p));
+            } else if (auto* G = dynamic_cast<TKolomGrid*>(C); G && V.Reeel) {
+                KoppelGridCelExtended(0, 0, *G, V.Reeel(p));
+                schermbouw::Definieer(Kop, G, 0, 0, &V.Reeel(p));
+            } else if (G) {
+                schermbouw::KoppelGetal(Kop, *G, 0, 0, V.Getal(p));
+            }
         }
     }
     switch (Pagina) {
@@ -884,10 +929,12 @@ void TsubfrmAanslagen::RegistreerControls() {
             constexpr std::array<int, 4> Codes{12066, 12067, 12096, 12083};
             for (std::size_t V = 0; V < 4; ++V)
                 for (int p = 0; p < 2; ++p)
-                    KoppelRadioGroupTekst(*ergKorting[V][static_cast<std::size_t>(p)], PersoonsCode(p, Codes[V]));
-            KoppelRadioGroupTekst(*ergPartnerControle, AlgemeneCode(11017));
+                    schermbouw::KoppelKeuze(Kop("LKortingVraag" + std::to_string(V)),
+                                            *ergKorting[V][static_cast<std::size_t>(p)], PersoonsCode(p, Codes[V]));
+            schermbouw::KoppelKeuze(LPartnerControle, *ergPartnerControle, AlgemeneCode(11017));
             for (int p = 0; p < 2; ++p)
-                KoppelGridCelGetal(0, 0, *kgLevensloop[static_cast<std::size_t>(p)], PersoonsItem(p, 6554));
+                schermbouw::KoppelGetal(Kop("LLevensloop"), *kgLevensloop[static_cast<std::size_t>(p)], 0, 0,
+                                        PersoonsItem(p, 6554));
             break;
         }
         case 6:
@@ -896,7 +943,7 @@ void TsubfrmAanslagen::RegistreerControls() {
                 KoppelCalcLabelGetal(*clBetaaldeVoorlopig[p], (*Waardetabel)(Variant(p), p, 652));
                 KoppelCalcLabelGetal(*clVerzilvering[p], (*Waardetabel)(Variant(p), p, 773));
             }
-            KoppelRadioGroupTekst(*Ergverz, AlgemeneCode(11002));
+            schermbouw::KoppelKeuze(Kop("LVerzilvering"), *Ergverz, AlgemeneCode(11002));
             break;
         case 7: {
             // Rows 0-2 are the years this year's loss goes back over, row 3 this year itself.
@@ -944,7 +991,7 @@ void TsubfrmAanslagen::RegistreerControls() {
 }
 
 void TsubfrmAanslagen::KoppelVerdeling() {
-    KoppelRadioGroupTekst(*ergFiscPartners, AlgemeneCode(11035));
+    schermbouw::KoppelKeuze(LFiscPartners, *ergFiscPartners, AlgemeneCode(11035));
     const bool Verdeeld = PartnerState23();
     const int j = HeelJaarPartners() ? 1 : 0;
     auto Rij = [&](TKolomGrid& G, Int32 R, Int32 Item, Int32 PB) {
@@ -952,7 +999,9 @@ void TsubfrmAanslagen::KoppelVerdeling() {
         KoppelGridCelTekst(1, R, G, 3, Tussenruimte);
         KoppelGridCelGetal(2, R, G, (*Waardetabel)(Variant(0), 0, Item));
         KoppelGridCelTekst(3, R, G, 3, Tussenruimte);
-        if (Verdeeld) KoppelGridCelGetal(4, R, G, PersoonsItem(0, PB));
+        // The partner's share is typed only while the items are divided.
+        if (Verdeeld) schermbouw::KoppelGetal(Kop(vq::ansi(G.objectName()) + "Kop" + std::to_string(R)), G, 4, R,
+                                              PersoonsItem(0, PB));
         else KoppelGridCelGetal(4, R, G, (*Waardetabel)(Variant(1), 1, Item));
     };
     Rij(*kgVerdBox1, 0, 139, 6342);
@@ -960,7 +1009,8 @@ void TsubfrmAanslagen::KoppelVerdeling() {
     for (std::size_t R = 0; R < PGA.size(); ++R) Rij(*kgVerdPGA, static_cast<Int32>(R), PGA[R].first, PGA[R].second);
     const std::array<std::pair<Int32, Int32>, 2> Box2{{{399, 6451}, {193, 6348}}};
     for (std::size_t R = 0; R < Box2.size(); ++R) {
-        KoppelGridCelGetal(0, static_cast<Int32>(R), *kgVerdBox2, PersoonsItem(0, Box2[R].second));
+        schermbouw::KoppelGetal(Kop("kgVerdBox2Kop" + std::to_string(R)), *kgVerdBox2, 0, static_cast<Int32>(R),
+                                PersoonsItem(0, Box2[R].second));
         KoppelGridCelTekst(1, static_cast<Int32>(R), *kgVerdBox2, 3, Tussenruimte);
         KoppelGridCelGetal(2, static_cast<Int32>(R), *kgVerdBox2, (*Waardetabel)(Variant(0), 0, Box2[R].first));
         KoppelGridCelTekst(3, static_cast<Int32>(R), *kgVerdBox2, 3, Tussenruimte);
@@ -979,50 +1029,61 @@ void TsubfrmAanslagen::KoppelVerdeling() {
 
 void TsubfrmAanslagen::KoppelToeslagen() {
     const Int32 Pagina = HuidigePagina;
-    KoppelRadioGroupTekst(*ergKoppelToeslag[static_cast<std::size_t>(Pagina - 10)], AlgemeneCode(11019));
+    schermbouw::KoppelKeuze(Kop("LKoppelToeslag" + std::to_string(Pagina - 10)),
+                            *ergKoppelToeslag[static_cast<std::size_t>(Pagina - 10)], AlgemeneCode(11019));
     switch (Pagina) {
         case 10:
             for (int p = 0; p < 2; ++p) {
-                KoppelGridCelGetal(0, 0, *kgToetsingsinkomenZorg[p], PersoonsItem(p, 6615));
+                schermbouw::KoppelGetal(Kop("LToetsingsinkomenZorg"), *kgToetsingsinkomenZorg[p], 0, 0,
+                                        PersoonsItem(p, 6615));
                 KoppelCalcLabelGetal(*clZorgtoeslag[p], (*Waardetabel)(0, p, 704));
                 KoppelCalcLabelGetal(*clZorgVerschil[p], (*Waardetabel)(0, p, 706));
             }
             KoppelCalcLabelGetal(*clZorgtoeslag[2], (*Waardetabel)(1, 2, 704));
             KoppelCalcLabelGetal(*clZorgVerschil[2], (*Waardetabel)(1, 2, 706));
-            KoppelRadioGroupTekst(*ergHeeftPartner, AlgemeneCode(11005));
+            schermbouw::KoppelKeuze(Kop("LHeeftPartner"), *ergHeeftPartner, AlgemeneCode(11005));
             ToeslagPartnerKeuze = ToeslagPartner ? 1 : 0;
             KoppelCheckBoxGetal(*cbxToeslagPartner, ToeslagPartnerKeuze);
             break;
         case 11:
             KoppelGridCelExtended(0, 0, *kgKaleHuur, HuurtoeslagRecord[1]);
+            schermbouw::Definieer(Kop("LKaleHuur"), kgKaleHuur, 0, 0, &HuurtoeslagRecord[1]);
             KoppelGridCelExtended(0, 0, *kgServicekosten, HuurtoeslagRecord[2]);
+            schermbouw::Definieer(Kop("LServicekosten"), kgServicekosten, 0, 0, &HuurtoeslagRecord[2]);
             KoppelCalcLabelExtended(*clHuurtoeslagMaand, HuurtoeslagRecord[11]);
             KoppelCalcLabelExtended(*clHuurtoeslagVolgendJaar, HuurtoeslagRecord[27]);
             for (Int32 k = 0; k < 5; ++k) {
-                KoppelGridCelTekst(0, k, *kgMedebewoners, 8, PersoonsTekst(0, 10032 + k));
-                KoppelGridCelGetal(1, k, *kgMedebewoners, PersoonsItem(0, 6628 + k));
-                KoppelGridCelTekst(2, k, *kgMedebewoners, 1, PersoonsTekst(1, 10032 + k));
+                TNewLabel* Medebewoner = Kop("LMedebewoner" + std::to_string(k + 1));
+                schermbouw::KoppelTekst(Medebewoner, *kgMedebewoners, 0, k, 8, PersoonsTekst(0, 10032 + k));
+                schermbouw::KoppelGetal(Medebewoner, *kgMedebewoners, 1, k, PersoonsItem(0, 6628 + k));
+                schermbouw::KoppelTekst(Medebewoner, *kgMedebewoners, 2, k, 1, PersoonsTekst(1, 10032 + k));
             }
             break;
         case 12:
-            for (int p = 0; p < 2; ++p) KoppelGridCelGetal(0, 0, *kgGewerkteUren[p], PersoonsItem(p, 6635));
+            for (int p = 0; p < 2; ++p)
+                schermbouw::KoppelGetal(Kop("LGewerkteUren"), *kgGewerkteUren[p], 0, 0, PersoonsItem(p, 6635));
             for (std::size_t K = 0; K < KinderopvangTabel.size(); ++K) {
                 TKinderopvangRecord& R = KinderopvangTabel[K];
                 const Int32 Rij = static_cast<Int32>(K);
-                KoppelGridCelGetal(0, Rij, *KgKindertoeslagKind, R.UrenOpvangMaand);
+                // The children's rows stand under the columns' headings.
+                schermbouw::KoppelGetal(nullptr, *KgKindertoeslagKind, 0, Rij, R.UrenOpvangMaand);
                 KoppelGridCelExtended(1, Rij, *KgKindertoeslagKind, R.UrenGebruikt);
                 KoppelGridCelExtended(2, Rij, *KgKindertoeslagKind, R.KostenUur);
+                schermbouw::Definieer(nullptr, KgKindertoeslagKind, 2, Rij, &R.KostenUur);
                 KoppelGridCelExtended(3, Rij, *KgKindertoeslagKind, R.KostenUurGebruikt);
                 KoppelGridCelGetal(4, Rij, *KgKindertoeslagKind, R.KostenMaand);
-                KoppelGridCelTekst(5, Rij, *KgKindertoeslagKind, 1, R.TypeOpvang);
+                schermbouw::KoppelTekst(nullptr, *KgKindertoeslagKind, 5, Rij, 1, R.TypeOpvang);
                 KoppelGridCelGetal(6, Rij, *KgKindertoeslagKind, R.ToeslagMaand);
             }
             break;
         case 13:
-            for (int p = 0; p < 2; ++p) KoppelGridCelGetal(0, 0, *kgToetsingsinkomenKgb[p], PersoonsItem(p, 6625));
+            for (int p = 0; p < 2; ++p)
+                schermbouw::KoppelGetal(Kop("LToetsingsinkomenKgb"), *kgToetsingsinkomenKgb[p], 0, 0,
+                                        PersoonsItem(p, 6625));
+            // The children's rows stand under the columns' headings.
             for (Int32 k = 0; k < 8; ++k) {
-                KoppelGridCelTekst(0, k, *kgKinderenKgb, 10, PersoonsTekst(1, 10004 + k));
-                KoppelGridCelTekst(1, k, *kgKinderenKgb, 8, PersoonsTekst(0, 10004 + k));
+                schermbouw::KoppelTekst(nullptr, *kgKinderenKgb, 0, k, 10, PersoonsTekst(1, 10004 + k));
+                schermbouw::KoppelTekst(nullptr, *kgKinderenKgb, 1, k, 8, PersoonsTekst(0, 10004 + k));
             }
             break;
         default: break;
@@ -1173,6 +1234,8 @@ void TsubfrmAanslagen::RegelsVerdeling() {
     clBelastingWel1->setVisible(Partner);
     btnSysVerd->setEnabled(Verdeeld);
 }
+
+TNewLabel* TsubfrmAanslagen::Kop(const AnsiString& Naam) const { return nbAanslag->findChild<TNewLabel*>(vq::qs(Naam)); }
 
 QWidget* TsubfrmAanslagen::VraagControl(const char* Naam, Int32 Persoon) const {
     const auto& Vragen = AanslagVragen();

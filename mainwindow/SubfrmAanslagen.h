@@ -267,7 +267,8 @@ public:
 
 private:
     void BouwTabel(Int32 Pagina, QWidget* Blad, int Y);
-    void BouwVerdeling(QWidget* Blad);
+    // Returns the top of the page's table row under them.
+    int BouwVerdeling(QWidget* Blad);
     void BouwToeslagen(const std::array<QWidget*, 4>& Bladen);
     void BouwWereld(const std::array<QWidget*, 4>& Bladen);
     void KoppelVerdeling();
@@ -278,6 +279,8 @@ private:
     void RegelsPerioden();
     void BouwPerioden(QWidget* Blad1, QWidget* Blad2);
     QWidget* VraagControl(const char* Naam, Int32 Persoon) const;
+    // A caption of the screen by its name.
+    TNewLabel* Kop(const AnsiString& Naam) const;
     // A single question's caption and control shown or hidden together.
     void ToonVraag(const char* Naam, bool Tonen);
     TCalcLabel* WaardeLabel(QWidget* Blad, const AnsiString& Naam, int X, int Y, TvalType Soort = valInt);

@@ -294,12 +294,12 @@ void TPaginaControle::ControleerStroken(QWidget* Blad, std::span<QWidget* const>
                 (!dynamic_cast<TVitCustomLabel*>(W) && !dynamic_cast<TKolomGrid*>(W) &&
                  !dynamic_cast<TVitCustomRadioGroup*>(W)))
                 continue;
-            // The part of it in view, cut by its parents only (a page scrolled up shows nothing of a field above
-            // the view's top): Qt's visible region leaves out what the strip itself covers.
+            // The part of it in view: a page scrolled up shows nothing of a field above the view's top. Clipped
+            // by its parents only: what stands over it, the strip itself among them, would hide what it covers.
             QRect Getoond(W->mapToGlobal(QPoint(0, 0)), W->size());
-            for (QWidget* O = W->parentWidget(); O && O != Blad->parentWidget(); O = O->parentWidget())
-                Getoond &= QRect(O->mapToGlobal(QPoint(0, 0)), O->size());
-            if (Getoond.intersects(Tabs))
+            for (const QWidget* A = W->parentWidget(); A && !A->isWindow(); A = A->parentWidget())
+                Getoond &= QRect(A->mapToGlobal(QPoint(0, 0)), A->size());
+            if (!Getoond.isEmpty() && Getoond.intersects(Tabs))
                 Fout(Waar + ": the " + Strook->objectName().toStdString() + " cover " + Tekst(W));
         }
     }

@@ -862,3 +862,49 @@ TEST_F(AftrekTest, TheAssetComparisonOverviewShowsTheCardTotalOfEachRubricColumn
 }
 
 }  // namespace
+
+// ---- the care costs' threshold line, the year of sale, in the text and the cell the user sees
+
+// A single filer with wages of 30,000 and nothing else: the threshold income is the wages, the gifts
+// threshold 1 % of it, 300. The calculation writes the line with the euro sign (Windows-1252 0x80) and both
+// amounts in seven positions: the label shows all of it, the euro sign as the euro sign.
+TEST_F(AftrekTest, TheThresholdLineShowsTheEuroSignAndTheWholeThresholdIncome) {
+    Start();
+    const AnsiString Was = Valutasymbool;
+    Valutasymbool = "\x80";  // as the main window sets it without the simple-symbol preference
+    Open("1430.00");
+    PersoonsTekst(0, 10027) = "01011970";
+    TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, "0110.00", "A");
+    ASSERT_NE(K, nullptr);
+    K->Status = KaartInGebruik;
+    K->Kaart.Omschrijving = "Werkgever";
+    K->Kaart.Bedrag[3] = 30000;
+    RekenAllesDoor();
+    Ververs();
+    Valutasymbool = Was;
+    ASSERT_TRUE(Zichtbaar("clDrempelTekstA"));
+    auto* L = Kind<TCalcLabel>("clDrempelTekstA");
+    EXPECT_EQ(L->text().trimmed(), QString::fromUtf8("Drempel \u20AC     300 / Drempelinkomen \u20AC  30.000"));
+}
+
+// The year the home was sold is a year: typed as 2019, it shows as 2019 and reaches the filer's item.
+TEST_F(AftrekTest, TheYearOfSaleShowsWithoutAThousandsPoint) {
+    Open("1200.00");
+    const TKoppelTabel* T = KoppelTabelVan("1200.00");
+    ASSERT_NE(T, nullptr);
+    const TKoppelRij* Jaar = nullptr;
+    for (const TKoppelRij& R : *T)
+        if (std::string_view(R.Kop) == "LVerkoopjaar") Jaar = &R;
+    ASSERT_NE(Jaar, nullptr);
+    TypIn(Jaar->Control, Jaar->Kol, Jaar->Rij, "2019");
+    EXPECT_EQ(PersoonsItem(0, 6604), 2019);
+    EXPECT_EQ(Cel(Jaar->Control, Jaar->Kol, Jaar->Rij), "2019");
+    // Its caption stands level with it.
+    auto* G = Kind<TKolomGrid>(Jaar->Control);
+    auto* Kop = Kind<TNewLabel>("LVerkoopjaar");
+    ASSERT_TRUE(G && Kop);
+    const QRect Rij = G->RijVak(Jaar->Rij + G->FixedRows());
+    const int Midden = Kop->y() + Kop->height() / 2;
+    EXPECT_GE(Midden, G->y() + Rij.top());
+    EXPECT_LE(Midden, G->y() + Rij.bottom());
+}

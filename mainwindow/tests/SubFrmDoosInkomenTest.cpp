@@ -809,3 +809,22 @@ TEST_F(SubFrmDoosInkomenTest, ThePersonTabsOfACoupleCoverNoFieldOfAPageOfOnePers
 }
 
 }  // namespace
+
+// ---- "0960.00": the changes of the allowable reserves
+
+// A partnership's addition to the cost-equalisation reserve of 5,000, typed and left with Enter: at once the
+// page shows the row's total (sole traders' 0 + partnerships' 5,000 = 5,000) and its own totals, as the
+// profit step makes them: additions excluding the old-age reserve 5,000 (of which the reinvestment reserve 0),
+// releases 0, the change of the reserves 0 - 5,000 = -5,000; with no old-age reserve, the additions to the
+// allowable reserves 5,000 and their change -5,000.
+TEST_F(SubFrmDoosInkomenTest, TheReservesPageShowsItsTotalsRightAfterEnter) {
+    Open("0960.00");
+    auto* G = Op<TKolomGrid>("0960.00", "kgReserves");
+    TypIn(G, "5000", 1, 0);
+    EXPECT_EQ(PersoonsItem(0, 6529), 5000);
+    EXPECT_TRUE(rt::trim(G->GetCel(2, G->FixedRows())).ends_with(" 5.000")) << G->GetCel(2, G->FixedRows());
+    const std::pair<const char*, const char*> Totalen[] = {{"clResToe", "5.000"},  {"clResOnt", ""},
+                                                           {"clResMut", "-5.000"}, {"clWijzToe", "5.000"},
+                                                           {"clWijz", "-5.000"}};
+    for (const auto& [Naam, Waarde] : Totalen) EXPECT_EQ(rt::trim(Tekst(Op<QLabel>("0960.00", Naam))), Waarde) << Naam;
+}

@@ -1,14 +1,18 @@
 // The investments screen's lists and the investment dialog: which entry opens which card, the entry
 // texts, the new-card entry, the reset of a new return, the overview's deduction of other enterprises, and
 // the dialog's range stepping, thresholds, notification-number check, year check and deactivation.
+#include <QImage>
 #include <QPushButton>
 
 #include "foundation/ExtFunc.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
 #include "mainwindow/InvestDlg.h"
+#include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/tests/InvestKaartHulp.h"
+#include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/SubFrmInvest.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "platform/qt/Component.h"
@@ -17,6 +21,7 @@
 #include "returndata/Investeringen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsgegevens.h"
 
 namespace {
 
@@ -581,4 +586,273 @@ TEST_F(InvestTest, AnotherActiveWindowDeactivatesTheDialogOnce) {
     EXPECT_EQ(Gewijzigd, Na);
     EXPECT_EQ(PersoonsItem(0, 6231), 1000);
     EXPECT_EQ(Tekst(S.clNogTeClaimen), "1.000");
+}
+
+// A couple with two sole proprietorships of the filer: the enterprise tabs show on pages 0-3, the person tabs
+// on pages 4 and 5. No title, caption, list or amount of a page lies under them.
+TEST_F(InvestTest, EveryPageStandsClearOfTheTabsItShows) {
+    AlgemeneCode(11036) = "1";
+    PersoonsTekst(0, 10027) = "01011970";
+    PersoonsTekst(1, 10027) = "01011972";
+    PersoonsTekst(0, 10021) = "Jansen";
+    Eenmanszaak("Transport");
+    Eenmanszaak("Bakkerij");
+    const auto OpScherm = [](const QWidget* W) { return QRect(W->mapToGlobal(QPoint(0, 0)), W->size()); };
+    // The part of a control in view, on the screen: a page scrolled down shows nothing above its view's top.
+    // (What covers it, the tabs among them, does not count.)
+    const auto Getoond = [](const QWidget* W) {
+        QRect R(W->mapToGlobal(QPoint(0, 0)), W->size());
+        for (const QWidget* A = W->parentWidget(); A && !A->isWindow(); A = A->parentWidget())
+            R &= QRect(A->mapToGlobal(QPoint(0, 0)), A->size());
+        return R;
+    };
+    for (Int32 Pagina = 0; Pagina <= 5; ++Pagina) {
+        TTelInvest& S = OpenScherm(Pagina);
+        QWidget* Tabs = Pagina <= 3 ? static_cast<QWidget*>(S.OndernemingTabs) : static_cast<QWidget*>(S.PersoonTabs);
+        ASSERT_TRUE(Tabs->isVisibleTo(&S)) << Pagina;
+        QWidget* Blad = S.nbInvest->currentWidget();
+        for (QWidget* W : Blad->findChildren<QWidget*>()) {
+            auto* L = dynamic_cast<QLabel*>(W);
+            const bool Deel = (L && !L->text().trimmed().isEmpty()) || dynamic_cast<TKolomGrid*>(W) ||
+                              dynamic_cast<TVitListBox*>(W) || dynamic_cast<TVitRadioGroup*>(W);
+            if (Deel && W->isVisibleTo(Blad)) {
+                EXPECT_FALSE(Getoond(W).intersects(OpScherm(Tabs))) << Pagina << ": " << W->objectName().toStdString();
+            }
+        }
+    }
+    // The disinvestments' title names the person whose cards the page lists.
+    EXPECT_NE(vq::ansi(Zel->findChild<QLabel*>("LtitDesinvest")->text()).find("Desinvesteringsbijtelling 2020 : "),
+              AnsiString::npos);
+    Ondernemingen.WisAlles();
+}
+
+// The results of the regulations stand in columns under their headings: the investments, the percentage, the
+// entrepreneur's share, his deduction and the part of it for this year; each heading ends where its column
+// ends.
+TEST_F(InvestTest, TheRegulationsColumnsHaveHeadings) {
+    Eenmanszaak("Bakkerij");
+    TTelInvest& S = OpenScherm(1);
+    struct Kolom {
+        const char* Naam;
+        const char* Tekst;
+        const QWidget* Bovenste;
+    };
+    const Kolom Kolommen[] = {{"LRegelingKop0", "Totaal invest.", S.clRegeling[0][0][0]},
+                              {"LRegelingKopPercentage", "Perc.", S.clRegelingPercentage[0][0]},
+                              {"LRegelingKop1", "Uw aandeel", S.clRegeling[0][0][1]},
+                              {"LRegelingKop2", "Uw aftrek", S.clRegeling[0][0][2]},
+                              {"LRegelingKop3", "Dit jaar", S.clRegeling[0][0][3]}};
+    QWidget* Blad = S.clRegeling[0][0][0]->parentWidget();
+    for (const Kolom& K : Kolommen) {
+        auto* L = Blad->findChild<TNewLabel*>(K.Naam);
+        ASSERT_NE(L, nullptr) << K.Naam;
+        EXPECT_TRUE(L->isVisibleTo(Blad)) << K.Naam;
+        EXPECT_EQ(L->Caption(), K.Tekst);
+        EXPECT_EQ(L->geometry().right(), K.Bovenste->geometry().right()) << K.Naam;
+        EXPECT_LE(L->geometry().bottom(), K.Bovenste->y()) << K.Naam;
+        // Over its own column only.
+        for (const QWidget* W : Blad->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (W != L && W->isVisibleTo(Blad)) {
+                EXPECT_FALSE(W->geometry().intersects(L->geometry())) << K.Naam << " / " << W->objectName().toStdString();
+            }
+    }
+    Ondernemingen.WisAlles();
+}
+
+// "Totaal dit boekjaar betaald" is asked only for an asset not taken into use in the book year; otherwise its
+// cell looks closed, as a field that takes nothing, not white as an open one.
+TEST_F(InvestTest, TheClosedPaidCellLooksClosed) {
+    Eenmanszaak("Bakkerij");
+    DitJaar(1, "Oven", "01042020", 20000, 20000);
+    DitJaar(2, "Koelcel", "", 10000, 1000);
+    const auto Achtergrond = [](TKolomGrid& G) {
+        const QRect Cel = G.CellRect(0, G.FixedRows());
+        return G.viewport()->grab().toImage().pixelColor(Cel.left() + 3, Cel.center().y());
+    };
+    {
+        TinvestDlg& D = OpenDialoog(1, 1);
+        TKolomGrid& G = *D.Velden[0].Betaald;
+        ASSERT_FALSE(G.isEnabled());
+        EXPECT_EQ(Achtergrond(G), vq::toQColor(G.ReadOnlyColor()));
+        Dlg.reset();
+    }
+    TinvestDlg& D = OpenDialoog(1, 2);
+    TKolomGrid& G = *D.Velden[0].Betaald;
+    ASSERT_TRUE(G.isEnabled());
+    EXPECT_NE(Achtergrond(G), vq::toQColor(G.ReadOnlyColor()));
+    Ondernemingen.WisAlles();
+}
+
+// ---- the check over every page
+
+namespace {
+
+struct InvestOpmaakTest : InvestTest {
+    paginacontrole::TPaginaControle C;
+
+    void Controleer(QWidget* Blad, const paginacontrole::TDefinitie& Definitie, std::vector<QWidget*> Stroken,
+                    const std::string& Waar) {
+        try {
+            C.Controleer(Blad, Definitie, Stroken, Waar);
+            C.ControleerGescrold(Blad, Stroken, Waar);
+            C.TypBijKoppen(Blad, Definitie, Waar);
+            C.KiesBijKoppen(Blad, Definitie, Waar);
+        } catch (const std::exception& E) {
+            C.Fout(Waar + ": " + E.what());
+        }
+    }
+    // Every page of the screen, each for the partner too where the person tabs choose the person.
+    void AllePaginas(const std::string& Wie) {
+        for (Int32 Nr = 0; Nr <= 5; ++Nr) {
+            TTelInvest& S = OpenScherm(Nr);
+            const std::string Waar = S.nbInvest->PaginaNaam(Nr) + " (" + Wie;
+            for (Int32 P = 0; P < (S.PersoonTabsGetoond ? 2 : 1); ++P) {
+                S.WisselNaarPersoon(P);
+                vq::processMessages();
+                QWidget* Blad = S.nbInvest->currentWidget();
+                Controleer(Blad, schermbouw::Definitie(Blad), {S.PersoonTabs.data(), S.OndernemingTabs.data()},
+                           Waar + (P == 1 ? ", partner)" : ")"));
+            }
+            S.WisselNaarPersoon(0);
+            vq::processMessages();
+        }
+    }
+    // The dialog's definition: each caption, the field beside it and the item of the card it edits.
+    static paginacontrole::TDefinitie DialoogDefinitie(TinvestDlg& D) {
+        const Int32 P = D.Bereik().DialoogPagina;
+        QWidget* Blad = D.nbInvest->currentWidget();
+        const auto Kop = [Blad](const char* Tekst) -> QWidget* {
+            for (TNewLabel* L : Blad->findChildren<TNewLabel*>())
+                if (L->Caption() == Tekst) return L;
+            ADD_FAILURE() << "no caption " << Tekst;
+            return nullptr;
+        };
+        const TinvestDlg::TPaginaVelden& V = D.Velden[static_cast<std::size_t>(P)];
+        TKaartInvoer& I = D.Invoer;
+        paginacontrole::TDefinitie R;
+        const auto Rij = [&R](QWidget* K, QWidget* Veld, TVariabele Var) {
+            if (Veld) R.push_back({K, Veld, dynamic_cast<TKolomGrid*>(Veld) ? 0 : -1,
+                                   dynamic_cast<TKolomGrid*>(Veld) ? 0 : -1, std::move(Var)});
+        };
+        Rij(Kop("Omschrijving bedrijfsmiddel"), V.Omschrijving, TekstVariabele{&I.Omschrijving, 21});
+        if (P == 4) {
+            // The year of the caption's row is left out: the walk's texts are no years, which the field refuses
+            // (1900-2100, a test of its own); the walk types into the number beside it.
+            Rij(Kop("Jaar * van investeren en volgnummer"), D.kgVolgnummerDes, &I.Volgnummer);
+            Rij(Kop("Investeringsbedrag"), V.Bedrag, &I.Bedrag);
+            Rij(Kop("Toegepaste (energie)investeringsaftrek"), D.kgToegepast, &I.ToegepasteAftrek);
+            Rij(Kop("Percentage (energie)investeringsaftrek"), D.kgPercentage, &I.Percentage);
+            Rij(Kop("Overdrachtsprijs"), D.kgOverdrachtsprijs, &I.Overdrachtsprijs);
+            return R;
+        }
+        if (P <= 1) {
+            Rij(Kop("Datum van investeren in boekjaar"), V.Datum, TekstVariabele{&I.Datum, 10});
+            Rij(Kop("Totaal investeringsbedrag"), V.Bedrag, &I.Bedrag);
+        }
+        Rij(Kop("Datum ingebruikneming in boekjaar"), V.InGebruik, TekstVariabele{&I.InGebruik, 10});
+        Rij(V.LBetaald, V.Betaald, &I.Betaald);
+        if (P <= 1) {
+            Rij(Kop("Kleinschaligheidsinvesteringsaftrek"), V.Kia, TekstVariabele{&I.Kia, 1});
+            Rij(Kop("Milieu- of energie-investering"), V.Categorie, TekstVariabele{&I.Categorie, 1});
+            Rij(Kop("Meldingsnummer milieu/energie: (M of E + 9 cijfers)"), V.Meldingsnummer,
+                TekstVariabele{&I.Meldingsnummer, 10});
+        }
+        if (P == 1) {
+            Rij(Kop("Soort bijzondere investering"), V.Soort, TekstVariabele{&I.Soort, 1});
+            Rij(Kop("Aandeel in investering"), V.Aandeel, &I.Aandeel);
+        }
+        if (P >= 2) {
+            Rij(Kop("Bedrag van de (energie-)investeringsaftrek"), V.Aftrek, &I.Aftrek);
+            Rij(Kop("Aftrek in voorgaande boekjaren"), V.EerderAfgetrokken, &I.EerderAfgetrokken);
+        }
+        Rij(Kop("Invest. in Cara\xEF" "bisch deel koninkrijk?"), V.Caribisch, TekstVariabele{&I.Caribisch, 1});
+        return R;
+    }
+    // The dialog on the first card of each list, as the list's entry opens it.
+    void AlleDialoogPaginas(const std::string& Wie) {
+        for (Int32 Pagina = 1; Pagina <= 5; ++Pagina) {
+            TinvestDlg& D = ActieveDialoog(Pagina, BereikVanPagina(Pagina).Eerste);
+            const std::string Waar = "dialog " + std::to_string(D.Bereik().DialoogPagina) + " (" + Wie + ")";
+            Controleer(D.nbInvest->currentWidget(), DialoogDefinitie(D), {}, Waar);
+            Dlg.reset();
+        }
+    }
+    void Maximaal() {
+        Zel->setWindowState(Qt::WindowMaximized);
+        Zel->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
+        vq::processMessages();
+        ASSERT_EQ(Zel->frameGeometry().size(), vq::monitorWorkArea(Zel.get()).size());
+    }
+    void Klein() {
+        Zel->setWindowState(Qt::WindowNoState);
+        Zel->resize(1100, 650);
+        vq::processMessages();
+    }
+    // A single filer with a sole proprietorship of an investment; what other tests entered is gone first.
+    void Alleenstaande() {
+        WisAangifteGegevens();
+        PersoonsTekst(0, 10027) = "01011970";
+        PersoonsTekst(0, 10021) = "Jansen";
+        Eenmanszaak("Bakkerij");
+        DitJaar(1, "Oven", "01042020", 20000, 20000);
+    }
+    // A couple, the filer with two sole proprietorships: the enterprise tabs show.
+    void Echtpaar() {
+        WisAangifteGegevens();
+        AlgemeneCode(11036) = "1";
+        PersoonsTekst(0, 10027) = "01011970";
+        PersoonsTekst(1, 10027) = "01011972";
+        PersoonsTekst(0, 10021) = "Jansen";
+        PersoonsTekst(1, 10021) = "Jansen-de Vries";
+        Eenmanszaak("Transport");
+        Eenmanszaak("Bakkerij");
+        DitJaar(1, "Oven", "01042020", 20000, 20000);
+    }
+    void TearDown() override {
+        Ondernemingen.WisAlles();
+        InvestTest::TearDown();
+    }
+};
+
+}  // namespace
+
+// Maximised on a screen of 1920 by 1080 and in a window of 1100 by 650, for a single filer and for a couple:
+// on every page of the screen and of the investment dialog each caption that takes a value stands level with its
+// cell, clear of it, and a value typed there or a choice made reaches the item the screen or the card holds; each
+// grid row has a caption or a heading row, each choice its question; the tabs cover nothing, also with the page
+// scrolled to its end.
+TEST_F(InvestOpmaakTest, EveryPageOfASingleFilerMaximised) {
+    Alleenstaande();
+    OpenScherm(0);
+    Maximaal();
+    AllePaginas("aangever");
+    AlleDialoogPaginas("aangever");
+    EXPECT_GT(C.Getypt, 20);
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+TEST_F(InvestOpmaakTest, EveryPageOfACoupleMaximised) {
+    Echtpaar();
+    OpenScherm(0);
+    Maximaal();
+    AllePaginas("echtpaar");
+    AlleDialoogPaginas("echtpaar");
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+TEST_F(InvestOpmaakTest, EveryPageOfASingleFilerInASmallWindow) {
+    Alleenstaande();
+    OpenScherm(0);
+    Klein();
+    AllePaginas("aangever");
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+TEST_F(InvestOpmaakTest, EveryPageOfACoupleInASmallWindow) {
+    Echtpaar();
+    OpenScherm(0);
+    Klein();
+    AllePaginas("echtpaar");
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/PersoonKoppeling.h"
 #include "mainwindow/SubFrmPersoon.h"
+#include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
@@ -1622,4 +1624,142 @@ TEST_F(PersoonTest, ARefusedClickInTheTreeLeavesTheTreeOnThePageShown) {
     EXPECT_TRUE(Meldingen.empty());
     EXPECT_EQ(S.HuidigePagina, 1);
     EXPECT_EQ(Gekozen(), "Situatie");
+}
+
+// The dossier numbers: a heading over each of the three columns shown and a caption beside each person's row;
+// what is typed in the partner's row reaches the partner's texts and code.
+TEST_F(PersoonTest, TheDossierNumbersShowTheirHeadingsAndEachPersonsRowItsCaption) {
+    TsubFrmPersoon& S = Open(Getrouwd);
+    ASSERT_TRUE(Naar(6));
+    TKolomGrid* G = S.Grid("kgNR");
+    ASSERT_NE(G, nullptr);
+    ASSERT_EQ(G->KolomCount(), 3);
+    ASSERT_EQ(G->FixedRows(), 1);
+    const std::array<const char*, 3> Koppen{"Klantnummer", "Type klant", "Team/dossiernummer"};
+    for (Int32 K = 0; K < 3; ++K) {
+        EXPECT_EQ(rt::trim(G->GetCel(K, 0)), Koppen[static_cast<std::size_t>(K)]);
+        EXPECT_FALSE(G->CellRect(K, 0).isEmpty()) << K;  // drawn
+    }
+    // Nothing else of the page stands on the grid.
+    QWidget* Blad = G->parentWidget();
+    for (QWidget* W : Blad->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (W != G && W->isVisibleTo(Blad) &&
+            (qobject_cast<QLabel*>(W) || dynamic_cast<TKolomGrid*>(W) || qobject_cast<QComboBox*>(W))) {
+            EXPECT_FALSE(W->geometry().intersects(G->geometry())) << W->objectName().toStdString();
+        }
+    const std::array<std::pair<const char*, const char*>, 2> Rijen{{{"LNrAangever", "Aangever"}, {"LNrPartner", "Partner"}}};
+    for (Int32 R = 0; R < 2; ++R) {
+        QLabel* L = S.Label(Rijen[static_cast<std::size_t>(R)].first);
+        ASSERT_NE(L, nullptr) << R;
+        EXPECT_EQ(vq::ansi(L->text()), Rijen[static_cast<std::size_t>(R)].second);
+        const QRect Rij = G->RijVak(R + G->FixedRows());
+        const int Midden = L->y() + L->height() / 2;
+        EXPECT_GE(Midden, G->y() + Rij.top()) << R;
+        EXPECT_LE(Midden, G->y() + Rij.bottom()) << R;
+        EXPECT_LT(L->geometry().right(), G->x()) << R;
+    }
+    G->setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    G->GaNaarCel(0, G->FixedRows() + 1);
+    vq::processMessages();
+    for (const char* C = "K4711"; *C; ++C) QTest::keyClick(QApplication::focusWidget(), *C);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (const char* C = "D"; *C; ++C) QTest::keyClick(QApplication::focusWidget(), *C);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    vq::processMessages();
+    EXPECT_EQ(PersoonsTekst(1, 10055), "K4711");
+    EXPECT_EQ(PersoonsCode(1, 12033), "d");
+    EXPECT_TRUE(PersoonsTekst(0, 10055).empty());
+}
+
+// ---- the check over every page
+
+namespace {
+
+struct PersoonOpmaakTest : PersoonTest {
+    paginacontrole::TPaginaControle C;
+
+    // Every page the screen opens for the return as it stands: its layout against the definition it was bound
+    // with, the page scrolled to its end, a value typed beside each caption and each choice made.
+    int Paginas = 0;  // pages checked
+    void AllePaginas(const std::string& Wie) {
+        for (Int32 Nr = 0; Nr < PersoonPaginaAantal; ++Nr) {
+            if (!Naar(Nr)) continue;
+            ++Paginas;
+            TsubFrmPersoon& S = Scherm();
+            QWidget* Blad = S.PaginaBoek->currentWidget();
+            const std::string Waar = std::string(PersoonPagina(Nr).Caption) + " (" + Wie + ")";
+            const std::vector<QWidget*> Stroken{S.PersoonTabs.data()};
+            try {
+                C.Controleer(Blad, schermbouw::Definitie(Blad), Stroken, Waar);
+                C.ControleerGescrold(Blad, Stroken, Waar);
+                C.TypBijKoppen(Blad, schermbouw::Definitie(Blad), Waar);
+            } catch (const std::exception& E) {
+                C.Fout(Waar + ": " + E.what());
+            }
+        }
+    }
+    void Maximaal() {
+        Zel->setWindowState(Qt::WindowMaximized);
+        Zel->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
+        vq::processMessages();
+        ASSERT_EQ(Zel->frameGeometry().size(), vq::monitorWorkArea(Zel.get()).size());
+    }
+    void Klein() {
+        Zel->setWindowState(Qt::WindowNoState);
+        Zel->resize(1100, 650);
+        vq::processMessages();
+    }
+};
+
+// A filer living alone: situation 4.
+void Alleen() {
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(0, 10027) = "15061970";
+    PersoonsCode(0, 12007) = "m";
+    AlgemeneCode(11036) = "4";
+}
+
+}  // namespace
+
+// Maximised on a screen of 1920 by 1080, for a single filer and for a couple: on every page each caption that
+// takes a value stands level with its cell and clear of it, and a value typed there reaches the item the screen
+// bound; each grid row has a caption or a heading row, each column that shows something its heading, each
+// choice its question.
+TEST_F(PersoonOpmaakTest, EveryPageOfASingleFilerMaximised) {
+    Open(Alleen);
+    Maximaal();
+    AllePaginas("aangever");
+    EXPECT_EQ(Paginas, 6);  // not the partner's pages
+    EXPECT_GT(C.Getypt, 40);
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+TEST_F(PersoonOpmaakTest, EveryPageOfACoupleMaximised) {
+    Open(Getrouwd);
+    Maximaal();
+    AllePaginas("echtpaar");
+    EXPECT_EQ(Paginas, 8);
+    EXPECT_GT(C.Getypt, 60);
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+// The same in a window of 1100 by 650, where the taller pages scroll.
+TEST_F(PersoonOpmaakTest, EveryPageOfASingleFilerInASmallWindow) {
+    Open(Alleen);
+    Klein();
+    AllePaginas("aangever");
+    EXPECT_EQ(Paginas, 6);  // not the partner's pages
+    EXPECT_GT(C.Getypt, 40);
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+TEST_F(PersoonOpmaakTest, EveryPageOfACoupleInASmallWindow) {
+    Open(Getrouwd);
+    Klein();
+    AllePaginas("echtpaar");
+    EXPECT_EQ(Paginas, 8);
+    EXPECT_GT(C.Getypt, 60);
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }

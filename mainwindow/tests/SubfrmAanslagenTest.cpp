@@ -24,6 +24,7 @@
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubfrmAanslagen.h"
 #include "mainwindow/tests/InvoerRondgang.h"
+#include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "returndata/AangifteTabellen.h"
 
@@ -504,7 +505,7 @@ TEST_F(AanslagenTest, TheContentsListHasTheScreenAndItsTwentyPages) {
     EXPECT_EQ(S.TocLijst[17]->PaginaTekst, "c-biljet m-biljet wereldinkomen premieinkomen premieheffing");
     EXPECT_TRUE(S.GeldigePaginaNr(14));
     EXPECT_TRUE(S.GeldigePaginaNr(15));
-    EXPECT_EQ(S.KgWereld[3]->Kol(2).KopRegel(), "xxx");
+    EXPECT_EQ(S.KgWereld[3]->Kol(2).KopRegel(), "Rest");
     EXPECT_EQ(S.KgWereld[2]->Kol(2).KopRegel(), "Rest");
 }
 
@@ -1422,4 +1423,188 @@ TEST_F(AanslagenTest, EveryEntryOfEveryPageSurvivesSavingAndReadingTheReturnBack
         AlgemeneCode(11019) = "j";
     }, Keuzes);
     EXPECT_EQ(AlgemeneCode(11035), "j");
+}
+
+// The loss page and the world-income pages show the person tabs of a couple: no caption, heading or grid row
+// of them lies under the tabs.
+TEST_F(AanslagenTest, ThePagesWithThePersonTabsStandClearOfThem) {
+    Echtpaar();
+    const auto OpScherm = [](const QWidget* W) { return QRect(W->mapToGlobal(QPoint(0, 0)), W->size()); };
+    // The part of a control in view, on the screen: a page scrolled down shows nothing above its view's top.
+    // (What covers it, the tabs among them, does not count.)
+    const auto InBeeld = [](const QWidget* W) {
+        QRect R(W->mapToGlobal(QPoint(0, 0)), W->size());
+        for (const QWidget* A = W->parentWidget(); A && !A->isWindow(); A = A->parentWidget())
+            R &= QRect(A->mapToGlobal(QPoint(0, 0)), A->size());
+        return R;
+    };
+    // The labels with a text and the grids the page shows.
+    const auto Getoond = [](QWidget* Vlak) {
+        std::vector<QWidget*> R;
+        for (QWidget* W : Vlak->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            auto* L = dynamic_cast<QLabel*>(W);
+            if (W->isVisibleTo(Vlak) && ((L && !L->text().trimmed().isEmpty()) || dynamic_cast<TKolomGrid*>(W)))
+                R.push_back(W);
+        }
+        return R;
+    };
+    for (Int32 Pagina : {7, 16, 17, 18, 19}) {
+        TsubfrmAanslagen& S = Toon(Pagina);
+        ASSERT_TRUE(S.PersoonTabs->isVisibleTo(&S)) << Pagina;
+        QWidget* Vlak = Pagina == 7 ? S.KgVerliesA->parentWidget() : S.KgWereld[static_cast<std::size_t>(Pagina - 16)]->parentWidget();
+        const QRect Tabs = OpScherm(S.PersoonTabs);
+        for (QWidget* W : Getoond(Vlak))
+            EXPECT_FALSE(InBeeld(W).intersects(Tabs)) << Pagina << ": " << W->objectName().toStdString();
+    }
+}
+
+// Each world-income page names its columns in a heading row: the income, what the Netherlands taxes, the rest
+// and the world; the last page's third column is the rest column too.
+TEST_F(AanslagenTest, EachWorldIncomePageShowsTheHeadingsOfItsColumns) {
+    TsubfrmAanslagen& S = Toon(16);
+    const std::array<const char*, 4> Koppen{"Inkomen", "Belast NLD", "Rest", "Wereld"};
+    for (std::size_t I = 0; I < S.KgWereld.size(); ++I) {
+        TKolomGrid& G = *S.KgWereld[I];
+        ASSERT_EQ(G.FixedRows(), 1) << I;
+        for (Int32 K = 0; K < 4; ++K) EXPECT_EQ(rt::trim(G.GetCel(K, 0)), Koppen[static_cast<std::size_t>(K)]) << I << "," << K;
+    }
+    // The captions of the rows stand under the heading row.
+    EXPECT_EQ(Cel(*S.KgWereld[0], 0, 0), "Winst uit onderneming");
+    EXPECT_EQ(Cel(*S.KgWereld[3], 0, 0), "Subtotaal vorig scherm");
+}
+
+// The life-course leave taken is typed per person in the persons' columns, level with its caption.
+TEST_F(AanslagenTest, TheLifeCourseLeaveCellsStandInThePersonsColumnsLevelWithTheirCaption) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(4);
+    const TsubfrmAanslagen::TRijControls& Korting = S.Rijen[4][5];
+    ASSERT_EQ(Korting.Kop->Caption(), "Levensloopverlofkorting");
+    auto* Kop = S.findChild<TNewLabel*>("LLevensloop");
+    ASSERT_NE(Kop, nullptr);
+    EXPECT_EQ(Kop->Caption(), "Levensloopverlofkorting");
+    for (std::size_t p = 0; p < 2; ++p) {
+        TKolomGrid& G = *S.kgLevensloop[p];
+        ASSERT_TRUE(G.isVisibleTo(&S)) << p;
+        // In the person's column of amounts, its right edge on theirs, clear of the column before it.
+        const TCalcLabel& Kolom = *Korting.Bedrag[p];
+        EXPECT_EQ(G.x() + G.width(), Kolom.x() + Kolom.width()) << p;
+        const int Voor = p == 0 ? Kop->x() + Kop->width() : Korting.Bedrag[0]->x() + Korting.Bedrag[0]->width();
+        EXPECT_GT(G.x(), Voor) << p;
+        // Level with the caption, which stands left of it.
+        const QRect Rij = G.RijVak(G.FixedRows());
+        const int Midden = Kop->y() + Kop->height() / 2;
+        EXPECT_GE(Midden, G.y() + Rij.top()) << p;
+        EXPECT_LE(Midden, G.y() + Rij.bottom()) << p;
+    }
+}
+
+// A question's caption stands before its controls, level with them; a caption too long for the room in front of
+// the persons' columns pushes its controls right: it never runs under them.
+TEST_F(AanslagenTest, AQuestionsCaptionNeverRunsUnderItsControls) {
+    Echtpaar();
+    TsubfrmAanslagen& S = Toon(2);
+    const auto& Vragen = AanslagVragen();
+    ASSERT_EQ(S.VraagKoppen.size(), Vragen.size());
+    for (std::size_t I = 0; I < Vragen.size(); ++I) {
+        const TNewLabel& Kop = *S.VraagKoppen[I];
+        const int Eind = Kop.x() + QFontMetrics(Kop.font()).horizontalAdvance(Kop.text());
+        for (const QWidget* C : S.VraagControls[I]) {
+            if (!C) continue;
+            EXPECT_LE(Eind, C->x()) << Vragen[I].Naam;
+            const int Midden = Kop.y() + Kop.height() / 2;
+            EXPECT_TRUE(Midden >= C->y() && Midden <= C->y() + C->height()) << Vragen[I].Naam;
+        }
+    }
+}
+
+// ---- the check over every page
+
+namespace {
+
+struct AanslagenOpmaakTest : AanslagenTest {
+    paginacontrole::TPaginaControle C;
+
+    void SetUp() override {
+        AanslagenTest::SetUp();
+        // The whole recalculation, as the program registers it at its start.
+        RegistreerHerberekening();
+    }
+
+    // Every check of the page shown: its layout against the definition it was bound with, the page scrolled to
+    // its end, a value typed beside each caption and each choice made.
+    void Controleer(TsubfrmAanslagen& S, const std::string& Waar) {
+        QWidget* Blad = S.nbAanslag->currentWidget();
+        const std::vector<QWidget*> Stroken{S.PersoonTabs.data()};
+        try {
+            C.Controleer(Blad, schermbouw::Definitie(Blad), Stroken, Waar);
+            C.ControleerGescrold(Blad, Stroken, Waar);
+            C.TypBijKoppen(Blad, schermbouw::Definitie(Blad), Waar);
+            C.KiesBijKoppen(Blad, schermbouw::Definitie(Blad), Waar);
+        } catch (const std::exception& E) {
+            C.Fout(Waar + ": " + E.what());
+        }
+    }
+    // Every page the screen opens, each for the partner too where the person tabs choose the person.
+    void AllePaginas(const std::string& Wie) {
+        for (Int32 Nr = 0; Nr < static_cast<Int32>(AanslagPaginas().size()); ++Nr) {
+            PersoonsgegevensCompleet = true;
+            Zel->ActiveerSubForm(SchermAanslagen, "", Nr);
+            vq::processMessages();
+            auto* S = dynamic_cast<TsubfrmAanslagen*>(Zel->ZoekSubForm(SchermAanslagen));
+            ASSERT_NE(S, nullptr);
+            if (S->HuidigePagina != Nr) continue;
+            const std::string Waar = std::string(AanslagPaginas()[static_cast<std::size_t>(Nr)].Naam) + " (" + Wie;
+            Controleer(*S, Waar + ")");
+            if (S->PersoonTabsGetoond) {
+                S->WisselNaarPersoon(1);
+                vq::processMessages();
+                Controleer(*S, Waar + ", partner)");
+                S->WisselNaarPersoon(0);
+                vq::processMessages();
+            }
+        }
+    }
+    // A single filer and a couple, in the window as it stands; what other tests entered is gone first.
+    void BeideAangiften() {
+        WisAangifteGegevens();
+        Alleenstaande();
+        AllePaginas("aangever");
+        // The partner's data entered as on the person screen.
+        Echtpaar();
+        PersoonsTekst(1, 10114) = "M.";
+        PersoonsTekst(1, 10021) = "Jansen-de Vries";
+        PersoonsTekst(1, 10028) = "111222333";
+        PersoonsCode(1, 12007) = "v";
+        RekenAllesDoor();
+        ASSERT_EQ(FiscaalPartnerschap, 2);
+        AllePaginas("echtpaar");
+    }
+};
+
+}  // namespace
+
+// Maximised on a screen of 1920 by 1080, for a single filer and a couple (the partner on the pages the person
+// tabs choose): on every page each caption that takes a value stands level with its cell, clear of it, and a
+// value typed there or a choice made reaches the item the screen bound; each grid row has a caption or a heading
+// row, each column that shows something its heading, each choice its question; the person tabs cover nothing,
+// also with the page scrolled to its end.
+TEST_F(AanslagenOpmaakTest, EveryPageMaximised) {
+    Toon(0);
+    Zel->setWindowState(Qt::WindowMaximized);
+    Zel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
+    vq::processMessages();
+    ASSERT_EQ(Zel->frameGeometry().size(), vq::monitorWorkArea(Zel.get()).size());
+    BeideAangiften();
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+// The same in a window of 1100 by 650, where the taller pages scroll.
+TEST_F(AanslagenOpmaakTest, EveryPageInASmallWindow) {
+    Toon(0);
+    Zel->setWindowState(Qt::WindowNoState);
+    Zel->resize(1100, 650);
+    vq::processMessages();
+    BeideAangiften();
+    EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }

@@ -45,6 +45,10 @@ struct AangifteSchermTest : ZelHoofdFormTest {
         NietGerZATabel = {};
         Inhaalruimtetabel = {};
         Percelenlijst = {};
+        // The walks over every page type into every field of the return, the persons' texts and general codes
+        // among them: the next test starts from an empty return, whichever test it is.
+        if (Waardetabel) WisAangifteGegevens();
+        Gewijzigd = false;
     }
 
     // The main form with the screen shown at the page of that code; a fresh return's data.

@@ -52,7 +52,10 @@ namespace {
 struct SubFrmDoosTest : AangifteSchermTest {
     std::vector<std::string> Spoor;      // the debug trace
     std::vector<std::string> Stappen;    // the steps the spy saw: name and person
-    void (*Herberekening)() = HerberekenAangifteHook;
+    // The calculation as the set-up registered it, given back after a test that stilled it. Taken after the
+    // set-up, not when the fixture is made: as the first test of a run, before any main form registered it, the
+    // fixture would find none and leave none for the tests after it.
+    void (*Herberekening)() = nullptr;
 
     // The calculation stands still: the state a test sets is not derived again from the person data.
     void Stil() {
@@ -67,6 +70,7 @@ struct SubFrmDoosTest : AangifteSchermTest {
 
     void SetUp() override {
         AangifteSchermTest::SetUp();
+        Herberekening = HerberekenAangifteHook;
         ZetDebugMeldingSink([this](std::string_view T) { Spoor.emplace_back(T); });
     }
     void TearDown() override {

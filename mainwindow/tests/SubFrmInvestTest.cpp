@@ -778,11 +778,11 @@ struct InvestOpmaakTest : InvestTest {
         }
     }
     void Maximaal() {
-        Zel->setWindowState(Qt::WindowMaximized);
+        // As large as maximised on a full-HD screen: the offscreen screen is smaller.
+        paginacontrole::FullHd(*Zel);
         Zel->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
         vq::processMessages();
-        ASSERT_EQ(Zel->frameGeometry().size(), vq::monitorWorkArea(Zel.get()).size());
     }
     void Klein() {
         Zel->setWindowState(Qt::WindowNoState);

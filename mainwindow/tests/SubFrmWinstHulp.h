@@ -36,8 +36,10 @@ struct WinstTest : ZelHoofdFormTest {
 
     // The main form with a saved return "Klant" in <root>/IB2020 open, and the screen on its overview.
     TSubFrmWinst& Begin() {
-        // As the program's start registers it (other tests may have emptied the actions' hooks).
+        // As the program's start registers them (other tests may have emptied the actions' hooks and the
+        // dialogs' registry, which the start fills once).
         RegistreerJaarstukkenScherm();
+        RegistreerHoofdActies();
         ZetDitJaar("IB2020");
         Aangifte = SchrijfAangifte("IB2020", "Klant", "Klant");
         StartZel();

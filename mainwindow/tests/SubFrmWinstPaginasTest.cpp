@@ -332,7 +332,7 @@ struct WinstPaginaControleTest : WinstOpmaakTest {
     void Controleer(const QSize& Maat) {
         Begin();
         if (Maat.isEmpty()) {
-            Zel->setWindowState(Qt::WindowMaximized);
+            paginacontrole::FullHd(*Zel);  // as large as maximised on a full-HD screen: the offscreen one is smaller
         } else {
             Zel->setWindowState(Qt::WindowNoState);
             Zel->resize(Maat);

@@ -1590,11 +1590,11 @@ struct AanslagenOpmaakTest : AanslagenTest {
 // also with the page scrolled to its end.
 TEST_F(AanslagenOpmaakTest, EveryPageMaximised) {
     Toon(0);
-    Zel->setWindowState(Qt::WindowMaximized);
+    // As large as maximised on a full-HD screen: the offscreen screen is smaller.
+    paginacontrole::FullHd(*Zel);
     Zel->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
     vq::processMessages();
-    ASSERT_EQ(Zel->frameGeometry().size(), vq::monitorWorkArea(Zel.get()).size());
     BeideAangiften();
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }

@@ -143,6 +143,7 @@ void TsubFrmInvest::Bouw() {
     QWidget* B0 = Blad[0];
     LNaamOnderneming = Label(this, B0, "LNaamOnderneming", "", 24, Top);
     LJaarstukkenKoppelen = Label(this, B0, "LJaarstukkenKoppelen", "Jaarstukken koppelen/aanmaken...", 400, Top);
+    LJaarstukkenKoppelen->OnClick = [this](TVitCustomLabel&) { vq::guarded([&] { LJaarstukkenKoppelenClick(); }); };
     NLInProc = Label(this, B0, "NLInProc", "", 600, Top);
     auto* LBoek = Label(this, B0, "LBoekjaar", "Boekjaar ", 24, Top + 26);
     clBoekjaarBegin = Waarde(this, B0, "clBoekjaarBegin", 250, Top + 26, valTekst);
@@ -575,6 +576,13 @@ bool TsubFrmInvest::eventFilter(QObject* O, QEvent* E) {
 }
 
 void TsubFrmInvest::ListBoxInvestClick(TVitListBox* Lijst) { OpenKaart(PaginaVanLijst(Lijst), Lijst->currentRow()); }
+
+// The link leads to the screen where annual accounts are made or linked: without them there is nothing to
+// invest in here.
+void TsubFrmInvest::LJaarstukkenKoppelenClick() {
+    if (!VerlaatVeld()) return;
+    if (TVitHoofdForm* H = HoofdForm()) H->ActiveerSubForm(SchermJaarstukken, "", 0);
+}
 
 void TsubFrmInvest::LselectDesinvClick(Int32 Pagina) {
     OpenKaart(Pagina, Lijsten[static_cast<std::size_t>(Pagina - 1)]->currentRow());

@@ -106,6 +106,7 @@ public:
     // ---- events
     void ListBoxInvestClick(TVitListBox* Lijst);
     void LselectDesinvClick(Int32 Pagina);
+    void LJaarstukkenKoppelenClick();
 
     // The person whose cards the screen shows.
     Int32 SchermPersoon() const;

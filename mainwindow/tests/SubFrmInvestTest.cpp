@@ -3,6 +3,7 @@
 // the dialog's range stepping, thresholds, notification-number check, year check and deactivation.
 #include <QImage>
 #include <QPushButton>
+#include <QTest>
 
 #include "foundation/ExtFunc.h"
 #include "framework/KolSGrid32.h"
@@ -447,6 +448,19 @@ TEST_F(InvestTest, TheInvestmentPagesFollowTheStateOfTheAnnualAccountsFile) {
         EXPECT_EQ(vq::ansi(S->LNaamOnderneming->text()).find("Nog geen jaarstukken"), AnsiString::npos);
     }
     Ondernemingen.WisAlles();
+}
+
+// Without annual accounts the overview's link "Jaarstukken koppelen/aanmaken..." takes the user to the
+// screen where they are made or linked.
+TEST_F(InvestTest, TheLinkWithoutAnnualAccountsOpensTheAnnualAccountsScreen) {
+    Ondernemingen.WisAlles();
+    TTelInvest& S = OpenScherm(0);
+    ASSERT_TRUE(S.LJaarstukkenKoppelen->isVisible());
+    EXPECT_NE(vq::ansi(S.LNaamOnderneming->text()).find("Nog geen jaarstukken"), AnsiString::npos);
+    QTest::mouseClick(S.LJaarstukkenKoppelen, Qt::LeftButton);
+    vq::processMessages();
+    ASSERT_TRUE(Zel->HuidigeSubForm);
+    EXPECT_EQ(Zel->HuidigeSubForm.data(), Zel->ZoekSubForm(SchermJaarstukken));
 }
 
 TEST_F(InvestTest, TheInvestmentsPageShowsThePercentageOfEachRegulation) {

@@ -15,6 +15,7 @@
 
 #include "foundation/KorvalinIni.h"
 #include "foundation/Meldingen.h"
+#include "platform/rt/tests/TestMapNaam.h"
 
 namespace omgeving {
 
@@ -32,7 +33,7 @@ public:
     TijdelijkeOmgeving()
         : root(fs::temp_directory_path() /
                ("vitfound-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                TestMapNaam())) {
         fs::remove_all(root);
         for (const char* d : {"docs", "desktop", "roaming", "local", "common", "windows", "bin"})
             fs::create_directories(root / d);

@@ -18,6 +18,7 @@
 #include "print/Printregelcodes.h"
 #include "print/capture/AfdrukOpvang.h"
 #include "print/capture/NepApparaten.h"
+#include "platform/rt/tests/TestMapNaam.h"
 
 namespace afdruktest {
 
@@ -33,7 +34,7 @@ class AfdrukTest : public ::testing::Test {
 protected:
     void SetUp() override {
         map = fs::temp_directory_path() / ("vitprint-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                           TestMapNaam());
         fs::remove_all(map);
         for (const char* d : {"local", "roaming"}) fs::create_directories(map / d / "Korvalin" / "Instellingen");
         ::setenv("VIT_DIR_LOCAL_APPDATA", (map / "local").c_str(), 1);

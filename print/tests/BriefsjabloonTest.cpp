@@ -17,6 +17,7 @@
 
 #include "platform/rt/Cp1252.h"
 #include "print/Briefsjabloon.h"
+#include "platform/rt/tests/TestMapNaam.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ class BriefsjabloonBestand : public ::testing::Test {
 protected:
     void SetUp() override {
         map = fs::temp_directory_path() / ("vitbrief-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                           TestMapNaam());
         fs::remove_all(map);
         fs::create_directories(map);
     }

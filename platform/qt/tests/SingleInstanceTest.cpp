@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/SingleInstance.h"
+#include "platform/rt/tests/TestMapNaam.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +31,7 @@ struct SingleInstanceTest : ::testing::Test {
 
     void SetUp() override {
         map = fs::temp_directory_path() / ("guard-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                           TestMapNaam());
         fs::remove_all(map);
         fs::create_directories(map);
         fs::permissions(map, fs::perms::owner_all, fs::perm_options::replace);

@@ -15,6 +15,7 @@
 #include "print/qt/QtSchermBeeld.h"
 #include "print/tests/KaderTestHulp.h"
 #include "platform/rt/Process.h"
+#include "platform/rt/tests/TestMapNaam.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class OnderdeelQt : public ::testing::Test {
 protected:
     void SetUp() override {
         wortel = fs::temp_directory_path() / ("vitonderdeelqt-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                              TestMapNaam());
         fs::remove_all(wortel);
         fs::create_directories(wortel / "teksten");
         for (const char* d : {"local", "roaming"}) fs::create_directories(wortel / d / "Korvalin" / "Instellingen");

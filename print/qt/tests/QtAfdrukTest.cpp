@@ -24,6 +24,7 @@
 #include "print/qt/QtPrinterApparaten.h"
 #include "print/qt/QtSchermBeeld.h"
 #include "platform/rt/Process.h"
+#include "platform/rt/tests/TestMapNaam.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class QtAfdruk : public ::testing::Test {
 protected:
     void SetUp() override {
         wortel = fs::temp_directory_path() / ("vitprintqt-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                              TestMapNaam());
         fs::remove_all(wortel);
         map = wortel / "uit";
         fs::create_directories(map);

@@ -288,6 +288,13 @@ void TFrameDoos::BouwVelden() {
             continue;
         }
         const TKolomDef& D = V[I];
+        // A computed amount without a caption (an asset's ground value where the asset has none) says nothing
+        // and takes nothing: its place stays empty.
+        if (D.Veld == TKolomDef::Bedrag && D.AlleenLezen && D.Kop.empty()) {
+            G->hide();
+            L->hide();
+            continue;
+        }
         G->show();
         L->show();
         L->SetCaption(D.Kop);

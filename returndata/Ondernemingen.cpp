@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "foundation/Bestanden.h"
@@ -920,6 +921,43 @@ TOndernemingTerug::~TOndernemingTerug() {
     }
 }
 
+namespace {
+// The card table of an enterprise as it stood when another one became current, with the stream written
+// then. The stream keeps only the cards in use, packed: read back, the card a screen holds open for a new
+// entry is gone and the card views point at places that hold other cards or none, so that what the user
+// types next is lost. Back at the enterprise while its stream is still those bytes (the check before
+// sending and the message look at the others and come back), the table is as it was.
+struct TKaartenbakStand {
+    std::vector<uint8_t> Stream;
+    std::vector<TKaartPositie> Kaarten;
+    Int32 Vulteller = 1;
+};
+std::map<const TWbStream*, TKaartenbakStand>& KaartenbakStanden() {
+    static std::map<const TWbStream*, TKaartenbakStand> standen;
+    return standen;
+}
+
+void BewaarKaartenbak(const TWbStream& o) {
+    TKaartenbakStand& stand = KaartenbakStanden()[&o];
+    stand.Stream = o.bytes();
+    // Every card handed out lies below the fill counter.
+    const Int32 n = std::clamp<Int32>(JaarstukKaartVulteller, 0, static_cast<Int32>(Jaarstukkaarten.size()));
+    stand.Kaarten.assign(Jaarstukkaarten.begin(), Jaarstukkaarten.begin() + n);
+    stand.Vulteller = JaarstukKaartVulteller;
+}
+
+void HerstelKaartenbak(const TWbStream& o) {
+    auto& standen = KaartenbakStanden();
+    const auto it = standen.find(&o);
+    if (it == standen.end()) return;
+    const TKaartenbakStand stand = std::move(it->second);
+    standen.erase(it);
+    if (stand.Stream != o.bytes() || stand.Kaarten.size() > Jaarstukkaarten.size()) return;
+    for (std::size_t i = 0; i < stand.Kaarten.size(); ++i) JaarstukKaartOp(static_cast<Int32>(i + 1)) = stand.Kaarten[i];
+    JaarstukKaartVulteller = stand.Vulteller;
+}
+}  // namespace
+
 bool TOndernemingen::WisselOnderneming(Int32 index) {
     if (index == Huidig) return true;
     try {
@@ -932,11 +970,13 @@ bool TOndernemingen::WisselOnderneming(Int32 index) {
             throw rt::Exception(HuidigeOnderneming().Foutmelding());
         if (doel.Bestandsstatus == BestandNietGevonden)
             throw rt::Exception("Jaarstukkenbestand " + doel.Ondernemingsrecord.Naam().substr(0, 59) + " niet gevonden.");
+        if (wasGeldig) BewaarKaartenbak(HuidigeOnderneming());
         if (!doel.LeesStream()) {
             // The tables go back to the enterprise that stays current.
-            if (wasGeldig) HuidigeOnderneming().LeesStream();
+            if (wasGeldig && HuidigeOnderneming().LeesStream()) HerstelKaartenbak(HuidigeOnderneming());
             throw rt::Exception(doel.Foutmelding());
         }
+        HerstelKaartenbak(doel);
         Huidig = index;
         return true;
     } catch (const std::exception& e) {
@@ -948,6 +988,7 @@ bool TOndernemingen::WisselOnderneming(Int32 index) {
 void TOndernemingen::VerwijderOnderneming(Int32 index) {
     if (HeeftHuidige()) HuidigeOnderneming().SchrijfStream();
     GetOnderneming(index).SlaJaarstukkenOp();
+    KaartenbakStanden().erase(&GetOnderneming(index));
     items_.erase(items_.begin() + index);
     Int32 nieuw = -1;
     if (!items_.empty()) {
@@ -986,6 +1027,7 @@ bool TOndernemingen::HeeftJaarstukken() const {
 
 void TOndernemingen::WisAlles() {
     items_.clear();
+    KaartenbakStanden().clear();
     Huidig = -1;
 }
 

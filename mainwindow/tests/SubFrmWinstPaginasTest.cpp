@@ -12,6 +12,7 @@
 
 #include "calculation/Namenkaart.h"
 #include "calculation/RekenAllesDoor.h"
+#include "jaarstukken/JaarstukCodes.h"
 #include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/tests/SubFrmWinstHulp.h"
 #include "returndata/AangifteTabellen.h"
@@ -285,23 +286,65 @@ TEST_F(WinstOpmaakTest, On01010TheTabStripCoversNothingAndTheOldAgeReserveIsType
     }
 }
 
-// The check over every page of the pages, as a sole trader and as a partnership, for a single filer
-// and for a couple, maximised on the screen and in a window of 1100 by 650: each caption the page
-// records stands level with its cell and clear of it, a value typed beside it or a choice clicked beside its
-// question is stored in the item recorded, each grid row has a caption or a heading row, each column that shows
-// something its heading, each choice its question, and the enterprises' tab strip covers nothing.
+// A card page of the second of two enterprises. Each cycle of the screen runs the check before sending,
+// which looks at the other enterprise and comes back to this one: the card the page holds open for the next
+// entry stays where the page points, so what the user types on 401.20 after a card on 401.10 is kept, in the
+// screen's table and in the enterprise's file image.
+TEST_F(WinstOpmaakTest, ACardTypedOnTheSecondEnterpriseIsKeptThroughTheCheckOfTheOther) {
+    Begin();
+    paginacontrole::FullHd(*Zel);
+    Actief();
+    AlgemeneCode(11036) = "4";  // a single filer
+    // A W return, chosen on the Persoon screen, so that the check looks at the enterprises.
+    ASSERT_TRUE(Zel->ActiveerSubForm(SchermPersoon, "", 0));
+    vq::processMessages();
+    paginacontrole::Kies(Zel.get(), "ErgBiljet", "W");
+    Scherm(0);
+    Nieuw("Bakkerij", "Bakkerij");
+    Nieuw("Slagerij", "Slagerij");
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    Actief();
+    ASSERT_EQ(Ondernemingen.Huidig, 1);
+    Ga("401.10");
+    TypBij("Omschrijving", "", "Kas");
+    TypBij("Commercieel eind", "", "1000");
+    TypBij("Kostprijs", "", "1500");
+    Ga("401.20");
+    TypBij("Omschrijving", "", "Pand");
+    TypBij("Commercieel eind", "", "250000");
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    const auto Kaarten = [] {
+        std::vector<std::pair<std::string, Int32>> K;
+        for (Int32 N = 1; N < JaarstukKaartVulteller; ++N) {
+            const TKaartPositie& P = Jaarstukkaarten[static_cast<std::size_t>(N - 1)];
+            if (P.Status == KaartInGebruik) K.emplace_back(P.Kaart.KaartCode + " " + P.Kaart.Omschrijving, P.Kaart.Bedrag[1]);
+        }
+        return K;
+    };
+    const std::vector<std::pair<std::string, Int32>> Verwacht{{"401.10 Kas", 1000}, {"401.20 Pand", 250000}};
+    EXPECT_EQ(Kaarten(), Verwacht);
+    // Read back from its image after the other enterprise.
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(0));
+    ASSERT_TRUE(Ondernemingen.WisselOnderneming(1));
+    EXPECT_EQ(Kaarten(), Verwacht);
+}
+
+// The check over every page of the annual-accounts table, the rubrics' card views among them, as a sole trader
+// and as a partnership, for a single filer and for a couple, maximised on the screen and in a window of 1100 by
+// 650: each caption the page records stands level with its cell and clear of it, a value typed beside it or a
+// choice clicked beside its question is stored in the item recorded, each grid row has a caption or a heading
+// row, each column that shows something its heading, each choice its question, and the enterprises' tab strip
+// covers nothing.
 struct WinstPaginaControleTest : WinstOpmaakTest {
-    static constexpr const char* Paginas[] = {"010.10", "030.00", "032.00", "050.00", "060.00", "100.00", "102.00",
-                                              "200.00", "300.00", "400.00", "500.00", "600.00", "700.00", "800.00",
-                                              "1100.00", "1300.00", "1400.00", "1406.50", "1500.00", "1600.00",
-                                              "1700.00", "1800.00", "1900.00", "1950.00", "2000.00", "2050.00",
-                                              "2100.00", "2800.00"};
     TPaginaControle C;
 
     void AllePaginas(const std::string& Wie) {
         QWidget* Strook = S->OndernemingTabs;
-        for (const char* Code : Paginas) {
-            Ga(Code);
+        for (Int32 N = 1; N <= AantalJaarstukCodes; ++N) {
+            const std::string Code = JaarstukCodeOp(N).Code;
+            Ga(Code.c_str());
             if (S->HuidigePaginaNaam() != Code) {
                 C.Fout(Wie + ": " + Code + " cannot be shown");
                 continue;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <set>
 
+#include "calculation/RekenAllesDoor.h"
 #include "foundation/VitUtils.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
@@ -22,6 +23,8 @@
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
 
 namespace paginacontrole {
 
@@ -144,6 +147,30 @@ void FullHd(QWidget& Venster) {
     Venster.resize(1920, 1080);
     vq::processMessages();
     EXPECT_EQ(Venster.size(), QSize(1920, 1080));
+}
+
+void Maximaal(QWidget& Venster) {
+    FullHd(Venster);
+    Venster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Venster));
+    vq::processMessages();
+}
+
+void KleinVenster(QWidget& Venster) {
+    Venster.setWindowState(Qt::WindowNoState);
+    Venster.resize(1100, 650);
+    vq::processMessages();
+}
+
+void Echtpaar() {
+    PersoonsTekst(0, 10027) = "01011970";
+    PersoonsTekst(1, 10114) = "M.";
+    PersoonsTekst(1, 10021) = "Jansen-de Vries";
+    PersoonsTekst(1, 10027) = "01011972";
+    PersoonsTekst(1, 10028) = "111222333";
+    PersoonsCode(1, 12007) = "v";
+    AlgemeneCode(11036) = "1";
+    RekenAllesDoor();
 }
 
 void Kies(QWidget* Blad, const char* Groep, const char* Keuze) {

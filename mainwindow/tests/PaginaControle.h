@@ -60,6 +60,12 @@ void TypInCel(TKolomGrid& G, Int32 Kol, Int32 Rij, const AnsiString& Tekst);
 // The main window at the size a maximised window takes on a full-HD screen, 1920 by 1080 (the offscreen
 // screen is smaller: maximised there the window is as small as it).
 void FullHd(QWidget& Venster);
+// At that size and the active window, as the user's clicks find it.
+void Maximaal(QWidget& Venster);
+// Not maximised, in a window of 1100 by 650, where the taller pages scroll.
+void KleinVenster(QWidget& Venster);
+// A couple's return, married all year, the partner's data entered as on the Persoon screen, and recalculated.
+void Echtpaar();
 // Clicks the choice of a radio group that bears this text, as the user does.
 void Kies(QWidget* Blad, const char* Groep, const char* Keuze);
 

@@ -1341,18 +1341,6 @@ struct PaginaOpmaakTest : SubFrmDoosTest {
         C.TypBijKoppen(Blad, Definitie(Blad, Tabel, Waar), Waar);
     }
 
-    // A couple's return: married all year, the partner's data entered.
-    void Echtpaar() {
-        PersoonsTekst(0, 10027) = "01011970";
-        PersoonsTekst(1, 10114) = "M.";
-        PersoonsTekst(1, 10021) = "Jansen-de Vries";
-        PersoonsTekst(1, 10027) = "01011972";
-        PersoonsTekst(1, 10028) = "111222333";
-        PersoonsCode(1, 12007) = "v";
-        AlgemeneCode(11036) = "1";
-        RekenAllesDoor();
-    }
-
     // Every card rubric's page for the current person (the partner's cards stand on the same page).
     void AlleKaartPaginas(const std::string& Wie) {
         for (Int32 R = 1; R <= CodeAantal; ++R) {
@@ -1396,7 +1384,7 @@ TEST_F(PaginaOpmaakTest, EveryCaptionStandsLevelWithTheCellThatStoresItsItem) {
     Open("0100.00");
     paginacontrole::FullHd(*Zel);
     AllePaginas("aangever", false);
-    Echtpaar();
+    paginacontrole::Echtpaar();
     ASSERT_EQ(FiscaalPartnerschap, 2);
     Ga("0100.00");
     AllePaginas("echtpaar", true);
@@ -1408,7 +1396,7 @@ TEST_F(PaginaOpmaakTest, EveryCaptionStandsLevelWithTheCellThatStoresItsItem) {
 TEST_F(PaginaOpmaakTest, AScrolledPageInASmallWindowStaysClearOfThePersonTabs) {
     Open("0100.00");
     Zel->resize(1100, 650);
-    Echtpaar();
+    paginacontrole::Echtpaar();
     int Gescrold = 0;
     for (const TRubriekPagina& P : RubriekPaginas()) {
         Ga(P.Code);

@@ -791,18 +791,8 @@ struct InvestOpmaakTest : InvestTest {
             Dlg.reset();
         }
     }
-    void Maximaal() {
-        // As large as maximised on a full-HD screen: the offscreen screen is smaller.
-        paginacontrole::FullHd(*Zel);
-        Zel->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
-        vq::processMessages();
-    }
-    void Klein() {
-        Zel->setWindowState(Qt::WindowNoState);
-        Zel->resize(1100, 650);
-        vq::processMessages();
-    }
+    void Maximaal() { paginacontrole::Maximaal(*Zel); }
+    void Klein() { paginacontrole::KleinVenster(*Zel); }
     // A single filer with a sole proprietorship of an investment; what other tests entered is gone first.
     void Alleenstaande() {
         WisAangifteGegevens();

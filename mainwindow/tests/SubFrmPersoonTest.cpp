@@ -1699,18 +1699,8 @@ struct PersoonOpmaakTest : PersoonTest {
             }
         }
     }
-    void Maximaal() {
-        // As large as maximised on a full-HD screen: the offscreen screen is smaller.
-        paginacontrole::FullHd(*Zel);
-        Zel->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
-        vq::processMessages();
-    }
-    void Klein() {
-        Zel->setWindowState(Qt::WindowNoState);
-        Zel->resize(1100, 650);
-        vq::processMessages();
-    }
+    void Maximaal() { paginacontrole::Maximaal(*Zel); }
+    void Klein() { paginacontrole::KleinVenster(*Zel); }
 };
 
 // A filer living alone: situation 4.

@@ -81,17 +81,6 @@ struct WinstOpmaakTest : WinstTest {
             }
         ADD_FAILURE() << Vraag << " has no choice beside it";
     }
-    // A couple's return: married all year, the partner's data entered.
-    static void Echtpaar() {
-        PersoonsTekst(0, 10027) = "01011970";
-        PersoonsTekst(1, 10114) = "M.";
-        PersoonsTekst(1, 10021) = "Jansen-de Vries";
-        PersoonsTekst(1, 10027) = "01011972";
-        PersoonsTekst(1, 10028) = "111222333";
-        PersoonsCode(1, 12007) = "v";
-        AlgemeneCode(11036) = "1";
-        RekenAllesDoor();
-    }
     // A partnership of both persons, its accounts divided on 010.10.
     void Samenwerkingsverband() {
         JaarstukTekst(wbtekst::Rechtsvorm) = "3";
@@ -372,17 +361,16 @@ struct WinstPaginaControleTest : WinstOpmaakTest {
         }
     }
 
-    void Controleer(const QSize& Maat) {
+    void Controleer(bool Maximaal) {
         Begin();
-        if (Maat.isEmpty()) {
-            paginacontrole::FullHd(*Zel);  // as large as maximised on a full-HD screen: the offscreen one is smaller
+        if (Maximaal) {
+            paginacontrole::Maximaal(*Zel);
         } else {
-            Zel->setWindowState(Qt::WindowNoState);
-            Zel->resize(Maat);
+            paginacontrole::KleinVenster(*Zel);
+            Zel->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
+            vq::processMessages();
         }
-        Zel->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
-        vq::processMessages();
         Nieuw("Bakkerij", "Bakkerij");
         Nieuw("Slagerij", "Slagerij");
         AlgemeneCode(11036) = "4";
@@ -396,8 +384,8 @@ struct WinstPaginaControleTest : WinstOpmaakTest {
     }
 };
 
-TEST_F(WinstPaginaControleTest, EveryPageShowsWhatItsCellsStoreMaximised) { Controleer({}); }
+TEST_F(WinstPaginaControleTest, EveryPageShowsWhatItsCellsStoreMaximised) { Controleer(true); }
 
-TEST_F(WinstPaginaControleTest, EveryPageShowsWhatItsCellsStoreInASmallWindow) { Controleer({1100, 650}); }
+TEST_F(WinstPaginaControleTest, EveryPageShowsWhatItsCellsStoreInASmallWindow) { Controleer(false); }
 
 }  // namespace

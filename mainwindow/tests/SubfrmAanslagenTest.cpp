@@ -1590,11 +1590,7 @@ struct AanslagenOpmaakTest : AanslagenTest {
 // also with the page scrolled to its end.
 TEST_F(AanslagenOpmaakTest, EveryPageMaximised) {
     Toon(0);
-    // As large as maximised on a full-HD screen: the offscreen screen is smaller.
-    paginacontrole::FullHd(*Zel);
-    Zel->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Zel.get()));
-    vq::processMessages();
+    paginacontrole::Maximaal(*Zel);
     BeideAangiften();
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }
@@ -1602,9 +1598,7 @@ TEST_F(AanslagenOpmaakTest, EveryPageMaximised) {
 // The same in a window of 1100 by 650, where the taller pages scroll.
 TEST_F(AanslagenOpmaakTest, EveryPageInASmallWindow) {
     Toon(0);
-    Zel->setWindowState(Qt::WindowNoState);
-    Zel->resize(1100, 650);
-    vq::processMessages();
+    paginacontrole::KleinVenster(*Zel);
     BeideAangiften();
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }

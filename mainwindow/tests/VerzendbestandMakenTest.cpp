@@ -85,6 +85,18 @@ struct VerzendTest : HoofdActiesTest {
     // The choices the send dialog makes: the media of filer and partner, waiting, reports, locking.
     AnsiString MediumA = "d", MediumE = "d", Wachten, Verslagen, Vergrendelen;
 
+    // The approval dialog answers for the client, who agrees for both persons on this date.
+    void AkkoordIngevuld(const char* Datum) {
+        Antwoord["TdlgTerugkoppelingKlant"] = mrYes;
+        Binnen["TdlgTerugkoppelingKlant"] = [Datum](std::intptr_t) {
+            for (int P = 0; P < 2; ++P) {
+                PersoonsCode(P, 12034) = "j";
+                PersoonsTekst(P, 10136) = Datum;
+            }
+            AlgemeneCode(11033) = "j";
+        };
+    }
+
     void SetUp() override {
         HoofdActiesTest::SetUp();
         Neem("TdlgMaakVerzending");
@@ -455,14 +467,7 @@ TEST_F(VerzendTest, WaitingKeepsTheFilesUntilTheClientApproves) {
 
     // The client agrees: the approval dialog writes the answers; the files are placed from disk.
     AnsiString TijdensPlaatsen;
-    Antwoord["TdlgTerugkoppelingKlant"] = mrYes;
-    Binnen["TdlgTerugkoppelingKlant"] = [](std::intptr_t) {
-        for (int P = 0; P < 2; ++P) {
-            PersoonsCode(P, 12034) = "j";
-            PersoonsTekst(P, 10136) = "15032023";
-        }
-        AlgemeneCode(11033) = "j";
-    };
+    AkkoordIngevuld("15032023");
     Meldingen.clear();
     H.Actie("axTerugkoppelingKlant")->setEnabled(true);
     H.Actie("axTerugkoppelingKlant")->trigger();
@@ -604,14 +609,7 @@ TEST_F(VerzendTest, AnApprovalWhoseSaveFailsAfterPlacingSaysSoAndIsNotPlacedAgai
         Antwoorden.pop_front();
         return A;
     });
-    Antwoord["TdlgTerugkoppelingKlant"] = mrYes;
-    Binnen["TdlgTerugkoppelingKlant"] = [](std::intptr_t) {
-        for (int P = 0; P < 2; ++P) {
-            PersoonsCode(P, 12034) = "j";
-            PersoonsTekst(P, 10136) = "15032021";
-        }
-        AlgemeneCode(11033) = "j";
-    };
+    AkkoordIngevuld("15032021");
     const auto Akkoord = [&] {
         Meldingen.clear();
         H.Actie("axTerugkoppelingKlant")->setEnabled(true);

@@ -531,17 +531,20 @@ void TSubFrmWinst::RegistreerControls() {
     ToonOndernemingTabs(true);
     if (HuidigePagina <= 0) return;
     if (IsPagina("010.00") && Ondernemingen.HeeftHuidige()) {
-        // The name, the old name and the activity; a grid's cells are bound one after the other.
-        KoppelGridCelTekst(0, 0, *KgNaamOnd, 35, JaarstukTekst(wbtekst::Naam));
-        KoppelGridCelTekst(0, 1, *KgNaamOnd, 35, JaarstukTekst(OudeNaamTekst));
-        KoppelGridCelTekst(0, 2, *KgNaamOnd, 35, JaarstukTekst(ActiviteitTekst));
-        KoppelGridCelTekst(0, 0, *KgBoekjaarBegin, 8, JaarstukTekst(wbtekst::Boekjaarbegin));
-        KoppelGridCelTekst(0, 0, *KgBoekjaarEind, 8, JaarstukTekst(wbtekst::Boekjaareinde));
-        KoppelRadioGroupTekst(*ERgSoortZaak, JaarstukTekst(wbtekst::Rechtsvorm));
-        KoppelRadioGroupTekst(*ERGJaarstukvorm, JaarstukTekst(wbtekst::Jaarstuksoort));
-        KoppelGridCelTekst(0, 0, *KgRsin, 9, JaarstukTekst(wbtekst::Rsin));
+        // The name, the old name and the activity; a grid's cells are bound one after the other. Each is
+        // recorded with its caption, as the other pages record theirs.
+        QWidget* Blad = KgNaamOnd->parentWidget();
+        const auto Kop = [Blad](const char* Naam) { return Blad->findChild<QWidget*>(Naam); };
+        schermbouw::KoppelTekst(Kop("LNaamOnd"), *KgNaamOnd, 0, 0, 35, JaarstukTekst(wbtekst::Naam));
+        schermbouw::KoppelTekst(Kop("LOudeNaam"), *KgNaamOnd, 0, 1, 35, JaarstukTekst(OudeNaamTekst));
+        schermbouw::KoppelTekst(Kop("LActiviteit"), *KgNaamOnd, 0, 2, 35, JaarstukTekst(ActiviteitTekst));
+        schermbouw::KoppelTekst(Kop("LBoekjaar"), *KgBoekjaarBegin, 0, 0, 8, JaarstukTekst(wbtekst::Boekjaarbegin));
+        schermbouw::KoppelTekst(Kop("LBoekjaar"), *KgBoekjaarEind, 0, 0, 8, JaarstukTekst(wbtekst::Boekjaareinde));
+        schermbouw::KoppelKeuze(nullptr, *ERgSoortZaak, JaarstukTekst(wbtekst::Rechtsvorm));
+        schermbouw::KoppelKeuze(Ljaarstukvorm, *ERGJaarstukvorm, JaarstukTekst(wbtekst::Jaarstuksoort));
+        schermbouw::KoppelTekst(NLRsin, *KgRsin, 0, 0, 9, JaarstukTekst(wbtekst::Rsin));
         Voorwie = Ondernemingen.HuidigeOnderneming().Ondernemingsrecord.EigenaarLetter();
-        KoppelRadioGroupTekst(*ErgVoorwie, Voorwie);
+        schermbouw::KoppelKeuze(nullptr, *ErgVoorwie, Voorwie);
     }
     for (std::size_t I = 0; I < WinstKeuzeTabel().size(); ++I)
         if (IsPagina(WinstKeuzeTabel()[I].Pagina))

@@ -16,6 +16,7 @@
 
 #include "calculation/RekenAllesDoor.h"
 #include "foundation/VitUtils.h"
+#include "framework/DoosBase.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
@@ -185,6 +186,43 @@ void Kies(QWidget* Blad, const char* Groep, const char* Keuze) {
     ADD_FAILURE() << Groep << " has no choice " << Keuze;
 }
 
+QWidget* Invoerveld(QWidget* Blad) {
+    for (QWidget* W : Blad->findChildren<QWidget*>()) {
+        if (!W->isVisibleTo(Blad) || !W->isEnabled()) continue;
+        if (auto* G = dynamic_cast<TKolomGrid*>(W)) {
+            for (Int32 K = 0; K < G->KolomCount(); ++K)
+                if (NeemtInvoer(*G, K, Blad)) return G;
+        } else if (dynamic_cast<TVitCustomRadioGroup*>(W) || dynamic_cast<TVitCheckBox*>(W)) {
+            return W;
+        }
+    }
+    return nullptr;
+}
+
+TDefinitie Kaartenlijst(TDoos& Doos, QWidget* Blad) {
+    TDefinitie D;
+    if (!Doos.Grid || !Doos.Grid->isVisibleTo(Blad)) return D;
+    TDsGrid& G = *Doos.Grid;
+    const Int32 Eerste = Doos.Tabel() ? EersteTekstCapaciteit(*Doos.Tabel(), Doos.Present_Code.Code) : 40;
+    for (std::size_t R = 0; R < Doos.Lijst().size(); ++R) {
+        TKaart& K = Doos.Lijst()[R]->Kaart;
+        for (std::size_t C = 0; C < Doos.Kolommen().size() && C < static_cast<std::size_t>(G.KolomCount()); ++C) {
+            const TKolomDef& Def = Doos.Kolommen()[C];
+            TVariabele V;
+            switch (Def.Veld) {
+                case TKolomDef::Tekst1: V = TekstVariabele{&K.Omschrijving, Eerste}; break;
+                case TKolomDef::Tekst2: V = TekstVariabele{&K.TekstB, 40}; break;
+                case TKolomDef::Extra1: V = TekstVariabele{&K.VeldA, 9}; break;
+                case TKolomDef::Extra2: V = TekstVariabele{&K.VeldC, 9}; break;
+                case TKolomDef::Kar: V = TekstVariabele{&K.Codeteken, 1}; break;
+                case TKolomDef::Bedrag: V = &K.Bedrag.at(static_cast<std::size_t>(Def.BedragNr)); break;
+            }
+            D.push_back({nullptr, &G, static_cast<Int32>(C), static_cast<Int32>(R), V});
+        }
+    }
+    return D;
+}
+
 void TPaginaControle::Fout(const std::string& Wat) {
     if (std::find(Fouten.begin(), Fouten.end(), Wat) == Fouten.end()) Fouten.push_back(Wat);
 }
@@ -195,8 +233,27 @@ std::string TPaginaControle::Verslag() const {
     return Alle;
 }
 
+void TPaginaControle::NietGetoond(const std::string& Waar) { Fout(Waar + ": cannot be shown"); }
+
 void TPaginaControle::Controleer(QWidget* Blad, const TDefinitie& Definitie, std::span<QWidget* const> Stroken,
-                                 const std::string& Waar) {
+                                 const std::string& Waar, TInvoer Invoer) {
+    ++Paginas;
+    // What of the definition shows on the page: only that is checked below.
+    const QWidget* EersteGebonden = nullptr;
+    for (const schermbouw::TDefinitieRij& R : Definitie)
+        if (R.Control && R.Control->isVisibleTo(Blad)) {
+            if (!EersteGebonden) EersteGebonden = R.Control;
+            ++Gebonden;
+        }
+    QWidget* Veld = Invoerveld(Blad);
+    if (Invoer == TInvoer::Verwacht && !EersteGebonden)
+        Fout(Waar + ": records no binding, so nothing on it was checked" +
+             (Veld ? ", though " + Tekst(Veld) + " takes input" : std::string()));
+    else if (Invoer == TInvoer::Geen && EersteGebonden)
+        Fout(Waar + ": has nothing to enter, yet binds " + Tekst(EersteGebonden));
+    else if (Invoer == TInvoer::Geen && Veld)
+        Fout(Waar + ": has nothing to enter, yet " + Tekst(Veld) + " takes input");
+
     const std::vector<TNewLabel*> Bijschriften = Koppen(Blad);
     const auto Rijen = [&](const QWidget* W, Int32 Kol, Int32 Rij) {
         std::vector<const schermbouw::TDefinitieRij*> R;
@@ -347,6 +404,35 @@ bool TPaginaControle::ControleerGescrold(QWidget* Blad, std::span<QWidget* const
     Balk->setValue(0);
     vq::processMessages();
     return true;
+}
+
+void TPaginaControle::TypOnderKoppen(QWidget* Blad, const TDefinitie& Definitie, const std::string& Waar) {
+    // The grids with cells under headings, each once.
+    std::vector<TKolomGrid*> Grids;
+    for (const schermbouw::TDefinitieRij& R : Definitie)
+        if (auto* G = dynamic_cast<TKolomGrid*>(R.Control.data());
+            G && !R.Kop && R.Rij == 0 && std::find(Grids.begin(), Grids.end(), G) == Grids.end())
+            Grids.push_back(G);
+    for (TKolomGrid* G : Grids) {
+        Int32 K = 0;
+        while (K < G->KolomCount() && !NeemtInvoer(*G, K, Blad)) ++K;
+        if (K == G->KolomCount()) continue;
+        const auto R = std::find_if(Definitie.begin(), Definitie.end(), [&](const schermbouw::TDefinitieRij& X) {
+            return X.Control == G && !X.Kop && X.Kol == K && X.Rij == 0;
+        });
+        const std::string Cel = G->objectName().toStdString() + " column " + std::to_string(K);
+        if (R == Definitie.end()) {
+            Fout(Waar + ": " + Cel + " takes input, but its item is not recorded");
+            continue;
+        }
+        const AnsiString Getikt = Invoer(*G, K, Getypt++);
+        TypInCel(*G, K, 0, Getikt);
+        if (testing::Test::HasFatalFailure()) return;
+        if (rt::trim(G->GetCel(K, G->FixedRows())).empty())
+            Fout(Waar + ": " + Cel + " took nothing of \"" + std::string(Getikt) + "\"");
+        else if (!HoudtWaarde(R->Variabele, G->LeesWaarde(K, 0)))
+            Fout(Waar + ": " + Cel + ": typed \"" + std::string(Getikt) + "\", its item holds " + Toon(R->Variabele));
+    }
 }
 
 void TPaginaControle::TypBijKoppen(QWidget* Blad, const TDefinitie& Definitie, const std::string& Waar) {

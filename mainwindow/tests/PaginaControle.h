@@ -15,6 +15,11 @@
 //   C.ControleerGescrold(Blad, {Tabs}, "...");  the page scrolled through to its end: nothing slides under a
 //       strip on the way
 //   EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+//   EXPECT_EQ(C.Paginas, 12);  every page the walk should check was checked
+//
+// A check that compared nothing passes nothing: a page whose definition binds nothing that shows on it is a
+// fault, unless the walk names it as a page with nothing to enter (TInvoer::Geen), and then it may show no
+// input either. A page the walk cannot show is a fault that names it (NietGetoond).
 #include <QRect>
 #include <QWidget>
 #include <span>
@@ -24,6 +29,7 @@
 #include "framework/SchermBouw.h"
 #include "platform/rt/Cp1252.h"
 
+class TDoos;
 class TKolomGrid;
 class TNewLabel;
 
@@ -68,17 +74,31 @@ void KleinVenster(QWidget& Venster);
 void Echtpaar();
 // Clicks the choice of a radio group that bears this text, as the user does.
 void Kies(QWidget* Blad, const char* Groep, const char* Keuze);
+// The first control of the page that takes input now (a grid cell, a choice or a check box); none when the
+// page only shows.
+QWidget* Invoerveld(QWidget* Blad);
+// The list of a card box shown on the page, as a definition: each cell of a listed card under its column's
+// heading with the field of the card it stores (a text, the code character or an amount, by the column's
+// kind), read from the card box's columns; empty when the box shows its card view instead.
+TDefinitie Kaartenlijst(TDoos& Doos, QWidget* Blad);
+
+// Whether a page has anything to enter: a page of results only is named so by the walk that checks it.
+enum class TInvoer { Verwacht, Geen };
 
 struct TPaginaControle {
     std::vector<std::string> Fouten;  // each once, in the order found
     int Getypt = 0;                   // cells typed into so far: each gets a value of its own
+    int Paginas = 0;                  // pages checked
+    int Gebonden = 0;                 // bindings checked: rows of a page's definition whose control shows
 
     void Fout(const std::string& Wat);
     // Every fault, one a line, after their number.
     std::string Verslag() const;
+    // The walk could not show the page it meant to check.
+    void NietGetoond(const std::string& Waar);
 
     void Controleer(QWidget* Blad, const TDefinitie& Definitie, std::span<QWidget* const> Stroken,
-                    const std::string& Waar);
+                    const std::string& Waar, TInvoer Invoer = TInvoer::Verwacht);
     // The strips cover nothing of the page: no caption, value, field or choice shows under them.
     void ControleerStroken(QWidget* Blad, std::span<QWidget* const> Stroken, const std::string& Waar);
     // The page's scroll area scrolled through to its end, the strips checked on the way, and back; false when
@@ -86,6 +106,11 @@ struct TPaginaControle {
     bool ControleerGescrold(QWidget* Blad, std::span<QWidget* const> Stroken, const std::string& Waar);
     // The page may open or close cells as it goes: what opens is typed into too.
     void TypBijKoppen(QWidget* Blad, const TDefinitie& Definitie, const std::string& Waar);
+    // Types into the first input cell of the first data row of each grid whose cells stand under its headings
+    // (a card box's list), as the user does, and checks that the item the definition gives the cell holds what
+    // was typed. Only the first: an amount typed further on may be capped or derived by the rubric's card
+    // calculation from the cells before it.
+    void TypOnderKoppen(QWidget* Blad, const TDefinitie& Definitie, const std::string& Waar);
     // A click lands on whatever shows at its place: a choice under another control cannot be made. Each
     // group's choice of before is made again at the end.
     void KiesBijKoppen(QWidget* Blad, const TDefinitie& Definitie, const std::string& Waar);

@@ -1292,6 +1292,9 @@ constexpr TOpener Openers[] = {
     {"0970.00", "ergStakingsaftrek", "&Ja"},
 };
 
+// The overviews, whose figures are all results: nothing on them is entered.
+const std::set<std::string> ZonderInvoer{"0100.00", "1000.00"};
+
 }  // namespace pagina
 
 struct PaginaOpmaakTest : SubFrmDoosTest {
@@ -1319,13 +1322,28 @@ struct PaginaOpmaakTest : SubFrmDoosTest {
     std::vector<QWidget*> Tabs() const { return {S->PersoonTabs.data()}; }
 
     // Every check of one page as it stands now; Wie names the person in the faults. The card box's page is
-    // checked with what its card view recorded: each field's caption level with the field.
+    // checked with what its card view recorded: each field's caption level with the field; a box that shows
+    // its list instead with what each cell of the list stores, a value typed into its first row. A page the
+    // walk cannot show is named.
     void Controleer(const std::string& Code, const std::string& Wie) {
         QWidget* Blad = S->RubriekPagina(Code.c_str());
         const std::string Waar = Code + " (" + Wie + ")";
+        if (S->HuidigePagina != S->Paginas.indexOf(Code.c_str())) {
+            C.NietGetoond(Waar);
+            return;
+        }
+        const auto Invoer = pagina::ZonderInvoer.count(Code) ? paginacontrole::TInvoer::Geen
+                                                             : paginacontrole::TInvoer::Verwacht;
         try {
-            if (Blad) C.Controleer(Blad, Definitie(Blad, KoppelTabelVan(Code), Waar), Tabs(), Waar);
-            else C.Controleer(S->DoosPagina, schermbouw::Definitie(S->DoosPagina), Tabs(), Waar);
+            if (Blad) {
+                C.Controleer(Blad, Definitie(Blad, KoppelTabelVan(Code), Waar), Tabs(), Waar, Invoer);
+            } else {
+                paginacontrole::TDefinitie D = schermbouw::Definitie(S->DoosPagina);
+                const paginacontrole::TDefinitie Lijst = paginacontrole::Kaartenlijst(*S->Doos, S->DoosPagina);
+                D.insert(D.end(), Lijst.begin(), Lijst.end());
+                C.Controleer(S->DoosPagina, D, Tabs(), Waar, Invoer);
+                C.TypOnderKoppen(S->DoosPagina, D, Waar);
+            }
         } catch (const std::exception& E) {
             C.Fout(Waar + ": " + E.what());
         }
@@ -1351,6 +1369,7 @@ struct PaginaOpmaakTest : SubFrmDoosTest {
         }
     }
 
+    int PartnerBeurten = 0;  // fixed pages checked for the partner too
     // Every fixed page for the current person; the partner's turn on the pages of one person.
     void AllePaginas(const std::string& Wie, bool OokPartner) {
         using namespace pagina;
@@ -1363,6 +1382,7 @@ struct PaginaOpmaakTest : SubFrmDoosTest {
             Controleer(P.Code, Wie);
             TypBijKoppen(P.Code, Wie);
             if (OokPartner && S->PersoonTabsGetoond) {
+                ++PartnerBeurten;
                 S->WisselNaarPersoon(1);
                 vq::processMessages();
                 Controleer(P.Code, "partner");
@@ -1388,6 +1408,10 @@ TEST_F(PaginaOpmaakTest, EveryCaptionStandsLevelWithTheCellThatStoresItsItem) {
     ASSERT_EQ(FiscaalPartnerschap, 2);
     Ga("0100.00");
     AllePaginas("echtpaar", true);
+    // The 146 card-box rubrics and the 43 fixed pages of the code table, for the single filer and for the
+    // couple, and the partner's turn on the pages of one person.
+    EXPECT_EQ(C.Paginas, 2 * (146 + 43) + PartnerBeurten);
+    EXPECT_GT(PartnerBeurten, 0);
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }
 

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <set>
+#include <string>
 
 #include "foundation/ExtFunc.h"
 #include "framework/KolSGrid32.h"
@@ -701,13 +703,18 @@ TEST_F(InvestTest, TheClosedPaidCellLooksClosed) {
 
 namespace {
 
+// The card lists, whose cards are entered in the dialog, and the results beside them: nothing on these pages
+// is entered.
+const std::set<std::string> KaartlijstPaginas{"Investeringen", "Buitenvennootschappelijk en anders",
+                                              "Voorgaand jaar (onderneming)", "Voorgaand jaar (persoonlijk)"};
+
 struct InvestOpmaakTest : InvestTest {
     paginacontrole::TPaginaControle C;
 
     void Controleer(QWidget* Blad, const paginacontrole::TDefinitie& Definitie, std::vector<QWidget*> Stroken,
-                    const std::string& Waar) {
+                    const std::string& Waar, paginacontrole::TInvoer Invoer = paginacontrole::TInvoer::Verwacht) {
         try {
-            C.Controleer(Blad, Definitie, Stroken, Waar);
+            C.Controleer(Blad, Definitie, Stroken, Waar, Invoer);
             C.ControleerGescrold(Blad, Stroken, Waar);
             C.TypBijKoppen(Blad, Definitie, Waar);
             C.KiesBijKoppen(Blad, Definitie, Waar);
@@ -719,13 +726,20 @@ struct InvestOpmaakTest : InvestTest {
     void AllePaginas(const std::string& Wie) {
         for (Int32 Nr = 0; Nr <= 5; ++Nr) {
             TTelInvest& S = OpenScherm(Nr);
-            const std::string Waar = S.nbInvest->PaginaNaam(Nr) + " (" + Wie;
+            const std::string Naam = S.nbInvest->PaginaNaam(Nr);
+            const std::string Waar = Naam + " (" + Wie;
+            if (S.HuidigePagina != Nr) {
+                C.NietGetoond(Waar + ")");
+                continue;
+            }
+            const auto Invoer = KaartlijstPaginas.count(Naam) ? paginacontrole::TInvoer::Geen
+                                                              : paginacontrole::TInvoer::Verwacht;
             for (Int32 P = 0; P < (S.PersoonTabsGetoond ? 2 : 1); ++P) {
                 S.WisselNaarPersoon(P);
                 vq::processMessages();
                 QWidget* Blad = S.nbInvest->currentWidget();
                 Controleer(Blad, schermbouw::Definitie(Blad), {S.PersoonTabs.data(), S.OndernemingTabs.data()},
-                           Waar + (P == 1 ? ", partner)" : ")"));
+                           Waar + (P == 1 ? ", partner)" : ")"), Invoer);
             }
             S.WisselNaarPersoon(0);
             vq::processMessages();
@@ -833,6 +847,7 @@ TEST_F(InvestOpmaakTest, EveryPageOfASingleFilerMaximised) {
     AllePaginas("aangever");
     AlleDialoogPaginas("aangever");
     EXPECT_GT(C.Getypt, 20);
+    EXPECT_EQ(C.Paginas, 6 + 5);  // the six pages and the five pages of the dialog
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }
 
@@ -842,6 +857,8 @@ TEST_F(InvestOpmaakTest, EveryPageOfACoupleMaximised) {
     Maximaal();
     AllePaginas("echtpaar");
     AlleDialoogPaginas("echtpaar");
+    // The six pages, the partner's turn on the two pages of one person and the dialog's five.
+    EXPECT_EQ(C.Paginas, 6 + 2 + 5);
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }
 
@@ -850,6 +867,7 @@ TEST_F(InvestOpmaakTest, EveryPageOfASingleFilerInASmallWindow) {
     OpenScherm(0);
     Klein();
     AllePaginas("aangever");
+    EXPECT_EQ(C.Paginas, 6);
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }
 
@@ -858,5 +876,6 @@ TEST_F(InvestOpmaakTest, EveryPageOfACoupleInASmallWindow) {
     OpenScherm(0);
     Klein();
     AllePaginas("echtpaar");
+    EXPECT_EQ(C.Paginas, 6 + 2);
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }

@@ -441,5 +441,6 @@ TEST_F(MiddelingPaginaTest, TheCaptionsStandLevelWithTheirCellsAndNothingSlidesU
     vq::processMessages();
     Personen(false, "1100x650");
     Personen(true, "1100x650");
+    EXPECT_EQ(C.Paginas, 6);  // the filer alone, and each of a couple, at two sizes
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }

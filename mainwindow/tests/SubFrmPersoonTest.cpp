@@ -9,6 +9,7 @@
 #include <QTest>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "calculation/Belastingplicht.h"
 #include "calculation/Herberekening.h"
@@ -1676,19 +1677,31 @@ TEST_F(PersoonTest, TheDossierNumbersShowTheirHeadingsAndEachPersonsRowItsCaptio
 
 namespace {
 
+// The pages that open only with a partner.
+const std::set<std::string> PartnerPaginas{"Partner", "Bijzondere partnersituatie"};
+
 struct PersoonOpmaakTest : PersoonTest {
     paginacontrole::TPaginaControle C;
 
     // Every page the screen opens for the return as it stands: its layout against the definition it was bound
-    // with, the page scrolled to its end, a value typed beside each caption and each choice made.
-    int Paginas = 0;  // pages checked
+    // with, the page scrolled to its end, a value typed beside each caption and each choice made. Without a
+    // partner the partner's pages stay shut; every other page opens.
     void AllePaginas(const std::string& Wie) {
+        const bool Partner = FiscaalPartnerschap != 0;
         for (Int32 Nr = 0; Nr < PersoonPaginaAantal; ++Nr) {
-            if (!Naar(Nr)) continue;
-            ++Paginas;
+            const std::string Naam = PersoonPagina(Nr).Caption;
+            const std::string Waar = Naam + " (" + Wie + ")";
+            const bool Open = Naar(Nr);
+            if (!Partner && PartnerPaginas.count(Naam)) {
+                if (Open) C.Fout(Waar + ": opens without a partner");
+                continue;
+            }
+            if (!Open) {
+                C.NietGetoond(Waar);
+                continue;
+            }
             TsubFrmPersoon& S = Scherm();
             QWidget* Blad = S.PaginaBoek->currentWidget();
-            const std::string Waar = std::string(PersoonPagina(Nr).Caption) + " (" + Wie + ")";
             const std::vector<QWidget*> Stroken{S.PersoonTabs.data()};
             try {
                 C.Controleer(Blad, schermbouw::Definitie(Blad), Stroken, Waar);
@@ -1721,7 +1734,7 @@ TEST_F(PersoonOpmaakTest, EveryPageOfASingleFilerMaximised) {
     Open(Alleen);
     Maximaal();
     AllePaginas("aangever");
-    EXPECT_EQ(Paginas, 6);  // not the partner's pages
+    EXPECT_EQ(C.Paginas, 6);  // not the partner's pages
     EXPECT_GT(C.Getypt, 40);
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }
@@ -1730,7 +1743,7 @@ TEST_F(PersoonOpmaakTest, EveryPageOfACoupleMaximised) {
     Open(Getrouwd);
     Maximaal();
     AllePaginas("echtpaar");
-    EXPECT_EQ(Paginas, 8);
+    EXPECT_EQ(C.Paginas, 8);
     EXPECT_GT(C.Getypt, 60);
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }
@@ -1740,7 +1753,7 @@ TEST_F(PersoonOpmaakTest, EveryPageOfASingleFilerInASmallWindow) {
     Open(Alleen);
     Klein();
     AllePaginas("aangever");
-    EXPECT_EQ(Paginas, 6);  // not the partner's pages
+    EXPECT_EQ(C.Paginas, 6);  // not the partner's pages
     EXPECT_GT(C.Getypt, 40);
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }
@@ -1749,7 +1762,7 @@ TEST_F(PersoonOpmaakTest, EveryPageOfACoupleInASmallWindow) {
     Open(Getrouwd);
     Klein();
     AllePaginas("echtpaar");
-    EXPECT_EQ(Paginas, 8);
+    EXPECT_EQ(C.Paginas, 8);
     EXPECT_GT(C.Getypt, 60);
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -320,30 +321,48 @@ TEST_F(WinstOpmaakTest, ACardTypedOnTheSecondEnterpriseIsKeptThroughTheCheckOfTh
     EXPECT_EQ(Kaarten(), Verwacht);
 }
 
-// The check over every page of the annual-accounts table, the rubrics' card views among them, as a sole trader
-// and as a partnership, for a single filer and for a couple, maximised on the screen and in a window of 1100 by
-// 650: each caption the page records stands level with its cell and clear of it, a value typed beside it or a
-// choice clicked beside its question is stored in the item recorded, each grid row has a caption or a heading
-// row, each column that shows something its heading, each choice its question, and the enterprises' tab strip
-// covers nothing.
+// The pages of totals and indicators, whose figures come from the rubrics: nothing on them is entered.
+const std::set<std::string> TotaalPaginas{"015.00",  "200.00",  "500.00",  "600.00",  "800.00",  "1100.00",
+                                         "1300.00", "1400.00", "1500.00", "1600.00", "1700.00", "1800.00",
+                                         "1900.00", "1950.00", "2000.00", "2050.00", "2100.00"};
+// A sole trader's accounts have no entrepreneur's share to divide.
+const std::set<std::string> EenmanszaakZonderAandeel{"010.10"};
+
+// The check over every page of the annual-accounts table, the rubrics' card views and card lists among them, as
+// a sole trader and as a partnership, for a single filer and for a couple, maximised on the screen and in a
+// window of 1100 by 650: each caption the page records stands level with its cell and clear of it, a value typed
+// beside it or a choice clicked beside its question is stored in the item recorded, a value typed into a card
+// list in the card, each grid row has a caption or a heading row, each column that shows something its heading,
+// each choice its question, and the enterprises' tab strip covers nothing; a page that records nothing fails,
+// but for the pages named above.
 struct WinstPaginaControleTest : WinstOpmaakTest {
     TPaginaControle C;
 
-    void AllePaginas(const std::string& Wie) {
+    void AllePaginas(const std::string& Wie, bool Eenmanszaak) {
         QWidget* Strook = S->OndernemingTabs;
         for (Int32 N = 1; N <= AantalJaarstukCodes; ++N) {
             const std::string Code = JaarstukCodeOp(N).Code;
             Ga(Code.c_str());
+            const std::string Waar = std::string(Code) + " (" + Wie + ")";
             if (S->HuidigePaginaNaam() != Code) {
-                C.Fout(Wie + ": " + Code + " cannot be shown");
+                C.NietGetoond(Waar);
                 continue;
             }
-            const std::string Waar = std::string(Code) + " (" + Wie + ")";
-            C.Controleer(Blad(), schermbouw::Definitie(Blad()), std::span<QWidget* const>(&Strook, 1), Waar);
+            // A rubric's card list stores each cell in its card, by its column.
+            TDefinitie Definitie = schermbouw::Definitie(Blad());
+            const TDefinitie Lijst = Kaartenlijst(*S->Doos, Blad());
+            Definitie.insert(Definitie.end(), Lijst.begin(), Lijst.end());
+            const bool Leeg = TotaalPaginas.count(Code) || (Eenmanszaak && EenmanszaakZonderAandeel.count(Code));
+            C.Controleer(Blad(), Definitie, std::span<QWidget* const>(&Strook, 1), Waar,
+                         Leeg ? paginacontrole::TInvoer::Geen : paginacontrole::TInvoer::Verwacht);
             C.TypBijKoppen(Blad(), schermbouw::Definitie(Blad()), Waar);
             C.KiesBijKoppen(Blad(), schermbouw::Definitie(Blad()), Waar);
+            // Each rubric's list once: it stores its cells alike for every enterprise and person.
+            if (!Lijst.empty() && Lijsten.insert(Code).second)
+                C.TypOnderKoppen(Blad(), Kaartenlijst(*S->Doos, Blad()), Waar);
         }
     }
+    std::set<std::string> Lijsten;  // the rubrics whose card list was typed into
 
     // The enterprises of each kind, the second only to show the tab strip: a sole trader's accounts and a
     // partnership's of both persons, divided on 010.10.
@@ -357,7 +376,7 @@ struct WinstPaginaControleTest : WinstOpmaakTest {
             } else {
                 Samenwerkingsverband();
             }
-            AllePaginas(Wie + (Soort == 0 ? ", eenmanszaak" : ", samenwerkingsverband"));
+            AllePaginas(Wie + (Soort == 0 ? ", eenmanszaak" : ", samenwerkingsverband"), Soort == 0);
         }
     }
 
@@ -380,6 +399,8 @@ struct WinstPaginaControleTest : WinstOpmaakTest {
         Echtpaar();
         ASSERT_EQ(FiscaalPartnerschap, 2);
         Ronde("echtpaar");
+        // The 156 entries of the annual-accounts table, in each of the four rounds.
+        EXPECT_EQ(C.Paginas, 4 * 156);
         EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
     }
 };

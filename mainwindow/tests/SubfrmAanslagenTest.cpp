@@ -1521,6 +1521,15 @@ TEST_F(AanslagenTest, AQuestionsCaptionNeverRunsUnderItsControls) {
 
 namespace {
 
+// The pages of results only: the division of the assets, the income, the tax, the losses carried over, the
+// Zvw contribution and the second page of the capital comparison.
+const std::set<std::string> Uitkomsten{"_Verdeling bezittingen", "Inkomen", "Belasting", "Na dit jaar", "Zfw",
+                                       "_Vermogensvergelijking (vervolg)"};
+// The world-income pages: the return keeps no world-income figures yet, so their rest column is read-only
+// like the others (the screen says so where it builds them) and they have nothing to enter.
+const std::set<std::string> WereldinkomenZonderPlaats{"Wereld/PH 1 (buitenlander)", "Wereld/PH 2 (buitenlander)",
+                                                      "Wereld/PH 3 (buitenlander)", "Wereld/PH 4 (buitenlander)"};
+
 struct AanslagenOpmaakTest : AanslagenTest {
     paginacontrole::TPaginaControle C;
 
@@ -1535,8 +1544,11 @@ struct AanslagenOpmaakTest : AanslagenTest {
     void Controleer(TsubfrmAanslagen& S, const std::string& Waar) {
         QWidget* Blad = S.nbAanslag->currentWidget();
         const std::vector<QWidget*> Stroken{S.PersoonTabs.data()};
+        const std::string Naam = AanslagPaginas()[static_cast<std::size_t>(S.HuidigePagina)].Naam;
+        const bool Leeg = Uitkomsten.count(Naam) || WereldinkomenZonderPlaats.count(Naam);
         try {
-            C.Controleer(Blad, schermbouw::Definitie(Blad), Stroken, Waar);
+            C.Controleer(Blad, schermbouw::Definitie(Blad), Stroken, Waar,
+                         Leeg ? paginacontrole::TInvoer::Geen : paginacontrole::TInvoer::Verwacht);
             C.ControleerGescrold(Blad, Stroken, Waar);
             C.TypBijKoppen(Blad, schermbouw::Definitie(Blad), Waar);
             C.KiesBijKoppen(Blad, schermbouw::Definitie(Blad), Waar);
@@ -1544,16 +1556,22 @@ struct AanslagenOpmaakTest : AanslagenTest {
             C.Fout(Waar + ": " + E.what());
         }
     }
+    // The screen on the page as the walk asks for it; a page it does not show is named.
+    TsubfrmAanslagen* Pagina(Int32 Nr, const std::string& Waar) {
+        PersoonsgegevensCompleet = true;
+        Zel->ActiveerSubForm(SchermAanslagen, "", Nr);
+        vq::processMessages();
+        auto* S = dynamic_cast<TsubfrmAanslagen*>(Zel->ZoekSubForm(SchermAanslagen));
+        if (S && S->HuidigePagina == Nr) return S;
+        C.NietGetoond(Waar);
+        return nullptr;
+    }
     // Every page the screen opens, each for the partner too where the person tabs choose the person.
     void AllePaginas(const std::string& Wie) {
         for (Int32 Nr = 0; Nr < static_cast<Int32>(AanslagPaginas().size()); ++Nr) {
-            PersoonsgegevensCompleet = true;
-            Zel->ActiveerSubForm(SchermAanslagen, "", Nr);
-            vq::processMessages();
-            auto* S = dynamic_cast<TsubfrmAanslagen*>(Zel->ZoekSubForm(SchermAanslagen));
-            ASSERT_NE(S, nullptr);
-            if (S->HuidigePagina != Nr) continue;
             const std::string Waar = std::string(AanslagPaginas()[static_cast<std::size_t>(Nr)].Naam) + " (" + Wie;
+            TsubfrmAanslagen* S = Pagina(Nr, Waar + ")");
+            if (!S) continue;
             Controleer(*S, Waar + ")");
             if (S->PersoonTabsGetoond) {
                 S->WisselNaarPersoon(1);
@@ -1587,11 +1605,14 @@ struct AanslagenOpmaakTest : AanslagenTest {
 // tabs choose): on every page each caption that takes a value stands level with its cell, clear of it, and a
 // value typed there or a choice made reaches the item the screen bound; each grid row has a caption or a heading
 // row, each column that shows something its heading, each choice its question; the person tabs cover nothing,
-// also with the page scrolled to its end.
+// also with the page scrolled to its end. Twenty pages for the single filer, twenty for the couple and the
+// partner's turn on the five pages the person tabs choose ("Na dit jaar" and the four world-income pages):
+// 45 pages checked.
 TEST_F(AanslagenOpmaakTest, EveryPageMaximised) {
     Toon(0);
     paginacontrole::Maximaal(*Zel);
     BeideAangiften();
+    EXPECT_EQ(C.Paginas, 45);
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }
 
@@ -1600,5 +1621,29 @@ TEST_F(AanslagenOpmaakTest, EveryPageInASmallWindow) {
     Toon(0);
     paginacontrole::KleinVenster(*Zel);
     BeideAangiften();
+    EXPECT_EQ(C.Paginas, 45);
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
+}
+
+// A page the walk cannot show is named, not passed over: a date refused on "Huurtoeslag" (its figures not
+// taken from the return, so that its inputs are open) keeps the screen on that page, so the walk's next page,
+// "Inkomen", is reported by its name.
+TEST_F(AanslagenOpmaakTest, APageTheWalkCannotShowIsNamed) {
+    Alleenstaande();
+    TsubfrmAanslagen& S = Toon(11);
+    paginacontrole::Kies(S.nbAanslag->currentWidget(), "ergKoppelToeslag1", "Nee");
+    ASSERT_TRUE(S.kgMedebewoners->isEnabled());
+    S.kgMedebewoners->setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    S.kgMedebewoners->GaNaarCel(0, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTest::keyClicks(QApplication::focusWidget(), "31132020");
+    EXPECT_EQ(Pagina(3, "Inkomen (aangever)"), nullptr);
+    EXPECT_EQ(S.HuidigePagina, 11);
+    EXPECT_EQ(C.Fouten, std::vector<std::string>{"Inkomen (aangever): cannot be shown"}) << C.Verslag();
+    // A valid date lets the walk go on.
+    for (int I = 0; I < 10; ++I) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    TypEnEnter("01011990");
+    EXPECT_NE(Pagina(3, "Inkomen (aangever)"), nullptr);
+    EXPECT_EQ(C.Fouten.size(), 1u);
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "calculation/VolgendJaar.h"
 #include "calculation/Namenkaart.h"
@@ -388,6 +389,9 @@ TEST_F(IndTest, ARefusedFieldExitStopsTheCopyBeforeAnythingChanges) {
 
 namespace {
 
+// The page of information only, which binds nothing.
+const std::set<std::string> InformatiePaginas{"Toeslagen"};
+
 struct IndPaginaTest : IndTest {
     paginacontrole::TPaginaControle C;
 
@@ -400,10 +404,17 @@ struct IndPaginaTest : IndTest {
         for (Int32 P = 0; P <= 7; ++P) {
             TTelInd& S = Toon(P);
             ASSERT_EQ(IndPartnerVlag, *Gehuwd == 'j');
+            const std::string Naam = S.nbSchatting->PaginaNaam(P);
+            const std::string Waar = Naam + " (" + Wie + ", " + Grootte + ")";
+            if (S.HuidigePagina != P) {
+                C.NietGetoond(Waar);
+                continue;
+            }
             QWidget* Blad = S.nbSchatting->widget(P);
-            const std::string Waar = std::string(S.nbSchatting->PaginaNaam(P)) + " (" + Wie + ", " + Grootte + ")";
             const std::vector<QWidget*> Stroken{S.PersoonTabs.data()};
-            C.Controleer(Blad, schermbouw::Definitie(Blad), Stroken, Waar);
+            const auto Invoer = InformatiePaginas.count(Naam) ? paginacontrole::TInvoer::Geen
+                                                              : paginacontrole::TInvoer::Verwacht;
+            C.Controleer(Blad, schermbouw::Definitie(Blad), Stroken, Waar, Invoer);
             C.TypBijKoppen(Blad, schermbouw::Definitie(Blad), Waar);
             C.KiesBijKoppen(Blad, schermbouw::Definitie(Blad), Waar);
             C.ControleerGescrold(Blad, Stroken, Waar);
@@ -427,6 +438,7 @@ TEST_F(IndPaginaTest, EveryCaptionStandsLevelWithTheCellThatStoresItsPosition) {
     vq::processMessages();
     AllePaginas("n", "1100x650");
     AllePaginas("j", "1100x650");
+    EXPECT_EQ(C.Paginas, 32);  // eight pages, single and couple, at two sizes
     EXPECT_TRUE(C.Fouten.empty()) << C.Verslag();
 }
 

@@ -133,7 +133,6 @@ void TfrmFile::BijVerbergen() {
     // 4
     HuidigBestand.clear();
     hoofd_.ZetDocumentID(0);
-    hoofd_.ToonEersteSubForm();
     // 5, 6
     if (!GekozenAangifte.empty()) {
         const AnsiString Bewaard = Opslaggebied;
@@ -143,6 +142,9 @@ void TfrmFile::BijVerbergen() {
     } else {
         hoofd_.ResetAlles();
     }
+    // The first entry screen once the chosen return is read: shown before, it would leave its page over what
+    // a run left in memory under no name, which the Persoon screen takes for a new return to be named.
+    hoofd_.ToonEersteSubForm();
 }
 
 int TfrmFile::Toon() {
@@ -241,7 +243,9 @@ void TfrmFile::SerieAfdrukken() {
     } catch (...) {
         ErrorMessage("Fout bij afdrukken\r\n" + FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
     }
-    // 7
+    // 7: nor does the last return read stay open, its lock given back: nothing may write it any more. The
+    // hide step reads the return that was open before.
+    if (!HuidigBestand.empty()) hoofd_.ResetAlles();
     SerieAfdrukBezig = false;
     bbStop->hide();
     hoofd_.Onbewaakt = false;

@@ -225,6 +225,41 @@ TEST_F(BestandsvensterTest, DeleteConfirmsInTheMemoAndTakesEveryFile) {
     EXPECT_EQ(Inhoud("IB2020"), (std::vector<std::string>{"jansen.oud.A21a"}));
 }
 
+// The return open in the program is named as such among the returns to delete, and goes from the screens
+// with its files: nothing of it stays, and no new return is asked for.
+TEST_F(BestandsvensterTest, DeletingTheOpenReturnSaysSoAndClosesIt) {
+    ZetDitJaar("IB2020");
+    const AnsiString Jansen = SchrijfAangifte("IB2020", "jansen", "Jansen");
+    SchrijfAangifte("IB2020", "pietersen", "Pietersen");
+    StartZel();
+    ASSERT_TRUE(Zel->Leesgegevens(Jansen));
+    std::vector<AnsiString> Memo;
+    BijModaal([&](QWidget* W) {
+        auto* M = dynamic_cast<TfrmMemo*>(W);
+        if (!M) return false;
+        QTimer::singleShot(0, M, [&, M] {
+            Memo.push_back(vq::ansi(M->windowTitle()));
+            for (int I = 0; I < M->Regels().count(); ++I) Memo.push_back(M->Regels()[I]);
+            M->bbOk->click();
+        });
+        return true;
+    });
+    InVenster(0, [&](TfrmFile& F) {
+        ASSERT_EQ(Rijen(F), (std::vector<AnsiString>{"jansen", "pietersen"}));
+        F.SelecteerRijen(0, 1);
+        F.sbVerwijder->click();
+        EXPECT_TRUE(Rijen(F).empty());
+        // Closed at once, while the window still shows.
+        EXPECT_EQ(HuidigBestand, "");
+    });
+    EXPECT_EQ(Memo, (std::vector<AnsiString>{"Te verwijderen bestanden",
+                                             "jansen              Jansen  (geopende aangifte, wordt gesloten)",
+                                             "pietersen           Pietersen"}));
+    EXPECT_EQ(HuidigBestand, "");
+    EXPECT_EQ(NieuwGetoond, 0);
+    EXPECT_TRUE(Inhoud("IB2020").empty());
+}
+
 TEST_F(BestandsvensterTest, CopyIntoTheSameFolderAndRename) {
     ZetDitJaar("IB2020");
     SchrijfAangifte("IB2020", "Jansen", "Jansen");

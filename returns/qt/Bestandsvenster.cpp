@@ -29,6 +29,11 @@ namespace {
 
 constexpr int BestandsvensterDatumItem = 10029, BestandsvensterPlaatsItem = 10030;
 
+// Two paths without extension name one return: the same folder and the name as on disk.
+bool ZelfdeAangifte(const AnsiString& A, const AnsiString& B) {
+    return !A.empty() && !B.empty() && ZelfdePad(MapVanPad(A), MapVanPad(B)) && NaamVanPad(A) == NaamVanPad(B);
+}
+
 TBestandsvensterHooks& BestandsvensterHooksOpslag() {
     static TBestandsvensterHooks Hooks;
     return Hooks;
@@ -101,9 +106,21 @@ void TfrmFile::OpenDocument(const AnsiString& Pad) {
     if (!hoofd_.Leesgegevens(Pad)) throw std::runtime_error("Kon document " + Pad + " niet inlezen");
 }
 
+bool TfrmFile::IsGeopend(const Toverzicht& Rij) const {
+    return Rij.Soort == SoortDitJaar && ZelfdeAangifte(geopend_, MetBackslash(Overzicht.Map) + Rij.NaamOpSchijf);
+}
+
+void TfrmFile::GeopendeVerwijderd() {
+    if (rt::files::fileExists(MetExtensie(geopend_, hoofd_.GeefExtensie()))) return;
+    // Its files are gone: the program closes it at once, so that no screen shows it and nothing writes it back.
+    if (ZelfdeAangifte(HuidigBestand, geopend_)) hoofd_.ResetAlles();
+    geopend_.clear();
+}
+
 // ---- show and hide
 
 void TfrmFile::BijTonen() {
+    geopend_ = HuidigBestand;
     GekozenAangifte = HuidigBestand;
     GekozenDocument = 0;
     HelpSleutel = "Bestandsbeheer";

@@ -134,6 +134,35 @@ TEST_F(BestandsvensterTest, TheModesTitlesButtonsAndKinds) {
     EXPECT_EQ(Lees("Dir_ZelVrgJaar"), pad(root / "IB2019"));
 }
 
+// The conversion's window opens at last year's storage area: "Dir_ZelVrgJaar" of the program's section, else
+// "Dir_DitJaar" of last year's edition's section, else the previous year's folder the program keeps, else this
+// year's storage area; never at the root of the machine. Each case takes the first source away.
+TEST_F(BestandsvensterTest, TheConversionOpensAtLastYearsStorageArea) {
+    for (const char* M : {"IB2020", "vrgjaar", "zel2020", "vorig"}) fs::create_directories(root / M);
+    SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / "IB2020") + "\r\nDir_VorigJaar=" + pad(root / "vorig") +
+                  "\r\nDir_ZelVrgJaar=" + pad(root / "vrgjaar") + "\r\n[ZelWin2020Classic]\r\nDir_DitJaar=" +
+                  pad(root / "zel2020") + "\r\n");
+    StartZel();
+    const AnsiString Sectie = Zel->Sectie();
+    struct Geval {
+        const char* Map;
+        std::function<void()> Daarna;  // takes the next source away
+    } Gevallen[] = {
+        {"vrgjaar", [] {}},
+        {"zel2020", [this] { Zel->Inibestand().deleteKey("ZelWin2020Classic", "Dir_DitJaar"); }},
+        {"vorig", [this] { fs::remove(root / "vorig"); }},
+        {"IB2020", [] {}},
+    };
+    for (const Geval& G : Gevallen) {
+        AnsiString Getoond;
+        InVenster(1, [&](TfrmFile& F) { Getoond = F.Map(); });
+        EXPECT_EQ(Getoond, pad(root / G.Map));
+        // The closing window keeps the folder it showed as the program's setting: that goes first.
+        Zel->Inibestand().deleteKey(Sectie, "Dir_ZelVrgJaar");
+        G.Daarna();
+    }
+}
+
 TEST_F(BestandsvensterTest, OpeningARowReadsItAfterTheWindowCloses) {
     ZetDitJaar("IB2020");
     SchrijfAangifte("IB2020", "Jansen", "Jansen");

@@ -63,6 +63,10 @@ void TfrmFile::ZetModus(int Modus) {
                 Start = hoofd_.Inibestand().ReadDirectory(hoofd_.Sectie(), "Dir_ZelVrgJaar");
                 if (Start.empty()) Start = hoofd_.Inibestand().ReadDirectory("ZelWin2020Classic", "Dir_DitJaar");
             }
+            // Neither names a folder that is there (no edition of last year on this machine): the previous
+            // year's folder the program keeps, else this year's storage area; never the machine's root.
+            if (Start.empty()) Start = OpslaggebiedMetSlash(Dir_VorigJaar);
+            if (Start.empty()) Start = OpslaggebiedMetSlash(Opslaggebied);
             HelpContext = 2004;
             break;
         case ModusSerieAfdruk:

@@ -638,7 +638,7 @@ public:
         EXPECT_FALSE(Van.empty());
         gedaan_.push_back(Bestand);
         if (static_cast<int>(gedaan_.size()) == stopNa_) Overschrijven = 1;
-        return "\tgeconverteerd";
+        return ConversieGelukt;
     }
 
 private:
@@ -660,6 +660,7 @@ TEST_F(BestandsvensterTest, BulkConversionPassesTheNamesAsOnDisk) {
     TBestandsvensterHooks Hooks = BestandsvensterHooks();
     Hooks.MaakConversieVenster = [&] { return std::make_unique<TNepConversie>(Gedaan, true, 2); };
     RegistreerBestandsvensterHooks(Hooks);
+    Resultaten.clear();
     InVenster(1, [&](TfrmFile& F) {
         ASSERT_EQ(Rijen(F), (std::vector<AnsiString>{"jansen", "pietersen", "vos"}));
         // Double-clicking a row converts nothing in this mode.
@@ -671,6 +672,12 @@ TEST_F(BestandsvensterTest, BulkConversionPassesTheNamesAsOnDisk) {
     });
     // Overwrite state 1 after the second ends the run.
     EXPECT_EQ(Gedaan, (std::vector<AnsiString>{"Jansen", "Pietersen"}));
+    // The result list: a name and a result per return under the heads "Naam" and "Resultaat", printed and
+    // copied with the names lined up (the widest, "pietersen", and two spaces).
+    ASSERT_EQ(Resultaten.size(), 1u);
+    EXPECT_EQ(Resultaten[0].first, "Resultaten conversie");
+    EXPECT_EQ(Resultaten[0].second, (std::vector<AnsiString>{"Naam       Resultaat", "jansen     geconverteerd",
+                                                             "pietersen  geconverteerd"}));
     EXPECT_FALSE(Zel->Onbewaakt);
     EXPECT_FALSE(Zel->SerieBezig);
 }

@@ -323,7 +323,8 @@ void TfrmFile::Converteren() {
                     const AnsiString Resultaat =
                         Conversie->ConverteerAangifte(Overzicht.Map, Opslaggebied, Overschrijven, Rij.Soort, Rij.NaamOpSchijf);
                     if (!Serie) GekozenAangifte = HuidigBestand;
-                    Resultaten.add(Rij.Bestand + Resultaat);
+                    // The name and the result text each in their column of the result list.
+                    Resultaten.add(Rij.Bestand + "\t" + TrimSpaties(Resultaat));
                 }
                 if (Overschrijven == 1) break;
                 VolgendeStap();

@@ -76,6 +76,19 @@ struct BestandsvensterTest : ZelHoofdFormTest {
         std::sort(Uit.begin(), Uit.end());
         return Uit;
     }
+    // Every list of returns to delete is recorded (its caption, then its lines) and confirmed with OK.
+    void BevestigMemo(std::vector<AnsiString>& Memo) {
+        BijModaal([&Memo](QWidget* W) {
+            auto* M = dynamic_cast<TfrmMemo*>(W);
+            if (!M) return false;
+            QTimer::singleShot(0, M, [&Memo, M] {
+                Memo.push_back(vq::ansi(M->windowTitle()));
+                for (int I = 0; I < M->Regels().count(); ++I) Memo.push_back(M->Regels()[I]);
+                M->bbOk->click();
+            });
+            return true;
+        });
+    }
     void Schrijf(const fs::path& P, const std::string& Inhoud = "x") {
         fs::create_directories(P.parent_path());
         std::ofstream(P, std::ios::binary) << Inhoud;
@@ -234,16 +247,7 @@ TEST_F(BestandsvensterTest, DeleteConfirmsInTheMemoAndTakesEveryFile) {
     SchrijfAangifte("IB2020", "jansen.oud", "Jansen");
     StartZel();
     std::vector<AnsiString> Memo;
-    BijModaal([&](QWidget* W) {
-        auto* M = dynamic_cast<TfrmMemo*>(W);
-        if (!M) return false;
-        QTimer::singleShot(0, M, [&, M] {
-            Memo.push_back(vq::ansi(M->windowTitle()));
-            for (int I = 0; I < M->Regels().count(); ++I) Memo.push_back(M->Regels()[I]);
-            M->bbOk->click();
-        });
-        return true;
-    });
+    BevestigMemo(Memo);
     InVenster(0, [&](TfrmFile& F) {
         ASSERT_EQ(Rijen(F), (std::vector<AnsiString>{"jansen", "jansen.oud"}));
         F.SelecteerRijen(0, 0);
@@ -263,16 +267,7 @@ TEST_F(BestandsvensterTest, DeletingTheOpenReturnSaysSoAndClosesIt) {
     StartZel();
     ASSERT_TRUE(Zel->Leesgegevens(Jansen));
     std::vector<AnsiString> Memo;
-    BijModaal([&](QWidget* W) {
-        auto* M = dynamic_cast<TfrmMemo*>(W);
-        if (!M) return false;
-        QTimer::singleShot(0, M, [&, M] {
-            Memo.push_back(vq::ansi(M->windowTitle()));
-            for (int I = 0; I < M->Regels().count(); ++I) Memo.push_back(M->Regels()[I]);
-            M->bbOk->click();
-        });
-        return true;
-    });
+    BevestigMemo(Memo);
     InVenster(0, [&](TfrmFile& F) {
         ASSERT_EQ(Rijen(F), (std::vector<AnsiString>{"jansen", "pietersen"}));
         F.SelecteerRijen(0, 1);
@@ -408,18 +403,8 @@ struct SeriesPrintWithAnOpenReturn : BestandsvensterTest, testing::WithParamInte
         const AnsiString Bestand = pad(root / "IB2020" / Naam);
         InitAangifteGegevens();
         WisAangifteGegevens();
-        PersoonsTekst(0, 10114) = Voorletters;
-        PersoonsTekst(0, 10021) = Achternaam;
-        PersoonsTekst(0, 10027) = "01021970";
-        PersoonsTekst(0, 10028) = Bsn;
-        PersoonsTekst(0, 10022) = "Dorpsstraat";
-        PersoonsTekst(0, 10119) = "12";
-        PersoonsTekst(0, 10026) = "3511 AB";
-        PersoonsTekst(0, 10023) = "Utrecht";
-        PersoonsCode(0, 12007) = "m";
-        PersoonsCode(0, 12010) = "p";
+        VulCompletePersoon(Voorletters, Achternaam, Bsn.c_str());
         if (Gekoppeld) PersoonsCode(0, 12042) = "j";
-        AlgemeneCode(11036) = "4";
         TKaartPositie& Pos = KaartOp(KaartVulteller++);
         Pos.Status = KaartInGebruik;
         Pos.Kaart.KaartCode = "0110.00";

@@ -69,7 +69,7 @@ void WisAangifteGegevens() {
     WisMiddelingsjaren();
 }
 
-void LeesAangifteBestand(const rt::AnsiString& Bestand, bool Join, bool Vergrendeld) {
+void LeesAangifteBestand(const rt::AnsiString& Bestand, bool Join, bool Vergrendeld, bool Serie) {
     // 1
     TWachtCursor Cursor;
     // 2
@@ -82,7 +82,7 @@ void LeesAangifteBestand(const rt::AnsiString& Bestand, bool Join, bool Vergrend
     // 3
     Ondernemingen.HerlaadAlle();
     // 4
-    if (Join) return;
+    if (Join || Serie) return;
     TUitstelClient& Client = UitstelClient();
     if (Client.LinkAan()) {
         if (Vergrendeld) Client.LeesUitstelRecords();

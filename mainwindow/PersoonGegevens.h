@@ -15,7 +15,9 @@ void RuimAangifteGegevensOp();
 void WisAangifteGegevens();
 // Reads the return file Bestand (with extension) into the globals; raises EOpenFout with the stream's
 // message when it cannot be read. Join: another return is read into this one (the deferment records are
-// left alone). Vergrendeld: the return is locked (its records are only re-read).
-void LeesAangifteBestand(const rt::AnsiString& Bestand, bool Join, bool Vergrendeld);
+// left alone). Vergrendeld: the return is locked (its records are only re-read). Serie: a batch job (a
+// series print) reads it in turn with others: the register is not touched, so nothing is claimed that the
+// job would have to give back.
+void LeesAangifteBestand(const rt::AnsiString& Bestand, bool Join, bool Vergrendeld, bool Serie = false);
 // Writes the globals whole to the return file (atomically); raises when the file cannot be written.
 void SchrijfAangifteBestand(const rt::AnsiString& Bestand);

@@ -9,11 +9,14 @@
 #include <QTest>
 #include <filesystem>
 
-#include "framework/VitForms.h"
+#include "calculation/RekenAllesDoor.h"
 #include "foundation/VitSHFolder.h"
 #include "foundation/ui/DirDialg.h"
+#include "framework/VitComps.h"
+#include "framework/VitForms.h"
 #include "mainwindow/HoofdActies.h"
 #include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/SubFrmPersoon.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
@@ -21,11 +24,14 @@
 #include "print/state/AfdrukStatus.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Opslaggebieden.h"
-#include "sending/qt/SeriePrint.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returns/qt/Bestandsvenster.h"
+#include "returns/qt/Conversie.h"
 #include "returns/qt/Rename.h"
 #include "returns/tests/BeheerTestHulp.h"
+#include "sending/UitstelClient.h"
+#include "sending/qt/SeriePrint.h"
+#include "sending/tests/UitstelTestHulp.h"
 
 namespace fs = std::filesystem;
 
@@ -69,6 +75,19 @@ struct BestandsvensterTest : ZelHoofdFormTest {
         for (const auto& E : fs::directory_iterator(root / Map)) Uit.push_back(E.path().filename().string());
         std::sort(Uit.begin(), Uit.end());
         return Uit;
+    }
+    // Every list of returns to delete is recorded (its caption, then its lines) and confirmed with OK.
+    void BevestigMemo(std::vector<AnsiString>& Memo) {
+        BijModaal([&Memo](QWidget* W) {
+            auto* M = dynamic_cast<TfrmMemo*>(W);
+            if (!M) return false;
+            QTimer::singleShot(0, M, [&Memo, M] {
+                Memo.push_back(vq::ansi(M->windowTitle()));
+                for (int I = 0; I < M->Regels().count(); ++I) Memo.push_back(M->Regels()[I]);
+                M->bbOk->click();
+            });
+            return true;
+        });
     }
     void Schrijf(const fs::path& P, const std::string& Inhoud = "x") {
         fs::create_directories(P.parent_path());
@@ -126,6 +145,35 @@ TEST_F(BestandsvensterTest, TheModesTitlesButtonsAndKinds) {
     }
     // Mode 1 keeps its folder.
     EXPECT_EQ(Lees("Dir_ZelVrgJaar"), pad(root / "IB2019"));
+}
+
+// The conversion's window opens at last year's storage area: "Dir_ZelVrgJaar" of the program's section, else
+// "Dir_DitJaar" of last year's edition's section, else the previous year's folder the program keeps, else this
+// year's storage area; never at the root of the machine. Each case takes the first source away.
+TEST_F(BestandsvensterTest, TheConversionOpensAtLastYearsStorageArea) {
+    for (const char* M : {"IB2020", "vrgjaar", "zel2020", "vorig"}) fs::create_directories(root / M);
+    SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / "IB2020") + "\r\nDir_VorigJaar=" + pad(root / "vorig") +
+                  "\r\nDir_ZelVrgJaar=" + pad(root / "vrgjaar") + "\r\n[ZelWin2020Classic]\r\nDir_DitJaar=" +
+                  pad(root / "zel2020") + "\r\n");
+    StartZel();
+    const AnsiString Sectie = Zel->Sectie();
+    struct Geval {
+        const char* Map;
+        std::function<void()> Daarna;  // takes the next source away
+    } Gevallen[] = {
+        {"vrgjaar", [] {}},
+        {"zel2020", [this] { Zel->Inibestand().deleteKey("ZelWin2020Classic", "Dir_DitJaar"); }},
+        {"vorig", [this] { fs::remove(root / "vorig"); }},
+        {"IB2020", [] {}},
+    };
+    for (const Geval& G : Gevallen) {
+        AnsiString Getoond;
+        InVenster(1, [&](TfrmFile& F) { Getoond = F.Map(); });
+        EXPECT_EQ(Getoond, pad(root / G.Map));
+        // The closing window keeps the folder it showed as the program's setting: that goes first.
+        Zel->Inibestand().deleteKey(Sectie, "Dir_ZelVrgJaar");
+        G.Daarna();
+    }
 }
 
 TEST_F(BestandsvensterTest, OpeningARowReadsItAfterTheWindowCloses) {
@@ -199,16 +247,7 @@ TEST_F(BestandsvensterTest, DeleteConfirmsInTheMemoAndTakesEveryFile) {
     SchrijfAangifte("IB2020", "jansen.oud", "Jansen");
     StartZel();
     std::vector<AnsiString> Memo;
-    BijModaal([&](QWidget* W) {
-        auto* M = dynamic_cast<TfrmMemo*>(W);
-        if (!M) return false;
-        QTimer::singleShot(0, M, [&, M] {
-            Memo.push_back(vq::ansi(M->windowTitle()));
-            for (int I = 0; I < M->Regels().count(); ++I) Memo.push_back(M->Regels()[I]);
-            M->bbOk->click();
-        });
-        return true;
-    });
+    BevestigMemo(Memo);
     InVenster(0, [&](TfrmFile& F) {
         ASSERT_EQ(Rijen(F), (std::vector<AnsiString>{"jansen", "jansen.oud"}));
         F.SelecteerRijen(0, 0);
@@ -217,6 +256,32 @@ TEST_F(BestandsvensterTest, DeleteConfirmsInTheMemoAndTakesEveryFile) {
     });
     EXPECT_EQ(Memo, (std::vector<AnsiString>{"Te verwijderen bestanden", "jansen              Jansen"}));
     EXPECT_EQ(Inhoud("IB2020"), (std::vector<std::string>{"jansen.oud.A21a"}));
+}
+
+// The return open in the program is named as such among the returns to delete, and goes from the screens
+// with its files: nothing of it stays, and no new return is asked for.
+TEST_F(BestandsvensterTest, DeletingTheOpenReturnSaysSoAndClosesIt) {
+    ZetDitJaar("IB2020");
+    const AnsiString Jansen = SchrijfAangifte("IB2020", "jansen", "Jansen");
+    SchrijfAangifte("IB2020", "pietersen", "Pietersen");
+    StartZel();
+    ASSERT_TRUE(Zel->Leesgegevens(Jansen));
+    std::vector<AnsiString> Memo;
+    BevestigMemo(Memo);
+    InVenster(0, [&](TfrmFile& F) {
+        ASSERT_EQ(Rijen(F), (std::vector<AnsiString>{"jansen", "pietersen"}));
+        F.SelecteerRijen(0, 1);
+        F.sbVerwijder->click();
+        EXPECT_TRUE(Rijen(F).empty());
+        // Closed at once, while the window still shows.
+        EXPECT_EQ(HuidigBestand, "");
+    });
+    EXPECT_EQ(Memo, (std::vector<AnsiString>{"Te verwijderen bestanden",
+                                             "jansen              Jansen  (geopende aangifte, wordt gesloten)",
+                                             "pietersen           Pietersen"}));
+    EXPECT_EQ(HuidigBestand, "");
+    EXPECT_EQ(NieuwGetoond, 0);
+    EXPECT_TRUE(Inhoud("IB2020").empty());
 }
 
 TEST_F(BestandsvensterTest, CopyIntoTheSameFolderAndRename) {
@@ -321,6 +386,158 @@ TEST_F(BestandsvensterTest, SeriesPrintOpensEachRowAndReleasesIt) {
     EXPECT_EQ(Inhoud("IB2020"), (std::vector<std::string>{"a.A21a", "b.A21a", "c.A21$", "c.A21a"}));
 }
 
+// A return on screen during a series print: a filled return of its own client, linked to the deferment
+// register, opened as the user opens it. The run prints a selection with it or without it, with the focus
+// in a cell of the Persoon screen or not. Afterwards the return is back as it was before the run, on
+// screen and on disk, no return was made unasked, and nothing the run claimed stays claimed.
+struct TSerieMetOpenAangifte {
+    bool Mee;    // the open return is one of the rows printed
+    bool Focus;  // the focus stands in the initials cell of the Persoon screen
+};
+
+struct SeriesPrintWithAnOpenReturn : BestandsvensterTest, testing::WithParamInterface<TSerieMetOpenAangifte> {
+    // A return in IB2020 with the filer's personal data as the Persoon screen enters them and a wage card in
+    // the rubric's columns, recalculated; linked to the register when Gekoppeld.
+    AnsiString SchrijfGevuld(const std::string& Naam, const char* Voorletters, const char* Achternaam,
+                             const std::string& Bsn, bool Gekoppeld) {
+        const AnsiString Bestand = pad(root / "IB2020" / Naam);
+        InitAangifteGegevens();
+        WisAangifteGegevens();
+        VulCompletePersoon(Voorletters, Achternaam, Bsn.c_str());
+        if (Gekoppeld) PersoonsCode(0, 12042) = "j";
+        TKaartPositie& Pos = KaartOp(KaartVulteller++);
+        Pos.Status = KaartInGebruik;
+        Pos.Kaart.KaartCode = "0110.00";
+        Pos.Kaart.Persoonsletter = "A";
+        Pos.Kaart.Omschrijving = AnsiString("Werkgever van ") + Achternaam;
+        Pos.Kaart.Bedrag[3] = 30000;
+        Pos.Kaart.Bedrag[2] = 9000;
+        RekenAllesDoor();
+        SchrijfAangifteBestand(Bestand + ".A21a");
+        WisAangifteGegevens();
+        return Bestand;
+    }
+    static std::string Bytes(const AnsiString& Pad) { return lees(fs::path(Pad)); }
+    TKolomGrid* Voorletters() {
+        auto* S = dynamic_cast<TsubFrmPersoon*>(Zel->ZoekSubForm(SchermPersoon));
+        return S ? S->Grid("kgVoorletters") : nullptr;
+    }
+};
+
+TEST_P(SeriesPrintWithAnOpenReturn, LeavesTheOpenReturnAsItWas) {
+    namespace ut = uitsteltest;
+    const TSerieMetOpenAangifte G = GetParam();
+    fs::create_directories(root / "IB2020");
+    fs::create_directories(root / "uitstel");
+    const std::string Register = (root / "uitstel" / "UitSchat.20").string();
+    // Evers' record; Aalders is added when his link is made.
+    ASSERT_TRUE(ut::SchrijfRegister(Register, {ut::PeerRecord(0)}));
+    SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / "IB2020") + "\r\n[PumWin2021Classic]\r\nDir_Uitstel=" +
+                  pad(root / "uitstel") + "\r\n");
+    const AnsiString Aalders = SchrijfGevuld("aalders", "A.B.", "Aalders", ut::GeldigeBsn(1), false);
+    const AnsiString Cee = SchrijfGevuld("cee", "C.", "Cee", "", false);
+    const AnsiString Evers = SchrijfGevuld("evers", "E.", "Evers", ut::GeldigeBsn(0), true);
+    StartZel();
+    Zel->show();
+    QApplication::setActiveWindow(Zel.get());
+    vq::processMessages();
+    ASSERT_TRUE(UitstelClient().LinkAan());
+
+    // Aalders opened, linked to the register with the filer's check box (his record is added), saved, and
+    // opened again the next day: his record is claimed by this program.
+    ASSERT_TRUE(Zel->OpenBestand(Aalders + ".A21a"));
+    auto* Persoon = dynamic_cast<TsubFrmPersoon*>(Zel->ZoekSubForm(SchermPersoon));
+    ASSERT_NE(Persoon, nullptr);
+    ASSERT_NE(Persoon->cbxKoppelAang, nullptr);
+    Antwoorden = {mrYes};  // "BSN niet gevonden in uitstelbestand. Toevoegen?"
+    Persoon->cbxKoppelAang->click();
+    vq::processMessages();
+    ASSERT_EQ(Uitstelvlag1, 1);
+    ASSERT_TRUE(Zel->Opslaan());
+    ASSERT_TRUE(Zel->OpenBestand(Aalders + ".A21a"));
+    ASSERT_EQ(HuidigBestand, Aalders);
+    ASSERT_EQ(Uitstelvlag1, 1);
+    ASSERT_EQ(PersoonsTekst(0, 10114), "A.B.");
+    if (G.Focus) {
+        TKolomGrid* Cel = Voorletters();
+        ASSERT_NE(Cel, nullptr);
+        Cel->setFocus(Qt::OtherFocusReason);
+        Cel->GaNaarCel(0, 0);
+        vq::processMessages();
+    }
+
+    // What the return is before the run.
+    const std::string Bestand = Bytes(Aalders + ".A21a");
+    const auto Waarden = Waardetabel->w;
+    const TPersoonsgegevens Personen = Persoonsgegevens;
+    const TPersoonsblok Blok = Persoonsblok;
+    const auto Codes = Persoonscodes;
+    const std::vector<TKaartPositie> Kaarten = Kaartenbak;
+    const std::vector<std::string> Map = Inhoud("IB2020");
+    const std::string Locklijst = lees(Register + "#");
+    const QString Titel = Zel->windowTitle();
+    ASSERT_EQ(Map, (std::vector<std::string>{"aalders.A21$", "aalders.A21a", "aalders.a21v", "cee.A21a", "evers.A21a"}));
+    // Record 2, Aalders', is claimed.
+    ASSERT_EQ(Locklijst, std::string("\x02\0\0\0", 4));
+
+    TBestandsvensterHooks Hooks = BestandsvensterHooks();
+    Zel->Afdrukwijze = 1;  // into editor documents: nothing goes to a printer
+    Hooks.SerieAfdrukDialoog = [](QWidget*, TSerieAfdrukKeuze& K) {
+        K.Onderdelen = {5};
+        return true;
+    };
+    std::vector<AnsiString> Geopend;
+    Hooks.SetHuidigePersoon = [&](std::uint8_t) { Geopend.push_back(HuidigBestand); };
+    Hooks.ToonRtfDocumenten = [](int, bool) {};
+    RegistreerBestandsvensterHooks(Hooks);
+    Meldingen.clear();
+    NieuwGetoond = 0;
+    InVenster(3, [&](TfrmFile& F) {
+        ASSERT_EQ(Rijen(F), (std::vector<AnsiString>{"aalders", "cee", "evers"}));
+        F.SelecteerRijen(G.Mee ? 0 : 1, 2);
+        F.sbAfdrukken->click();
+    });
+    vq::processMessages();
+
+    EXPECT_EQ(Geopend, G.Mee ? (std::vector<AnsiString>{Aalders, Cee, Evers}) : (std::vector<AnsiString>{Cee, Evers}));
+    // No return made unasked, and no word about a claim of its own.
+    EXPECT_EQ(NieuwGetoond, 0);
+    EXPECT_FALSE(Getoond("verwerkt door iemand anders"));
+    EXPECT_FALSE(Getoond("Nieuwe aangifte"));
+    // The open return is back: its file untouched, its tables as they were, the screens and the caption on it.
+    EXPECT_EQ(HuidigBestand, Aalders);
+    EXPECT_EQ(Bytes(Aalders + ".A21a"), Bestand);
+    EXPECT_TRUE(Waardetabel->w == Waarden);
+    EXPECT_TRUE(Persoonsgegevens == Personen);
+    EXPECT_TRUE(Persoonsblok == Blok);
+    EXPECT_TRUE(Persoonscodes == Codes);
+    EXPECT_TRUE(Kaartenbak == Kaarten);
+    EXPECT_EQ(PersoonsTekst(0, 10114), "A.B.");
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Aalders");
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_EQ(Zel->windowTitle(), Titel);
+    ASSERT_NE(Voorletters(), nullptr);
+    EXPECT_EQ(Voorletters()->GetCel(0, 0), "A.B.");
+    // Its own lock and its record claimed again, as before the run; nothing else is claimed.
+    EXPECT_EQ(Inhoud("IB2020"), Map);
+    EXPECT_EQ(Uitstelvlag1, 1);
+    EXPECT_EQ(lees(Register + "#"), Locklijst);
+
+    // Closing it releases both: no lock file and no record left claimed.
+    EXPECT_TRUE(Zel->SluitBestand());
+    EXPECT_FALSE(fs::exists(root / "IB2020" / "aalders.A21$"));
+    EXPECT_EQ(lees(Register + "#"), std::string(4, '\0'));
+    EXPECT_EQ(Bytes(Aalders + ".A21a"), Bestand);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SeriesPrintWithAnOpenReturn,
+                         testing::Values(TSerieMetOpenAangifte{true, false}, TSerieMetOpenAangifte{true, true},
+                                         TSerieMetOpenAangifte{false, false}, TSerieMetOpenAangifte{false, true}),
+                         [](const testing::TestParamInfo<TSerieMetOpenAangifte>& I) {
+                             return std::string(I.param.Mee ? "AmongTheRows" : "NotAmongTheRows") +
+                                    (I.param.Focus ? "FocusInACell" : "");
+                         });
+
 TEST_F(BestandsvensterTest, WithoutItsDialogSeriesPrintSaysItIsNotAvailable) {
     ZetDitJaar("IB2020");
     SchrijfAangifte("IB2020", "a", "Aa");
@@ -406,7 +623,7 @@ public:
         EXPECT_FALSE(Van.empty());
         gedaan_.push_back(Bestand);
         if (static_cast<int>(gedaan_.size()) == stopNa_) Overschrijven = 1;
-        return "\tgeconverteerd";
+        return ConversieGelukt;
     }
 
 private:
@@ -428,6 +645,7 @@ TEST_F(BestandsvensterTest, BulkConversionPassesTheNamesAsOnDisk) {
     TBestandsvensterHooks Hooks = BestandsvensterHooks();
     Hooks.MaakConversieVenster = [&] { return std::make_unique<TNepConversie>(Gedaan, true, 2); };
     RegistreerBestandsvensterHooks(Hooks);
+    Resultaten.clear();
     InVenster(1, [&](TfrmFile& F) {
         ASSERT_EQ(Rijen(F), (std::vector<AnsiString>{"jansen", "pietersen", "vos"}));
         // Double-clicking a row converts nothing in this mode.
@@ -439,6 +657,12 @@ TEST_F(BestandsvensterTest, BulkConversionPassesTheNamesAsOnDisk) {
     });
     // Overwrite state 1 after the second ends the run.
     EXPECT_EQ(Gedaan, (std::vector<AnsiString>{"Jansen", "Pietersen"}));
+    // The result list: a name and a result per return under the heads "Naam" and "Resultaat", printed and
+    // copied with the names lined up (the widest, "pietersen", and two spaces).
+    ASSERT_EQ(Resultaten.size(), 1u);
+    EXPECT_EQ(Resultaten[0].first, "Resultaten conversie");
+    EXPECT_EQ(Resultaten[0].second, (std::vector<AnsiString>{"Naam       Resultaat", "jansen     geconverteerd",
+                                                             "pietersen  geconverteerd"}));
     EXPECT_FALSE(Zel->Onbewaakt);
     EXPECT_FALSE(Zel->SerieBezig);
 }

@@ -267,15 +267,8 @@ TEST_F(ConversieDriverTest, TheFileWindowConvertsTheSelectedReturnWithItsFiles) 
     vq::processMessages();
     ASSERT_EQ(Resultaten.size(), 1u);
     EXPECT_EQ(Resultaten[0].first, "Resultaten conversie");
-    // The window's lines: its column heads, then one line per return.
-    const std::vector<AnsiString>& Regels = Resultaten[0].second;
-    EXPECT_EQ(std::count_if(Regels.begin(), Regels.end(),
-                            [](const AnsiString& R) {
-                                return R.find("jansen") != AnsiString::npos &&
-                                       R.find(" geconverteerd") != AnsiString::npos;
-                            }),
-              1)
-        << ::testing::PrintToString(Regels);
+    // The window's lines: its column heads, then the return's name and result in their columns.
+    EXPECT_EQ(Resultaten[0].second, (std::vector<AnsiString>{"Naam    Resultaat", "jansen  geconverteerd"}));
     for (const char* Ext : {".A21a", ".a21v", ".a21w"})
         EXPECT_TRUE(fs::exists(root / "IB2020" / (std::string("Jansen") + Ext))) << Ext;
 }

@@ -116,10 +116,17 @@ TZelHoofdForm& ZelHoofdFormTest::StartMetAangifte() {
 
 TZelHoofdForm& ZelHoofdFormTest::StartMetCompletePersoon() {
     TZelHoofdForm& H = StartMetAangifte();
-    PersoonsTekst(0, 10114) = "J.";
-    PersoonsTekst(0, 10021) = "Jansen";
+    VulCompletePersoon("J.", "Jansen", "123456782");
+    RekenAllesDoor();
+    EXPECT_TRUE(PersoonsgegevensCompleet);
+    return H;
+}
+
+void ZelHoofdFormTest::VulCompletePersoon(const char* Voorletters, const char* Achternaam, const char* Bsn) {
+    PersoonsTekst(0, 10114) = Voorletters;
+    PersoonsTekst(0, 10021) = Achternaam;
     PersoonsTekst(0, 10027) = "01021970";
-    PersoonsTekst(0, 10028) = "123456782";
+    PersoonsTekst(0, 10028) = Bsn;
     PersoonsTekst(0, 10022) = "Dorpsstraat";
     PersoonsTekst(0, 10119) = "12";
     PersoonsTekst(0, 10026) = "3511 AB";
@@ -127,9 +134,6 @@ TZelHoofdForm& ZelHoofdFormTest::StartMetCompletePersoon() {
     PersoonsCode(0, 12007) = "m";
     PersoonsCode(0, 12010) = "p";
     AlgemeneCode(11036) = "4";
-    RekenAllesDoor();
-    EXPECT_TRUE(PersoonsgegevensCompleet);
-    return H;
 }
 
 void ZelHoofdFormTest::ZetDitJaar(const std::string& Map) {

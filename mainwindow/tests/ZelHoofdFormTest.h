@@ -94,6 +94,9 @@ struct ZelHoofdFormTest : HoofdFormTest {
     // The same with the filer's personal data complete as the Persoon screen enters them, recalculated:
     // every screen opens.
     TZelHoofdForm& StartMetCompletePersoon();
+    // The filer's personal data complete as the Persoon screen enters them (with the general answer it asks),
+    // in the open return's tables.
+    static void VulCompletePersoon(const char* Voorletters, const char* Achternaam, const char* Bsn);
 
 private:
     std::vector<std::function<bool(QWidget*)>> handlers_;

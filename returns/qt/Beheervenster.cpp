@@ -560,7 +560,8 @@ bool TfrmBeheer::BevestigLijst(const AnsiString& Titel, const std::vector<int>& 
     rt::StringList Regels;
     for (int I : Rijen) {
         const Toverzicht& R = Overzicht.Lijst.GetdataList(I);
-        Regels.add(VulRechtsMetSpaties(R.Bestand, 20) + R.Naam);
+        // The return open in the program is named as such: it goes from the screens with its files.
+        Regels.add(VulRechtsMetSpaties(R.Bestand, 20) + R.Naam + (IsGeopend(R) ? GeopendeAangifteOpmerking : ""));
     }
     Memo.ZetRegels(Regels);
     return Memo.showModal() == vq::mr::Ok;
@@ -576,7 +577,10 @@ void TfrmBeheer::sbVerwijderClick() {
         return;
     }
     if (!BevestigLijst("Te verwijderen bestanden", Rijen)) return;
+    bool Geopend = false;
+    for (int I : Rijen) Geopend = Geopend || IsGeopend(Overzicht.Lijst.GetdataList(I));
     BestandsOperatie(OperatieVerwijderen, Overzicht.Map, Overzicht.GeselecteerdeNamen(Van, Tot, true), "", Overzicht.AlleNamen());
+    if (Geopend) GeopendeVerwijderd();
     Ververs();
 }
 

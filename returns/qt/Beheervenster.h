@@ -25,6 +25,9 @@ class QStatusBar;
 class QTableView;
 class QTreeView;
 
+// Behind the return open in the program in the list of returns to delete.
+inline constexpr const char* GeopendeAangifteOpmerking = "  (geopende aangifte, wordt gesloten)";
+
 // The grid's rows: the list's rows with their look (font style, colours) per column.
 class TBeheerModel : public QAbstractTableModel {
 public:
@@ -155,6 +158,10 @@ public:
     virtual void Converteren() {}
     virtual bool OpenAangifte(const AnsiString& /*Pad*/) { return false; }
     virtual void ToonHelp();
+    // Whether the row is the return open in the program, and the program's answer when that return's files
+    // were deleted from this window.
+    virtual bool IsGeopend(const Toverzicht& /*Rij*/) const { return false; }
+    virtual void GeopendeVerwijderd() {}
 
     // ---- handlers
     void sgLijstOverzichtDblClick();

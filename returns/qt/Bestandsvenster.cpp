@@ -29,6 +29,11 @@ namespace {
 
 constexpr int BestandsvensterDatumItem = 10029, BestandsvensterPlaatsItem = 10030;
 
+// Two paths without extension name one return: the same folder and the name as on disk.
+bool ZelfdeAangifte(const AnsiString& A, const AnsiString& B) {
+    return !A.empty() && !B.empty() && ZelfdePad(MapVanPad(A), MapVanPad(B)) && NaamVanPad(A) == NaamVanPad(B);
+}
+
 TBestandsvensterHooks& BestandsvensterHooksOpslag() {
     static TBestandsvensterHooks Hooks;
     return Hooks;
@@ -58,6 +63,10 @@ void TfrmFile::ZetModus(int Modus) {
                 Start = hoofd_.Inibestand().ReadDirectory(hoofd_.Sectie(), "Dir_ZelVrgJaar");
                 if (Start.empty()) Start = hoofd_.Inibestand().ReadDirectory("ZelWin2020Classic", "Dir_DitJaar");
             }
+            // Neither names a folder that is there (no edition of last year on this machine): the previous
+            // year's folder the program keeps, else this year's storage area; never the machine's root.
+            if (Start.empty()) Start = OpslaggebiedMetSlash(Dir_VorigJaar);
+            if (Start.empty()) Start = OpslaggebiedMetSlash(Opslaggebied);
             HelpContext = 2004;
             break;
         case ModusSerieAfdruk:
@@ -101,9 +110,21 @@ void TfrmFile::OpenDocument(const AnsiString& Pad) {
     if (!hoofd_.Leesgegevens(Pad)) throw std::runtime_error("Kon document " + Pad + " niet inlezen");
 }
 
+bool TfrmFile::IsGeopend(const Toverzicht& Rij) const {
+    return Rij.Soort == SoortDitJaar && ZelfdeAangifte(geopend_, MetBackslash(Overzicht.Map) + Rij.NaamOpSchijf);
+}
+
+void TfrmFile::GeopendeVerwijderd() {
+    if (rt::files::fileExists(MetExtensie(geopend_, hoofd_.GeefExtensie()))) return;
+    // Its files are gone: the program closes it at once, so that no screen shows it and nothing writes it back.
+    if (ZelfdeAangifte(HuidigBestand, geopend_)) hoofd_.ResetAlles();
+    geopend_.clear();
+}
+
 // ---- show and hide
 
 void TfrmFile::BijTonen() {
+    geopend_ = HuidigBestand;
     GekozenAangifte = HuidigBestand;
     GekozenDocument = 0;
     HelpSleutel = "Bestandsbeheer";
@@ -133,7 +154,6 @@ void TfrmFile::BijVerbergen() {
     // 4
     HuidigBestand.clear();
     hoofd_.ZetDocumentID(0);
-    hoofd_.ToonEersteSubForm();
     // 5, 6
     if (!GekozenAangifte.empty()) {
         const AnsiString Bewaard = Opslaggebied;
@@ -143,6 +163,9 @@ void TfrmFile::BijVerbergen() {
     } else {
         hoofd_.ResetAlles();
     }
+    // The first entry screen once the chosen return is read: shown before, it would leave its page over what
+    // a run left in memory under no name, which the Persoon screen takes for a new return to be named.
+    hoofd_.ToonEersteSubForm();
 }
 
 int TfrmFile::Toon() {
@@ -241,7 +264,9 @@ void TfrmFile::SerieAfdrukken() {
     } catch (...) {
         ErrorMessage("Fout bij afdrukken\r\n" + FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
     }
-    // 7
+    // 7: nor does the last return read stay open, its lock given back: nothing may write it any more. The
+    // hide step reads the return that was open before.
+    if (!HuidigBestand.empty()) hoofd_.ResetAlles();
     SerieAfdrukBezig = false;
     bbStop->hide();
     hoofd_.Onbewaakt = false;
@@ -298,7 +323,8 @@ void TfrmFile::Converteren() {
                     const AnsiString Resultaat =
                         Conversie->ConverteerAangifte(Overzicht.Map, Opslaggebied, Overschrijven, Rij.Soort, Rij.NaamOpSchijf);
                     if (!Serie) GekozenAangifte = HuidigBestand;
-                    Resultaten.add(Rij.Bestand + Resultaat);
+                    // The name and the result text each in their column of the result list.
+                    Resultaten.add(Rij.Bestand + "\t" + TrimSpaties(Resultaat));
                 }
                 if (Overschrijven == 1) break;
                 VolgendeStap();

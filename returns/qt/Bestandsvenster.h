@@ -59,6 +59,9 @@ public:
     bool OpenAangifte(const AnsiString& Pad) override;
     // Reads the return through the main form; raises "Kon document " + Pad + " niet inlezen".
     void OpenDocument(const AnsiString& Pad);
+    // The return open in the program when the window showed (its lock released by the save question).
+    bool IsGeopend(const Toverzicht& Rij) const override;
+    void GeopendeVerwijderd() override;
 
     // Shows the window modally with its show and hide steps; the modal result.
     int Toon();
@@ -69,6 +72,7 @@ public:
 private:
     TVitHoofdForm& hoofd_;
     TBestandsvensterHooks hooks_;
+    AnsiString geopend_;
 };
 
 // Runs the window for the main form in the kind and mode given.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -100,6 +101,35 @@ TEST(Resultaten, LinesLoseControlCharactersAndSplitAtCarriageReturns) {
     // A small list is centred on the monitor.
     EXPECT_EQ(f.x(), (1000 - f.width()) / 2);
     EXPECT_EQ(f.y(), (800 - f.height()) / 2);
+}
+
+// Two column heads are the list's own headings, not lines of its text; a tab parts an item into its columns
+// (the last column takes the rest). The printed and copied lines put the columns under their heads: the
+// first column is as wide as its widest text, "de vries" of 8 characters, and two spaces.
+TEST(Resultaten, ColumnHeadsAreTheListsHeadingsAndATabStartsTheNextColumn) {
+    TfrmResults f;
+    rt::StringList l;
+    l.add("jansen\tgeconverteerd");
+    l.add("de vries\tFOUT - Document\tis niet leesbaar");
+    f.Vul(l, "Naam", "Resultaat", QRect(0, 0, 1000, 800));
+    EXPECT_TRUE(f.mResults->isHidden());
+    EXPECT_FALSE(f.lvResults->isHidden());
+    ASSERT_EQ(f.lvResults->columnCount(), 2);
+    EXPECT_EQ(f.lvResults->headerItem()->text(0), "Naam");
+    EXPECT_EQ(f.lvResults->headerItem()->text(1), "Resultaat");
+    ASSERT_EQ(f.lvResults->topLevelItemCount(), 2);
+    EXPECT_EQ(f.lvResults->topLevelItem(0)->text(0), "jansen");
+    EXPECT_EQ(f.lvResults->topLevelItem(0)->text(1), "geconverteerd");
+    EXPECT_EQ(f.lvResults->topLevelItem(1)->text(0), "de vries");
+    EXPECT_EQ(f.lvResults->topLevelItem(1)->text(1), "FOUT - Documentis niet leesbaar");
+    ASSERT_EQ(f.Regels.count(), 3);
+    EXPECT_EQ(f.Regels[0], "Naam      Resultaat");
+    EXPECT_EQ(f.Regels[1], "jansen    geconverteerd");
+    EXPECT_EQ(f.Regels[2], "de vries  FOUT - Documentis niet leesbaar");
+    // Every column is wide enough for its widest text.
+    const QFontMetrics fm(f.lvResults->font());
+    EXPECT_GE(f.lvResults->columnWidth(0), fm.horizontalAdvance("de vries"));
+    EXPECT_GE(f.lvResults->columnWidth(1), fm.horizontalAdvance("FOUT - Documentis niet leesbaar"));
 }
 
 TEST(Resultaten, AListLargerThanTheMonitorIsClampedToIt) {

@@ -223,16 +223,21 @@ void TVerzendControleRun::Onderneming(Int32 I) {
             Waarschuw(7, Naam + VcSep + VcWinstdeelAangever + VcSchermAandeel, "010.10  Aandeel", p);
         if ((Eigenaar == 1 || Eigenaar == 2) && R.Winstaandeel(1) == 0)
             Waarschuw(7, Naam + VcSep + VcWinstdeelPartner + VcSchermAandeel, "010.10  Aandeel", p);
-        // The shares in percent, which divide the investment deduction: without one a partner gets none of it
-        // (with the other partner of the couple, what the other's share leaves).
+    }
+    // The shares in percent of a partnership's whole accounts, which divide its investment deduction: without
+    // one a partner gets none of it (with the other partner of the couple, what the other's share leaves).
+    // Accounts of type 4 show no share on 010.10: their shares are typed on the investments' overview.
+    if (R.HeelSamenwerkingsverband()) {
+        const AnsiString Scherm = Aandeel ? VcSchermAandeel : VcSchermInvesteringen;
+        const char* Rubriek = Aandeel ? "010.10  Aandeel" : VcRubInvesteringsoverzicht;
         const std::array<long, 2> Aandelen{std::lround(O.IngevoerdAandeel(0) * 100),
                                            std::lround(O.IngevoerdAandeel(1) * 100)};
         if ((Eigenaar == 0 || Eigenaar == 2) && Aandelen[0] <= 0)
-            Waarschuw(7, Naam + VcSep + VcAandeelAangever + VcSchermAandeel, "010.10  Aandeel", p);
+            Waarschuw(7, Naam + VcSep + VcAandeelAangever + Scherm, Rubriek, p);
         if ((Eigenaar == 1 || Eigenaar == 2) && Aandelen[1] <= 0)
-            Waarschuw(7, Naam + VcSep + VcAandeelPartner + VcSchermAandeel, "010.10  Aandeel", p);
+            Waarschuw(7, Naam + VcSep + VcAandeelPartner + Scherm, Rubriek, p);
         if (Eigenaar == 2 && Aandelen[0] + Aandelen[1] > 10000)
-            Waarschuw(7, Naam + VcSep + VcAandelenBoven100 + VcSchermAandeel, "010.10  Aandeel", p);
+            Waarschuw(7, Naam + VcSep + VcAandelenBoven100 + Scherm, Rubriek, p);
     }
     if (R.Resultaat(21) >= 1) {
         Waarschuw(Bx, Naam + VcNegatiefJaarstuk, "", p, "Veelgestelde_vragen_winstaangifte#NegatieveBedragen");

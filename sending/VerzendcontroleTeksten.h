@@ -454,6 +454,9 @@ constexpr const char* VcSchermAandeel = "(scherm aandeel ondernemer)";
 constexpr const char* VcAandeelAangever = "Aandeel (%) in jaarstuk aangever is niet ingevuld ";
 constexpr const char* VcAandeelPartner = "Aandeel (%) in jaarstuk partner is niet ingevuld ";
 constexpr const char* VcAandelenBoven100 = "Aandelen (%) in jaarstuk aangever en partner samen meer dan 100% ";
+// A partnership's accounts of type 4 take the shares on the investments' overview, their only place.
+constexpr const char* VcSchermInvesteringen = "(scherm overzicht investeringen)";
+constexpr const char* VcRubInvesteringsoverzicht = "\\Investeringen\\Overzicht";
 constexpr const char* VcNegatiefJaarstuk = ": jaarstuk bevat niet toegestaan negatief bedrag";
 constexpr const char* VcNegatief = " negatief ";
 constexpr const char* VcRubOb = "Jaarstukken\\Balans\\Schulden\\Specificatie schuld omzetbelasting";

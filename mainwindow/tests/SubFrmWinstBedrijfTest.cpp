@@ -30,6 +30,7 @@
 #include "returns/qt/Conversie.h"
 #include "returns/tests/VorigJaarSchrijver.h"
 #include "sending/Verzendcontrole.h"
+#include "sending/qt/MaakVerzending.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlAangifteBouw.h"
 
@@ -85,6 +86,20 @@ struct AandeelTest : WinstTest {
     bool Bevinding(const AnsiString& Deel) {
         const std::vector<AnsiString> M = Bevindingen();
         return std::any_of(M.begin(), M.end(), [&](const AnsiString& T) { return T.find(Deel) != AnsiString::npos; });
+    }
+    // The contents path of the page a finding (its whole message) leads to, its rubric looked up in the main
+    // form's contents as the main form's check does; "(geen)" when there is no such finding.
+    AnsiString PaginaVanBevinding(const AnsiString& Melding) {
+        TWarningList Lijst;
+        const THoofdformToc Toc(*Zel);
+        ControleerVoorVerzending(Lijst, false, StandaardVerzendControleBron(Zel->GeefHuidigBestand(), &Toc));
+        for (int I = 0; I < Lijst.Count(); ++I) {
+            const TWaarschuwing& W = Lijst.GetWaarschuwing(I);
+            if (W.Melding != Melding) continue;
+            return W.PaginaIndex >= 0 && W.PaginaIndex < Zel->TocList.Count() ? Zel->TocList[W.PaginaIndex]->Sleutel
+                                                                             : "rubriek " + W.Rubriek;
+        }
+        return "(geen)";
     }
     // Person P's share on 010.10: the capital per contract at the end and at the start, the old-age reserve
     // at 1-1 in it (empty: none typed) and the share in percent (empty: none typed).
@@ -609,6 +624,67 @@ TEST_P(SoortTest, OnlyAPartnersOwnCapitalIsTheRoomOfHisOldAgeReserve) {
 
 INSTANTIATE_TEST_SUITE_P(Jaarstukvormen, SoortTest, ::testing::ValuesIn(SoortGevallen),
                          [](const ::testing::TestParamInfo<TSoortGeval>& I) { return std::string(I.param.Naam); });
+
+// ---- a partnership's whole accounts without reduction (type 4)
+
+// The filer alone, a partner in a partnership with a third person whose accounts are of type "4.SV (geen
+// herl)": 010.10 shows no share for them, so his share is typed on Investeringen > Overzicht. A van of 70,000
+// bought, taken into use and paid on 15 March 2020, withdrawals 40,000.
+//  - No share typed: his part of the partnership is unknown, so none of its deduction is his (the whole
+//    16,307 was), the header reads 0,00 % (not 100,00 %) and the check before sending names the missing
+//    share in the words of its other share lines, pointing to the overview.
+//  - 50 typed on the overview: his part 35,000 x 16,307 / 70,000 = 8,153.50, rounded up 8,154; the header
+//    reads 50,00 % and the line goes.
+TEST_F(AandeelTest, APartnerOfAccountsWithoutReductionGetsTheShareTypedOnTheOverviewAndNoneWithout) {
+    Begin();
+    Alleenstaand();
+    RekenAllesDoor();
+    Samenwerkingsverband("Vof De Hoek", 0, 3);
+    Investering(1, "Bestelauto", "15032020", 70000);
+    Onttrekkingen(0, 40000);
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    const TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    ASSERT_TRUE(O.Ondernemingsrecord.SvZonderHerleiding());
+    EXPECT_EQ(PersoonsPercentage(O, 0), 0);
+    EXPECT_EQ(AandeelTekst(O), "Aandeel in onderneming 0,00%");
+    EXPECT_EQ(PersoonsItem(0, 6225), 0);
+    const AnsiString Ontbreekt =
+        "Vof De Hoek\n\rAandeel (%) in jaarstuk aangever is niet ingevuld (scherm overzicht investeringen)";
+    EXPECT_EQ(PaginaVanBevinding(Ontbreekt), "\\Investeringen\\Overzicht");
+
+    TsubFrmInvest* I = InvesteringsOverzicht();
+    ASSERT_NE(I, nullptr);
+    ASSERT_TRUE(I->kgAandeel[0]->isVisibleTo(I));
+    EXPECT_EQ(Cel(I->kgAandeel[0]), "");
+    Typ(I->kgAandeel[0], "50");
+    EXPECT_EQ(Cel(I->kgAandeel[0]), "50,00");
+    EXPECT_EQ(CalcTekst(I->clOverzicht[0][5]), "8.154");
+    Scherm(0);
+    RekenAllesDoor();
+    EXPECT_EQ(PersoonsPercentage(O, 0), 50);
+    EXPECT_EQ(AandeelTekst(O), "Aandeel in onderneming 50,00%");
+    EXPECT_EQ(PersoonsItem(0, 6225), 8154);
+    EXPECT_EQ(PaginaVanBevinding(Ontbreekt), "(geen)");
+}
+
+// A couple who own accounts of type 4 together keep half each without a typed share: of the van of 70,000 the
+// partnership's 16,307, each half 35,000 x 16,307 / 70,000 = 8,153.50, rounded up 8,154, the partner's giving
+// way to 8,153 so that the two stay within the partnership's.
+TEST_F(AandeelTest, ACoupleWhoOwnAccountsWithoutReductionKeepHalfEach) {
+    Begin();
+    Getrouwd();
+    RekenAllesDoor();
+    Samenwerkingsverband("Maatschap", 2, 3);
+    Investering(1, "Bestelauto", "15032020", 70000);
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    const TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    EXPECT_EQ(PersoonsPercentage(O, 0), 50);
+    EXPECT_EQ(PersoonsPercentage(O, 1), 50);
+    EXPECT_EQ(O.Ondernemingsrecord.Resultaatcijfer(0, 7), 8154);
+    EXPECT_EQ(O.Ondernemingsrecord.Resultaatcijfer(1, 7), 8153);
+}
 
 // A partner's return of last year converted with all amounts through the conversion window. His closing
 // old-age reserve of 2019 was 12,000; his partnership's 010.10 still holds last year's reserve at 1-1

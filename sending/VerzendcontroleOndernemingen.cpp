@@ -180,6 +180,33 @@ bool TVerzendControleRun::LandbouwZonderKeuze(Int32 I) {
     return Fout;
 }
 
+// An old-age reserve at 1-1 on the balance of a partnership's whole accounts without reduction (type 4)
+// counts for no partner: his reserve is his part, carried by his own accounts of type 5 (or typed for him on
+// the share screen of these accounts). A reserve there that neither carries for an owner is named with its
+// figure, so that the adviser can put it where it counts.
+void TVerzendControleRun::ForZonderEigenJaarstuk(const TOndernemingsrecord& R, const AnsiString& Naam) {
+    const Int32 For = R.Getal(TOndernemingsrecordIndeling::OudedagsreserveBegin);
+    if (For == 0) return;
+    const auto Eigen = [](int q) {
+        for (Int32 J = 0; J < Ondernemingen.Count(); ++J) {
+            const TWbStream& E = Ondernemingen.GetOnderneming(J);
+            const TOndernemingsrecord& S = E.Ondernemingsrecord;
+            if (E.HeeftJaarstukken() && S.SvPersoonlijkBij4() && (S.Eigenaar() == q || S.Eigenaar() == 2) &&
+                S.Getal(TOndernemingsrecordIndeling::OudedagsreserveBegin) != 0)
+                return true;
+        }
+        return false;
+    };
+    for (int q = 0; q < 2; ++q) {
+        if (R.Eigenaar() != q && R.Eigenaar() != 2) continue;
+        if (R.Partnertabel(q, 0) != 0 || Eigen(q)) continue;
+        Waarschuw(8,
+                  Naam + VcSep + VcForType4 + rt::trim(IntMetPunten(For, 12)) + VcForType4Van +
+                      (q == 0 ? "aangever" : "partner") + VcForType4Waar,
+                  VcRubOudedags, q);
+    }
+}
+
 void TVerzendControleRun::Onderneming(Int32 I) {
     TWbStream& O = Ondernemingen.GetOnderneming(I);
     // A copy: the agrarian check reloads the enterprise, and every row reads the record as it stood.
@@ -239,6 +266,7 @@ void TVerzendControleRun::Onderneming(Int32 I) {
         if (Eigenaar == 2 && Aandelen[0] + Aandelen[1] > 10000)
             Waarschuw(7, Naam + VcSep + VcAandelenBoven100 + Scherm, Rubriek, p);
     }
+    if (R.SvZonderHerleiding()) ForZonderEigenJaarstuk(R, Naam);
     if (R.Resultaat(21) >= 1) {
         Waarschuw(Bx, Naam + VcNegatiefJaarstuk, "", p, "Veelgestelde_vragen_winstaangifte#NegatieveBedragen");
         for (const TVcBevinding& Post : VcNegatievePosten)

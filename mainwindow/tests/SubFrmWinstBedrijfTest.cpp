@@ -686,6 +686,60 @@ TEST_F(AandeelTest, ACoupleWhoOwnAccountsWithoutReductionKeepHalfEach) {
     EXPECT_EQ(O.Ondernemingsrecord.Resultaatcijfer(1, 7), 8153);
 }
 
+// An old-age reserve at 1-1 on the balance of type-4 accounts (10,000, the card of "1111.00") counts for no
+// partner: his reserve is his part, carried by his own accounts of type "5.Pers.bij 4". The filer alone,
+// withdrawals 40,000:
+//  - type 4 alone: his opening reserve from the accounts 6583 and the reserve at 1-1 6598 stay 0, and the
+//    check before sending names the reserve on the balance with its figure, so that it is put where it
+//    counts;
+//  - with his own accounts of type 5 whose balance holds his reserve of 10,000: 6583 = 6598 = 10,000, no line;
+//  - with his own accounts of type 5 without a reserve: 0 and the line.
+struct TForType4Geval {
+    const char* Naam;
+    bool Type5;
+    Int32 ForType5, Begin, Bevindingen;
+    friend void PrintTo(const TForType4Geval& G, std::ostream* O) { *O << G.Naam; }
+};
+const TForType4Geval ForType4Gevallen[] = {
+    {"Type4", false, 0, 0, 1},
+    {"Type5MetFor", true, 10000, 10000, 0},
+    {"Type5ZonderFor", true, 0, 0, 1},
+};
+
+struct ForType4Test : AandeelTest, ::testing::WithParamInterface<TForType4Geval> {};
+
+TEST_P(ForType4Test, AReserveOnTheBalanceOfType4CountsOnlyWhereAPartnersOwnAccountsCarryIt) {
+    const TForType4Geval& G = GetParam();
+    Begin();
+    Alleenstaand();
+    RekenAllesDoor();
+    Samenwerkingsverband("Vof De Hoek", 0, 3);
+    VoegJaarstukKaartToe("1101.00", 160000, 80000, "Kapitaal", false);
+    VoegJaarstukKaartToe("1111.00", 10000, 0, "Oudedagsreserve", false);
+    Onttrekkingen(0, 40000);
+    if (G.Type5) {
+        Samenwerkingsverband("AandeelVof", 0, 4);
+        VoegJaarstukKaartToe("1101.00", 50000, 40000, "Kapitaal", false);
+        if (G.ForType5) VoegJaarstukKaartToe("1111.00", G.ForType5, 0, "Oudedagsreserve", false);
+    }
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Getal(TOndernemingsrecordIndeling::OudedagsreserveBegin),
+              10000);
+    EXPECT_EQ(PersoonsItem(0, 6583), G.Begin);
+    EXPECT_EQ(PersoonsItem(0, 6598), G.Begin);
+    const AnsiString Regel = "Vof De Hoek\n\rFOR 1-1 op balans 10.000 telt niet mee bij jaarstukvariant 4 (SV geen "
+                             "herl), neem de FOR van aangever op in jaarstuk type 5 (Pers.bij 4)";
+    const std::vector<AnsiString> M = Bevindingen();
+    EXPECT_EQ(std::count(M.begin(), M.end(), Regel), G.Bevindingen);
+    // It leads to the reserve in the annual accounts.
+    EXPECT_EQ(PaginaVanBevinding(Regel),
+              G.Bevindingen ? "\\Jaarstukken\\Balans\\Fiscaal ondernemingsvermogen\\Oudedagsreserve" : "(geen)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Balansen, ForType4Test, ::testing::ValuesIn(ForType4Gevallen),
+                         [](const ::testing::TestParamInfo<TForType4Geval>& I) { return std::string(I.param.Naam); });
+
 // A partner's return of last year converted with all amounts through the conversion window. His closing
 // old-age reserve of 2019 was 12,000; his partnership's 010.10 still holds last year's reserve at 1-1
 // (10,000), so the correction of the reserve at 1-1 makes up 2,000 and the opening reserve is 12,000. The

@@ -686,6 +686,53 @@ TEST_F(AandeelTest, ACoupleWhoOwnAccountsWithoutReductionKeepHalfEach) {
     EXPECT_EQ(O.Ondernemingsrecord.Resultaatcijfer(1, 7), 8153);
 }
 
+// A share typed on Investeringen > Overzicht is stored as typed, also when it is the one shown: the couple's
+// half (50,00) or what the other's typed share leaves (40,00 after 60). Only then the check's lines that the
+// shares are not typed go. Leaving the cell without typing stores nothing.
+TEST_F(AandeelTest, ASharesTypedOnTheOverviewAsTheyAreShownAreStored) {
+    struct Geval {
+        const char *Filer, *PartnerGetoond, *Partner;
+        long double FilerProcent, PartnerProcent;
+        const char* FilerGetoond;
+    };
+    const Geval Gevallen[] = {{"50", "50,00", "50", 50, 50, "50,00"}, {"60", "40,00", "40", 60, 40, "60,00"}};
+    Begin();
+    Getrouwd();
+    RekenAllesDoor();
+    int N = 0;
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Filer);
+        // Each its own partnership of both, divided on 010.10.
+        const std::string Naam = "Maatschap" + std::to_string(++N);
+        Scherm(0);
+        Samenwerkingsverband(Naam.c_str(), 2);
+        Investering(1, "Bestelauto", "15032020", 70000);
+        const AnsiString Aangever = Naam + "\n\rAandeel (%) in jaarstuk aangever is niet ingevuld (scherm aandeel ondernemer)";
+        const AnsiString Partner = Naam + "\n\rAandeel (%) in jaarstuk partner is niet ingevuld (scherm aandeel ondernemer)";
+        TsubFrmInvest* I = InvesteringsOverzicht();
+        ASSERT_NE(I, nullptr);
+        EXPECT_EQ(Cel(I->kgAandeel[0]), "50,00");
+        EXPECT_EQ(Cel(I->kgAandeel[1]), "50,00");
+        // Into the partner's cell and out again with Enter, nothing typed.
+        Typ(I->kgAandeel[1], "");
+        EXPECT_EQ(IngevoerdAandeel(1), 0);
+        EXPECT_TRUE(Bevinding(Partner));
+
+        Typ(I->kgAandeel[0], G.Filer);
+        EXPECT_EQ(IngevoerdAandeel(0), G.FilerProcent);
+        EXPECT_EQ(Cel(I->kgAandeel[1]), G.PartnerGetoond);
+        Typ(I->kgAandeel[1], G.Partner);
+        EXPECT_EQ(IngevoerdAandeel(1), G.PartnerProcent);
+        EXPECT_FALSE(Bevinding(Aangever));
+        EXPECT_FALSE(Bevinding(Partner));
+        // They are the enterprise's: kept when the screen is left, and shown on 010.10.
+        Scherm(0);
+        Ga("010.10");
+        EXPECT_EQ(Cel(S->KgAandeelOnA), G.FilerGetoond);
+        EXPECT_EQ(Cel(S->KgAandeelOE), G.PartnerGetoond);
+    }
+}
+
 // An old-age reserve at 1-1 on the balance of type-4 accounts (10,000, the card of "1111.00") counts for no
 // partner: his reserve is his part, carried by his own accounts of type "5.Pers.bij 4". The filer alone,
 // withdrawals 40,000:

@@ -332,14 +332,11 @@ void TsubFrmInvest::RegistreerControls() {
         NLBVObedrijf->SetCaption(OndNaam);
         NLVorigJaarBedrijf->SetCaption(OndNaam);
         LBijlageInv->SetCaption("Investeringsaftrek 2020 : " + Wie + "    " + OndNaam);
-        NLInProc->setVisible(JaarstukTekst(0) != "1");
-        NLInProc->SetCaption(FloatNaarKommaStr(3, 2, static_cast<double>(PersoonsPercentage(O, P))) + "%");
     } else {
         LNaamOnderneming->SetCaption("(Nog geen jaarstukken aanwezig >>)");
         NLBVObedrijf->SetCaption("");
         NLVorigJaarBedrijf->SetCaption("");
         LBijlageInv->SetCaption("");
-        NLInProc->SetCaption("");
     }
     for (QWidget* W : OverzichtControls) W->setEnabled(Met);
     // The page's bindings.
@@ -476,6 +473,13 @@ void TsubFrmInvest::ToonToestand() {
     ZorgVoorControls();
     TZelSubForm::ToonToestand();
     ToonPersoonMarkering(SchermPersoon());
+    // The person's share as it counts after this cycle's recalculation: a share typed on page 0 changes it.
+    const bool Met = MetJaarstukken();
+    NLInProc->setVisible(Met && JaarstukTekst(0) != "1");
+    NLInProc->SetCaption(Met ? FloatNaarKommaStr(3, 2, static_cast<double>(PersoonsPercentage(
+                                                           Ondernemingen.HuidigeOnderneming(), SchermPersoon()))) +
+                                   "%"
+                             : AnsiString());
     const bool Vof = MetJaarstukken() && JaarstukTekst(0) == "2";
     for (TNewLabel* L : LBvoHint) L->setVisible(Vof);
     LWissel->setVisible(PersoonTabsGetoond);

@@ -657,8 +657,10 @@ TEST_F(AandeelTest, APartnerOfAccountsWithoutReductionGetsTheShareTypedOnTheOver
     ASSERT_NE(I, nullptr);
     ASSERT_TRUE(I->kgAandeel[0]->isVisibleTo(I));
     EXPECT_EQ(Cel(I->kgAandeel[0]), "");
+    EXPECT_EQ(rt::trim(I->NLInProc->Caption()), "0,00%");
     Typ(I->kgAandeel[0], "50");
     EXPECT_EQ(Cel(I->kgAandeel[0]), "50,00");
+    EXPECT_EQ(rt::trim(I->NLInProc->Caption()), "50,00%");
     EXPECT_EQ(CalcTekst(I->clOverzicht[0][5]), "8.154");
     Scherm(0);
     RekenAllesDoor();
@@ -720,6 +722,8 @@ TEST_F(AandeelTest, ASharesTypedOnTheOverviewAsTheyAreShownAreStored) {
 
         Typ(I->kgAandeel[0], G.Filer);
         EXPECT_EQ(IngevoerdAandeel(0), G.FilerProcent);
+        // The filer's share above the page follows at once.
+        EXPECT_EQ(rt::trim(I->NLInProc->Caption()), AnsiString(G.FilerGetoond) + "%");
         EXPECT_EQ(Cel(I->kgAandeel[1]), G.PartnerGetoond);
         Typ(I->kgAandeel[1], G.Partner);
         EXPECT_EQ(IngevoerdAandeel(1), G.PartnerProcent);

@@ -480,7 +480,7 @@ void TsubFrmInvest::ToonToestand() {
                                                            Ondernemingen.HuidigeOnderneming(), SchermPersoon()))) +
                                    "%"
                              : AnsiString());
-    const bool Vof = MetJaarstukken() && JaarstukTekst(0) == "2";
+    const bool Vof = Met && JaarstukTekst(0) == "2";
     for (TNewLabel* L : LBvoHint) L->setVisible(Vof);
     LWissel->setVisible(PersoonTabsGetoond);
     // The enterprise's own cards cannot change while its annual-accounts file is read-only or missing

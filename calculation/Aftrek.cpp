@@ -68,6 +68,11 @@ void BerekenAlleGiften() {
     BerekenGiften(0, 1);
     BerekenGiften(1, 2);  // the pair's joint gifts against the joint threshold income
     SomSamen0(392, PartnerAanwezig != 0);
+    // Each person's own threshold in the other variants too, from his threshold income there: the screens
+    // show a person's figures of the variant the return was computed in for him, whose deduction (392) is
+    // the pair's split or the Dutch period's part and has no threshold of its own.
+    for (int v = 1; v < AantalVarianten; ++v)
+        for (int p = 0; p <= 1; ++p) T(v, p, 388) = GiftenDrempel(T(v, p, 420));
 }
 
 void BerekenItem380Reeks(int v, int e) {

@@ -109,13 +109,16 @@ void BerekenPosten380Stap() {
 void MaakDrempelTeksten() {
     DrempelTekst1.clear();
     DrempelTekst2.clear();
+    // A person's threshold and threshold income as the return was computed for him, as the screens beside
+    // the texts show them.
+    const auto eigen = [](int p, int n) { return T(BerekeningsVariant[static_cast<std::size_t>(p)], p, n); };
     if (FiscaalPartner == 0) {
-        DrempelTekst1 = "Drempel " + Bedrag(T(0, 0, 388)) + " / Drempelinkomen " + Bedrag(T(0, 0, 420));
+        DrempelTekst1 = "Drempel " + Bedrag(eigen(0, 388)) + " / Drempelinkomen " + Bedrag(eigen(0, 420));
     } else if (FiscaalPartner == 1) {
         AnsiString partner;
         PartnerOmschrijving(partner);
-        DrempelTekst1 = "Drempel aangever " + Bedrag(T(0, 0, 388)) + ",  samen " + Bedrag(T(1, 2, 388));
-        DrempelTekst2 = "Drempel " + Kleineletters(partner) + " " + Bedrag(T(0, 1, 388)) + ",  samen " +
+        DrempelTekst1 = "Drempel aangever " + Bedrag(eigen(0, 388)) + ",  samen " + Bedrag(T(1, 2, 388));
+        DrempelTekst2 = "Drempel " + Kleineletters(partner) + " " + Bedrag(eigen(1, 388)) + ",  samen " +
                         Bedrag(T(1, 2, 388));
     } else if (FiscaalPartner == 2 && Kwalificeert[0] && Kwalificeert[1]) {
         DrempelTekst1 = "Drempel samen " + Bedrag(T(1, 2, 388)) + " / Drempelinkomen " + Bedrag(T(1, 2, 420));

@@ -328,18 +328,27 @@ const TKoppelTabel& GiftTabel() {
         const auto& N = GiftNamen();
         TKoppelTabel R;
         std::size_t I = 0;
-        const char* Bron = "gifts: the line DrukGiften prints with this item; data variant 0 of the person, the pair "
-                           "in variant 1";
+        const char* Bron = "gifts: the line DrukGiften prints with this item; the person's gifts as variant 0 "
+                           "totals them, the pair in variant 1";
+        const char* DrempelBron = "gifts: the person's threshold in the variant the return was computed in for him "
+                                  "(BerekenAlleGiften), the pair's in variant 1";
         for (const TDrempelRij& G : GiftRijen) {
             const char* Kop = BewaarNaam(std::string("L") + G.Naam);
-            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, 0, KolomEntiteit, Bron, K::A), Kop));
-            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, 0, KolomEntiteit, Bron, K::E), Kop));
-            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, 1, 2, Bron, K::S), Kop));
+            // The gifts are the person's in every variant; his threshold follows his threshold income there.
+            const bool Drempel = G.Item == 388;
+            const Int32 Variant = Drempel ? EigenVariant : 0;
+            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, Variant, KolomEntiteit, Drempel ? DrempelBron : Bron, K::A),
+                               Kop));
+            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, Variant, KolomEntiteit, Drempel ? DrempelBron : Bron, K::E),
+                               Kop));
+            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, 1, 2, Drempel ? DrempelBron : Bron, K::S), Kop));
         }
-        R.push_back(MetKop(Item(N[I++].c_str(), 392, 0, KolomEntiteit, "gifts: \"Aftrekbaar bedrag giften\", item 392",
-                                K::A),
+        // The deduction as the return form and the message have it: the person's own, or his part of the pair's.
+        R.push_back(MetKop(Item(N[I++].c_str(), 392, EigenVariant, KolomEntiteit,
+                                "gifts: \"Aftrekbaar bedrag giften\", item 392 in the person's variant", K::A),
                            "LAftrekGiften"));
-        R.push_back(MetKop(Item(N[I++].c_str(), 392, 0, KolomEntiteit, "gifts: \"Deel partner\", item 392", K::E),
+        R.push_back(MetKop(Item(N[I++].c_str(), 392, EigenVariant, KolomEntiteit,
+                                "gifts: \"Deel partner\", item 392 in the person's variant", K::E),
                            "LAftrekGiften"));
         R.push_back(Ctl("clDrempelGiftTekstA", V::Berekend, "DrempelTekst", 0, false,
                         "MaakDrempelTeksten: the first threshold line", K::A));

@@ -153,7 +153,8 @@ void TsubFrmInvest::Bouw() {
     // The amount columns stand right of the longest row caption.
     constexpr int KolomX = 380;
     for (int P = 0; P < 2; ++P) {
-        kgAandeel[P] = Maak<TKolomGrid>(this, B0, "kgAandeel" + std::to_string(P), KolomX + 100 * P, Top + 72);
+        kgAandeel[P] = Maak<TAandeelGrid>(this, B0, "kgAandeel" + std::to_string(P), KolomX + 100 * P, Top + 72);
+        kgAandeel[P]->OnGetypt = [this, P](long double Waarde) { AandeelGetypt(P, Waarde); };
         kgAandeel[P]->ZetAfmetingen(1, 1, 1, 1);
         kgAandeel[P]->ZetValidatie(0, valPosExt);
         kgAandeel[P]->ZetMaxKars(0, 6);
@@ -331,14 +332,11 @@ void TsubFrmInvest::RegistreerControls() {
         NLBVObedrijf->SetCaption(OndNaam);
         NLVorigJaarBedrijf->SetCaption(OndNaam);
         LBijlageInv->SetCaption("Investeringsaftrek 2020 : " + Wie + "    " + OndNaam);
-        NLInProc->setVisible(JaarstukTekst(0) != "1");
-        NLInProc->SetCaption(FloatNaarKommaStr(3, 2, static_cast<double>(PersoonsPercentage(O, P))) + "%");
     } else {
         LNaamOnderneming->SetCaption("(Nog geen jaarstukken aanwezig >>)");
         NLBVObedrijf->SetCaption("");
         NLVorigJaarBedrijf->SetCaption("");
         LBijlageInv->SetCaption("");
-        NLInProc->SetCaption("");
     }
     for (QWidget* W : OverzichtControls) W->setEnabled(Met);
     // The page's bindings.
@@ -426,6 +424,9 @@ void TsubFrmInvest::Bereken() {
                 BerekenWinstPersoon(Q);
                 PersoonsItem(Q, 6210) = AndereOndernemingenAftrek(O.Ondernemingsrecord, Q);
             }
+            // The shares as they count now: one typed changes what the other's untyped share leaves.
+            for (std::size_t Q = 0; Q < 2; ++Q)
+                Aandeel[Q] = AandeelGetoond[Q] = PersoonsPercentage(O, static_cast<int>(Q));
         } else {
             BerekenInvesteringen(O, O.Bijzondere, P);
         }
@@ -457,11 +458,29 @@ void TsubFrmInvest::Bereken() {
     RegelingTotaal = {Alle.Veld[4], Alle.Veld[0], Alle.Veld[11], Alle.Veld[12]};
 }
 
+void TsubFrmInvest::AandeelGetypt(int Q, long double Waarde) {
+    // 0 is no share typed, which the binding stores when it differs; a stored share stands.
+    if (HuidigePagina != 0 || !MetJaarstukken() || Waarde <= 0 || IsGelijk(IngevoerdAandeel(Q), Waarde)) return;
+    const auto I = static_cast<std::size_t>(Q);
+    ZetIngevoerdAandeel(Q, Waarde);
+    Aandeel[I] = AandeelGetoond[I] = Waarde;
+    Gewijzigd = true;
+    BijwerkenNodig = true;
+    MeldWijziging(static_cast<std::uint16_t>(kgAandeel[I]->ItemNummer(0, 0)));
+}
+
 void TsubFrmInvest::ToonToestand() {
     ZorgVoorControls();
     TZelSubForm::ToonToestand();
     ToonPersoonMarkering(SchermPersoon());
-    const bool Vof = MetJaarstukken() && JaarstukTekst(0) == "2";
+    // The person's share as it counts after this cycle's recalculation: a share typed on page 0 changes it.
+    const bool Met = MetJaarstukken();
+    NLInProc->setVisible(Met && JaarstukTekst(0) != "1");
+    NLInProc->SetCaption(Met ? FloatNaarKommaStr(3, 2, static_cast<double>(PersoonsPercentage(
+                                                           Ondernemingen.HuidigeOnderneming(), SchermPersoon()))) +
+                                   "%"
+                             : AnsiString());
+    const bool Vof = Met && JaarstukTekst(0) == "2";
     for (TNewLabel* L : LBvoHint) L->setVisible(Vof);
     LWissel->setVisible(PersoonTabsGetoond);
     // The enterprise's own cards cannot change while its annual-accounts file is read-only or missing
@@ -586,4 +605,35 @@ void TsubFrmInvest::LJaarstukkenKoppelenClick() {
 
 void TsubFrmInvest::LselectDesinvClick(Int32 Pagina) {
     OpenKaart(Pagina, Lijsten[static_cast<std::size_t>(Pagina - 1)]->currentRow());
+}
+
+// ---- the share cell
+
+void TAandeelGrid::BijDeleteToets() {
+    // Every change of the cell's text passes here first: a character, Delete, a paste, a calculator result.
+    getypt_ = true;
+    TKolomGrid::BijDeleteToets();
+}
+
+bool TAandeelGrid::SelectCell(Int32 Kolom, Int32 Rij) {
+    getypt_ = false;
+    return TKolomGrid::SelectCell(Kolom, Rij);
+}
+
+void TAandeelGrid::DoEnter() {
+    getypt_ = false;
+    TKolomGrid::DoEnter();
+}
+
+Int32 TAandeelGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
+    const bool Getypt = getypt_;
+    // The value typed, read before the update cycle of a stored change shows the enterprise's share again.
+    const TGridCoord V = VorigeCel;
+    const bool Cel = V.X >= 0 && V.X < ColData.Count() && V.Y >= FixedRows() && V.Y < RowCount();
+    const long double Waarde = Getypt && Cel ? LeesWaarde(V.X, V.Y - FixedRows()).ExtWaarde : 0;
+    const Int32 Code = TKolomGrid::CelVerlaten(DoelKolom, DoelRij);
+    if (Code != 0) return Code;
+    getypt_ = false;
+    if (Getypt && OnGetypt) OnGetypt(Waarde);
+    return Code;
 }

@@ -7,13 +7,14 @@
 // card tables have. The entry for a new card opens the first card of the range that is not filled and is
 // left out when the range is full.
 #include <array>
+#include <functional>
 #include <vector>
 
+#include "framework/KolSGrid32.h"
 #include "mainwindow/ZelSubForm.h"
 
 class QWidget;
 class TCalcLabel;
-class TKolomGrid;
 class TNewLabel;
 class TVitListBox;
 class TVitRadioGroup;
@@ -26,6 +27,24 @@ struct TInvestRegel {
 // The entries of a screen page (1-5) for the person: the filled cards in card order, then the entry for
 // a new card when the range has room.
 std::vector<TInvestRegel> InvestRegels(Int32 Pagina, Int32 Persoon);
+
+// The overview's share cell of a person. It knows whether the user typed in the cell since he came into it:
+// the binding stores a value only when it differs from the one shown, and a share typed as the one shown
+// (half each, or what the other's share leaves) must become the enterprise's typed share all the same.
+class TAandeelGrid : public TKolomGrid {
+public:
+    using TKolomGrid::TKolomGrid;
+    // Runs when the cell is left after typing, with the value typed.
+    std::function<void(long double Waarde)> OnGetypt;
+
+    void BijDeleteToets() override;
+    bool SelectCell(Int32 Kolom, Int32 Rij) override;
+    Int32 CelVerlaten(Int32 DoelKolom, Int32 DoelRij) override;
+    void DoEnter() override;
+
+private:
+    bool getypt_ = false;
+};
 
 class TsubFrmInvest : public TZelSubForm {
 public:
@@ -55,7 +74,7 @@ public:
     std::vector<QWidget*> OverzichtControls;
     TCalcLabel* clBoekjaarBegin = nullptr;
     TCalcLabel* clBoekjaarEind = nullptr;
-    std::array<TKolomGrid*, 2> kgAandeel{};
+    std::array<TAandeelGrid*, 2> kgAandeel{};
     std::array<std::array<TCalcLabel*, 7>, 2> clOverzicht{};
     std::vector<QWidget*> PartnerControls;
     TVitRadioGroup* ergOnderdrempel = nullptr;
@@ -83,6 +102,8 @@ public:
     std::array<long double, 2> Aandeel{};
     // The shares as page 0 showed them: a share that differs was typed and becomes the enterprise's.
     std::array<long double, 2> AandeelGetoond{};
+    // A share typed on page 0 for person Q becomes the enterprise's, also when it is the one shown.
+    void AandeelGetypt(int Q, long double Waarde);
     // The cards each list entry opens, per page 1-5.
     std::array<std::vector<Int32>, 5> LijstKaarten;
 

@@ -47,9 +47,10 @@ long double TJaarstukHooks::EigendomsPercentage(const TWbStream& onderneming, in
         return ander > 0 ? std::max<long double>(0, 100 - ander) : 50;
     }
     if (eigenaar != persoon) return 0;
-    // A partnership's accounts divided on the share page hold the other partners' part too: a partner whose
-    // share is not typed there gets none of it rather than all of it. Accounts of his own are wholly his.
-    return record.Rekeningsoort() == 2 ? 0 : 100;
+    // A partnership's whole accounts (divided on the share page, or kept whole without reduction) hold the
+    // other partners' part too: a partner whose share is not typed gets none of it rather than all of it.
+    // Accounts of his own (his part of type 5, his capital outside the partnership) are wholly his.
+    return record.HeelSamenwerkingsverband() ? 0 : 100;
 }
 
 void RegistreerJaarstukHooks(TJaarstukHooks* h) { hooks = h ? h : &standaardJaarstuk; }

@@ -49,7 +49,8 @@ public:
 
     // The ownership percentage of the person (0 or 1) in a partnership: the share typed on the screens
     // (TWbStream::IngevoerdAandeel). Without one: when both own it, what the other's typed share leaves (50
-    // each when neither is typed); for the one owner 100, but 0 of accounts divided on the share page.
+    // each when neither is typed); for the one owner 100, but 0 of a partnership's whole accounts (divided on
+    // the share page, or of type 4 without reduction).
     virtual long double EigendomsPercentage(const TWbStream& onderneming, int persoon);
 
     // The results window with a title and its lines.

@@ -171,7 +171,14 @@ struct TOndernemingsrecord : indeling::TByteRecord<TOndernemingsrecordIndeling> 
     // proprietorship, a limited partnership and a partnership's accounts of types 2, 3 and 5. A
     // partnership's whole accounts without reduction (type 4) are not: the personal accounts of type 5
     // carry the persons' parts of it.
-    bool EigenJaarstuk() const { return (Rekeningsoort() == 1 || Rekeningsoort() == 3) && Rechtsvormsoort() != 34; }
+    bool EigenJaarstuk() const { return (Rekeningsoort() == 1 || Rekeningsoort() == 3) && !SvZonderHerleiding(); }
+    // A partnership's whole accounts without reduction (type 4, legal-form kind 34): no partner's own, each
+    // partner's part is his accounts of type 5 ("5.Pers.bij 4", kind 35).
+    bool SvZonderHerleiding() const { return Rechtsvormsoort() == 34; }
+    bool SvPersoonlijkBij4() const { return Rechtsvormsoort() == 35; }
+    // The accounts hold the whole partnership, the other partners' part too: divided on the share screen
+    // (kind 2) or kept whole (type 4). A partner's share of them is what is typed for him.
+    bool HeelSamenwerkingsverband() const { return Rekeningsoort() == 2 || SvZonderHerleiding(); }
     // What the enterprise brings into person p's capital comparison: the capital at the end and at the start
     // of the year and the profit. Of the owner's own accounts, their fiscal capital and profit balance (of
     // an enterprise of both the partner's half toward zero and the filer the rest, as the results are

@@ -180,6 +180,33 @@ bool TVerzendControleRun::LandbouwZonderKeuze(Int32 I) {
     return Fout;
 }
 
+// An old-age reserve at 1-1 on the balance of a partnership's whole accounts without reduction (type 4)
+// counts for no partner: his reserve is his part, carried by his own accounts of type 5 (or typed for him on
+// the share screen of these accounts). A reserve there that neither carries for an owner is named with its
+// figure, so that the adviser can put it where it counts.
+void TVerzendControleRun::ForZonderEigenJaarstuk(const TOndernemingsrecord& R, const AnsiString& Naam) {
+    const Int32 For = R.Getal(TOndernemingsrecordIndeling::OudedagsreserveBegin);
+    if (For == 0) return;
+    const auto Eigen = [](int q) {
+        for (Int32 J = 0; J < Ondernemingen.Count(); ++J) {
+            const TWbStream& E = Ondernemingen.GetOnderneming(J);
+            const TOndernemingsrecord& S = E.Ondernemingsrecord;
+            if (E.HeeftJaarstukken() && S.SvPersoonlijkBij4() && (S.Eigenaar() == q || S.Eigenaar() == 2) &&
+                S.Getal(TOndernemingsrecordIndeling::OudedagsreserveBegin) != 0)
+                return true;
+        }
+        return false;
+    };
+    for (int q = 0; q < 2; ++q) {
+        if (R.Eigenaar() != q && R.Eigenaar() != 2) continue;
+        if (R.Partnertabel(q, 0) != 0 || Eigen(q)) continue;
+        Waarschuw(8,
+                  Naam + VcSep + VcForType4 + rt::trim(IntMetPunten(For, 12)) + VcForType4Van +
+                      (q == 0 ? "aangever" : "partner") + VcForType4Waar,
+                  VcRubOudedags, q);
+    }
+}
+
 void TVerzendControleRun::Onderneming(Int32 I) {
     TWbStream& O = Ondernemingen.GetOnderneming(I);
     // A copy: the agrarian check reloads the enterprise, and every row reads the record as it stood.
@@ -223,17 +250,23 @@ void TVerzendControleRun::Onderneming(Int32 I) {
             Waarschuw(7, Naam + VcSep + VcWinstdeelAangever + VcSchermAandeel, "010.10  Aandeel", p);
         if ((Eigenaar == 1 || Eigenaar == 2) && R.Winstaandeel(1) == 0)
             Waarschuw(7, Naam + VcSep + VcWinstdeelPartner + VcSchermAandeel, "010.10  Aandeel", p);
-        // The shares in percent, which divide the investment deduction: without one a partner gets none of it
-        // (with the other partner of the couple, what the other's share leaves).
+    }
+    // The shares in percent of a partnership's whole accounts, which divide its investment deduction: without
+    // one a partner gets none of it (with the other partner of the couple, what the other's share leaves).
+    // Accounts of type 4 show no share on 010.10: their shares are typed on the investments' overview.
+    if (R.HeelSamenwerkingsverband()) {
+        const AnsiString Scherm = Aandeel ? VcSchermAandeel : VcSchermInvesteringen;
+        const char* Rubriek = Aandeel ? "010.10  Aandeel" : VcRubInvesteringsoverzicht;
         const std::array<long, 2> Aandelen{std::lround(O.IngevoerdAandeel(0) * 100),
                                            std::lround(O.IngevoerdAandeel(1) * 100)};
         if ((Eigenaar == 0 || Eigenaar == 2) && Aandelen[0] <= 0)
-            Waarschuw(7, Naam + VcSep + VcAandeelAangever + VcSchermAandeel, "010.10  Aandeel", p);
+            Waarschuw(7, Naam + VcSep + VcAandeelAangever + Scherm, Rubriek, p);
         if ((Eigenaar == 1 || Eigenaar == 2) && Aandelen[1] <= 0)
-            Waarschuw(7, Naam + VcSep + VcAandeelPartner + VcSchermAandeel, "010.10  Aandeel", p);
+            Waarschuw(7, Naam + VcSep + VcAandeelPartner + Scherm, Rubriek, p);
         if (Eigenaar == 2 && Aandelen[0] + Aandelen[1] > 10000)
-            Waarschuw(7, Naam + VcSep + VcAandelenBoven100 + VcSchermAandeel, "010.10  Aandeel", p);
+            Waarschuw(7, Naam + VcSep + VcAandelenBoven100 + Scherm, Rubriek, p);
     }
+    if (R.SvZonderHerleiding()) ForZonderEigenJaarstuk(R, Naam);
     if (R.Resultaat(21) >= 1) {
         Waarschuw(Bx, Naam + VcNegatiefJaarstuk, "", p, "Veelgestelde_vragen_winstaangifte#NegatieveBedragen");
         for (const TVcBevinding& Post : VcNegatievePosten)

@@ -454,6 +454,14 @@ constexpr const char* VcSchermAandeel = "(scherm aandeel ondernemer)";
 constexpr const char* VcAandeelAangever = "Aandeel (%) in jaarstuk aangever is niet ingevuld ";
 constexpr const char* VcAandeelPartner = "Aandeel (%) in jaarstuk partner is niet ingevuld ";
 constexpr const char* VcAandelenBoven100 = "Aandelen (%) in jaarstuk aangever en partner samen meer dan 100% ";
+// A partnership's accounts of type 4 take the shares on the investments' overview, their only place.
+constexpr const char* VcSchermInvesteringen = "(scherm overzicht investeringen)";
+constexpr const char* VcRubInvesteringsoverzicht = "\\Investeringen\\Overzicht";
+// An old-age reserve at 1-1 on the balance of type-4 accounts that no partner's own accounts carry: text
+// before the figure, text before the person, and the end.
+constexpr const char* VcForType4 = "FOR 1-1 op balans ";
+constexpr const char* VcForType4Van = " telt niet mee bij jaarstukvariant 4 (SV geen herl), neem de FOR van ";
+constexpr const char* VcForType4Waar = " op in jaarstuk type 5 (Pers.bij 4)";
 constexpr const char* VcNegatiefJaarstuk = ": jaarstuk bevat niet toegestaan negatief bedrag";
 constexpr const char* VcNegatief = " negatief ";
 constexpr const char* VcRubOb = "Jaarstukken\\Balans\\Schulden\\Specificatie schuld omzetbelasting";

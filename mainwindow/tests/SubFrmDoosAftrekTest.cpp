@@ -32,6 +32,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 #include "returndata/CodeTabel.h"
+#include "xbrl/tests/XbrlAangifteBouw.h"
 
 namespace {
 
@@ -770,6 +771,48 @@ TEST_F(AftrekTest, TheGiftDeductionsOfEachPersonFollowTheFiscalPartnerState) {
     IsBuitenlands[1] = true;
     S->ToonToestand();
     EXPECT_TRUE(Zichtbaar("NlBijKeuzeBBP"));
+}
+
+// A couple fiscal partners for part of 2020 who chose to be partners the whole year: the return is computed for
+// them together (variant 1), and the page shows each person's figures of that computation, as the return form
+// and the message have them, not those of each alone (variant 0). The filer's wages 45,000, the partner's
+// 25,000 and her savings 100,000 at 1-1; the filer's gifts 1,000 to a church (neither cultural nor SBBI).
+//  - box 3, 2020 (exempt capital 30,846 a person; the base 67 % savings at 0.07 %, 33 % investments at 5.28 %,
+//    each part cut to whole euros): alone she has 100,000 - 30,846 = 69,154: savings 46,333 give 32, the rest
+//    22,821 gives 1,204, together 1,236; together they have 100,000 - 61,692 = 38,308: savings 25,666 give 17,
+//    the rest 12,642 gives 667, together 684, all the filer's as no other division is typed;
+//  - threshold income: computed together the filer's 45,000 + 684 = 45,684, hers 25,000, both 70,684; each
+//    alone the filer's 45,000, hers 26,236;
+//  - the gift threshold, 1 % of the threshold income and at least 60: the filer's 456 (alone 450), hers 250
+//    (alone 262), together 706;
+//  - the deduction, computed together: 1,000 - 706 = 294 (below 10 % of 70,684), all the filer's; alone it
+//    would be 1,000 - 450 = 550.
+TEST_F(AftrekTest, TheGiftsOfACoupleShowTheFiguresOfTheVariantTheReturnWasComputedIn) {
+    Open("1448.00");
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+    xbrlfixtures::XbrlPersoon(1, "M.", "de Vries", "01011972", "111222333");
+    // The Persoon screen's answers: living together, fiscal partners part of 2020, chosen for the whole year.
+    AlgemeneCode(11036) = "3";
+    AlgemeneCode(11038) = "j";
+    AlgemeneCode(11037) = "b";
+    AlgemeneCode(11035) = "j";
+    xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 45000}}, "Bouwbedrijf");
+    xbrlfixtures::XbrlKaart("0110.00", "E", {{3, 25000}}, "Zorginstelling");
+    xbrlfixtures::XbrlKaart("3010.00", "E", {{2, 100000}}, "Spaarrekening");
+    xbrlfixtures::XbrlKaart("1471.00", "A", {{2, 1000}}, "Kerk");
+    RekenAllesDoor();
+    ASSERT_EQ(BerekeningsVariant[0], 1);
+    ASSERT_EQ(BerekeningsVariant[1], 1);
+    Ververs();
+    const auto Getoond = [this](const char* Naam) { return rt::trim(Tekst(Naam)); };
+    EXPECT_EQ(Getoond("clTotaalGewoonA"), "1.000");
+    EXPECT_EQ(Getoond("clDrempelGiftenA"), "456");
+    EXPECT_EQ(Getoond("clDrempelGiftenE"), "250");
+    EXPECT_EQ(Getoond("clDrempelGiftenSam"), "706");
+    EXPECT_EQ(Getoond("clAftrekGiftenA"), "294");
+    EXPECT_EQ(Getoond("clAftrekGiftenE"), "");
+    EXPECT_EQ(Tekst("clDrempelGiftTekstA"), "Drempel aangever \x80     456,  samen \x80     706");
+    EXPECT_EQ(Tekst("clDrempelGiftTekstE"), "Drempel huisgenoot \x80     250,  samen \x80     706");
 }
 
 // ---- "3000.00": box 3

@@ -30,6 +30,7 @@
 #include "returns/qt/Conversie.h"
 #include "returns/tests/VorigJaarSchrijver.h"
 #include "sending/Verzendcontrole.h"
+#include "sending/qt/MaakVerzending.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlAangifteBouw.h"
 
@@ -85,6 +86,20 @@ struct AandeelTest : WinstTest {
     bool Bevinding(const AnsiString& Deel) {
         const std::vector<AnsiString> M = Bevindingen();
         return std::any_of(M.begin(), M.end(), [&](const AnsiString& T) { return T.find(Deel) != AnsiString::npos; });
+    }
+    // The contents path of the page a finding (its whole message) leads to, its rubric looked up in the main
+    // form's contents as the main form's check does; "(geen)" when there is no such finding.
+    AnsiString PaginaVanBevinding(const AnsiString& Melding) {
+        TWarningList Lijst;
+        const THoofdformToc Toc(*Zel);
+        ControleerVoorVerzending(Lijst, false, StandaardVerzendControleBron(Zel->GeefHuidigBestand(), &Toc));
+        for (int I = 0; I < Lijst.Count(); ++I) {
+            const TWaarschuwing& W = Lijst.GetWaarschuwing(I);
+            if (W.Melding != Melding) continue;
+            return W.PaginaIndex >= 0 && W.PaginaIndex < Zel->TocList.Count() ? Zel->TocList[W.PaginaIndex]->Sleutel
+                                                                             : "rubriek " + W.Rubriek;
+        }
+        return "(geen)";
     }
     // Person P's share on 010.10: the capital per contract at the end and at the start, the old-age reserve
     // at 1-1 in it (empty: none typed) and the share in percent (empty: none typed).
@@ -609,6 +624,172 @@ TEST_P(SoortTest, OnlyAPartnersOwnCapitalIsTheRoomOfHisOldAgeReserve) {
 
 INSTANTIATE_TEST_SUITE_P(Jaarstukvormen, SoortTest, ::testing::ValuesIn(SoortGevallen),
                          [](const ::testing::TestParamInfo<TSoortGeval>& I) { return std::string(I.param.Naam); });
+
+// ---- a partnership's whole accounts without reduction (type 4)
+
+// The filer alone, a partner in a partnership with a third person whose accounts are of type "4.SV (geen
+// herl)": 010.10 shows no share for them, so his share is typed on Investeringen > Overzicht. A van of 70,000
+// bought, taken into use and paid on 15 March 2020, withdrawals 40,000.
+//  - No share typed: his part of the partnership is unknown, so none of its deduction is his (the whole
+//    16,307 was), the header reads 0,00 % (not 100,00 %) and the check before sending names the missing
+//    share in the words of its other share lines, pointing to the overview.
+//  - 50 typed on the overview: his part 35,000 x 16,307 / 70,000 = 8,153.50, rounded up 8,154; the header
+//    reads 50,00 % and the line goes.
+TEST_F(AandeelTest, APartnerOfAccountsWithoutReductionGetsTheShareTypedOnTheOverviewAndNoneWithout) {
+    Begin();
+    Alleenstaand();
+    RekenAllesDoor();
+    Samenwerkingsverband("Vof De Hoek", 0, 3);
+    Investering(1, "Bestelauto", "15032020", 70000);
+    Onttrekkingen(0, 40000);
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    const TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    ASSERT_TRUE(O.Ondernemingsrecord.SvZonderHerleiding());
+    EXPECT_EQ(PersoonsPercentage(O, 0), 0);
+    EXPECT_EQ(AandeelTekst(O), "Aandeel in onderneming 0,00%");
+    EXPECT_EQ(PersoonsItem(0, 6225), 0);
+    const AnsiString Ontbreekt =
+        "Vof De Hoek\n\rAandeel (%) in jaarstuk aangever is niet ingevuld (scherm overzicht investeringen)";
+    EXPECT_EQ(PaginaVanBevinding(Ontbreekt), "\\Investeringen\\Overzicht");
+
+    TsubFrmInvest* I = InvesteringsOverzicht();
+    ASSERT_NE(I, nullptr);
+    ASSERT_TRUE(I->kgAandeel[0]->isVisibleTo(I));
+    EXPECT_EQ(Cel(I->kgAandeel[0]), "");
+    EXPECT_EQ(rt::trim(I->NLInProc->Caption()), "0,00%");
+    Typ(I->kgAandeel[0], "50");
+    EXPECT_EQ(Cel(I->kgAandeel[0]), "50,00");
+    EXPECT_EQ(rt::trim(I->NLInProc->Caption()), "50,00%");
+    EXPECT_EQ(CalcTekst(I->clOverzicht[0][5]), "8.154");
+    Scherm(0);
+    RekenAllesDoor();
+    EXPECT_EQ(PersoonsPercentage(O, 0), 50);
+    EXPECT_EQ(AandeelTekst(O), "Aandeel in onderneming 50,00%");
+    EXPECT_EQ(PersoonsItem(0, 6225), 8154);
+    EXPECT_EQ(PaginaVanBevinding(Ontbreekt), "(geen)");
+}
+
+// A couple who own accounts of type 4 together keep half each without a typed share: of the van of 70,000 the
+// partnership's 16,307, each half 35,000 x 16,307 / 70,000 = 8,153.50, rounded up 8,154, the partner's giving
+// way to 8,153 so that the two stay within the partnership's.
+TEST_F(AandeelTest, ACoupleWhoOwnAccountsWithoutReductionKeepHalfEach) {
+    Begin();
+    Getrouwd();
+    RekenAllesDoor();
+    Samenwerkingsverband("Maatschap", 2, 3);
+    Investering(1, "Bestelauto", "15032020", 70000);
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    const TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    EXPECT_EQ(PersoonsPercentage(O, 0), 50);
+    EXPECT_EQ(PersoonsPercentage(O, 1), 50);
+    EXPECT_EQ(O.Ondernemingsrecord.Resultaatcijfer(0, 7), 8154);
+    EXPECT_EQ(O.Ondernemingsrecord.Resultaatcijfer(1, 7), 8153);
+}
+
+// A share typed on Investeringen > Overzicht is stored as typed, also when it is the one shown: the couple's
+// half (50,00) or what the other's typed share leaves (40,00 after 60). Only then the check's lines that the
+// shares are not typed go. Leaving the cell without typing stores nothing.
+TEST_F(AandeelTest, ASharesTypedOnTheOverviewAsTheyAreShownAreStored) {
+    struct Geval {
+        const char *Filer, *PartnerGetoond, *Partner;
+        long double FilerProcent, PartnerProcent;
+        const char* FilerGetoond;
+    };
+    const Geval Gevallen[] = {{"50", "50,00", "50", 50, 50, "50,00"}, {"60", "40,00", "40", 60, 40, "60,00"}};
+    Begin();
+    Getrouwd();
+    RekenAllesDoor();
+    int N = 0;
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Filer);
+        // Each its own partnership of both, divided on 010.10.
+        const std::string Naam = "Maatschap" + std::to_string(++N);
+        Scherm(0);
+        Samenwerkingsverband(Naam.c_str(), 2);
+        Investering(1, "Bestelauto", "15032020", 70000);
+        const AnsiString Aangever = Naam + "\n\rAandeel (%) in jaarstuk aangever is niet ingevuld (scherm aandeel ondernemer)";
+        const AnsiString Partner = Naam + "\n\rAandeel (%) in jaarstuk partner is niet ingevuld (scherm aandeel ondernemer)";
+        TsubFrmInvest* I = InvesteringsOverzicht();
+        ASSERT_NE(I, nullptr);
+        EXPECT_EQ(Cel(I->kgAandeel[0]), "50,00");
+        EXPECT_EQ(Cel(I->kgAandeel[1]), "50,00");
+        // Into the partner's cell and out again with Enter, nothing typed.
+        Typ(I->kgAandeel[1], "");
+        EXPECT_EQ(IngevoerdAandeel(1), 0);
+        EXPECT_TRUE(Bevinding(Partner));
+
+        Typ(I->kgAandeel[0], G.Filer);
+        EXPECT_EQ(IngevoerdAandeel(0), G.FilerProcent);
+        // The filer's share above the page follows at once.
+        EXPECT_EQ(rt::trim(I->NLInProc->Caption()), AnsiString(G.FilerGetoond) + "%");
+        EXPECT_EQ(Cel(I->kgAandeel[1]), G.PartnerGetoond);
+        Typ(I->kgAandeel[1], G.Partner);
+        EXPECT_EQ(IngevoerdAandeel(1), G.PartnerProcent);
+        EXPECT_FALSE(Bevinding(Aangever));
+        EXPECT_FALSE(Bevinding(Partner));
+        // They are the enterprise's: kept when the screen is left, and shown on 010.10.
+        Scherm(0);
+        Ga("010.10");
+        EXPECT_EQ(Cel(S->KgAandeelOnA), G.FilerGetoond);
+        EXPECT_EQ(Cel(S->KgAandeelOE), G.PartnerGetoond);
+    }
+}
+
+// An old-age reserve at 1-1 on the balance of type-4 accounts (10,000, the card of "1111.00") counts for no
+// partner: his reserve is his part, carried by his own accounts of type "5.Pers.bij 4". The filer alone,
+// withdrawals 40,000:
+//  - type 4 alone: his opening reserve from the accounts 6583 and the reserve at 1-1 6598 stay 0, and the
+//    check before sending names the reserve on the balance with its figure, so that it is put where it
+//    counts;
+//  - with his own accounts of type 5 whose balance holds his reserve of 10,000: 6583 = 6598 = 10,000, no line;
+//  - with his own accounts of type 5 without a reserve: 0 and the line.
+struct TForType4Geval {
+    const char* Naam;
+    bool Type5;
+    Int32 ForType5, Begin, Bevindingen;
+    friend void PrintTo(const TForType4Geval& G, std::ostream* O) { *O << G.Naam; }
+};
+const TForType4Geval ForType4Gevallen[] = {
+    {"Type4", false, 0, 0, 1},
+    {"Type5MetFor", true, 10000, 10000, 0},
+    {"Type5ZonderFor", true, 0, 0, 1},
+};
+
+struct ForType4Test : AandeelTest, ::testing::WithParamInterface<TForType4Geval> {};
+
+TEST_P(ForType4Test, AReserveOnTheBalanceOfType4CountsOnlyWhereAPartnersOwnAccountsCarryIt) {
+    const TForType4Geval& G = GetParam();
+    Begin();
+    Alleenstaand();
+    RekenAllesDoor();
+    Samenwerkingsverband("Vof De Hoek", 0, 3);
+    VoegJaarstukKaartToe("1101.00", 160000, 80000, "Kapitaal", false);
+    VoegJaarstukKaartToe("1111.00", 10000, 0, "Oudedagsreserve", false);
+    Onttrekkingen(0, 40000);
+    if (G.Type5) {
+        Samenwerkingsverband("AandeelVof", 0, 4);
+        VoegJaarstukKaartToe("1101.00", 50000, 40000, "Kapitaal", false);
+        if (G.ForType5) VoegJaarstukKaartToe("1111.00", G.ForType5, 0, "Oudedagsreserve", false);
+    }
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Ondernemingsrecord.Getal(TOndernemingsrecordIndeling::OudedagsreserveBegin),
+              10000);
+    EXPECT_EQ(PersoonsItem(0, 6583), G.Begin);
+    EXPECT_EQ(PersoonsItem(0, 6598), G.Begin);
+    const AnsiString Regel = "Vof De Hoek\n\rFOR 1-1 op balans 10.000 telt niet mee bij jaarstukvariant 4 (SV geen "
+                             "herl), neem de FOR van aangever op in jaarstuk type 5 (Pers.bij 4)";
+    const std::vector<AnsiString> M = Bevindingen();
+    EXPECT_EQ(std::count(M.begin(), M.end(), Regel), G.Bevindingen);
+    // It leads to the reserve in the annual accounts.
+    EXPECT_EQ(PaginaVanBevinding(Regel),
+              G.Bevindingen ? "\\Jaarstukken\\Balans\\Fiscaal ondernemingsvermogen\\Oudedagsreserve" : "(geen)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Balansen, ForType4Test, ::testing::ValuesIn(ForType4Gevallen),
+                         [](const ::testing::TestParamInfo<TForType4Geval>& I) { return std::string(I.param.Naam); });
 
 // A partner's return of last year converted with all amounts through the conversion window. His closing
 // old-age reserve of 2019 was 12,000; his partnership's 010.10 still holds last year's reserve at 1-1

@@ -228,25 +228,29 @@ TEST_F(Investeringen, TheOwnerJustChosenCountsInTheNextRecalculationOfTheEnterpr
 }
 
 // Without a typed share a person's part follows from the owners: of an enterprise of both, what the other's
-// typed share leaves (half each when neither is typed); of accounts divided on the share page (kind 2) with
-// one owner, none (the other partners are third persons, whose part it would take); of the owner's own
-// accounts (kind 1 or 3), the whole. A typed share stands as typed.
+// typed share leaves (half each when neither is typed); of accounts divided on the share page (kind 2) or of
+// the whole accounts of type 4 with one owner, none (the other partners are third persons, whose part it would
+// take); of the owner's own accounts (kind 1, or 3 of another type), the whole. A typed share stands as typed.
 TEST_F(Investeringen, AShareNotTypedNeverMakesTheSharesMoreThanTheWhole) {
     RegistreerJaarstukHooks(nullptr);  // the shares as the program has them, not the stub's
     JaarstukTekst(0) = "3";
     struct Geval {
         Int32 Eigenaar, Soort;
         long double Filer, Partner, VerwachtFiler, VerwachtPartner;
+        Int32 Vorm = 30;  // the legal-form kind: 34 the whole accounts of type 4, 35 a partner's part of them
     } gevallen[] = {
         {2, 2, 0, 0, 50, 50},     {2, 2, 60, 0, 60, 40},  {2, 2, 0, 30, 70, 30}, {2, 2, 60, 50, 60, 50},
         {2, 2, 120, 0, 120, 0},   {0, 2, 0, 0, 0, 0},     {0, 2, 50, 0, 50, 0},  {1, 2, 0, 0, 0, 0},
         {0, 1, 0, 0, 100, 0},     {1, 3, 0, 0, 0, 100},
+        // Type 4 holds the other partners' part as well: none without a typed share, half each of a couple.
+        {0, 3, 0, 0, 0, 0, 34},   {1, 3, 0, 40, 0, 40, 34}, {2, 3, 0, 0, 50, 50, 34}, {0, 3, 0, 0, 100, 0, 35},
     };
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE(std::to_string(g.Eigenaar) + " " + std::to_string(g.Soort) + " " +
+        SCOPED_TRACE(std::to_string(g.Eigenaar) + " " + std::to_string(g.Soort) + " " + std::to_string(g.Vorm) + " " +
                      std::to_string(static_cast<int>(g.Filer)) + " " + std::to_string(static_cast<int>(g.Partner)));
         onderneming->Ondernemingsrecord.ZetEigenaar(g.Eigenaar);
         onderneming->Ondernemingsrecord.ZetRekeningsoort(g.Soort);
+        onderneming->Ondernemingsrecord.ZetResultaat(58, g.Vorm);
         ZetIngevoerdAandeel(0, g.Filer);
         ZetIngevoerdAandeel(1, g.Partner);
         EXPECT_EQ(PersoonsPercentage(*onderneming, 0), g.VerwachtFiler);

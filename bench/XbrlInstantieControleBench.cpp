@@ -173,4 +173,20 @@ void BM_XbrlInstantieControleOpDeGrenzen(benchmark::State& state) {
 }
 BENCHMARK(BM_XbrlInstantieControleOpDeGrenzen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// The message checked with a local copy of the taxonomy: the tests' copy, its catalog, entry point and two
+// schemas, against which the message is valid. What the schema step adds to the check is the validation of
+// four small files, in the validating program as the program starts it.
+void BM_XbrlInstantieControleSchemaStap(benchmark::State& state) {
+    const std::string bericht = OndernemersBerichtControleBench();
+    const xbrltest::TestTaxonomie taxonomie(XbrlBouwInstellingen().SchemaRef);
+    const xbrltest::TaxonomieInOmgeving omgeving(taxonomie.map());
+    const InstantieInstellingen instellingen{XbrlBouwInstellingen()};
+    if (bericht.empty() || !ControleerInstantie(bericht, instellingen).goed()) {
+        state.SkipWithError("the message was not built or does not pass");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(ControleerInstantie(bericht, instellingen));
+}
+BENCHMARK(BM_XbrlInstantieControleSchemaStap)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -58,7 +58,7 @@ TSchemaStapUitslag VoerSchemaStapUit(std::string_view bericht, const TSchemaStap
     };
     const std::string taxonomie = "de taxonomie in " + map + ": ";
     const std::string mislukt = "de validatie tegen de taxonomie in " + map + " is mislukt: ";
-    if (stapLoopt) return afgebroken(SchemaStapEinde::Afgebroken, mislukt + "er loopt al een validatie");
+    if (stapLoopt) return afgebroken(SchemaStapEinde::Mislukt, mislukt + "er loopt al een validatie");
     const std::lock_guard<std::mutex> slot(stapSlot());
     struct Loopt {
         Loopt() { stapLoopt = true; }
@@ -66,7 +66,7 @@ TSchemaStapUitslag VoerSchemaStapUit(std::string_view bericht, const TSchemaStap
     } const loopt;
 
     const TSchemaGrenzen& g = opdracht.grenzen;
-    // The processor time one second beyond the time on the clock, which the wait below holds.
+    // The processor time two seconds beyond the time on the clock, which the wait below holds first.
     const auto cpuSeconden = static_cast<unsigned>(std::max<std::int64_t>(g.duur.count(), 0) / 1000 + 2);
     const rt::process::CommandLine programma{
         opdracht.programma,
@@ -89,9 +89,10 @@ TSchemaStapUitslag VoerSchemaStapUit(std::string_view bericht, const TSchemaStap
         };
     const rt::process::CaptureResult r = rt::process::runAndCapture(programma, {}, opties);
     if (!r.started)
-        return afgebroken(SchemaStapEinde::Afgebroken,
+        return afgebroken(SchemaStapEinde::Mislukt,
                           mislukt + "het programma " + rt::cp1252::toUtf8(opdracht.programma) + " is niet te starten");
-    if (r.cancelled) return afgebroken(SchemaStapEinde::Geannuleerd, taxonomie + "de validatie is geannuleerd");
+    if (r.cancelled)
+        return afgebroken(SchemaStapEinde::Geannuleerd, "de validatie tegen de taxonomie in " + map + " is geannuleerd");
 
     std::vector<std::string> bevindingen;
     std::string grens;
@@ -107,24 +108,24 @@ TSchemaStapUitslag VoerSchemaStapUit(std::string_view bericht, const TSchemaStap
             klaar = true;
     }
     if (grens == schemacontrole::GrensBestanden)
-        return afgebroken(SchemaStapEinde::Afgebroken,
+        return afgebroken(SchemaStapEinde::Grens,
                           taxonomie + "meer dan " + std::to_string(g.bestanden) + " schemabestanden; niet gevalideerd");
     if (grens == schemacontrole::GrensBytes)
-        return afgebroken(SchemaStapEinde::Afgebroken, taxonomie + "schemabestanden van samen meer dan " +
+        return afgebroken(SchemaStapEinde::Grens, taxonomie + "schemabestanden van samen meer dan " +
                                                            std::to_string(g.bytes) + " bytes; niet gevalideerd");
     if (grens == schemacontrole::GrensGeheugen)
-        return afgebroken(SchemaStapEinde::Afgebroken,
+        return afgebroken(SchemaStapEinde::Grens,
                           taxonomie + "de validatie vraagt meer dan " + geheugenTekst(g.geheugen) + " geheugen; afgebroken");
     // Ended on the clock here, or by the system at its processor time.
     if (r.timedOut || r.exitCode == 128 + SIGXCPU || r.exitCode == 128 + SIGKILL)
-        return afgebroken(SchemaStapEinde::Afgebroken,
+        return afgebroken(SchemaStapEinde::Grens,
                           taxonomie + "de validatie duurt langer dan " + duurTekst(g.duur) + "; afgebroken");
     if (!klaar || r.exitCode != schemacontrole::AfloopKlaar) {
         std::string reden = r.tooLarge           ? "te veel uitvoer"
                             : r.exitCode > 128 ? "afgebroken door signaal " + std::to_string(r.exitCode - 128)
                                                : "afgesloten met code " + std::to_string(r.exitCode);
         if (!bevindingen.empty()) reden += ", " + bevindingen.front();
-        return afgebroken(SchemaStapEinde::Afgebroken, mislukt + reden);
+        return afgebroken(SchemaStapEinde::Mislukt, mislukt + reden);
     }
     uitslag.bevindingen = std::move(bevindingen);
     return uitslag;

@@ -17,11 +17,12 @@
 #include "platform/rt/Cp1252.h"
 
 // The entry point of a return and what it imports are a few dozen schemas of some tens of megabytes, read and
-// applied in seconds and a few hundred megabytes: the step reads at most this many files of the taxonomy, of
-// at most this many bytes together, lets the parser hold at most this much memory and takes at most this long.
+// applied in seconds; the parser holds some twelve bytes for every byte of a schema, a few hundred megabytes.
+// The step reads at most this many files of the taxonomy, of at most this many bytes together, lets the parser
+// hold at most this much memory and takes at most this long.
 inline constexpr std::size_t XbrlSchemaMaxBestanden = 1000;
 inline constexpr std::uint64_t XbrlSchemaMaxBytes = std::uint64_t{128} << 20;
-inline constexpr std::uint64_t XbrlSchemaMaxGeheugen = std::uint64_t{512} << 20;
+inline constexpr std::uint64_t XbrlSchemaMaxGeheugen = std::uint64_t{1} << 30;
 inline constexpr std::chrono::milliseconds XbrlSchemaMaxDuur{30000};
 
 struct TSchemaGrenzen {
@@ -31,9 +32,10 @@ struct TSchemaGrenzen {
     std::chrono::milliseconds duur = XbrlSchemaMaxDuur;
 };
 
-// How the step ended: it judged the message (its findings are the message's), or it did not: it ended at a
-// bound or could not run (the taxonomy copy's problem, its one finding says which), or the user cancelled it.
-enum class SchemaStapEinde { Gevalideerd, Afgebroken, Geannuleerd };
+// How the step ended: it judged the message (its findings are the message's), or it did not, and its one finding
+// says why: it ended at a bound (the taxonomy copy's problem), the validating program failed (it could not be
+// started, it broke off, or a step ran already), or the user cancelled it.
+enum class SchemaStapEinde { Gevalideerd, Grens, Mislukt, Geannuleerd };
 
 struct TSchemaStapUitslag {
     SchemaStapEinde einde = SchemaStapEinde::Gevalideerd;

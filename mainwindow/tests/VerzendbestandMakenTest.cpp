@@ -1043,8 +1043,8 @@ TEST_F(VerzendTest, TheWindowAnswersWhileTheSchemaStepRunsAndTheStepEndsAtItsBou
     TZelHoofdForm& H = AangifteMetLoon();
     Wachten = "j";
     const xbrltest::TestTaxonomie Taxonomie(XbrlBouwInstellingen().SchemaRef);
-    // 50,000 declarations of their own: the parser takes far longer than any bound here.
-    Taxonomie.VulLeegSchema(50000);
+    // A choice of 40,000 elements: the parser takes far longer than any bound here.
+    Taxonomie.VulLeegSchemaMetKeuze(40000);
     // The windows and the message loop as the program registers them at its start.
     RegistreerQtVoortgangVensters();
     ZetBerichtVerwerker(vq::processMessages);
@@ -1065,8 +1065,8 @@ TEST_F(VerzendTest, TheWindowAnswersWhileTheSchemaStepRunsAndTheStepEndsAtItsBou
          "Fout bij aanmaken verzendbestand: \r\nHet XBRL-bericht kon niet tegen de taxonomie worden gecontroleerd; dat "
          "ligt niet aan het bericht, maar aan de kopie van de taxonomie:\r\n" + In + "de validatie duurt langer dan 1 s; afgebroken"},
         {"cancelled", std::chrono::milliseconds(20000), true,
-         "Het verzendbestand is niet aangemaakt: \r\nDe controle van het XBRL-bericht tegen de taxonomie is geannuleerd:\r\n" +
-             In + "de validatie is geannuleerd"},
+         "Het verzendbestand is niet aangemaakt: \r\nDe validatie tegen de taxonomie in " + Taxonomie.map().string() +
+             " is geannuleerd."},
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.Wat);

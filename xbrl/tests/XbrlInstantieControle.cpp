@@ -128,6 +128,15 @@ void TestTaxonomie::VulLeegSchema(std::size_t elementen) const {
     schrijfTaxonomieBestand(leegSchema(), s + "</xs:schema>\n");
 }
 
+void TestTaxonomie::VulLeegSchemaMetKeuze(std::size_t keuzes) const {
+    std::string s = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                    "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"http://uitgever.test/leeg\"\n"
+                    "           elementFormDefault=\"qualified\">\n"
+                    "  <xs:element name=\"keuze\"><xs:complexType><xs:choice minOccurs=\"0\" maxOccurs=\"unbounded\">\n";
+    for (std::size_t i = 0; i < keuzes; ++i) s += "    <xs:element name=\"k" + std::to_string(i) + "\" type=\"xs:string\"/>\n";
+    schrijfTaxonomieBestand(leegSchema(), s + "  </xs:choice></xs:complexType></xs:element>\n</xs:schema>\n");
+}
+
 rt::AnsiString SchemaProgramma() { return std::string(rt::testpaths::BuildDir()) + "/app/XbrlSchemaControle"; }
 
 TaxonomieInOmgeving::TaxonomieInOmgeving(const std::filesystem::path& map, const TSchemaGrenzen& grenzen) {

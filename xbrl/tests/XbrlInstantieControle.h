@@ -46,6 +46,10 @@ public:
     // bytes each: the parser takes about 0.5 s of processor time and 30 MB for 5,000 (1.2 MB), and ten times as
     // much for 50,000.
     void VulLeegSchema(std::size_t elementen) const;
+    // The empty schema with an element whose content is a choice of this many elements of their own: the parser's
+    // time grows with the square of their number (about 9 s of processor time for 20,000, a schema of 0.9 MB), while
+    // it holds little (some 40 MB).
+    void VulLeegSchemaMetKeuze(std::size_t keuzes) const;
 
 private:
     std::filesystem::path map_;

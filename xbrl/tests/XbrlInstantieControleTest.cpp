@@ -1114,15 +1114,16 @@ TEST(XbrlInstantieControle, TheSchemaStepOpensOnlyRegularFilesInsideTheTaxonomy)
     }
 }
 
-// A schema step that did not judge the message blames the taxonomy copy, not the message: one ended at a bound,
-// and one the user cancelled while it waited. A message that breaks another rule is refused for that as ever,
+// A schema step that did not judge the message does not blame the message: one ended at a bound names the
+// taxonomy copy as the cause, one whose validating program is missing says that it failed, and one the user
+// cancelled while it waited says so. A message that breaks another rule is refused for that as ever,
 // with the step's finding among the others.
 TEST(XbrlInstantieControle, AStepThatDidNotJudgeTheMessageIsNoRefusalOfTheMessage) {
     const std::string g = geldigeInstantieInstTest();
     const xbrltest::TestTaxonomie t(kEntrypointInstTest);
-    // 50,000 declarations of its own: the parser takes far longer than the test waits.
-    const xbrltest::TestTaxonomie groot(kEntrypointInstTest);
-    groot.VulLeegSchema(50000);
+    // A choice of 40,000 elements: the parser takes far longer than the test waits.
+    const xbrltest::TestTaxonomie traag(kEntrypointInstTest);
+    traag.VulLeegSchemaMetKeuze(40000);
     const std::string grens = "de taxonomie in " + t.map().string() + ": meer dan 3 schemabestanden; niet gevalideerd";
     TSchemaGrenzen drieBestanden;
     drieBestanden.bestanden = 3;
@@ -1137,8 +1138,17 @@ TEST(XbrlInstantieControle, AStepThatDidNotJudgeTheMessageIsNoRefusalOfTheMessag
                   "regel 3: context IDeclDJ: begindatum 2021-01-01 ligt na einddatum 2020-12-31\r\n"
                   "regel 6: " + grens);
     }
-    const xbrltest::TaxonomieInOmgeving omgeving(groot.map());
+    {
+        // A validating program that is not there.
+        const xbrltest::TaxonomieInOmgeving omgeving(t.map());
+        const std::string programma = (t.map() / "XbrlSchemaControle").string();
+        ZetXbrlSchemaStapStandaard(TSchemaStapStandaard{programma, {}});
+        EXPECT_EQ(XbrlBerichtAfkeuring(g, xbrlInstellingenInstTest()),
+                  "Het XBRL-bericht kon niet tegen de taxonomie worden gecontroleerd; dat ligt niet aan het bericht:\r\n"
+                  "de validatie tegen de taxonomie in " + t.map().string() + " is mislukt: het programma " + programma +
+                      " is niet te starten");
+    }
+    const xbrltest::TaxonomieInOmgeving omgeving(traag.map());
     EXPECT_EQ(XbrlBerichtAfkeuring(g, xbrlInstellingenInstTest(), [] { return false; }),
-              "De controle van het XBRL-bericht tegen de taxonomie is geannuleerd:\r\n"
-              "de taxonomie in " + groot.map().string() + ": de validatie is geannuleerd");
+              "De validatie tegen de taxonomie in " + traag.map().string() + " is geannuleerd.");
 }

@@ -85,16 +85,16 @@ TEST(XbrlSchemaStap, TheStepEndsAtItsBoundsOfFilesBytesAndMemory) {
         std::string bevinding;  // empty: valid
     } const gevallen[] = {
         {"four files", t, {4, XbrlSchemaMaxBytes, XbrlSchemaMaxGeheugen, XbrlSchemaMaxDuur}, SchemaStapEinde::Gevalideerd, ""},
-        {"three files", t, {3, XbrlSchemaMaxBytes, XbrlSchemaMaxGeheugen, XbrlSchemaMaxDuur}, SchemaStapEinde::Afgebroken,
+        {"three files", t, {3, XbrlSchemaMaxBytes, XbrlSchemaMaxGeheugen, XbrlSchemaMaxDuur}, SchemaStapEinde::Grens,
          in + "meer dan 3 schemabestanden; niet gevalideerd"},
         {"all bytes", t, {4, alle, XbrlSchemaMaxGeheugen, XbrlSchemaMaxDuur}, SchemaStapEinde::Gevalideerd, ""},
-        {"a byte short", t, {4, alle - 1, XbrlSchemaMaxGeheugen, XbrlSchemaMaxDuur}, SchemaStapEinde::Afgebroken,
+        {"a byte short", t, {4, alle - 1, XbrlSchemaMaxGeheugen, XbrlSchemaMaxDuur}, SchemaStapEinde::Grens,
          in + "schemabestanden van samen meer dan " + std::to_string(alle - 1) + " bytes; niet gevalideerd"},
         {"4 MiB of memory", groot, {4, XbrlSchemaMaxBytes, std::uint64_t{4} << 20, XbrlSchemaMaxDuur},
-         SchemaStapEinde::Afgebroken,
+         SchemaStapEinde::Grens,
          "de taxonomie in " + groot.map().string() + ": de validatie vraagt meer dan 4 MiB geheugen; afgebroken"},
         {"a megabyte and a byte of memory", groot, {4, XbrlSchemaMaxBytes, (std::uint64_t{1} << 20) + 1, XbrlSchemaMaxDuur},
-         SchemaStapEinde::Afgebroken,
+         SchemaStapEinde::Grens,
          "de taxonomie in " + groot.map().string() + ": de validatie vraagt meer dan 1048577 bytes geheugen; afgebroken"},
     };
     for (const Geval& geval : gevallen) {
@@ -107,19 +107,19 @@ TEST(XbrlSchemaStap, TheStepEndsAtItsBoundsOfFilesBytesAndMemory) {
     EXPECT_EQ(schemaProgrammasSchemaStap(), 0u);
 }
 
-// A taxonomy whose schemas take the parser far longer than the bound (50,000 declarations of their own, 12 MB)
-// is ended on the clock: at a bound of a second the step says so, and nothing of it runs on, neither a thread
-// nor the program, so that a second attempt runs alone and the program's end waits for nothing.
+// A taxonomy whose schemas take the parser far longer than the bound (a choice of 40,000 elements: half a minute
+// of processor time) is ended on the clock: at a bound of a second the step says so, and nothing of it runs on,
+// neither a thread nor the program, so that a second attempt runs alone and the program's end waits for nothing.
 TEST(XbrlSchemaStap, TheStepEndsOnTheClockAndLeavesNothingRunning) {
     const xbrltest::TestTaxonomie t(kEntrypointSchemaStap);
-    t.VulLeegSchema(50000);
+    t.VulLeegSchemaMetKeuze(40000);
     const std::size_t draden = dradenSchemaStap();
     for (int poging = 1; poging <= 2; ++poging) {
         SCOPED_TRACE(poging);
         const TSchemaStapUitslag u = VoerSchemaStapUit(
             kBerichtSchemaStap, opdrachtSchemaStap(t, {XbrlSchemaMaxBestanden, XbrlSchemaMaxBytes, XbrlSchemaMaxGeheugen,
                                                        std::chrono::milliseconds(1000)}));
-        EXPECT_EQ(u.einde, SchemaStapEinde::Afgebroken);
+        EXPECT_EQ(u.einde, SchemaStapEinde::Grens);
         EXPECT_EQ(u.bevindingen,
                   std::vector<std::string>{"de taxonomie in " + t.map().string() + ": de validatie duurt langer dan 1 s; afgebroken"});
         EXPECT_LE(dradenSchemaStap(), draden);
@@ -131,7 +131,7 @@ TEST(XbrlSchemaStap, TheStepEndsOnTheClockAndLeavesNothingRunning) {
 // inside a step (a command of a window that answers while the first waits) never runs beside it: it is refused.
 TEST(XbrlSchemaStap, TheCallerCanCancelTheStepAndNoStepRunsBesideAnother) {
     const xbrltest::TestTaxonomie t(kEntrypointSchemaStap);
-    t.VulLeegSchema(50000);
+    t.VulLeegSchemaMetKeuze(40000);
     TSchemaStapOpdracht opdracht = opdrachtSchemaStap(t);
     int gevraagd = 0;
     std::optional<TSchemaStapUitslag> binnen;
@@ -142,9 +142,10 @@ TEST(XbrlSchemaStap, TheCallerCanCancelTheStepAndNoStepRunsBesideAnother) {
     const TSchemaStapUitslag u = VoerSchemaStapUit(kBerichtSchemaStap, opdracht);
     EXPECT_EQ(gevraagd, 3);
     EXPECT_EQ(u.einde, SchemaStapEinde::Geannuleerd);
-    EXPECT_EQ(u.bevindingen, std::vector<std::string>{"de taxonomie in " + t.map().string() + ": de validatie is geannuleerd"});
+    EXPECT_EQ(u.bevindingen,
+              std::vector<std::string>{"de validatie tegen de taxonomie in " + t.map().string() + " is geannuleerd"});
     ASSERT_TRUE(binnen);
-    EXPECT_EQ(binnen->einde, SchemaStapEinde::Afgebroken);
+    EXPECT_EQ(binnen->einde, SchemaStapEinde::Mislukt);
     EXPECT_EQ(binnen->bevindingen, std::vector<std::string>{"de validatie tegen de taxonomie in " + t.map().string() +
                                                             " is mislukt: er loopt al een validatie"});
     EXPECT_EQ(schemaProgrammasSchemaStap(), 0u);
@@ -184,7 +185,7 @@ TEST(XbrlSchemaStap, TheValidatingProgramIsLookedForBesideTheProgram) {
         const TSchemaGrenzen g = XbrlSchemaStapStandaard().grenzen;
         EXPECT_EQ(g.bestanden, 1000u);
         EXPECT_EQ(g.bytes, std::uint64_t{128} << 20);
-        EXPECT_EQ(g.geheugen, std::uint64_t{512} << 20);
+        EXPECT_EQ(g.geheugen, std::uint64_t{1} << 30);
         EXPECT_EQ(g.duur, std::chrono::seconds(30));
     }
     {
@@ -195,7 +196,7 @@ TEST(XbrlSchemaStap, TheValidatingProgramIsLookedForBesideTheProgram) {
     TSchemaStapOpdracht opdracht = opdrachtSchemaStap(t);
     opdracht.programma = (t.map() / "XbrlSchemaControle").string();
     const TSchemaStapUitslag u = VoerSchemaStapUit(kBerichtSchemaStap, opdracht);
-    EXPECT_EQ(u.einde, SchemaStapEinde::Afgebroken);
+    EXPECT_EQ(u.einde, SchemaStapEinde::Mislukt);
     EXPECT_EQ(u.bevindingen, std::vector<std::string>{"de validatie tegen de taxonomie in " + t.map().string() +
                                                       " is mislukt: het programma " + opdracht.programma +
                                                       " is niet te starten"});

@@ -173,4 +173,23 @@ void BM_XbrlInstantieControleOpDeGrenzen(benchmark::State& state) {
 }
 BENCHMARK(BM_XbrlInstantieControleOpDeGrenzen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// The message checked with a local copy of the taxonomy: the tests' copy, its catalog, entry point and two
+// schemas, against which the message is valid. What the schema step adds to the check is the validation of
+// four small files, in the validating program as the program starts it. Measured on the 8-core test machine
+// under the load of other builds: 25 to 45 ms on the clock and 2 ms of this process's processor time, where the
+// step on a thread of this process took 5 ms and 1.3 ms; the difference is the start of a process that loads
+// libxml2 (the same program doing nothing takes as long), paid once per send file.
+void BM_XbrlInstantieControleSchemaStap(benchmark::State& state) {
+    const std::string bericht = OndernemersBerichtControleBench();
+    const xbrltest::TestTaxonomie taxonomie(XbrlBouwInstellingen().SchemaRef);
+    const xbrltest::TaxonomieInOmgeving omgeving(taxonomie.map());
+    const InstantieInstellingen instellingen{XbrlBouwInstellingen()};
+    if (bericht.empty() || !ControleerInstantie(bericht, instellingen).goed()) {
+        state.SkipWithError("the message was not built or does not pass");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(ControleerInstantie(bericht, instellingen));
+}
+BENCHMARK(BM_XbrlInstantieControleSchemaStap)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -15,6 +15,9 @@ void SluitBezigMet() {
 void InitVoortgang(const rt::AnsiString& Tekst, int Maximum, bool MetStop) {
     if (vensters) vensters->InitVoortgang(Tekst, Maximum, MetStop);
 }
+void InitWachtVoortgang(const rt::AnsiString& Tekst, int Maximum, const rt::AnsiString& StopTekst) {
+    if (vensters) vensters->InitWachtVoortgang(Tekst, Maximum, StopTekst);
+}
 void ZetVoortgang(int Positie) {
     if (vensters) vensters->ZetVoortgang(Positie);
 }

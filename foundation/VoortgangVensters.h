@@ -17,6 +17,13 @@ public:
     // The stop button calls the handler; the windows handle pending events while a caller's loop runs.
     virtual void ZetStopHandler(std::function<void()> Handler) = 0;
     virtual void SluitVoortgang() = 0;
+    // The progress window of work the user can only wait for or stop: its stop button captioned StopTekst, and
+    // the other windows closed to input while it stands (they keep painting and their timers run), so that no
+    // command meets the work halfway. Windows without such a window show the plain one with its stop button.
+    virtual void InitWachtVoortgang(const rt::AnsiString& Tekst, int Maximum, const rt::AnsiString& StopTekst) {
+        (void)StopTekst;
+        InitVoortgang(Tekst, Maximum, true);
+    }
 };
 
 // The registered windows stay owned by the registering layer; nullptr unregisters.
@@ -25,6 +32,7 @@ void RegistreerVoortgangVensters(TVoortgangVensters* Vensters);
 void ToonBezigMet(const rt::AnsiString& Tekst);
 void SluitBezigMet();
 void InitVoortgang(const rt::AnsiString& Tekst, int Maximum, bool MetStop);
+void InitWachtVoortgang(const rt::AnsiString& Tekst, int Maximum, const rt::AnsiString& StopTekst);
 void ZetVoortgang(int Positie);
 void ZetStopHandler(std::function<void()> Handler);
 void SluitVoortgang();

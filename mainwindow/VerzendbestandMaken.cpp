@@ -1,7 +1,11 @@
 #include "mainwindow/VerzendbestandMaken.h"
 
+#include <QPointer>
+
 #include <algorithm>
+#include <chrono>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +22,8 @@
 #include "foundation/VitUtils.h"
 #include "foundation/VoortgangVensters.h"
 #include "foundation/Verzendwijze.h"
+#include "framework/VitForms.h"
+#include "platform/qt/Application.h"
 #include "platform/rt/DateTime.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Folder.h"
@@ -80,6 +86,45 @@ bool OpenBewaardVerzendbestand(int Persoon, bool Maken, TQtrBestand& Bewaard, An
         return false;
     }
     return !Bewaard.Naam.empty() && OpenOpslagMap(Map, Bewaard.Map, Melding, Maken);
+}
+
+// The check of a message before its send file is saved or placed. With a local copy of the taxonomy its schema
+// step runs as a program of its own, for seconds: meanwhile the progress window stands with "Annuleren", the
+// other windows keep painting but take no command, and the autosave waits. Geannuleerd: the user (or the
+// program's end) stopped the step.
+AnsiString VerzendberichtAfkeuring(std::string_view Inhoud, bool& Geannuleerd) {
+    Geannuleerd = false;
+    if (XbrlTaxonomieMap().empty()) return XbrlBerichtAfkeuring(Inhoud);
+    // The bar counts tenths of a second up to the step's bound.
+    const auto Tienden = static_cast<int>(std::clamp<long long>(XbrlSchemaStapStandaard().grenzen.duur.count() / 100, 1, 65534));
+    const auto Gestopt = std::make_shared<bool>(false);
+    struct TWachten {
+        QPointer<TVitHoofdForm> H = VitHoofdform;
+        TWachten(int Maximum, const std::shared_ptr<bool>& Gestopt) {
+            InitWachtVoortgang("XBRL-bericht controleren met de taxonomie", Maximum, "Annuleren");
+            ZetStopHandler([Gestopt] { *Gestopt = true; });
+            if (H) ++H->AutomatischOpslaanVastgehouden;
+        }
+        ~TWachten() {
+            SluitVoortgang();
+            if (H) --H->AutomatischOpslaanVastgehouden;
+        }
+        TWachten(const TWachten&) = delete;
+        TWachten& operator=(const TWachten&) = delete;
+    } const Wachten(Tienden, Gestopt);
+    const auto Begin = std::chrono::steady_clock::now();
+    int Stand = 0;
+    const AnsiString Afkeuring = XbrlBerichtAfkeuring(Inhoud, XbrlBouwInstellingen(), [&] {
+        const auto Verstreken = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Begin);
+        if (const int Nu = static_cast<int>(std::clamp<long long>(Verstreken.count() / 100, 1, Tienden)); Nu != Stand) {
+            Stand = Nu;
+            ZetVoortgang(Nu);
+        }
+        VerwerkBerichten();
+        return !*Gestopt && !vq::isTerminated();
+    });
+    Geannuleerd = *Gestopt || vq::isTerminated();
+    return Afkeuring;
 }
 
 }  // namespace
@@ -199,9 +244,11 @@ void MaakVerzendbestand(TVerzendWerk& Werk, int Persoon) {
         // The bytes that are saved and placed. What the receiver would reject is refused here, before a file
         // exists, with the rule and the element.
         const AnsiString Inhoud = Werk.Bestanden[P].text();
-        if (const AnsiString Afkeuring = XbrlBerichtAfkeuring(Inhoud); !Afkeuring.empty()) {
+        bool Geannuleerd = false;
+        if (const AnsiString Afkeuring = VerzendberichtAfkeuring(Inhoud, Geannuleerd); !Afkeuring.empty()) {
             Werk.Bestanden[P].clear();
-            throw EVitFouten("Fout bij aanmaken verzendbestand: \r\n" + Afkeuring);
+            throw EVitFouten((Geannuleerd ? "Het verzendbestand is niet aangemaakt: \r\n" : "Fout bij aanmaken verzendbestand: \r\n") +
+                             Afkeuring);
         }
         if (BewaarVerzendbestand(Persoon)) {
             const AnsiString Pad = VerzendbestandNaam(Persoon);
@@ -436,7 +483,8 @@ bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon) {
         if (MetVingerafdruk && (!Inhoud || VerzendVingerafdruk(Run, *Inhoud) != Gemaakt))
             throw EVitFouten(NietGeplaatst + "Het verzendbestand is gewijzigd nadat het is aangemaakt.");
         const auto Grootte = static_cast<std::uint64_t>(std::max<std::int64_t>(Info->size, 0));
-        const AnsiString Afkeuring = Inhoud ? XbrlBerichtAfkeuring(*Inhoud)
+        bool Geannuleerd = false;
+        const AnsiString Afkeuring = Inhoud ? VerzendberichtAfkeuring(*Inhoud, Geannuleerd)
                                             : XbrlBerichtGrootteAfkeuring(std::max<std::uint64_t>(Grootte, XbrlBerichtMaxBytes + 1));
         if (!Afkeuring.empty()) throw EVitFouten(NietGeplaatst + Afkeuring);
         if (MetVingerafdruk) {

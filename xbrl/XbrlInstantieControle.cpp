@@ -2,33 +2,19 @@
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
-#include <libxml/uri.h>
 #include <libxml/tree.h>
-#include <libxml/xmlschemas.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
-#include <chrono>
-#include <condition_variable>
-#include <cstdlib>
-#include <filesystem>
-#include <limits>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
-#include <thread>
 #include <utility>
 
 #include "foundation/Verzendwijze.h"
 #include "platform/rt/Cp1252.h"
-#include "platform/rt/Files.h"
-#include "platform/rt/Folder.h"
-#include "platform/rt/WinError.h"
 #include "xbrl/XbrlDefs_Burg.h"
 
 namespace {
@@ -967,326 +953,16 @@ void regelQNames(Controle& c, const xmlNode* root) {
     }
 }
 
-// ---- the schema step: the instance validated against the configured entry point of a local copy of the
-// taxonomy, as xmllint --schema does.
-//
-// Nothing the message names is opened: not its schema reference (the rule of the root already refuses one
-// that is not the configured entry point) nor anything else. The entry point and every schema it imports or
-// includes are found through the folder's catalog, or as files below the folder, and read only as regular
-// files below it, through no link (the loader of every file libxml2 opens during the step refuses the rest:
-// a pipe or a device would hold the step up for good, a link out of the folder would read what lies
-// elsewhere). The step runs on a thread of its own, within bounds of its files, their bytes and its time;
-// beyond them it ends with a finding, and the send action never waits longer than its time.
-
-struct SchemaStap;
-thread_local SchemaStap* actieveSchemaStap = nullptr;
-xmlExternalEntityLoader vorigeLader = nullptr;
-
-// One entry of an XML catalog: a whole URI (uri, system) or the start of one (rewriteURI, rewriteSystem) and
-// what it stands for, made absolute against the entry's base.
-struct CatalogusRegel {
-    bool begin = false;
-    std::string van, naar;
-};
-
-struct SchemaStap {
-    std::string map;  // the taxonomy's folder, absolute and without a separator at its end (UTF-8)
-    std::vector<CatalogusRegel> catalogus;
-    std::size_t maxBestanden = 0;
-    std::uint64_t maxBytes = 0;
-    std::chrono::steady_clock::time_point einde;
-    std::chrono::milliseconds duur{};
-    std::atomic<bool> afgebroken{false};
-
-    std::mutex m;
-    std::condition_variable klaar;
-    bool gedaan = false;
-    std::vector<std::string> bevindingen;
-    bool grensBereikt = false;  // a bound ended the step: its finding says all
-    std::size_t bestanden = 0;
-    std::uint64_t bytes = 0;
-
-    void meld(std::string tekst) {
-        std::lock_guard<std::mutex> slot(m);
-        if (!grensBereikt && bevindingen.size() < XbrlBerichtMaxBevindingen &&
-            std::find(bevindingen.begin(), bevindingen.end(), tekst) == bevindingen.end())
-            bevindingen.push_back(std::move(tekst));
-    }
-    void grens(std::string tekst) {
-        std::lock_guard<std::mutex> slot(m);
-        if (grensBereikt) return;
-        grensBereikt = true;
-        bevindingen = {std::move(tekst)};
-    }
-    std::string duurTekst() const {
-        return "taxonomie: de validatie duurt langer dan " + std::to_string(duur.count() / 1000) + " s; afgebroken";
-    }
-};
-
-bool isSchema(std::string_view s, std::string_view schema) {
-    return s.size() > schema.size() && s[schema.size()] == ':' &&
-           std::equal(schema.begin(), schema.end(), s.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-}
-
-// A URI or path made absolute against a base, dot segments removed.
-std::string absoluut(const std::string& uri, const xmlChar* basis) {
-    xmlChar* a = xmlBuildURI(reinterpret_cast<const xmlChar*>(uri.c_str()), basis);
-    std::string r = a ? tekstVan(a) : uri;
-    xmlFree(a);
-    return r;
-}
-
-// A catalog's entries, in any group, with the bases its xml:base attributes give. Read as a text (a regular
-// file of the folder, through no link), without its DTD and without the network; what it delegates to
-// another catalog is not followed.
-std::vector<CatalogusRegel> leesCatalogus(const std::string& pad, const std::string& inhoud) {
-    constexpr const char* kCatalogusNs = "urn:oasis:names:tc:entity:xmlns:xml:catalog";
-    std::vector<CatalogusRegel> regels;
-    xmlDocPtr doc = xmlReadMemory(inhoud.data(), static_cast<int>(inhoud.size()), pad.c_str(), nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc) return regels;
-    std::vector<const xmlNode*> alle;
-    if (const xmlNode* root = xmlDocGetRootElement(doc)) {
-        alle.push_back(root);
-        alleElementen(root, alle);
-    }
-    for (const xmlNode* n : alle) {
-        if (n->type != XML_ELEMENT_NODE || namespaceVan(n) != kCatalogusNs) continue;
-        const std::string naam = tekstVan(n->name);
-        CatalogusRegel r;
-        if (naam == "uri") r = {false, attr(n, "name"), attr(n, "uri")};
-        else if (naam == "system") r = {false, attr(n, "systemId"), attr(n, "uri")};
-        else if (naam == "rewriteURI") r = {true, attr(n, "uriStartString"), attr(n, "rewritePrefix")};
-        else if (naam == "rewriteSystem") r = {true, attr(n, "systemIdStartString"), attr(n, "rewritePrefix")};
-        else continue;
-        if (r.van.empty()) continue;
-        xmlChar* basis = xmlNodeGetBase(doc, const_cast<xmlNode*>(n));
-        r.naar = absoluut(r.naar, basis);
-        xmlFree(basis);
-        regels.push_back(std::move(r));
-    }
-    xmlFreeDoc(doc);
-    return regels;
-}
-
-// What the catalog makes of a URI: a whole entry first, else the longest start that matches; empty when the
-// catalog does not name it.
-std::string uitCatalogus(const std::vector<CatalogusRegel>& catalogus, const std::string& uri) {
-    const CatalogusRegel* best = nullptr;
-    for (const CatalogusRegel& r : catalogus)
-        if (!r.begin && r.van == uri) return r.naar;
-    for (const CatalogusRegel& r : catalogus)
-        if (r.begin && uri.starts_with(r.van) && (!best || r.van.size() > best->van.size())) best = &r;
-    return best ? best->naar + uri.substr(best->van.size()) : std::string();
-}
-
-// One file of the taxonomy: its path and its bytes.
-struct TaxonomieBestand {
-    std::string pad, inhoud;
-};
-
-// A file of the taxonomy, named by a URI or a path; nothing, with the finding, when the step may not open it.
-std::optional<TaxonomieBestand> leesTaxonomieBestand(SchemaStap& stap, const std::string& url) {
-    if (stap.afgebroken || std::chrono::steady_clock::now() >= stap.einde) {
-        stap.grens(stap.duurTekst());
-        return std::nullopt;
-    }
-    {
-        std::lock_guard<std::mutex> slot(stap.m);
-        if (stap.grensBereikt) return std::nullopt;
-    }
-    if (++stap.bestanden > stap.maxBestanden) {
-        stap.grens("taxonomie: meer dan " + std::to_string(stap.maxBestanden) + " schemabestanden; niet gevalideerd");
-        return std::nullopt;
-    }
-    // A local file by its path or file URI; anything else only as the catalog names it.
-    std::string plaats = url;
-    if (!isSchema(url, "file") && !url.starts_with("/")) {
-        plaats = uitCatalogus(stap.catalogus, url);
-        if (plaats.empty()) {
-            stap.meld("bestand " + url + " staat niet in de catalogus van de taxonomie: niet geopend");
-            return std::nullopt;
-        }
-    }
-    if (isSchema(plaats, "file")) {
-        plaats.erase(0, 5);
-        if (plaats.starts_with("//localhost/")) plaats.erase(0, 11);
-        else if (plaats.starts_with("//")) plaats.erase(0, 2);
-    }
-    if (char* los = xmlURIUnescapeString(plaats.c_str(), 0, nullptr)) {
-        plaats = los;
-        xmlFree(los);
-    }
-    const std::filesystem::path pad = std::filesystem::path(plaats).lexically_normal();
-    const std::filesystem::path binnen = pad.lexically_relative(stap.map);
-    if (!pad.is_absolute() || binnen.empty() || *binnen.begin() == ".." || *binnen.begin() == ".") {
-        stap.meld("bestand " + plaats + " ligt buiten de taxonomie " + stap.map + ": niet geopend");
-        return std::nullopt;
-    }
-    // Below the folder part by part, through no link; the file itself a regular file, opened without waiting.
-    bool ok = true;
-    const AnsiString deel = rt::cp1252::fromUtf8(binnen.parent_path().string(), &ok);
-    const AnsiString naam = rt::cp1252::fromUtf8(binnen.filename().string(), &ok);
-    rt::files::Folder map;
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (ok && map.open(rt::cp1252::fromUtf8(stap.map), deel)) {
-        bytes = rt::files::readFileBytes(map, naam, static_cast<std::int64_t>(stap.maxBytes - std::min(stap.maxBytes, stap.bytes)));
-        if (bytes) stap.bytes += bytes->size();
-    }
-    if (bytes) return TaxonomieBestand{pad.string(), std::string(bytes->begin(), bytes->end())};
-    if (ok && map.isOpen() && rt::lastError() == rt::winerr::kFileTooLarge) {
-        stap.grens("taxonomie: schemabestanden van samen meer dan " + std::to_string(stap.maxBytes) + " bytes; niet gevalideerd");
-    } else if (!map.isOpen() && map.failedOnLink()) {
-        stap.meld("bestand " + plaats + ": de map " + rt::cp1252::toUtf8(map.failedFolder()) + " is een koppeling: niet geopend");
-    } else if (const auto info = map.isOpen() ? map.info(naam) : std::nullopt; info && info->isLink) {
-        stap.meld("bestand " + plaats + " is een koppeling: niet geopend");
-    } else if (info && !info->isRegular) {
-        stap.meld("bestand " + plaats + " is geen gewoon bestand: niet geopend");
-    } else {
-        stap.meld("bestand " + plaats + " niet gevonden");
-    }
-    return std::nullopt;
-}
-
-// Every file libxml2 opens while a schema step runs on this thread passes here; on other threads, and
-// outside the step, the loader as it was.
-xmlParserInputPtr laadVoorSchemaStap(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
-    SchemaStap* stap = actieveSchemaStap;
-    if (!stap) return vorigeLader ? vorigeLader(url, id, ctxt) : nullptr;
-    const std::optional<TaxonomieBestand> bestand = url ? leesTaxonomieBestand(*stap, url) : std::nullopt;
-    if (!bestand || bestand->inhoud.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
-    xmlParserInputBufferPtr buffer = xmlParserInputBufferCreateMem(
-        bestand->inhoud.data(), static_cast<int>(bestand->inhoud.size()), XML_CHAR_ENCODING_NONE);
-    if (!buffer) return nullptr;
-    xmlParserInputPtr invoer = xmlNewIOInputStream(ctxt, buffer, XML_CHAR_ENCODING_NONE);
-    if (!invoer) {
-        xmlFreeParserInputBuffer(buffer);
-        return nullptr;
-    }
-    // The schema's own imports and includes are found from where it stands in the folder.
-    invoer->filename = reinterpret_cast<const char*>(xmlStrdup(reinterpret_cast<const xmlChar*>(bestand->pad.c_str())));
-    return invoer;
-}
-
-// The validation itself, on the step's thread: the catalog, the entry point with what it imports, the message
-// read again from its bytes.
-void valideer(const std::shared_ptr<SchemaStap>& stap, const std::string& entrypoint, const std::string& bericht) {
-    const std::optional<TaxonomieBestand> inhoud = leesTaxonomieBestand(*stap, stap->map + "/catalog.xml");
-    if (inhoud) stap->catalogus = leesCatalogus(inhoud->pad, inhoud->inhoud);
-    const auto fout = [](void* d, xmlErrorPtr e) {
-        std::string m = e && e->message ? e->message : "?";
-        while (!m.empty() && m.back() == '\n') m.pop_back();
-        static_cast<SchemaStap*>(d)->meld(m);
-    };
-    xmlSchemaParserCtxtPtr pc = inhoud ? xmlSchemaNewParserCtxt(entrypoint.c_str()) : nullptr;
-    if (pc) xmlSchemaSetParserStructuredErrors(pc, fout, stap.get());
-    xmlSchemaPtr schema = pc ? xmlSchemaParse(pc) : nullptr;
-    if (!schema && inhoud) stap->meld("entrypoint " + entrypoint + " niet leesbaar");
-    if (schema) {
-        xmlDocPtr doc = xmlReadMemory(bericht.data(), static_cast<int>(bericht.size()), "instance.xbrl", "UTF-8",
-                                      XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        xmlSchemaValidCtxtPtr vc = doc ? xmlSchemaNewValidCtxt(schema) : nullptr;
-        if (vc) {
-            xmlSchemaSetValidStructuredErrors(vc, fout, stap.get());
-            const bool geldig = xmlSchemaValidateDoc(vc, doc) == 0;
-            std::lock_guard<std::mutex> slot(stap->m);
-            if (!geldig && stap->bevindingen.empty()) stap->bevindingen.push_back("niet geldig volgens " + entrypoint);
-            xmlSchemaFreeValidCtxt(vc);
-        }
-        xmlFreeDoc(doc);
-        xmlSchemaFree(schema);
-    }
-    if (pc) xmlSchemaFreeParserCtxt(pc);
-}
-
-void voerSchemaStapUit(const std::shared_ptr<SchemaStap>& stap, const std::string& entrypoint, const std::string& bericht) {
-    actieveSchemaStap = stap.get();
-    xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
-    try {
-        valideer(stap, entrypoint, bericht);
-    } catch (const std::exception& e) {
-        stap->meld(std::string("taxonomie: ") + e.what());
-    }
-    xmlSetStructuredErrorFunc(nullptr, nullptr);
-    actieveSchemaStap = nullptr;
-    std::lock_guard<std::mutex> slot(stap->m);
-    stap->gedaan = true;
-    stap->klaar.notify_all();
-}
-
-// The threads of steps that ran past their time: told to stop, they end at the next file they would open or
-// when the validation is done, and are joined then, or when the program ends.
-struct AfgebrokenStappen {
-    std::mutex m;
-    std::vector<std::pair<std::shared_ptr<SchemaStap>, std::thread>> stappen;
-    void ruimOp(bool alle) {
-        std::lock_guard<std::mutex> slot(m);
-        for (auto it = stappen.begin(); it != stappen.end();) {
-            bool gedaan;
-            {
-                std::lock_guard<std::mutex> s(it->first->m);
-                gedaan = it->first->gedaan;
-            }
-            if (gedaan || alle) {
-                it->second.join();
-                it = stappen.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    ~AfgebrokenStappen() { ruimOp(true); }
-};
-
-AfgebrokenStappen& afgebrokenStappen() {
-    static AfgebrokenStappen a;
-    return a;
-}
-
+// The schema step, with a local copy of the taxonomy: its findings, or the one that says why it did not judge.
 void regelSchema(Controle& c, std::string_view bytes) {
     if (c.inst.taxonomieMap.empty()) return;
-    static std::once_flag lader;
-    std::call_once(lader, [] {
-        vorigeLader = xmlGetExternalEntityLoader();
-        xmlSetExternalEntityLoader(laadVoorSchemaStap);
-    });
-    afgebrokenStappen().ruimOp(false);
-    auto stap = std::make_shared<SchemaStap>();
-    std::error_code fout;
-    std::string map = std::filesystem::absolute(c.inst.taxonomieMap, fout).lexically_normal().string();
-    while (map.size() > 1 && map.back() == '/') map.pop_back();
-    stap->map = map;
-    stap->maxBestanden = c.inst.schemaMaxBestanden;
-    stap->maxBytes = c.inst.schemaMaxBytes;
-    stap->duur = c.inst.schemaMaxDuur;
-    stap->einde = std::chrono::steady_clock::now() + c.inst.schemaMaxDuur;
-    std::thread t(voerSchemaStapUit, stap, std::string(c.inst.xbrl.SchemaRef), std::string(bytes));
-    std::unique_lock<std::mutex> slot(stap->m);
-    if (!stap->klaar.wait_until(slot, stap->einde, [&] { return stap->gedaan; })) {
-        stap->afgebroken = true;
-        stap->grensBereikt = true;
-        stap->bevindingen = {stap->duurTekst()};
-        const std::vector<std::string> bevindingen = stap->bevindingen;
-        slot.unlock();
-        for (const std::string& b : bevindingen) c.meld(InstantieRegel::Schema, b);
-        std::lock_guard<std::mutex> s(afgebrokenStappen().m);
-        afgebrokenStappen().stappen.emplace_back(stap, std::move(t));
-        return;
-    }
-    const std::vector<std::string> bevindingen = stap->bevindingen;
-    slot.unlock();
-    t.join();
-    for (const std::string& b : bevindingen) c.meld(InstantieRegel::Schema, b);
+    const TSchemaStapUitslag u = VoerSchemaStapUit(
+        bytes, {c.inst.taxonomieMap, c.inst.xbrl.SchemaRef, c.inst.schemaProgramma, c.inst.schemaGrenzen, c.inst.schemaTussendoor});
+    c.uitslag.schemaStapEinde = u.einde;
+    for (const std::string& b : u.bevindingen) c.meld(InstantieRegel::Schema, b);
 }
 
 }  // namespace
-
-std::string XbrlTaxonomieMap() {
-    const char* map = std::getenv("VIT_NT15_DIR");
-    return map ? map : "";
-}
 
 bool InstantieUitslag::breekt(InstantieRegel r) const {
     return (weggelatenRegels & (1u << static_cast<unsigned>(r))) != 0 ||
@@ -1374,6 +1050,18 @@ namespace {
 
 AnsiString afkeuringTekst(const InstantieUitslag& u) {
     if (u.goed()) return {};
+    // The one finding is the schema step's, which did not judge the message (a bound of the taxonomy copy, a
+    // failure of the validating program, or the user cancelled it): the message is not what is wrong.
+    if (u.schemaStapEinde != SchemaStapEinde::Gevalideerd && u.breektAlleen(InstantieRegel::Schema) &&
+        u.bevindingen.size() == 1) {
+        const AnsiString Reden = rt::cp1252::fromUtf8(u.bevindingen.front().tekst);
+        // "de validatie ... is geannuleerd" as a sentence of its own.
+        if (u.schemaStapEinde == SchemaStapEinde::Geannuleerd)
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(Reden.front()))) + Reden.substr(1) + ".";
+        const AnsiString Kop = "Het XBRL-bericht kon niet tegen de taxonomie worden gecontroleerd; dat ligt niet aan het bericht";
+        if (u.schemaStapEinde == SchemaStapEinde::Grens) return Kop + ", maar aan de kopie van de taxonomie:\r\n" + Reden;
+        return Kop + ":\r\n" + Reden;
+    }
     AnsiString t = "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:";
     // The findings quote the message's values as the parser read them, in UTF-8; the program's texts are
     // single-byte.
@@ -1385,8 +1073,11 @@ AnsiString afkeuringTekst(const InstantieUitslag& u) {
 
 }  // namespace
 
-AnsiString XbrlBerichtAfkeuring(std::string_view Bericht, const TXbrlInstellingen& Instellingen) {
-    return afkeuringTekst(ControleerInstantie(Bericht, InstantieInstellingen{Instellingen}));
+AnsiString XbrlBerichtAfkeuring(std::string_view Bericht, const TXbrlInstellingen& Instellingen,
+                                std::function<bool()> Tussendoor) {
+    InstantieInstellingen i{Instellingen};
+    i.schemaTussendoor = std::move(Tussendoor);
+    return afkeuringTekst(ControleerInstantie(Bericht, i));
 }
 
 AnsiString XbrlBerichtGrootteAfkeuring(std::uint64_t Bytes) {

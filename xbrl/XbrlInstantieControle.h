@@ -5,14 +5,15 @@
 // the entry point, the identifier scheme and the units; the element table (the one the writer uses) judges
 // every fact's place, context, period, unit and value against its data type. Names and QName values are
 // resolved to their namespaces: the prefixes a document chooses do not count.
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "xbrl/XbrlBase.h"
+#include "xbrl/XbrlSchemaStap.h"
 
 enum class InstantieRegel {
     Welgevormd = 1,          // well formed, with namespaces, by libxml2
@@ -20,24 +21,13 @@ enum class InstantieRegel {
     ContextenEnUnits = 3,    // identifiers, periods, dimensions and measures
     Feiten = 4,              // place, context, period type, unit and value of every fact by its data type
     Bytes = 5,               // size, line ends and characters
-    Schema = 6,  // only with a local copy of the taxonomy (VIT_NT15_DIR)
+    Schema = 6,              // only with a local copy of the taxonomy (VIT_NT15_DIR): XbrlSchemaStap
 };
 
 struct InstantieBevinding {
     InstantieRegel regel;
     std::string tekst;
 };
-
-// The schema step (with a local copy of the taxonomy) reads at most this many files of the taxonomy, of at
-// most this many bytes together, and takes at most this long: the entry point of a return and what it imports
-// are a few dozen schemas of some tens of megabytes, read and applied in seconds. Beyond a bound the step ends
-// with a finding, and the send action waits no longer.
-inline constexpr std::size_t XbrlSchemaMaxBestanden = 1000;
-inline constexpr std::uint64_t XbrlSchemaMaxBytes = std::uint64_t{128} << 20;
-inline constexpr std::chrono::milliseconds XbrlSchemaMaxDuur{30000};
-
-// The local copy of the taxonomy that VIT_NT15_DIR names; empty when it names none.
-std::string XbrlTaxonomieMap();
 
 struct InstantieInstellingen {
     // The settings the message was built with: its namespaces (each declared on the root byte for byte), its
@@ -48,9 +38,11 @@ struct InstantieInstellingen {
     // The folder of a local copy of the taxonomy, with its catalog ("catalog.xml"), against whose entry point
     // (that of the settings above) the instance is validated; empty: that step is skipped.
     std::string taxonomieMap = XbrlTaxonomieMap();
-    std::size_t schemaMaxBestanden = XbrlSchemaMaxBestanden;
-    std::uint64_t schemaMaxBytes = XbrlSchemaMaxBytes;
-    std::chrono::milliseconds schemaMaxDuur = XbrlSchemaMaxDuur;
+    // The validating program of that step and its bounds.
+    rt::AnsiString schemaProgramma = XbrlSchemaStapStandaard().programma;
+    TSchemaGrenzen schemaGrenzen = XbrlSchemaStapStandaard().grenzen;
+    // Called while that step runs (see TSchemaStapOpdracht); false cancels it.
+    std::function<bool()> schemaTussendoor = {};
 };
 
 // Far more than any return message needs (its cards, enterprises and annual accounts stay well under it): a
@@ -83,6 +75,8 @@ struct InstantieUitslag {
     // The findings beyond XbrlBerichtMaxBevindingen: how many, and the rules they break (bit n for rule n).
     std::size_t weggelaten = 0;
     unsigned weggelatenRegels = 0;
+    // Whether the schema step judged the message; when it did not, its one finding of rule 6 says why.
+    SchemaStapEinde schemaStapEinde = SchemaStapEinde::Gevalideerd;
     bool goed() const { return bevindingen.empty(); }
     bool breekt(InstantieRegel r) const;
     // Only this rule is broken (at least once).
@@ -94,8 +88,10 @@ struct InstantieUitslag {
 InstantieUitslag ControleerInstantie(std::string_view bytes, const InstantieInstellingen& instellingen);
 
 // The check before a send file is saved or placed: empty when the message passes; else the Dutch text
-// that refuses it, one finding a line.
-AnsiString XbrlBerichtAfkeuring(std::string_view Bericht, const TXbrlInstellingen& Instellingen = XbrlBouwInstellingen());
+// that refuses it, one finding a line. A schema step that did not judge the message (at a bound of the taxonomy
+// copy, or cancelled: Tussendoor is called while it runs) is said as such, not as a refusal of the message.
+AnsiString XbrlBerichtAfkeuring(std::string_view Bericht, const TXbrlInstellingen& Instellingen = XbrlBouwInstellingen(),
+                                std::function<bool()> Tussendoor = {});
 // The same refusal for a message of this many bytes that was not read because it is larger than
 // XbrlBerichtMaxBytes; empty for a size within it.
 AnsiString XbrlBerichtGrootteAfkeuring(std::uint64_t Bytes);

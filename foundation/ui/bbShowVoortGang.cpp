@@ -23,6 +23,8 @@ struct Bewaard {
     int Positie = 0;
     QString Tekst;
     bool MetStop = false;
+    QString StopTekst = QStringLiteral("Stop");
+    bool Wacht = false;
 } bewaard;
 
 
@@ -37,11 +39,15 @@ public:
         Init(qs(Tekst), Maximum, MetStop);
     }
 
+    void InitWachtVoortgang(const rt::AnsiString& Tekst, int Maximum, const rt::AnsiString& StopTekst) override {
+        Init(qs(Tekst), Maximum, true, qs(StopTekst), true);
+    }
+
     void ZetVoortgang(int Positie) override {
         try {
             if (!voortgangVenster) {
                 Positie = bewaard.Positie;
-                Init(bewaard.Tekst, bewaard.Maximum, bewaard.MetStop);
+                Init(bewaard.Tekst, bewaard.Maximum, bewaard.MetStop, bewaard.StopTekst, bewaard.Wacht);
                 if (!voortgangVenster) return;
             }
             QProgressBar* bar = voortgangVenster->ProgressBar1;
@@ -73,11 +79,22 @@ public:
     }
 
 private:
-    static void Init(const QString& Tekst, int Maximum, bool MetStop) {
+    static void Init(const QString& Tekst, int Maximum, bool MetStop, const QString& StopTekst = QStringLiteral("Stop"),
+                     bool Wacht = false) {
         SluitBezigMetVenster();
         vq::processMessages();
         if (vq::modalOpen()) return;
         if (!voortgangVenster) voortgangVenster = std::make_unique<TfrmShowVoortGang>();
+        // Closed to input for the other windows, and Escape stops, only while work waits on the window; a change
+        // of that takes effect at the next show.
+        const Qt::WindowModality Modaliteit = Wacht ? Qt::ApplicationModal : Qt::NonModal;
+        if (voortgangVenster->windowModality() != Modaliteit) {
+            voortgangVenster->hide();
+            voortgangVenster->setWindowModality(Modaliteit);
+        }
+        voortgangVenster->bbStop->setText(StopTekst);
+        voortgangVenster->setCancelButton(Wacht ? voortgangVenster->bbStop : nullptr);
+        voortgangVenster->Wacht = Wacht;
         QProgressBar* bar = voortgangVenster->ProgressBar1;
         const int max = std::clamp(Maximum, 1, 65534);
         bar->setRange(0, max);
@@ -88,7 +105,7 @@ private:
         voortgangVenster->LMelding->setText(Tekst);
         voortgangVenster->resize(std::max(224, voortgangVenster->width() + groei), voortgangVenster->height());
         voortgangVenster->bbStop->setVisible(MetStop);
-        bewaard = {max, 0, Tekst, MetStop};
+        bewaard = {max, 0, Tekst, MetStop, StopTekst, Wacht};
         voortgangVenster->show();
         vq::processMessages();
     }
@@ -115,6 +132,12 @@ TfrmShowVoortGang::TfrmShowVoortGang(QWidget* Eigenaar) : vq::Form(Eigenaar) {
         if (StopHandler) vq::guarded(StopHandler);
     });
     resize(224, 96);
+}
+
+bool TfrmShowVoortGang::closeQuery() {
+    if (!Wacht) return true;
+    if (StopHandler) vq::guarded(StopHandler);
+    return false;
 }
 
 TfrmShowVoortGang* frmShowVoortGang() { return voortgangVenster.get(); }

@@ -16,6 +16,10 @@ public:
     QProgressBar* ProgressBar1;
     QPushButton* bbStop;
     std::function<void()> StopHandler;
+    // Work waits on the window (InitWachtVoortgang): closing it asks the work to stop, as the stop button does,
+    // and the work closes it when it ends.
+    bool Wacht = false;
+    bool closeQuery() override;
 };
 
 // The window while it exists, nullptr otherwise.

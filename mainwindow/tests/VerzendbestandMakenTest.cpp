@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,8 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/UsrData.h"
 #include "foundation/VitSHFolder.h"
+#include "foundation/VitUtils.h"
+#include "foundation/ui/bbShowVoortGang.h"
 #include "mainwindow/VerzendbestandMaken.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/tests/HoofdActiesTest.h"
@@ -1030,6 +1033,75 @@ TEST_F(VerzendTest, AKeptFileNamingAPipeAsItsSchemaIsRefusedUnopened) {
     EXPECT_EQ(Meldingen[0].Soort, mtConfirmation);
     EXPECT_EQ(Meldingen[1].Tekst, VerzendNaamVan(0) + " - Aangifte ter verzending in QTR geplaatst");
     EXPECT_EQ(Wachtlijst().size(), 1u);
+}
+
+// With a local copy of the taxonomy the schema step runs while the send files are made, for seconds: the window
+// keeps answering (a timer of the window ticks all along), the progress window holds the other windows with
+// "Annuleren", and the step ends at its bound or at "Annuleren". Either way the taxonomy copy is named, not the
+// message; no send file is made, the run numbers are as they were, and the autosave runs again.
+TEST_F(VerzendTest, TheWindowAnswersWhileTheSchemaStepRunsAndTheStepEndsAtItsBoundOrAtAnnuleren) {
+    TZelHoofdForm& H = AangifteMetLoon();
+    Wachten = "j";
+    const xbrltest::TestTaxonomie Taxonomie(XbrlBouwInstellingen().SchemaRef);
+    // A choice of 40,000 elements: the parser takes far longer than any bound here.
+    Taxonomie.VulLeegSchemaMetKeuze(40000);
+    // The windows and the message loop as the program registers them at its start.
+    RegistreerQtVoortgangVensters();
+    ZetBerichtVerwerker(vq::processMessages);
+    struct Herstel {
+        ~Herstel() {
+            RegistreerVoortgangVensters(nullptr);
+            ZetBerichtVerwerker({});
+        }
+    } const Opruimen;
+    const AnsiString In = "de taxonomie in " + Taxonomie.map().string() + ": ";
+    struct Geval {
+        const char* Wat;
+        std::chrono::milliseconds Duur;
+        bool Annuleren;
+        AnsiString Melding;
+    } const Gevallen[] = {
+        {"ended at a bound of a second", std::chrono::milliseconds(1000), false,
+         "Fout bij aanmaken verzendbestand: \r\nHet XBRL-bericht kon niet tegen de taxonomie worden gecontroleerd; dat "
+         "ligt niet aan het bericht, maar aan de kopie van de taxonomie:\r\n" + In + "de validatie duurt langer dan 1 s; afgebroken"},
+        {"cancelled", std::chrono::milliseconds(20000), true,
+         "Het verzendbestand is niet aangemaakt: \r\nDe validatie tegen de taxonomie in " + Taxonomie.map().string() +
+             " is geannuleerd."},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Wat);
+        TSchemaGrenzen Grenzen;
+        Grenzen.duur = G.Duur;
+        const xbrltest::TaxonomieInOmgeving Omgeving(Taxonomie.map(), Grenzen);
+        const Int32 Run = PersoonsItem(0, RunnummerItem);
+        int Tikken = 0;
+        bool Modaal = false;
+        QString Knop;
+        QTimer Klok;
+        Klok.setInterval(20);
+        QObject::connect(&Klok, &QTimer::timeout, [&] {
+            TfrmShowVoortGang* V = frmShowVoortGang();
+            if (!V || !V->isVisible()) return;
+            ++Tikken;
+            Modaal = V->windowModality() == Qt::ApplicationModal;
+            Knop = V->bbStop->text();
+            if (G.Annuleren && Tikken == 3) V->bbStop->click();
+        });
+        Klok.start();
+        Meldingen.clear();
+        Maak(H);
+        Klok.stop();
+        EXPECT_GE(Tikken, 3);
+        EXPECT_TRUE(Modaal);
+        EXPECT_EQ(Knop, "Annuleren");
+        ASSERT_FALSE(Meldingen.empty());
+        EXPECT_EQ(Meldingen.back().Tekst, "Fout in axVerzendbestandMakenExecute:\r\n" + G.Melding);
+        EXPECT_EQ(Meldingen.back().Soort, mtError);
+        EXPECT_TRUE(VerzendXbrlBestanden(Verzendmap()).empty());
+        EXPECT_EQ(PersoonsItem(0, RunnummerItem), Run);
+        EXPECT_EQ(frmShowVoortGang(), nullptr);
+        EXPECT_EQ(H.AutomatischOpslaanVastgehouden, 0);
+    }
 }
 
 // The client's approval is recorded with the placing of the send files. When the placing is refused (the kept

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -225,35 +226,75 @@ std::optional<int> startAndWait(std::string_view commandLine, std::string_view w
 CaptureResult runAndCapture(const CommandLine& command, std::string_view workingFolder,
                             std::optional<std::chrono::milliseconds> timeLimit, const std::atomic<bool>* cancel,
                             std::size_t outputLimit) {
+    CaptureOptions options;
+    options.timeLimit = timeLimit;
+    options.cancel = cancel;
+    options.outputLimit = outputLimit;
+    return runAndCapture(command, workingFolder, options);
+}
+
+CaptureResult runAndCapture(const CommandLine& command, std::string_view workingFolder, const CaptureOptions& options) {
     CaptureResult result;
+    // The input in a file of memory, whole before the program starts: it reads at its own pace and the
+    // caller never waits on a full pipe.
+    int inputFd = -1;
+    if (!options.input.empty()) {
+        inputFd = ::memfd_create("input", MFD_CLOEXEC);
+        std::string_view rest = options.input;
+        while (inputFd >= 0 && !rest.empty()) {
+            const ssize_t w = ::write(inputFd, rest.data(), rest.size());
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                failFromErrno(errno);
+                ::close(inputFd);
+                return result;
+            }
+            rest.remove_prefix(static_cast<size_t>(w));
+        }
+        if (inputFd < 0 || ::lseek(inputFd, 0, SEEK_SET) != 0) {
+            failFromErrno(errno);
+            if (inputFd >= 0) ::close(inputFd);
+            return result;
+        }
+    }
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
         failFromErrno(errno);
+        if (inputFd >= 0) ::close(inputFd);
         return result;
     }
     SpawnSetup setup;
-    posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (inputFd >= 0) posix_spawn_file_actions_adddup2(&setup.actions, inputFd, STDIN_FILENO);
+    else posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&setup.actions, pipeFds[1], STDOUT_FILENO);
     // Its own process group, so a time-out ends the program's children too.
     posix_spawnattr_setpgroup(&setup.attr, 0);
     setup.flags |= POSIX_SPAWN_SETPGROUP;
     const pid_t child = spawn(command, workingFolder, setup);
     ::close(pipeFds[1]);
+    if (inputFd >= 0) ::close(inputFd);
     if (child < 0) {
         ::close(pipeFds[0]);
         return result;
     }
     result.started = true;
 
-    const auto deadline = std::chrono::steady_clock::now() + timeLimit.value_or(std::chrono::milliseconds(0));
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + options.timeLimit.value_or(std::chrono::milliseconds(0));
+    constexpr std::chrono::milliseconds step(50);
+    auto lastCall = start;
     char buf[4096];
     for (;;) {
-        if (cancel && cancel->load()) {
+        if (options.whileWaiting && std::chrono::steady_clock::now() - lastCall >= step) {
+            options.whileWaiting();
+            lastCall = std::chrono::steady_clock::now();
+        }
+        if (options.cancel && options.cancel->load()) {
             result.cancelled = true;
             break;
         }
         int waitMs = -1;
-        if (timeLimit) {
+        if (options.timeLimit) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) {
@@ -262,7 +303,8 @@ CaptureResult runAndCapture(const CommandLine& command, std::string_view working
             }
             waitMs = static_cast<int>(std::min<long long>(left.count(), INT_MAX));
         }
-        if (cancel && (waitMs < 0 || waitMs > 50)) waitMs = 50;
+        if ((options.cancel || options.whileWaiting) && (waitMs < 0 || waitMs > step.count()))
+            waitMs = static_cast<int>(step.count());
         pollfd p{pipeFds[0], POLLIN, 0};
         const int ready = ::poll(&p, 1, waitMs);
         if (ready < 0) {
@@ -276,8 +318,8 @@ CaptureResult runAndCapture(const CommandLine& command, std::string_view working
             break;
         }
         if (r == 0) break;
-        if (outputLimit > 0 && result.output.size() + static_cast<size_t>(r) > outputLimit) {
-            result.output.append(buf, outputLimit - result.output.size());
+        if (options.outputLimit > 0 && result.output.size() + static_cast<size_t>(r) > options.outputLimit) {
+            result.output.append(buf, options.outputLimit - result.output.size());
             result.tooLarge = true;
             break;
         }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,18 @@ CaptureResult runAndCapture(const CommandLine& command, std::string_view working
                             const std::atomic<bool>* cancel = nullptr, std::size_t outputLimit = 0);
 CaptureResult runAndCapture(std::string_view commandLine, std::string_view workingFolder = {},
                             std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
+// The same with everything a caller may ask of the run: besides the above, what the program reads on its
+// standard input (handed over whole before it starts, so that the program cannot hold the caller up by not
+// reading), and a routine the waiting thread calls about every 50 ms while the program runs, so that a caller
+// on a window's thread keeps its windows answering; it may set the cancel flag.
+struct CaptureOptions {
+    std::optional<std::chrono::milliseconds> timeLimit;
+    const std::atomic<bool>* cancel = nullptr;
+    std::size_t outputLimit = 0;
+    std::string_view input;
+    std::function<void()> whileWaiting;
+};
+CaptureResult runAndCapture(const CommandLine& command, std::string_view workingFolder, const CaptureOptions& options);
 
 // The host name.
 AnsiString computerName();

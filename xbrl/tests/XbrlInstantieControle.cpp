@@ -8,6 +8,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/rt/TestPaths.h"
+
 namespace xbrltest {
 
 TXbrlInstellingen XbrlInstellingenVoor(const std::string& uitgever) {
@@ -114,17 +116,42 @@ TestTaxonomie::~TestTaxonomie() {
 
 std::string TestTaxonomie::StrengInstantieSchema() { return instantieSchemaTekst(true); }
 
-TaxonomieInOmgeving::TaxonomieInOmgeving(const std::filesystem::path& map) {
+void TestTaxonomie::VulLeegSchema(std::size_t elementen) const {
+    std::string s = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                    "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"http://uitgever.test/leeg\"\n"
+                    "           elementFormDefault=\"qualified\">\n";
+    for (std::size_t i = 0; i < elementen; ++i)
+        s += "  <xs:element name=\"e" + std::to_string(i) +
+             "\"><xs:complexType><xs:sequence><xs:element name=\"x\" type=\"xs:string\" minOccurs=\"0\"/>"
+             "<xs:element name=\"y\" type=\"xs:decimal\" minOccurs=\"0\"/></xs:sequence>"
+             "<xs:attribute name=\"id\" type=\"xs:ID\"/></xs:complexType></xs:element>\n";
+    schrijfTaxonomieBestand(leegSchema(), s + "</xs:schema>\n");
+}
+
+void TestTaxonomie::VulLeegSchemaMetKeuze(std::size_t keuzes) const {
+    std::string s = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                    "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"http://uitgever.test/leeg\"\n"
+                    "           elementFormDefault=\"qualified\">\n"
+                    "  <xs:element name=\"keuze\"><xs:complexType><xs:choice minOccurs=\"0\" maxOccurs=\"unbounded\">\n";
+    for (std::size_t i = 0; i < keuzes; ++i) s += "    <xs:element name=\"k" + std::to_string(i) + "\" type=\"xs:string\"/>\n";
+    schrijfTaxonomieBestand(leegSchema(), s + "  </xs:choice></xs:complexType></xs:element>\n</xs:schema>\n");
+}
+
+rt::AnsiString SchemaProgramma() { return std::string(rt::testpaths::BuildDir()) + "/app/XbrlSchemaControle"; }
+
+TaxonomieInOmgeving::TaxonomieInOmgeving(const std::filesystem::path& map, const TSchemaGrenzen& grenzen) {
     if (const char* was = std::getenv("VIT_NT15_DIR")) {
         had_ = true;
         was_ = was;
     }
     ::setenv("VIT_NT15_DIR", map.c_str(), 1);
+    ZetXbrlSchemaStapStandaard(TSchemaStapStandaard{SchemaProgramma(), grenzen});
 }
 
 TaxonomieInOmgeving::~TaxonomieInOmgeving() {
     if (had_) ::setenv("VIT_NT15_DIR", was_.c_str(), 1);
     else ::unsetenv("VIT_NT15_DIR");
+    ZetXbrlSchemaStapStandaard(std::nullopt);
 }
 
 }  // namespace xbrltest

@@ -38,17 +38,31 @@ public:
     std::filesystem::path map() const { return map_; }
     std::filesystem::path catalogus() const { return map_ / "catalog.xml"; }
     std::filesystem::path instantieSchema() const { return map_ / "xbrl" / "xbrl-instance-2003-12-31.xsd"; }
+    // The empty schema of its own that the entry point imports.
+    std::filesystem::path leegSchema() const { return map_ / "dictionary" / "leeg.xsd"; }
     // The instance schema with the root declared without content: a message fails it.
     static std::string StrengInstantieSchema();
+    // The empty schema with this many element declarations of their own, each with a type of its own, of some 240
+    // bytes each: the parser takes about 0.5 s of processor time and 30 MB for 5,000 (1.2 MB), and ten times as
+    // much for 50,000.
+    void VulLeegSchema(std::size_t elementen) const;
+    // The empty schema with an element whose content is a choice of this many elements of their own: the parser's
+    // time grows with the square of their number (about 9 s of processor time for 20,000, a schema of 0.9 MB), while
+    // it holds little (some 40 MB).
+    void VulLeegSchemaMetKeuze(std::size_t keuzes) const;
 
 private:
     std::filesystem::path map_;
 };
 
-// VIT_NT15_DIR set for as long as it lives, and as it was afterwards.
+// The schema step's validating program as this build made it.
+rt::AnsiString SchemaProgramma();
+
+// VIT_NT15_DIR set for as long as it lives, with the build's validating program and these bounds for every
+// check; afterwards both as they were.
 class TaxonomieInOmgeving {
 public:
-    explicit TaxonomieInOmgeving(const std::filesystem::path& map);
+    explicit TaxonomieInOmgeving(const std::filesystem::path& map, const TSchemaGrenzen& grenzen = {});
     ~TaxonomieInOmgeving();
     TaxonomieInOmgeving(const TaxonomieInOmgeving&) = delete;
     TaxonomieInOmgeving& operator=(const TaxonomieInOmgeving&) = delete;

@@ -972,6 +972,8 @@ namespace fs = std::filesystem;
 InstantieInstellingen metTaxonomieInstTest(const xbrltest::TestTaxonomie& t) {
     InstantieInstellingen i = instellingenInstTest();
     i.taxonomieMap = t.map().string();
+    i.schemaProgramma = xbrltest::SchemaProgramma();
+    i.schemaGrenzen = {};
     return i;
 }
 
@@ -1112,38 +1114,41 @@ TEST(XbrlInstantieControle, TheSchemaStepOpensOnlyRegularFilesInsideTheTaxonomy)
     }
 }
 
-// The step reads at most so many files of the taxonomy, of so many bytes together, within so much time; beyond
-// a bound it ends with that one finding, at once. The copy holds a catalog, the entry point, an empty schema
-// and the instance schema: four files.
-TEST(XbrlInstantieControle, TheSchemaStepEndsAtItsBounds) {
+// A schema step that did not judge the message does not blame the message: one ended at a bound names the
+// taxonomy copy as the cause, one whose validating program is missing says that it failed, and one the user
+// cancelled while it waited says so. A message that breaks another rule is refused for that as ever,
+// with the step's finding among the others.
+TEST(XbrlInstantieControle, AStepThatDidNotJudgeTheMessageIsNoRefusalOfTheMessage) {
     const std::string g = geldigeInstantieInstTest();
     const xbrltest::TestTaxonomie t(kEntrypointInstTest);
-    const auto grootte = [&](const fs::path& p) { return static_cast<std::uint64_t>(fs::file_size(p)); };
-    // Every file but the instance schema, which comes last: one byte short of it.
-    const std::uint64_t zonderInstantieSchema =
-        grootte(t.catalogus()) + grootte(t.map() / "ep" / "entry.xsd") + grootte(t.map() / "dictionary" / "leeg.xsd");
-    struct Geval {
-        const char* wat;
-        std::size_t bestanden;
-        std::uint64_t bytes;
-        std::chrono::milliseconds duur;
-        std::string tekst;
-    } const gevallen[] = {
-        {"four files", 4, XbrlSchemaMaxBytes, XbrlSchemaMaxDuur, ""},
-        {"three files", 3, XbrlSchemaMaxBytes, XbrlSchemaMaxDuur, "regel 6: taxonomie: meer dan 3 schemabestanden; niet gevalideerd\n"},
-        {"all bytes", 4, zonderInstantieSchema + grootte(t.instantieSchema()), XbrlSchemaMaxDuur, ""},
-        {"a byte short", 4, zonderInstantieSchema + grootte(t.instantieSchema()) - 1, XbrlSchemaMaxDuur,
-         "regel 6: taxonomie: schemabestanden van samen meer dan " +
-             std::to_string(zonderInstantieSchema + grootte(t.instantieSchema()) - 1) + " bytes; niet gevalideerd\n"},
-        {"no time", 4, XbrlSchemaMaxBytes, std::chrono::milliseconds(0),
-         "regel 6: taxonomie: de validatie duurt langer dan 0 s; afgebroken\n"},
-    };
-    for (const Geval& geval : gevallen) {
-        SCOPED_TRACE(geval.wat);
-        InstantieInstellingen i = metTaxonomieInstTest(t);
-        i.schemaMaxBestanden = geval.bestanden;
-        i.schemaMaxBytes = geval.bytes;
-        i.schemaMaxDuur = geval.duur;
-        EXPECT_EQ(ControleerInstantie(g, i).tekst(), geval.tekst);
+    // A choice of 40,000 elements: the parser takes far longer than the test waits.
+    const xbrltest::TestTaxonomie traag(kEntrypointInstTest);
+    traag.VulLeegSchemaMetKeuze(40000);
+    const std::string grens = "de taxonomie in " + t.map().string() + ": meer dan 3 schemabestanden; niet gevalideerd";
+    TSchemaGrenzen drieBestanden;
+    drieBestanden.bestanden = 3;
+    {
+        const xbrltest::TaxonomieInOmgeving omgeving(t.map(), drieBestanden);
+        EXPECT_EQ(XbrlBerichtAfkeuring(g, xbrlInstellingenInstTest()),
+                  "Het XBRL-bericht kon niet tegen de taxonomie worden gecontroleerd; dat ligt niet aan het bericht, maar "
+                  "aan de kopie van de taxonomie:\r\n" + grens);
+        EXPECT_EQ(XbrlBerichtAfkeuring(vervangInstTest(g, "<xbrli:startDate>2020-01-01", "<xbrli:startDate>2021-01-01"),
+                                       xbrlInstellingenInstTest()),
+                  "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:\r\n"
+                  "regel 3: context IDeclDJ: begindatum 2021-01-01 ligt na einddatum 2020-12-31\r\n"
+                  "regel 6: " + grens);
     }
+    {
+        // A validating program that is not there.
+        const xbrltest::TaxonomieInOmgeving omgeving(t.map());
+        const std::string programma = (t.map() / "XbrlSchemaControle").string();
+        ZetXbrlSchemaStapStandaard(TSchemaStapStandaard{programma, {}});
+        EXPECT_EQ(XbrlBerichtAfkeuring(g, xbrlInstellingenInstTest()),
+                  "Het XBRL-bericht kon niet tegen de taxonomie worden gecontroleerd; dat ligt niet aan het bericht:\r\n"
+                  "de validatie tegen de taxonomie in " + t.map().string() + " is mislukt: het programma " + programma +
+                      " is niet te starten");
+    }
+    const xbrltest::TaxonomieInOmgeving omgeving(traag.map());
+    EXPECT_EQ(XbrlBerichtAfkeuring(g, xbrlInstellingenInstTest(), [] { return false; }),
+              "De validatie tegen de taxonomie in " + traag.map().string() + " is geannuleerd.");
 }

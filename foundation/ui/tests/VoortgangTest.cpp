@@ -90,4 +90,37 @@ TEST_F(Voortgang, TheBusyWindowShowsItsTextAndClosesBeforeProgress) {
     EXPECT_EQ(frmBezigMet(), nullptr);
 }
 
+// Work the user can only wait for or stop: its window holds the other windows (input goes to it alone), its stop
+// button says "Annuleren" and so does Escape, and closing it asks the work to stop, which then closes it. The
+// next plain progress window is as ever.
+TEST_F(Voortgang, AWaitingWindowHoldsTheOtherWindowsAndItsButtonCancels) {
+    InitWachtVoortgang("Controleren", 300, "Annuleren");
+    TfrmShowVoortGang* w = frmShowVoortGang();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(w->bbStop->text(), "Annuleren");
+    EXPECT_TRUE(w->bbStop->isVisibleTo(w));
+    EXPECT_EQ(w->ProgressBar1->maximum(), 300);
+    int gestopt = 0;
+    ZetStopHandler([&] { ++gestopt; });
+    w->bbStop->click();
+    EXPECT_EQ(gestopt, 1);
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(gestopt, 2);
+    EXPECT_TRUE(w->isVisible());
+    // After a close the window comes back as it was.
+    SluitVoortgang();
+    ZetVoortgang(0);
+    ASSERT_NE(frmShowVoortGang(), nullptr);
+    EXPECT_EQ(frmShowVoortGang()->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(frmShowVoortGang()->bbStop->text(), "Annuleren");
+    SluitVoortgang();
+    InitVoortgang("Inpakken", 5, true);
+    ASSERT_NE(frmShowVoortGang(), nullptr);
+    EXPECT_EQ(frmShowVoortGang()->windowModality(), Qt::NonModal);
+    EXPECT_EQ(frmShowVoortGang()->bbStop->text(), "Stop");
+    EXPECT_TRUE(frmShowVoortGang()->close());
+}
+
 }  // namespace

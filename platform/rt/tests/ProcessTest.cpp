@@ -128,6 +128,30 @@ TEST(Process, OutputBeyondTheLimitEndsTheProgramAndKeepsTheFirstBytes) {
     EXPECT_EQ(klein.output, "hallo\n");
 }
 
+// What the program reads on its standard input is handed over whole before it starts (more than a pipe holds,
+// so that a caller writing it while the program does not read would wait); the caller's routine runs while the
+// program runs, and may cancel it.
+TEST(Process, RunAndCaptureHandsOverInputAndCallsTheCallerWhileItWaits) {
+    std::string invoer;
+    for (int i = 0; i < 100000; ++i) invoer += "regel " + std::to_string(i) + "\n";
+    CaptureOptions metInvoer;
+    metInvoer.input = invoer;
+    const CaptureResult kopie = runAndCapture(CommandLine{"/bin/cat", {}}, {}, metInvoer);
+    EXPECT_EQ(kopie.exitCode, 0);
+    EXPECT_EQ(kopie.output, invoer);
+    std::atomic<bool> cancel{false};
+    int gevraagd = 0;
+    CaptureOptions wachtend;
+    wachtend.cancel = &cancel;
+    wachtend.whileWaiting = [&] {
+        if (++gevraagd == 3) cancel = true;
+    };
+    const CaptureResult r = runAndCapture(CommandLine{"/bin/sleep", {"60"}}, {}, wachtend);
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(gevraagd, 3);
+    EXPECT_EQ(r.exitCode, 128 + 9);
+}
+
 TEST(Process, StartProgramDoesNotWait) {
     TempFolder t;
     int pid = 0;

@@ -17,5 +17,6 @@ void WisAangifteGegevens();
 // message when it cannot be read. Join: another return is read into this one (the deferment records are
 // left alone). Vergrendeld: the return is locked (its records are only re-read).
 void LeesAangifteBestand(const rt::AnsiString& Bestand, bool Join, bool Vergrendeld);
-// Writes the globals whole to the return file (atomically); raises when the file cannot be written.
+// Writes the globals whole to the return file (atomically); raises, naming the file that failed and the
+// system's reason, when it cannot be written.
 void SchrijfAangifteBestand(const rt::AnsiString& Bestand);

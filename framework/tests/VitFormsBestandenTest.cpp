@@ -1177,6 +1177,39 @@ TEST_F(Bestanden, ASaveAfterATakeOverRefusesAndTheReleaseLeavesTheColleaguesLock
     EXPECT_FALSE(H.HoudtLock(Klant));
 }
 
+// A save whose caller says what its failure leaves undone (a record of work done elsewhere for this return)
+// belongs to this return's file: after a take-over it fails as any failed save does, in one message with the
+// reason and then that consequence, and offers no other name (a Yes and a name would be given here). The
+// colleague's file and lock stay as they are; the return stays open and changed.
+TEST_F(Bestanden, ASaveThatSaysWhatItsFailureLeavesUndoneOffersNoOtherNameAfterATakeOver) {
+    const AnsiString Klant = Aangifte("klant", 5);
+    const AnsiString Anders = pad(root / "d" / "anders");
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("8");
+    fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+    ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), "//collega/d/klant\r\n"));
+    Aangifte("klant", 77);
+    Meldingen.clear();
+    Bestandsdialogen.clear();
+    Antwoorden = {mrYes};
+    Bestandskeuzes = {QString::fromStdString(rt::cp1252::toUtf8(Anders + ".A21a"))};
+    EXPECT_FALSE(H.OpslaanEnVrijgeven("Het gevolg van de mislukte opslag."));
+    Bestandskeuzes.clear();
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het opslaan van " + Klant +
+                                      "\n\rDit bestand is overgenomen door een andere gebruiker.\r\nUw wijzigingen "
+                                      "kunnen niet in dit bestand worden opgeslagen.\r\n\r\nHet gevolg van de mislukte opslag.");
+    EXPECT_EQ(Meldingen[0].Soort, mtError);
+    EXPECT_EQ(Meldingen[0].Knoppen, mbOK | mbHelp);
+    EXPECT_TRUE(Bestandsdialogen.empty());
+    EXPECT_FALSE(Bestaat(Anders + ".A21a"));
+    EXPECT_EQ(WaardeIn(Klant), 77);
+    EXPECT_EQ(Inhoud(Lock(Klant)), "//collega/d/klant\r\n");
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_TRUE(Gewijzigd);
+}
+
 TEST_F(Bestanden, SluitAfWritesTheProperEndAndTheWindowSizeOnlyOutsideSlaveMode) {
     for (bool Slaaf : {false, true}) {
         SCOPED_TRACE(Slaaf);

@@ -596,7 +596,8 @@ public:
     rt::StringList NotitieSleutels;
     bool BezigMetVrijgeven = false;
     bool BezigMetHerlezen = false;
-    // While a caller saves: what a failed save leaves undone, said after the failure's reason.
+    // While a caller saves: what a failed save leaves undone, said after the failure's reason. While it is set
+    // the save is of this return's own file: one taken over by another user offers no other name.
     AnsiString OpslagGevolg;
     AnsiString ProductTekst;
     // Shared with the news reader's worker; set at destruction.

@@ -327,8 +327,11 @@ bool TVitHoofdForm::Opslaan() {
         ToonMelding("Dit is een alleen-lezen bestand en kan niet worden opgeslagen", mtWarning, mbOK);
         return false;
     }
-    // 3b: taken over by another user meanwhile; the changes can still go under another name
-    if (!DocumentIdVlag() && LockOvergenomen(HuidigBestand))
+    // 3b: taken over by another user meanwhile; the changes can still go under another name. Not when the
+    // caller says what a failed save leaves undone: its changes record work done for this return (messages
+    // placed at the client's approval), which under another name would stand in another return's file. The
+    // save then fails below as any other does, in the one message that names what it leaves undone.
+    if (OpslagGevolg.empty() && !DocumentIdVlag() && LockOvergenomen(HuidigBestand))
         return ToonMelding(AnsiString(OvergenomenMelding) + "\r\n\r\nWilt u uw wijzigingen onder een andere naam opslaan?",
                            mtWarning, mbYes | mbNo) == mrYes &&
                OpslaanAls();

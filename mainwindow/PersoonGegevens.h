@@ -19,5 +19,6 @@ void WisAangifteGegevens();
 // series print) reads it in turn with others: the register is not touched, so nothing is claimed that the
 // job would have to give back.
 void LeesAangifteBestand(const rt::AnsiString& Bestand, bool Join, bool Vergrendeld, bool Serie = false);
-// Writes the globals whole to the return file (atomically); raises when the file cannot be written.
+// Writes the globals whole to the return file (atomically); raises, naming the file that failed and the
+// system's reason, when it cannot be written.
 void SchrijfAangifteBestand(const rt::AnsiString& Bestand);

@@ -362,8 +362,9 @@ void TSubFrmMiddeling::LeesBestand() {
 void TSubFrmMiddeling::SchrijfBestand() {
     auto* H = dynamic_cast<TZelHoofdForm*>(HoofdForm());
     if (!H) return;
-    if (!SchrijfMiddelingsbestand(H->MiddelingBestandsnaam()))
-        throw EVitFouten("Fout bij het opslaan van " + H->MiddelingBestandsnaam());
+    // The failure travels to where the save was asked for, which shows it once.
+    AnsiString Melding;
+    if (!SchrijfMiddelingsbestand(H->MiddelingBestandsnaam(), &Melding)) throw EVitFouten(Melding);
 }
 
 void TSubFrmMiddeling::StartSubForm(Int32 Pagina) {

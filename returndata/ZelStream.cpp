@@ -14,6 +14,7 @@
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/WinError.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
@@ -324,6 +325,7 @@ bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand, AnsiString*
     TOpslagRonde ronde;
     // A document that was not written whole never replaces the file on disk.
     bool ok = stream.SchrijfStream();
+    int reden = 0;  // the system's error of the file that failed; none when the stream itself failed
     if (ok) {
         auto bestandOpSchijf = std::make_unique<rt::files::AtomicFile>(bestand);
         bestandOpSchijf->write(
@@ -333,12 +335,19 @@ bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand, AnsiString*
             ronde.VoegToe(bestand, std::move(bestandOpSchijf));
             ok = ronde.Voltooi();
         }
+        if (!ok) reden = rt::lastError();
     }
     if (!ok) {
-        AnsiString melding = "Fout bij het opslaan van " + bestand;
-        if (!ronde.MisluktBestand().empty() && ronde.MisluktBestand() != bestand) melding += "\r\n" + ronde.MisluktBestand();
-        if (fout) *fout = melding;
-        else ToonFout(melding);
+        const AnsiString& mislukt = ronde.MisluktBestand();
+        if (fout) {
+            // The caller says it under its own heading ("Fout bij het opslaan van " + the return): here only
+            // which file failed and why.
+            *fout = (mislukt.empty() ? bestand : mislukt) + (reden != 0 ? "\r\n" + rt::winErrorText(reden) : AnsiString());
+        } else {
+            AnsiString melding = "Fout bij het opslaan van " + bestand;
+            if (!mislukt.empty() && mislukt != bestand) melding += "\r\n" + mislukt;
+            ToonFout(melding);
+        }
     }
     return ok;
 }

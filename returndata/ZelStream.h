@@ -53,7 +53,7 @@ AnsiString BestandElkeExtensie(const AnsiString& bestand);
 // A data file written and saved atomically, or loaded and read; failures are logged and shown. This
 // year's files are read by their exact name, as every name is told apart by case here (the lock file and
 // the open dialog go by the exact name too); last year's, written by other programs, also under another
-// case of their extension (elkeExtensie). With fout, a failed write is not shown: its message goes there,
-// for the caller to report once.
+// case of their extension (elkeExtensie). With fout, a failed write is not shown: the file that failed and the
+// system's reason go there (as "<file>\r\n<reason>"), for the caller to report once under its own heading.
 bool SchrijfBestand(TVitIOStream& stream, const AnsiString& bestand, AnsiString* fout = nullptr);
 bool LeesBestand(TGegevensStream& stream, const AnsiString& bestand, bool elkeExtensie = false);

@@ -105,9 +105,9 @@ void WisGelezenVolgendJaar() {
     RekenHooks().WisIndicatieVolgendJaar();
 }
 
-bool SchrijfMiddelingsbestand(const AnsiString& bestand) {
+bool SchrijfMiddelingsbestand(const AnsiString& bestand, AnsiString* fout) {
     TZelVjStream stream;
-    return SchrijfBestand(stream, bestand);
+    return SchrijfBestand(stream, bestand, fout);
 }
 
 bool LeesMiddelingsbestand(const AnsiString& bestand, bool vorigeEditie) {

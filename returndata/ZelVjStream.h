@@ -27,6 +27,7 @@ private:
 // Clears what reading the next-year file fills.
 void WisGelezenVolgendJaar();
 
-// Writes the next-year file atomically; false (with the message shown) on failure.
-bool SchrijfMiddelingsbestand(const AnsiString& bestand);
+// Writes the next-year file atomically; false on failure, with the message shown, or with fout described there
+// as SchrijfBestand does.
+bool SchrijfMiddelingsbestand(const AnsiString& bestand, AnsiString* fout = nullptr);
 bool LeesMiddelingsbestand(const AnsiString& bestand, bool vorigeEditie = false);

@@ -128,6 +128,18 @@ struct Bestanden : SchermTest {
         GridTest::Typ(Tekst);
         Toets(Qt::Key_Tab);
     }
+    // In daily use: the return "klant" (5) open here with 8 typed, then a colleague takes it over ("Bestand
+    // vrijgeven en openen": their own lock replaces ours) and saves 77. Its name without extension.
+    AnsiString OvergenomenDoorCollega() {
+        const AnsiString Klant = Aangifte("klant", 5);
+        TTestHoofdForm& H = StartEcht();
+        EXPECT_TRUE(H.Leesgegevens(Klant));
+        TypWaarde("8");
+        fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+        EXPECT_TRUE(rt::files::createExclusive(Lock(Klant), "//collega/d/klant\r\n"));
+        Aangifte("klant", 77);
+        return Klant;
+    }
     const Melding* Laatste(const AnsiString& Deel) const {
         for (auto It = Meldingen.rbegin(); It != Meldingen.rend(); ++It)
             if (It->Tekst.find(Deel) != AnsiString::npos) return &*It;
@@ -1149,17 +1161,12 @@ TEST_F(Bestanden, AfterAnImproperEndALockWhoseTakerStillRunsIsNotReleased) {
     }
 }
 
-// In daily use: a colleague takes the return over ("Bestand vrijgeven en openen": their own lock replaces
-// ours) and saves 77. Our later save refuses with the message that the return was taken over and offers
-// save-as (declined here), so the colleague's change stays; closing leaves the colleague's lock.
+// In daily use: a colleague takes the return over and saves 77. Our later save refuses with the message that
+// the return was taken over and offers save-as (declined here), so the colleague's change stays; closing leaves
+// the colleague's lock.
 TEST_F(Bestanden, ASaveAfterATakeOverRefusesAndTheReleaseLeavesTheColleaguesLock) {
-    const AnsiString Klant = Aangifte("klant", 5);
-    TTestHoofdForm& H = StartEcht();
-    ASSERT_TRUE(H.Leesgegevens(Klant));
-    TypWaarde("8");
-    fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
-    ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), "//collega/d/klant\r\n"));
-    Aangifte("klant", 77);
+    const AnsiString Klant = OvergenomenDoorCollega();
+    TTestHoofdForm& H = *Hoofdform;
     EXPECT_TRUE(H.LockOvergenomen(Klant));
     Meldingen.clear();
     Antwoorden = {mrNo};
@@ -1175,6 +1182,34 @@ TEST_F(Bestanden, ASaveAfterATakeOverRefusesAndTheReleaseLeavesTheColleaguesLock
     H.BestandVrijgeven(Klant);
     EXPECT_EQ(Inhoud(Lock(Klant)), "//collega/d/klant\r\n");
     EXPECT_FALSE(H.HoudtLock(Klant));
+}
+
+// A save whose caller says what its failure leaves undone (a record of work done elsewhere for this return)
+// belongs to this return's file: after a take-over it fails as any failed save does, in one message with the
+// reason and then that consequence, and offers no other name (a Yes and a name would be given here). The
+// colleague's file and lock stay as they are; the return stays open and changed.
+TEST_F(Bestanden, ASaveThatSaysWhatItsFailureLeavesUndoneOffersNoOtherNameAfterATakeOver) {
+    const AnsiString Klant = OvergenomenDoorCollega();
+    const AnsiString Anders = pad(root / "d" / "anders");
+    TTestHoofdForm& H = *Hoofdform;
+    Meldingen.clear();
+    Bestandsdialogen.clear();
+    Antwoorden = {mrYes};
+    Bestandskeuzes = {QString::fromStdString(rt::cp1252::toUtf8(Anders + ".A21a"))};
+    EXPECT_FALSE(H.OpslaanEnVrijgeven("Het gevolg van de mislukte opslag."));
+    Bestandskeuzes.clear();
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het opslaan van " + Klant +
+                                      "\n\rDit bestand is overgenomen door een andere gebruiker.\r\nUw wijzigingen "
+                                      "kunnen niet in dit bestand worden opgeslagen.\r\n\r\nHet gevolg van de mislukte opslag.");
+    EXPECT_EQ(Meldingen[0].Soort, mtError);
+    EXPECT_EQ(Meldingen[0].Knoppen, mbOK | mbHelp);
+    EXPECT_TRUE(Bestandsdialogen.empty());
+    EXPECT_FALSE(Bestaat(Anders + ".A21a"));
+    EXPECT_EQ(WaardeIn(Klant), 77);
+    EXPECT_EQ(Inhoud(Lock(Klant)), "//collega/d/klant\r\n");
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_TRUE(Gewijzigd);
 }
 
 TEST_F(Bestanden, SluitAfWritesTheProperEndAndTheWindowSizeOnlyOutsideSlaveMode) {

@@ -314,6 +314,30 @@ TEST_F(MiddelingTest, SavingWritesTheFileThatReadsBackEqualAndAFailedWriteKeepsT
     EXPECT_EQ(Inhoud(Naam + ".a21v"), Oud);
 }
 
+// An averaging file that cannot be replaced fails the save of the return, which says so in its one message: the
+// return under the heading, then the file that failed and the system's reason (a file without write bits is
+// refused as a read-only file is, error 5). The screen's write shows nothing itself.
+TEST_F(MiddelingTest, AnAveragingFileThatCannotBeWrittenIsSaidOnceByTheSave) {
+    const AnsiString Naam = SchrijfAangifte("IB2020", "Pietersen", "Pietersen");
+    TZelHoofdForm& H = Begin();
+    ASSERT_TRUE(H.OpenBestand(Naam + ".A21a"));
+    ASSERT_TRUE(H.Opslaan());
+    const AnsiString Bestand = Naam + ".a21v";
+    ASSERT_TRUE(fs::exists(Bestand));
+    const std::string Oud = Inhoud(Bestand);
+    MiddelingsElement(2017, 0, 1) = 31000;
+    Gewijzigd = true;
+    fs::permissions(Bestand, fs::perms::owner_read, fs::perm_options::replace);
+    Meldingen.clear();
+    EXPECT_FALSE(H.Opslaan());
+    fs::permissions(Bestand, fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het opslaan van " + Naam + "\n\r" + Bestand + "\r\nToegang geweigerd.");
+    EXPECT_EQ(Meldingen[0].Soort, mtError);
+    EXPECT_EQ(Inhoud(Bestand), Oud);
+    EXPECT_TRUE(Gewijzigd);
+}
+
 TEST_F(MiddelingTest, AMarriedCodeSAndADamagedFileCrashNothing) {
     const AnsiString Naam = SchrijfAangifte("IB2020", "Vreemd", "Vreemd");
     WisGelezenVolgendJaar();

@@ -547,7 +547,8 @@ TEST_F(PersoonTest, TheWrongBsnWarningStandsBesideTheNumber) {
 }
 
 // The failure travels to where the save was asked for, which shows it once: the screen's write shows nothing
-// itself, and the save of the return says it in one message.
+// itself, and the save of the return says it in one message, under one heading. The write names the file and the
+// system's reason: a file without write bits is refused as a read-only file is, error 5.
 TEST_F(PersoonTest, AFailedWriteLeavesTheOldFileWholeAndIsReportedOnce) {
     TsubFrmPersoon& S = Open([] { PersoonsTekst(0, 10021) = "Jansen"; });
     const std::string Bestand = Zel->AangifteBestand();
@@ -560,7 +561,7 @@ TEST_F(PersoonTest, AFailedWriteLeavesTheOldFileWholeAndIsReportedOnce) {
         S.SchrijfBestand();
         ADD_FAILURE() << "written";
     } catch (const EVitFouten& e) {
-        EXPECT_EQ(AnsiString(e.what()), "Fout bij het opslaan van " + Bestand);
+        EXPECT_EQ(AnsiString(e.what()), Bestand + "\r\nToegang geweigerd.");
     }
     EXPECT_TRUE(Meldingen.empty());
     Gewijzigd = true;
@@ -568,7 +569,7 @@ TEST_F(PersoonTest, AFailedWriteLeavesTheOldFileWholeAndIsReportedOnce) {
     fs::permissions(Bestand, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
     EXPECT_TRUE(lees(Bestand) == Oud);
     ASSERT_EQ(Meldingen.size(), 1u);
-    EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het opslaan van " + Zel->GeefHuidigBestand() + "\n\rFout bij het opslaan van " + Bestand);
+    EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het opslaan van " + Zel->GeefHuidigBestand() + "\n\r" + Bestand + "\r\nToegang geweigerd.");
 }
 
 TEST_F(PersoonTest, ADamagedFileRaisesTheOpenErrorAndRestoresTheCursor) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -234,6 +235,21 @@ struct VerzendTest : HoofdActiesTest {
         const fs::path Bestand = Verzendmap() / (Naam + ".xbrl");
         return {H, Naam, Bestand, VerzendLees(Bestand)};
     }
+
+    // The lines of a placing of the couple's two messages: placed now, or kept as placed before.
+    static AnsiString GeplaatstRegels(bool Nu) {
+        const char* Regel = Nu ? " - Aangifte ter verzending in QTR geplaatst" : " - Aangifte is al eerder ter verzending in QTR geplaatst";
+        return VerzendNaamVan(0) + Regel + "\r\n" + VerzendNaamVan(1) + Regel;
+    }
+    // The question at an approval whose two messages were placed before, under these send-file names.
+    static AnsiString NogmaalsPlaatsenVraag(const AnsiString& NaamA, const AnsiString& NaamE) {
+        return "Deze verzendbestanden zijn al eerder ter verzending in QTR geplaatst:\r\n" + VerzendNaamVan(0) + " (" + NaamA +
+               ")\r\n" + VerzendNaamVan(1) + " (" + NaamE + ")\r\n\r\nWilt u ze nogmaals plaatsen?";
+    }
+    // What a failed save after placing the couple's two messages leaves undone.
+    static constexpr const char* NietOpgeslagenNaPlaatsen =
+        "De verzendbestanden zijn ter verzending in QTR geplaatst, maar het akkoord van de klant is niet opgeslagen en "
+        "de aangifte is niet vergrendeld.";
 
     int Index(const AnsiString& Deel) const {
         for (std::size_t I = 0; I < Meldingen.size(); ++I)
@@ -599,14 +615,9 @@ TEST_F(VerzendTest, AnApprovalWhoseSaveFailsAfterPlacingSaysSoAndIsNotPlacedAgai
         ~Opruimen() { rt::files::setAtomicSaveFaultForTesting(0); }
     } Herstel;
     // The disk fills up once the placing is shown: the save that follows fails.
-    const auto Geplaatst = [&](bool Opnieuw) {
-        return VerzendNaamVan(0) + (Opnieuw ? " - Aangifte ter verzending in QTR geplaatst" : " - Aangifte is al eerder ter verzending in QTR geplaatst") +
-               "\r\n" + VerzendNaamVan(1) +
-               (Opnieuw ? " - Aangifte ter verzending in QTR geplaatst" : " - Aangifte is al eerder ter verzending in QTR geplaatst");
-    };
-    ZetMeldingPresenter([this, &Geplaatst](const AnsiString& T, TMsgDlgType S, TMsgDlgButtons K, Int32) {
+    ZetMeldingPresenter([this](const AnsiString& T, TMsgDlgType S, TMsgDlgButtons K, Int32) {
         Meldingen.push_back({T, S, K});
-        if (T == Geplaatst(true)) rt::files::setAtomicSaveFaultForTesting(ENOSPC);
+        if (T == GeplaatstRegels(true)) rt::files::setAtomicSaveFaultForTesting(ENOSPC);
         if (Antwoorden.empty()) return (K & mbNo) ? mrNo : mrOk;
         const Int32 A = Antwoorden.front();
         Antwoorden.pop_front();
@@ -622,11 +633,11 @@ TEST_F(VerzendTest, AnApprovalWhoseSaveFailsAfterPlacingSaysSoAndIsNotPlacedAgai
     Akkoord();
     rt::files::setAtomicSaveFaultForTesting(0);
     ASSERT_EQ(Meldingen.size(), 2u);
-    EXPECT_EQ(Meldingen[0].Tekst, Geplaatst(true));
-    EXPECT_EQ(Meldingen[1].Tekst, "Fout bij het opslaan van " + H.GeefHuidigBestand() + "\n\rFout bij het opslaan van " +
-                                      H.AangifteBestand() +
-                                      "\r\n\r\nDe verzendbestanden zijn ter verzending in QTR geplaatst, maar het akkoord van "
-                                      "de klant is niet opgeslagen en de aangifte is niet vergrendeld.");
+    EXPECT_EQ(Meldingen[0].Tekst, GeplaatstRegels(true));
+    // The save's heading names the return once; after it the file that failed and the system's reason (ENOSPC is
+    // error 112), then what the failure leaves undone.
+    EXPECT_EQ(Meldingen[1].Tekst, "Fout bij het opslaan van " + H.GeefHuidigBestand() + "\n\r" + H.AangifteBestand() +
+                                      "\r\nEr is onvoldoende ruimte op de schijf.\r\n\r\n" + NietOpgeslagenNaPlaatsen);
     EXPECT_EQ(Meldingen[1].Soort, mtError);
     EXPECT_EQ(Wachtlijst().size(), 2u);
     EXPECT_FALSE(H.AlleenLezen);
@@ -641,8 +652,7 @@ TEST_F(VerzendTest, AnApprovalWhoseSaveFailsAfterPlacingSaysSoAndIsNotPlacedAgai
     EXPECT_EQ(AlgemeneCode(11050), "j");
 
     // Approved again: asked first. No: nothing placed again, the lines say so, the approval recorded.
-    const AnsiString Vraag = "Deze verzendbestanden zijn al eerder ter verzending in QTR geplaatst:\r\n" + VerzendNaamVan(0) +
-                             " (" + NaamA + ")\r\n" + VerzendNaamVan(1) + " (" + NaamE + ")\r\n\r\nWilt u ze nogmaals plaatsen?";
+    const AnsiString Vraag = NogmaalsPlaatsenVraag(NaamA, NaamE);
     const fs::path BestandA = Verzendmap() / (NaamA + ".xbrl");
     const auto Tijd = fs::last_write_time(BestandA);
     Antwoorden = {mrNo};
@@ -650,7 +660,7 @@ TEST_F(VerzendTest, AnApprovalWhoseSaveFailsAfterPlacingSaysSoAndIsNotPlacedAgai
     ASSERT_EQ(Meldingen.size(), 2u);
     EXPECT_EQ(Meldingen[0].Tekst, Vraag);
     EXPECT_EQ(Meldingen[0].Knoppen, mbYesNo);
-    EXPECT_EQ(Meldingen[1].Tekst, Geplaatst(false));
+    EXPECT_EQ(Meldingen[1].Tekst, GeplaatstRegels(false));
     EXPECT_EQ(fs::last_write_time(BestandA), Tijd);
     EXPECT_EQ(PersoonsCode(0, 12034), "j");
     EXPECT_EQ(Wachtlijst().size(), 2u);
@@ -659,8 +669,167 @@ TEST_F(VerzendTest, AnApprovalWhoseSaveFailsAfterPlacingSaysSoAndIsNotPlacedAgai
     Akkoord();
     ASSERT_EQ(Meldingen.size(), 2u);
     EXPECT_EQ(Meldingen[0].Tekst, Vraag);
-    EXPECT_EQ(Meldingen[1].Tekst, Geplaatst(true));
+    EXPECT_EQ(Meldingen[1].Tekst, GeplaatstRegels(true));
     EXPECT_EQ(Wachtlijst().size(), 2u);
+}
+
+// After the client's approval placed the messages of a locked return, the save that records the approval and
+// locks the return again fails in one of four ways: the return file was made read-only, the disk is full, a
+// colleague took the return over (their lock in place of ours, as "Bestand vrijgeven en openen" leaves it), or
+// the return's folder was replaced by a link to a copy of it. Every way says it in the save's one failure
+// message: the reason, then that the messages are placed and the approval is not saved. None offers another
+// name (a Yes to such an offer would be given here, with a name to save under), and no return file anywhere
+// holds the approval: each is byte for byte as before the approval. The next approval finds the messages in the
+// sending program's list and asks before placing them again.
+TEST_F(VerzendTest, EveryFailedSaveOfAPlacedApprovalSaysOnceThatTheApprovalIsNotSaved) {
+    TZelHoofdForm& H = AangifteMetLoon();
+    Wachten = "j";
+    Vergrendelen = "j";
+    struct Opruimen {
+        ~Opruimen() {
+            rt::files::setAtomicSaveFaultForTesting(0);
+            ++modaaltest::Ronde;
+        }
+    } Herstel;
+    const AnsiString Aangifte = H.GeefHuidigBestand();
+    const AnsiString Bestand = H.AangifteBestand();
+    const fs::path Map = root / "IB2020", Eigen = root / "eigen", Kopie = root / "buiten" / "IB2020";
+    const AnsiString Overgenomen =
+        "Dit bestand is overgenomen door een andere gebruiker.\r\nUw wijzigingen kunnen niet in dit bestand worden "
+        "opgeslagen.";
+    enum Weg { AlleenLezen, SchijfVol, DoorCollega, MapIsKoppeling };
+    struct Geval {
+        const char* Wat;
+        Weg Hoe;
+        AnsiString Reden;  // after the heading "Fout bij het opslaan van <return>\n\r"
+    } const Gevallen[] = {
+        // A file without write bits is refused as the system refuses a read-only file: error 5.
+        {"the return file made read-only", AlleenLezen, Bestand + "\r\nToegang geweigerd."},
+        // ENOSPC is error 112.
+        {"the disk full", SchijfVol, Bestand + "\r\nEr is onvoldoende ruimte op de schijf."},
+        {"taken over by a colleague", DoorCollega, Overgenomen},
+        // The lock under the return's name is no longer the one this program made: the return is not its own.
+        {"the folder replaced by a link to a copy", MapIsKoppeling, Overgenomen},
+    };
+    const auto Breek = [&](Weg Hoe) {
+        switch (Hoe) {
+            case AlleenLezen:
+                fs::permissions(std::string(Bestand), fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
+                break;
+            case SchijfVol:
+                rt::files::setAtomicSaveFaultForTesting(ENOSPC);
+                break;
+            case DoorCollega:
+                fs::remove(Lockbestand(Aangifte));
+                ASSERT_TRUE(rt::files::createExclusive(Lockbestand(Aangifte), "//collega/d/IB2020/Jansen\r\n"));
+                break;
+            case MapIsKoppeling:
+                fs::rename(Map, Eigen);
+                fs::create_directory_symlink(Kopie, Map);
+                break;
+        }
+    };
+    const auto Heel = [&](Weg Hoe) {
+        switch (Hoe) {
+            case AlleenLezen:
+                fs::permissions(std::string(Bestand), fs::perms::owner_write, fs::perm_options::add);
+                break;
+            case SchijfVol:
+                rt::files::setAtomicSaveFaultForTesting(0);
+                break;
+            case DoorCollega:
+                break;
+            case MapIsKoppeling:
+                fs::remove(Map);
+                fs::rename(Eigen, Map);
+                break;
+        }
+    };
+    // Every return file under the test's folder (a link is not followed) with the SHA-256 of what it holds.
+    const auto Aangiften = [&] {
+        std::map<std::string, std::string> A;
+        for (const auto& E : fs::recursive_directory_iterator(root))
+            if (!E.is_symlink() && E.is_regular_file() && E.path().extension() == ".A21a")
+                A[E.path().string()] = rt::sha256Hex(VerzendLees(E.path()));
+        return A;
+    };
+    bool Breken = false;
+    Weg Hoe = AlleenLezen;
+    ZetMeldingPresenter([&](const AnsiString& T, TMsgDlgType S, TMsgDlgButtons K, Int32) {
+        Meldingen.push_back({T, S, K});
+        // The failure comes once the placing is shown: the save that follows meets it.
+        if (Breken && T == GeplaatstRegels(true)) {
+            Breken = false;
+            Breek(Hoe);
+        }
+        if (Antwoorden.empty()) return (K & mbNo) ? mrNo : mrOk;
+        const Int32 A = Antwoorden.front();
+        Antwoorden.pop_front();
+        return A;
+    });
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Wat);
+        // Made through the send dialog's stand-in, waiting for the client, and the return locked.
+        Neem("TdlgMaakVerzending");
+        fs::remove(Data() / "Status" / "Waiting.bpi");
+        if (AlgemeneCode(11050) == "j") Antwoorden = {mrYes};  // made again
+        Maak(H);
+        Antwoorden.clear();
+        ASSERT_EQ(AlgemeneCode(11050), "j");
+        ASSERT_TRUE(H.AlleenLezen);
+        RegistreerHoofdActies();
+        const AnsiString NaamA = PersoonsTekst(0, 10031), NaamE = PersoonsTekst(1, 10031);
+        // A colleague's copy of the return's folder beside it.
+        fs::remove_all(root / "buiten");
+        fs::create_directories(root / "buiten");
+        fs::copy(Map, Kopie, fs::copy_options::recursive);
+        const auto Voor = Aangiften();
+
+        // The client agrees in the real approval dialog; its OK places the messages and saves the approval.
+        Hoe = G.Hoe;
+        Breken = true;
+        Antwoorden = {mrOk, mrYes};
+        Bestandskeuzes = {QString::fromStdString((Map / "Anders.A21a").string())};
+        Bestandsdialogen.clear();
+        H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+        KlantGaatAkkoord(H);
+        Antwoorden.clear();
+        Bestandskeuzes.clear();
+        ASSERT_FALSE(Breken);
+        ASSERT_EQ(Meldingen.size(), 2u);
+        EXPECT_EQ(Meldingen[0].Tekst, GeplaatstRegels(true));
+        EXPECT_EQ(Meldingen[1].Tekst, "Fout bij het opslaan van " + Aangifte + "\n\r" + G.Reden + "\r\n\r\n" + NietOpgeslagenNaPlaatsen);
+        EXPECT_EQ(Meldingen[1].Soort, mtError);
+        EXPECT_EQ(Meldingen[1].Knoppen, mbOK | mbHelp);
+        EXPECT_TRUE(Bestandsdialogen.empty());
+        EXPECT_EQ(Wachtlijst().size(), 2u);
+        // The approval lives in memory only, in the return that stays open and changed.
+        EXPECT_EQ(PersoonsCode(0, 12034), "j");
+        EXPECT_FALSE(H.AlleenLezen);
+        EXPECT_TRUE(Gewijzigd);
+        Heel(G.Hoe);
+        EXPECT_EQ(Aangiften(), Voor);
+
+        // The next approval asks first; No places nothing again.
+        const fs::path BestandA = Verzendmap() / (NaamA + ".xbrl");
+        const auto Tijd = fs::last_write_time(BestandA);
+        Antwoorden = {mrNo};
+        ASSERT_TRUE(H.Actie("axTerugkoppelingKlant")->isEnabled());
+        KlantGaatAkkoord(H);
+        ASSERT_EQ(Meldingen.size(), 2u);
+        EXPECT_EQ(Meldingen[0].Tekst, NogmaalsPlaatsenVraag(NaamA, NaamE));
+        EXPECT_EQ(Meldingen[0].Knoppen, mbYesNo);
+        EXPECT_EQ(Meldingen[1].Tekst, GeplaatstRegels(false));
+        EXPECT_EQ(fs::last_write_time(BestandA), Tijd);
+        EXPECT_EQ(Wachtlijst().size(), 2u);
+
+        // For the next case: the changes discarded, the colleague gone, the return read again.
+        Antwoorden = {mrNo};
+        ASSERT_TRUE(H.VraagOpslaan());
+        if (G.Hoe == DoorCollega) fs::remove(Lockbestand(Aangifte));
+        ASSERT_TRUE(H.Leesgegevens(Aangifte));
+        ASSERT_FALSE(H.AlleenLezen);
+    }
 }
 
 // The client does not agree: the reports get their mark, codes 33 and 50 are cleared, the return saved.

@@ -121,6 +121,9 @@ void VerzendbestandMakenUitvoeren(TZelHoofdForm& H) {
         }
         // 8
         if (AlgemeneCode(11021) == "j") H.OpslaanEnVrijgeven();
+    } catch (const EVerzendGeannuleerd& E) {
+        AlgemeneCode(11050).clear();
+        ToonMelding(E.what(), mtInformation, mbOK);
     } catch (...) {
         // 9
         AlgemeneCode(11050).clear();
@@ -201,6 +204,8 @@ void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
             AlgemeneCode(11050).clear();
             H.SchrijfGegevens();
         }
+    } catch (const EVerzendGeannuleerd& E) {
+        ToonMelding(E.what(), mtInformation, mbOK);
     } catch (...) {
         ErrorMessage(FoutTekst(std::current_exception()), mtError, mbOK, 0, false);
     }

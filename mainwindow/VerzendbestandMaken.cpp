@@ -247,8 +247,8 @@ void MaakVerzendbestand(TVerzendWerk& Werk, int Persoon) {
         bool Geannuleerd = false;
         if (const AnsiString Afkeuring = VerzendberichtAfkeuring(Inhoud, Geannuleerd); !Afkeuring.empty()) {
             Werk.Bestanden[P].clear();
-            throw EVitFouten((Geannuleerd ? "Het verzendbestand is niet aangemaakt: \r\n" : "Fout bij aanmaken verzendbestand: \r\n") +
-                             Afkeuring);
+            if (Geannuleerd) throw EVerzendGeannuleerd("Het verzendbestand is niet aangemaakt: \r\n" + Afkeuring);
+            throw EVitFouten("Fout bij aanmaken verzendbestand: \r\n" + Afkeuring);
         }
         if (BewaarVerzendbestand(Persoon)) {
             const AnsiString Pad = VerzendbestandNaam(Persoon);
@@ -486,7 +486,10 @@ bool LaadVerzendbestand(TVerzendWerk& Werk, int Persoon) {
         bool Geannuleerd = false;
         const AnsiString Afkeuring = Inhoud ? VerzendberichtAfkeuring(*Inhoud, Geannuleerd)
                                             : XbrlBerichtGrootteAfkeuring(std::max<std::uint64_t>(Grootte, XbrlBerichtMaxBytes + 1));
-        if (!Afkeuring.empty()) throw EVitFouten(NietGeplaatst + Afkeuring);
+        if (!Afkeuring.empty()) {
+            if (Geannuleerd) throw EVerzendGeannuleerd(NietGeplaatst + Afkeuring);
+            throw EVitFouten(NietGeplaatst + Afkeuring);
+        }
         if (MetVingerafdruk) {
             Werk.Bestanden[P].setText(*Inhoud);
         } else {

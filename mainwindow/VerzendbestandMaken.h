@@ -26,12 +26,19 @@
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/MemoryStream.h"
 #include "platform/rt/StringList.h"
+#include "foundation/VitUtils.h"
 #include "sending/QtrOverdracht.h"
 
 class TXbrl_Zel;
 struct TXbrlMelding;
 
 using rt::AnsiString;
+
+// The user stopped the message's check against the taxonomy ("Annuleren"): nothing went wrong, so the
+// action says so as information, not as an error.
+class EVerzendGeannuleerd : public EVitFouten {
+    using EVitFouten::EVitFouten;
+};
 
 inline constexpr int RunnummerItem = 6495;
 inline constexpr int VerzendNaamTekst = 10031;

@@ -1264,8 +1264,9 @@ TEST_F(VerzendTest, TheWindowAnswersWhileTheSchemaStepRunsAndTheStepEndsAtItsBou
         EXPECT_TRUE(Modaal);
         EXPECT_EQ(Knop, "Annuleren");
         ASSERT_FALSE(Meldingen.empty());
-        EXPECT_EQ(Meldingen.back().Tekst, "Fout in axVerzendbestandMakenExecute:\r\n" + G.Melding);
-        EXPECT_EQ(Meldingen.back().Soort, mtError);
+        // A step the user cancelled is no error: the action says what was not done, as information.
+        EXPECT_EQ(Meldingen.back().Tekst, G.Annuleren ? G.Melding : "Fout in axVerzendbestandMakenExecute:\r\n" + G.Melding);
+        EXPECT_EQ(Meldingen.back().Soort, G.Annuleren ? mtInformation : mtError);
         EXPECT_TRUE(VerzendXbrlBestanden(Verzendmap()).empty());
         EXPECT_EQ(PersoonsItem(0, RunnummerItem), Run);
         EXPECT_EQ(frmShowVoortGang(), nullptr);

@@ -1,7 +1,8 @@
 // The program block up to the first screen, offscreen, with the seven placeholder screens: the splash, the
 // guard, the product's main form with its storage areas and settings in a temporary folder, and the
-// "Persoon" screen shown. And the guard alone, as the first instance of a user: the probe of the socket,
-// the take-over lock and the listener.
+// "Persoon" screen shown. The guard alone, as the first instance of a user: the probe of the socket, the
+// take-over lock and the listener. And the reset of the open return that every read, conversion and row of a
+// series runs once: the screens' data cleared and every bound control of every screen emptied.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -53,5 +54,22 @@ void BM_EersteInstantieGuard(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_EersteInstantieGuard)->Unit(benchmark::kMicrosecond);
+
+void BM_ResetAlles(benchmark::State& State) {
+    if (!ProgrammaVoorbereid()) {
+        State.SkipWithError("geen widgets");
+        return;
+    }
+    vq::setSingleInstanceOptions(GuardOpties());
+    auto Hoofdform = StartHoofdvenster();
+    if (!Hoofdform || !Hoofdform->HuidigeSubForm) {
+        State.SkipWithError("geen eerste scherm");
+        return;
+    }
+    for (auto _ : State) Hoofdform->ResetAlles();
+    Hoofdform.reset();
+    vq::releaseSingleInstance();
+}
+BENCHMARK(BM_ResetAlles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -33,6 +33,9 @@ public:
     virtual bool IsWindowed() const = 0;
     virtual void SetTabPositie(Int32 Positie) = 0;
     virtual void ZetFocus() = 0;
+    // The return under the control was cleared or replaced: it drops the value it shows and any text typed
+    // into it, so that leaving it stores nothing of the return before into the one there now.
+    virtual void VergeetWaarde() {}
 
     // Controls other than the grid.
     virtual TvalType HetType() const { return valInt; }  // the kind of a label or combo box

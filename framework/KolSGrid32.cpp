@@ -104,14 +104,54 @@ AnsiString TKolomGrid::GetCel(Int32 K, Int32 R) const {
     return Rij[static_cast<std::size_t>(K)].Tekst;
 }
 
-void TKolomGrid::ZetCel(Int32 K, Int32 R, const AnsiString& Tekst) {
-    if (R < 0 || K < 0 || R >= static_cast<Int32>(cellen_.size())) return;
+TKolomGrid::TCel* TKolomGrid::Cel(Int32 K, Int32 R) {
+    if (R < 0 || K < 0 || R >= static_cast<Int32>(cellen_.size())) return nullptr;
     auto& Rij = cellen_[static_cast<std::size_t>(R)];
-    if (K >= static_cast<Int32>(Rij.size())) return;
-    Rij[static_cast<std::size_t>(K)].Tekst = Tekst;
+    return K < static_cast<Int32>(Rij.size()) ? &Rij[static_cast<std::size_t>(K)] : nullptr;
+}
+
+void TKolomGrid::ToonCel(Int32 K, Int32 R, const AnsiString& Tekst) {
+    TCel* C = Cel(K, R);
+    if (!C) return;
+    C->Tekst = Tekst;
     if (bijwerken_) bijwerkenNodig_ = true;
     else InvalidateCell(K, R);
     if (K == Kolom() && R == this->Rij() && EditorBijwerken == 0) InvalidateEditor();
+}
+
+void TKolomGrid::ZetCel(Int32 K, Int32 R, const AnsiString& Tekst) {
+    TCel* C = Cel(K, R);
+    if (!C) return;
+    if (C->Tekst != Tekst) C->Bewerkt = true;
+    ToonCel(K, R, Tekst);
+}
+
+bool TKolomGrid::CelBewerkt(Int32 K, Int32 R) const {
+    if (R < 0 || K < 0 || R >= static_cast<Int32>(cellen_.size())) return false;
+    const auto& Rij = cellen_[static_cast<std::size_t>(R)];
+    return K < static_cast<Int32>(Rij.size()) && Rij[static_cast<std::size_t>(K)].Bewerkt;
+}
+
+void TKolomGrid::CelOpgeslagen(Int32 K, Int32 R) {
+    if (TCel* C = Cel(K, R)) C->Bewerkt = false;
+}
+
+void TKolomGrid::VergeetWaarde() {
+    // The values shown and the texts typed go; the texts the screen put in the cells of its read-only
+    // columns (row heads) stay.
+    for (Int32 R = FixedRows(); R < static_cast<Int32>(cellen_.size()); ++R)
+        for (Int32 K = 0; K < static_cast<Int32>(cellen_[static_cast<std::size_t>(R)].size()); ++K) {
+            TCel& C = cellen_[static_cast<std::size_t>(R)][static_cast<std::size_t>(K)];
+            if (!C.Waarde && !(C.Bewerkt && !KolomAlleenLezen(K))) continue;
+            C.Tekst.clear();
+            C.Waarde = C.Bewerkt = false;
+        }
+    CelOnthouden = false;
+    OnthoudenCel = {};
+    // A text pending in the editor is dropped unwritten: the editor shows the emptied cell.
+    if (InplaceEditor()) InvalidateEditor();
+    if (bijwerken_) bijwerkenNodig_ = true;
+    else viewport()->update();
 }
 
 void* TKolomGrid::GetCelObject(Int32 K, Int32 R) const {
@@ -165,7 +205,12 @@ void TKolomGrid::ZetWaarde(Int32 K, Int32 R, const TVeldWaarde& Waarde) {
     const TColObject& C = Kol(K);
     if (!PastBijSoort(Waarde.Soort, C.Validatie()))
         throw EGridFout("Type fout bij het brengen van waarden naar scherm.");
-    ZetCel(K, rt::checked::add(R, FixedRows()), Weergave(MaakTypeToStr(Waarde, C.Decs()), K));
+    const Int32 Rij = rt::checked::add(R, FixedRows());
+    ToonCel(K, Rij, Weergave(MaakTypeToStr(Waarde, C.Decs()), K));
+    if (TCel* Gevuld = Cel(K, Rij)) {
+        Gevuld->Waarde = true;
+        Gevuld->Bewerkt = false;
+    }
     // The active grid's current cell goes back to its clean form and is remembered again.
     if (IsActieveControl()) DoEnter();
 }
@@ -391,6 +436,7 @@ Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
     if (V.X < 0 || V.X >= ColData.Count() || V.X >= KolomCount() || V.Y < FixedRows() || V.Y >= RowCount()) return 0;
     if (!KanFocus() || KolomAlleenLezen(V.X)) return 0;
     const TColObject& C = Kol(V.X);
+    const bool Bewerkt = CelBewerkt(V.X, V.Y);
     const AnsiString Getypt = GetCel(V.X, V.Y);
     const AnsiString Tekst = StripString(Getypt, V.X);
     Int32 Code = Valideer(Tekst, V.X);
@@ -412,22 +458,29 @@ Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
         return Code;
     }
     Code = 0;
-    OverloopGemeld = false;
-    const Int32 Item = ItemNummer(V.X, V.Y - FixedRows());
-    MetOverloopMelding([this, Item] {
-        WaardeGewijzigd(Item, this);
-        if (OverloopGemeld) HerstelNaOverloop(Item);
-    });
-    if (OverloopGemeld) {
-        Code = 10;
-        ZetCel(V.X, V.Y, Getypt);  // the cell keeps what was typed and stays refused
-        MeldFouteCel(V);
+    if (Bewerkt) {
         OverloopGemeld = false;
-        return Code;
+        const Int32 Item = ItemNummer(V.X, V.Y - FixedRows());
+        MetOverloopMelding([this, Item] {
+            WaardeGewijzigd(Item, this);
+            if (OverloopGemeld) HerstelNaOverloop(Item);
+        });
+        if (OverloopGemeld) {
+            Code = 10;
+            ZetCel(V.X, V.Y, Getypt);  // the cell keeps what was typed and stays refused
+            MeldFouteCel(V);
+            OverloopGemeld = false;
+            return Code;
+        }
+    } else {
+        // Nothing typed since the value was shown or stored: the variable keeps what it holds, by now perhaps
+        // another return's value than the one the cell shows.
+        WaardeGeaccepteerd = true;
     }
-    ZetCel(V.X, V.Y, Weergave(StripString(GetCel(V.X, V.Y), V.X), V.X));
+    CelOpgeslagen(V.X, V.Y);
+    ToonCel(V.X, V.Y, Weergave(StripString(GetCel(V.X, V.Y), V.X), V.X));
     if (DoelKolom >= 0 && DoelRij >= 0 && DoelKolom < KolomCount() && DoelKolom < ColData.Count())
-        ZetCel(DoelKolom, DoelRij, StripString(GetCel(DoelKolom, DoelRij), DoelKolom));
+        ToonCel(DoelKolom, DoelRij, StripString(GetCel(DoelKolom, DoelRij), DoelKolom));
     return Code;
 }
 
@@ -435,7 +488,7 @@ Int32 TKolomGrid::BeeindigCel() {
     const Int32 Code = CelVerlaten(-1, -1);
     const Int32 K = Kolom(), R = Rij();
     if (K >= 0 && K < ColData.Count() && K < KolomCount() && R >= 0 && R < RowCount())
-        ZetCel(K, R, StripString(GetCel(K, R), K));
+        ToonCel(K, R, StripString(GetCel(K, R), K));
     return Code;
 }
 
@@ -465,7 +518,7 @@ bool TKolomGrid::wndProc(vq::Message& M) {
                 // A cell already in its clean form is left alone: refilling the editor with the same text
                 // is costly when values are shown into an active grid, one message per cell.
                 const AnsiString Schoon = StripString(GetCel(Kolom(), Rij()), Kolom());
-                if (Schoon != GetCel(Kolom(), Rij())) ZetCel(Kolom(), Rij(), Schoon);
+                if (Schoon != GetCel(Kolom(), Rij())) ToonCel(Kolom(), Rij(), Schoon);
             }
             return true;
         case vq::msg::CalculatorResult: {
@@ -565,7 +618,7 @@ void TKolomGrid::VulKoprij() {
         const TColObject& C = Kol(K);
         AnsiString Kop = TrimSpaties(C.KopRegel());
         if (C.Validatie() >= valPosInt && C.Validatie() <= valInt64) Kop = VulLinksMetSpaties(Kop, C.TekenKars() + 1);
-        ZetCel(K, 0, Kop);
+        ToonCel(K, 0, Kop);
     }
 }
 

@@ -114,7 +114,11 @@ public:
 
     // ---- cells (Rij is a grid row here: fixed rows included)
     AnsiString GetCel(Int32 Kolom, Int32 Rij) const;
+    // A text put into a cell by the user or a command: when it differs, the cell counts as edited and is
+    // stored when it is left. A cell that was not edited since its value was shown or stored stores nothing
+    // when it is left: it may show another return's value than the variable holds now.
     void ZetCel(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
+    bool CelBewerkt(Int32 Kolom, Int32 Rij) const;
     void* GetCelObject(Int32 Kolom, Int32 Rij) const;
     void ZetCelObject(Int32 Kolom, Int32 Rij, void* Object);
 
@@ -230,6 +234,7 @@ public:
 
     // ---- the binding list's view of the grid
     Soort ControlSoort() const override { return Soort::KolomGrid; }
+    void VergeetWaarde() override;
     bool Enabled() const override { return isEnabled(); }
     void SetEnabled(bool Aan) override { setEnabled(Aan); }
     bool KanFocus() const override { return TVitCustomGrid::KanFocus(); }
@@ -262,7 +267,15 @@ private:
     struct TCel {
         AnsiString Tekst;
         void* Object = nullptr;
+        bool Waarde = false;   // the text shows a variable's value (put there by ZetWaarde)
+        bool Bewerkt = false;  // changed since the value was shown or stored
     };
+    TCel* Cel(Int32 Kolom, Int32 Rij);
+    // Another form of the same value (clean while edited, formatted while the cursor is elsewhere): the cell
+    // stays as edited as it was.
+    void ToonCel(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
+    // The cell was left or its value stored: it holds what its variable holds.
+    void CelOpgeslagen(Int32 Kolom, Int32 Rij);
     void PasCellenAan();
     // Runs Actie with the overflow message as the application's exception handler (put back afterwards,
     // also when an exception passes).

@@ -180,6 +180,7 @@ bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
                 } else {
                     ZetCel(X, Y, Weergave(Waarde, X));
                     WaardeGewijzigd(ItemNummer(X, Y - FixedRows()), this);
+                    CelOpgeslagen(X, Y);
                 }
             }
         }
@@ -216,7 +217,7 @@ bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& Tekst, c
     auto SchoneHuidigeCel = [this] {
         if (Kolom() >= ColData.Count() || Kolom() >= KolomCount()) return;
         const AnsiString Schoon = StripString(GetCel(Kolom(), Rij()), Kolom());
-        if (Schoon != GetCel(Kolom(), Rij())) ZetCel(Kolom(), Rij(), Schoon);
+        if (Schoon != GetCel(Kolom(), Rij())) ToonCel(Kolom(), Rij(), Schoon);
     };
 
     bool Fout = false;

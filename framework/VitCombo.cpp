@@ -209,9 +209,25 @@ TVeldWaarde TVitCustomComboBox::GetWaarde() {
 
 void TVitCustomComboBox::Meld() { WaardeGewijzigd(itemNr_, this); }
 
-void TVitCustomComboBox::Verander() {
+void TVitCustomComboBox::MeldVerandering() {
     modified_ = true;
     if (OnChange) OnChange();
+}
+
+void TVitCustomComboBox::Verander() {
+    // An edit is reported when the box is left, also one made after the return under it was replaced.
+    binnen_ = true;
+    MeldVerandering();
+}
+
+void TVitCustomComboBox::VergeetWaarde() {
+    // A report still due is the return's before: leaving the box reports only what is typed or picked from now.
+    binnen_ = false;
+    setCurrentIndex(-1);
+    lineEdit()->clear();
+    undoIndex_ = -1;
+    sluitIndex_ = -1;
+    sluitTekst_.clear();
 }
 
 // ---- focus and the list
@@ -417,8 +433,12 @@ void TVitCustomComboBox::TabOfEnter(bool Terug) {
     const Int32 Keuze = Open ? view()->currentIndex().row() : currentIndex();
     if (Open) hidePopup();
     vq::processMessages();
-    if (Keuze != currentIndex()) setCurrentIndex(Keuze);
-    Verander();
+    if (Keuze != currentIndex()) {
+        setCurrentIndex(Keuze);
+        Verander();
+    } else {
+        MeldVerandering();
+    }
     LaatsteVerlaatRichting = Terug ? 2 : 1;
     QWidget* Form = vq::parentForm(this);
     vq::postMessage(Form ? Form : window(), vq::msg::WM_NEXTDLGCTL, Terug ? 1 : 0, 0);

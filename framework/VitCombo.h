@@ -81,6 +81,7 @@ public:
 
     // ---- the binding list's view
     Soort ControlSoort() const override { return Soort::ComboBox; }
+    void VergeetWaarde() override;
     bool Enabled() const override { return isEnabled(); }
     void SetEnabled(bool Aan) override { staat_.SetEnabled(Aan); }
     bool KanFocus() const override;
@@ -107,7 +108,9 @@ private:
     void Verlaten();
     void LijstGesloten();
     void Meld();
+    // An edit of the box (typed, picked, pasted, undone); MeldVerandering: the change handling alone.
     void Verander();
+    void MeldVerandering();
     void TabOfEnter(bool Terug);
     void TypVooruit(char Teken);
     void ZoekItem(const AnsiString& Tekst);
@@ -130,7 +133,7 @@ private:
     Int32 itemNr_ = 0;
     Int32 sluitIndex_ = -2;  // at the last close of the list; -2 before any
     AnsiString sluitTekst_;
-    bool binnen_ = false;    // the box has had the focus since its last report
+    bool binnen_ = false;    // the box has had the focus, or was changed, since its last report
     bool open_ = false;      // the list is shown
     vq::ShiftState shift_ = 0;  // of the last key down, for the character that follows it
 };

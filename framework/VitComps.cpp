@@ -166,6 +166,11 @@ void TVitMemo::VerlaatMemo() {
     opgeslagen_ = Tekst();
 }
 
+void TVitMemo::VergeetWaarde() {
+    ZetTekst("");
+    opgeslagen_ = Tekst();
+}
+
 void TVitMemo::DataGewijzigd() { WaardeGewijzigd(itemNr_, this); }
 
 bool TVitMemo::KanFocus() const { return vq::canFocus(this); }

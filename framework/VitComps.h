@@ -103,6 +103,7 @@ public:
     void VerlaatMemo();
     // A form commits the field in use: the leaving step, without a focus move.
     void BeeindigInvoer() override { VerlaatMemo(); }
+    void VergeetWaarde() override;
 
     // The binding list's view.
     Soort ControlSoort() const override { return Soort::Memo; }

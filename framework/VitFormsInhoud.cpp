@@ -5,6 +5,7 @@
 #include "foundation/Getallen.h"
 #include "foundation/LogFile.h"
 #include "foundation/UsrData.h"
+#include "foundation/VarList.h"
 #include "foundation/VitUtils.h"
 #include "foundation/ui/VitControlBoom.h"
 #include "framework/HeaderKoppeling.h"
@@ -366,13 +367,16 @@ void TVitHoofdForm::ResetAlles() {
     TocVooruit.Clear();
     ZetAlleenLezen(false);
     // 3: without recolouring (the colours follow with the next cycle); a screen made read-only on its own
-    // gets its controls back too, or the next return could not be entered there.
+    // gets its controls back too, or the next return could not be entered there. No control keeps a value
+    // or a typed text of this return: leaving it would store that into the next return.
     for (Int32 I = 0; I < SubForms.count(); ++I)
         if (TVitSubForm* Scherm = GeefSubForm(I)) {
             if (Scherm->AlleenLezen) ZetControlsAlleenLezen(Scherm, false);
             Scherm->AlleenLezen = false;
             Scherm->WisGegevens();
+            VergeetGetoondeWaarden(Scherm);
         }
+    if (TVarList* Lijst = VarList(); Lijst && Lijst->UndoList()) Lijst->UndoList()->Leegmaken();
     // 4
     VorigeMeting = HoofdFormUtcNu();
     // 5

@@ -96,6 +96,9 @@ void LeegKaartenbak() {
     for (Int32 i = 0; i < hoogste; ++i) Kaartenbak[static_cast<std::size_t>(i)] = TKaartPositie{};
     HoogsteKaart = 0;
     KaartVulteller = 1;
+    // The current card is a copy of one of the table's: it goes with them, or a return without cards would
+    // keep one of the return before in the buffer.
+    LeegKaart(Present_Kaart);
 }
 
 void KaartenVrijVanaf(Int32 n) {

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include "foundation/JaarCodes.h"
+#include "foundation/VarList.h"
 #include "foundation/Meldingen.h"
 #include "platform/qt/Printer.h"
 #include "foundation/VitUtils.h"
@@ -104,6 +105,12 @@ void ZetControlsAlleenLezen(QWidget* Control, bool AlleenLezen) {
     Loop(Control, ElkeContainer, [AlleenLezen](QWidget* C) {
         if (Boom(C)->HeeftAlleenLezen()) Boom(C)->ZetAlleenLezen(AlleenLezen);
     });
+}
+
+void VergeetGetoondeWaarden(QWidget* Control) {
+    if (!Control) return;
+    for (QWidget* W : Control->findChildren<QWidget*>())
+        if (auto* B = dynamic_cast<IBoundControl*>(W)) B->VergeetWaarde();
 }
 
 void ZetControlsActief(Int32 Modus, const std::vector<QWidget*>& Controls) {

@@ -41,6 +41,9 @@ void ZetLabelTeksten(const AnsiString& Tekst, const std::vector<QLabel*>& Labels
 
 void ZetOverwriteMode(QWidget* Control, bool Aan);
 void ZetControlsAlleenLezen(QWidget* Control, bool AlleenLezen);
+// Every bound control under the control, however deep, drops what it shows of the return (VergeetWaarde):
+// the return under it was cleared or replaced.
+void VergeetGetoondeWaarden(QWidget* Control);
 
 void ZetControlsActief(Int32 Modus, const std::vector<QWidget*>& Controls);
 void ZetControlsVisible(bool Zichtbaar, const std::vector<QWidget*>& Controls);

@@ -179,6 +179,100 @@ TEST_F(KolomGrid, LeavingAReadOnlyColumnOrABlockedGridNeedsNoCheck) {
     EXPECT_TRUE(meldingen.empty());
 }
 
+// A cell stores on leaving only what was typed into it since its value was shown: the variable may hold
+// another return's value by then (a return read while the cursor stood in the cell), which the text still
+// on the screen must not overwrite.
+TEST_F(KolomGrid, ACellLeftWithoutAnEditStoresNothing) {
+    struct Geval {
+        const char* Naam;
+        TvalType Soort;
+        const char* Getypt;  // nullptr: nothing typed
+        bool MetTab;         // left with Tab, else committed by the form (BeeindigCel)
+        const char* Verwacht;
+    };
+    const Geval Gevallen[] = {
+        {"text, nothing typed, Tab", valTekst, nullptr, true, "X.Y."},
+        {"text, nothing typed, commit", valTekst, nullptr, false, "X.Y."},
+        {"number, nothing typed, Tab", valInt, nullptr, true, "7"},
+        {"number, nothing typed, commit", valInt, nullptr, false, "7"},
+        {"text typed", valTekst, "B.", true, "B."},
+        {"number typed", valInt, "12", false, "12"},
+        // Typed back to what the cell showed: the typed value is what the user sees, so it is stored.
+        {"text typed as shown", valTekst, "A.A.", true, "A.A."},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        Bouw(1, 2, G.Soort);
+        const bool Tekst = G.Soort == valTekst;
+        if (Tekst) TekstVar(0, 0) = "A.A.";
+        else Getal(0, 0) = 5;
+        ToonWaarden();
+        g->GaNaarCel(0, 0);
+        vq::processMessages();
+        // The variable now holds another return's value; the cell still shows the first.
+        if (Tekst) TekstVar(0, 0) = "X.Y.";
+        else Getal(0, 0) = 7;
+        Gewijzigd = false;
+        if (G.Getypt) {
+            g->InplaceEditor()->selectAll();
+            Typ(G.Getypt);
+        }
+        if (G.MetTab) Toets(Qt::Key_Tab);
+        else EXPECT_EQ(g->BeeindigCel(), 0);
+        EXPECT_EQ(Tekst ? TekstVar(0, 0) : std::to_string(Getal(0, 0)), G.Verwacht);
+        EXPECT_EQ(Gewijzigd, G.Getypt != nullptr);
+        EXPECT_TRUE(WaardeGeaccepteerd);
+        EXPECT_TRUE(meldingen.empty());
+    }
+}
+
+// The return under the grid went: the values it showed and a text typed and not yet left are dropped, and
+// leaving the cell stores nothing; the heads a screen put in a read-only column stay.
+TEST_F(KolomGrid, VergeetWaardeDropsTheValuesAndTheTypedTextButNotTheRowHeads) {
+    // The heads stand in a read-only column of their own; the second column is bound.
+    kolommen = 2;
+    teksten.assign(4, {});
+    form = CreeerForm<TTestForm>(
+        [this](TTestForm& F) {
+            g = F.Nieuw<ProefGrid>();
+            g->move(10, 10);
+            Kolommen(*g, 2, 2, valTekst);
+            g->ZetKolomReadonly(0, true);
+            g->ZetCel(0, 0, "Loon");
+            g->ZetCel(0, 1, "Rente");
+        },
+        [this](TTestForm&) {
+            for (Int32 R = 0; R < 2; ++R) KoppelGridCelTekst(1, R, *g, 40, TekstVar(1, R));
+        });
+    ToonActief(*form);
+    TekstVar(1, 0) = "A.A.";
+    TekstVar(1, 1) = "Smit";
+    ToonWaarden();
+    g->GaNaarCel(1, 1);
+    vq::processMessages();
+    g->InplaceEditor()->selectAll();
+    Typ("Jansen");
+    ASSERT_EQ(g->Tekst(1, 1), "Jansen");
+    g->VergeetWaarde();
+    EXPECT_EQ(g->Tekst(0, 0), "Loon");
+    EXPECT_EQ(g->Tekst(0, 1), "Rente");
+    EXPECT_EQ(g->Tekst(1, 0), "");
+    EXPECT_EQ(g->Tekst(1, 1), "");
+    EXPECT_EQ(vq::ansi(g->InplaceEditor()->text()), "");
+    TekstVar(1, 1) = "Vennoot";
+    Gewijzigd = false;
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(TekstVar(1, 1), "Vennoot");
+    EXPECT_FALSE(Gewijzigd);
+    // What is typed from then on is stored.
+    g->setFocus(Qt::OtherFocusReason);
+    g->GaNaarCel(1, 0);
+    vq::processMessages();
+    Typ("K.");
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(TekstVar(1, 0), "K.");
+}
+
 TEST_F(KolomGrid, AFieldExitHandlerMayRefuseWithItsOwnText) {
     Bouw(1, 2);
     g->OnExitField = [](TKolomGrid& G, const AnsiString& Tekst, bool& CanExit) {

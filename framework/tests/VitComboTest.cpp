@@ -464,6 +464,31 @@ TEST_F(ComboBox, AFreeTextIsAddedToTheHistoryOnceWhenLeft) {
     EXPECT_EQ(tekst, "");
 }
 
+// The return under the box went while it had the focus: its choice and text are dropped, and leaving it
+// reports nothing into the return there now; a choice made afterwards is reported.
+TEST_F(ComboBox, VergeetWaardeDropsTheChoiceAndLeavingReportsNothing) {
+    Bouw([](TVitComboBox& C) {
+        C.SetAlleenLezen(false);
+        C.addItems({"Amsterdam", "Utrecht"});
+    });
+    tekst = "Amsterdam";
+    ToonWaarden();
+    NaarCombo();
+    c->lineEdit()->selectAll();
+    Typ("Zwolle");
+    c->VergeetWaarde();
+    EXPECT_EQ(Tekst(), "");
+    EXPECT_EQ(c->currentIndex(), -1);
+    tekst = "Delft";  // the next return's
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(tekst, "Delft");
+    NaarCombo();
+    c->lineEdit()->selectAll();
+    Typ("Utrecht");
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(tekst, "Utrecht");
+}
+
 TEST_F(ComboBox, OpeningTheListKeepsAFreeTextTypedSinceEntering) {
     Bouw([](TVitComboBox& C) {
         C.SetAlleenLezen(false);

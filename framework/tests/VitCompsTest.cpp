@@ -220,6 +220,14 @@ struct Memo : InvoerTest {
             Koppel);
         ToonActief(*form);
     }
+    // No binding routine numbers a memo: bound by hand to the text, as the other controls are bound.
+    void BouwGebonden(AnsiString& Notitie) {
+        Bouw([&](TTestForm&) {
+            const Int32 Positie = VarList()->AantalInGebruik();
+            m->SetItemNr(Positie);
+            VarList()->Toevoegen(valTekst, TekstVariabele{&Notitie, 255}, m, Positie, 0, 0);
+        });
+    }
     void TearDown() override {
         form.reset();
         InvoerTest::TearDown();
@@ -278,13 +286,9 @@ TEST_F(Memo, ALongTextIsReadBackCutTo255) {
 }
 
 TEST_F(Memo, AMemoWithABindingStoresItsTextWhenLeft) {
-    // No binding routine numbers a memo; bound by hand it stores like the other controls.
+    // Bound by hand, it stores like the other controls.
     AnsiString Notitie = "oud";
-    Bouw([&](TTestForm&) {
-        const Int32 Positie = VarList()->AantalInGebruik();
-        m->SetItemNr(Positie);
-        VarList()->Toevoegen(valTekst, TekstVariabele{&Notitie, 255}, m, Positie, 0, 0);
-    });
+    BouwGebonden(Notitie);
     EXPECT_EQ(m->Tekst(), "oud");
     NaarMemo();
     form->Berekeningen = 0;
@@ -293,6 +297,25 @@ TEST_F(Memo, AMemoWithABindingStoresItsTextWhenLeft) {
     Toets(Qt::Key_Tab);
     EXPECT_EQ(Notitie, "ouder");
     EXPECT_EQ(form->Berekeningen, 1);
+}
+
+// The return under the memo went while a text was typed into it and not yet left: the text is dropped and
+// leaving the memo stores nothing into the return there now; a text typed afterwards is stored.
+TEST_F(Memo, VergeetWaardeDropsTheTypedTextAndLeavingStoresNothing) {
+    AnsiString Notitie = "oud";
+    BouwGebonden(Notitie);
+    NaarMemo();
+    Typ("er");
+    m->VergeetWaarde();
+    EXPECT_EQ(m->Tekst(), "");
+    Notitie = "van de volgende aangifte";
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(Notitie, "van de volgende aangifte");
+    EXPECT_TRUE(m->Meldingen.empty());
+    NaarMemo();
+    Typ("nieuw");
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(Notitie, "nieuw");
 }
 
 }  // namespace

@@ -533,4 +533,44 @@ TEST_F(Inhoud, ResetAllesClearsEverythingOfTheOpenReturn) {
     }
 }
 
+// The return under the screens is replaced while the cursor stands in a cell: a text typed there and not
+// yet left, and the values the cells show, are the return's before. Leaving the cell afterwards (the save
+// leaves the field first) stores none of it into the return read since; the cells show nothing of it.
+TEST_F(Inhoud, AfterResetAllesNoCellStoresTheReturnBeforeIntoTheNext) {
+    TTestHoofdForm& H = StartSchermen();
+    TBoekScherm& S = Boek();
+    ASSERT_EQ(H.HuidigeSubForm, &S);
+    // Values of the return before: the one typed over, and one shown in the cell below.
+    S.Teksten[0] = "B.";
+    S.Teksten[1] = "J.";
+    ToonWaarden();
+    vq::processMessages();
+    S.Grid->setFocus(Qt::OtherFocusReason);
+    S.Grid->GaNaarCel(0, 0);
+    vq::processMessages();
+    ASSERT_NE(S.Grid->InplaceEditor(), nullptr);
+    S.Grid->InplaceEditor()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "A.A.");
+    vq::processMessages();
+    ASSERT_EQ(S.Grid->Tekst(0, 0), "A.A.");
+    ASSERT_NE(UndoLijst(), nullptr);
+    ASSERT_GT(UndoLijst()->Count(), 0);
+    H.ResetAlles();
+    // The next return is read: its values are in the variables, the screen has not been shown again.
+    S.Teksten[0] = "X.Y.";
+    S.Teksten[1] = "";
+    EXPECT_EQ(S.Grid->Tekst(0, 0), "");
+    EXPECT_EQ(S.Grid->Tekst(0, 1), "");
+    ASSERT_NE(S.Grid->InplaceEditor(), nullptr);
+    EXPECT_EQ(vq::ansi(S.Grid->InplaceEditor()->text()), "");
+    EXPECT_EQ(UndoLijst()->Count(), 0);  // an undo would paste the return before into this one
+    EXPECT_TRUE(S.VerlaatVeld());
+    S.Grid->GaNaarCel(0, 1);
+    vq::processMessages();
+    EXPECT_TRUE(S.VerlaatVeld());
+    EXPECT_EQ(S.Teksten[0], "X.Y.");
+    EXPECT_EQ(S.Teksten[1], "");
+    EXPECT_FALSE(Gewijzigd);
+}
+
 }  // namespace

@@ -1,16 +1,21 @@
 // The conversion of last year's returns through the main form: the overwrite question and its state, a
-// return in use, unreadable returns, the names of source and target, and the re-conversion of the open
-// return from a pick of another name. Last year's files come from the independent writer.
+// return in use, unreadable returns, the names of source and target, the re-conversion of the open return
+// from a pick of another name, and that a conversion holds only what last year's file and the level give,
+// whatever return and screen the adviser had open. Last year's files come from the independent writer.
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTimer>
 
 #include <fstream>
+#include <map>
 
+#include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
+#include "mainwindow/SubFrmPersoon.h"
 #include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/tests/HoofdActiesTest.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Process.h"
 #include "returndata/Opslaggebieden.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returns/qt/Bestandsvenster.h"
@@ -407,5 +412,370 @@ TEST_F(ConversieDriverTest, TheImportDialogHandsTheScreenItsRecords) {
     EXPECT_FALSE(JaarstukImportDialoog()(Leeg, U));
     EXPECT_TRUE(Leeg.Records.empty());
 }
+
+// ---- one client's data never reaches another's return
+
+namespace schoon {
+
+namespace vj = vorigjaar;
+
+// A return's files in a folder (every extension but the lock file's), by extension.
+std::map<std::string, std::string> Bestanden(const fs::path& Map, const std::string& Naam) {
+    std::map<std::string, std::string> B;
+    if (!fs::exists(Map)) return B;
+    for (const fs::directory_entry& E : fs::directory_iterator(Map)) {
+        const std::string Stam = E.path().stem().string(), Ext = E.path().extension().string();
+        if (Stam == Naam && Ext != ".A21$") B[Ext] = ConversieDriverTest::Bytes(E.path());
+    }
+    return B;
+}
+
+// A filer of last year with a complete address.
+void Filer(vj::TAangifte& A, const char* Voorletters, const char* Achternaam, const char* Bsn, const char* Geboren,
+           const char* Straat, const char* Plaats) {
+    A.Kop = {Achternaam, Bsn, "", "0", "", ""};
+    A.T(0, 10114) = Voorletters;
+    A.T(0, 10021) = Achternaam;
+    A.T(0, 10028) = Bsn;
+    A.T(0, 10027) = Geboren;
+    A.T(0, 10022) = Straat;
+    A.T(0, 10119) = "7";
+    A.T(0, 10026) = "1234 AB";
+    A.T(0, 10023) = Plaats;
+    A.K(0, 12007) = "m";
+    A.K(0, 12010) = "p";
+    A.G(11036) = "4";
+}
+
+// Last year's returns of an office: "Aalders" without initials, "Bakker" with his own ("X.Y."), both
+// without a partner, cards, enterprise or averaging file; and "Jansen", whom the adviser has on the screen:
+// complete, with initials "A.A.", a partner, cards, investments carried, shares, an enterprise with its
+// accounts, and an averaging file with a note, a page mark and a next-year figure.
+void SchrijfVorigSeizoen(const fs::path& Map) {
+    fs::create_directories(Map);
+    vj::TAangifte Aalders;
+    Filer(Aalders, "", "Aalders", "111222333", "15051965", "Kerkweg", "Zwolle");
+    vj::SchrijfBytes((Map / "Aalders.A20A").string(), Aalders.Bytes());
+    vj::TAangifte Bakker;
+    Filer(Bakker, "X.Y.", "Bakker", "123456782", "03031960", "Molenstraat", "Delft");
+    vj::SchrijfBytes((Map / "Bakker.A20A").string(), Bakker.Bytes());
+    vj::TAangifte Jansen;
+    Filer(Jansen, "A.A.", "Jansen", "555666773", "01021970", "Dorpsstraat", "Utrecht");
+    Jansen.Kop[3] = "1";
+    Jansen.Kop[4] = "Smit";
+    Jansen.T(1, 10114) = "B.";
+    Jansen.T(1, 10021) = "Smit";
+    Jansen.T(1, 10028) = "222333443";
+    Jansen.T(1, 10027) = "20081972";
+    Jansen.K(1, 12007) = "v";
+    Jansen.K(1, 12010) = "p";
+    Jansen.G(11036) = "1";
+    Jansen.P(0, 6082) = 12000;
+    Jansen.W(0, 0, 430) = 45000;
+    vj::TKaart Loon;
+    Loon.Code = "0410.00";
+    Loon.Letter = "A";
+    Loon.Omschrijving = "Loon Jansen";
+    Loon.Bedrag[3] = 500;
+    vj::TKaart Aandelen = Loon;
+    Aandelen.Code = "1160.00";
+    Aandelen.Omschrijving = "Aandelen Jansen";
+    Aandelen.Bedrag = {};
+    Aandelen.Bedrag[2] = 20;
+    Aandelen.Codeteken = "j";
+    Jansen.Kaarten = {Loon, Aandelen};
+    vj::TPriveKaart Bus;
+    Bus.Nummer = 252;
+    Bus.Omschr = "Bus Jansen";
+    Bus.DatInvest = "01022018";
+    Bus.Bedrag107 = 500;
+    Bus.TotAftrek = 1000;
+    Jansen.Investeringen = {Bus};
+    Jansen.Aandelen = {{0, {1, 10, 20, 30, 40}}};
+    vj::TOnderneming O;
+    O.Bestandsnaam = "*";
+    O.Naam = "Bakkerij Jansen";
+    Jansen.Ondernemingen = {O};
+    vj::SchrijfBytes((Map / "Jansen.A20A").string(), Jansen.Bytes());
+    vj::TJaarstukken J;
+    J.Teksten[1] = "01012019";
+    J.Teksten[2] = "31122019";
+    J.Teksten[3] = "Bakkerij Jansen";
+    vj::SchrijfBytes((Map / "Jansen.a20w").string(), J.Bytes());
+    vj::TMiddeling M;
+    M.Notities = {{"Persoon", "Personalia", {"Notitie bij Jansen"}}};
+    M.Markeringen = {{"Persoon", "Personalia", "Markering bij Jansen"}};
+    M.Indicatie0 = 31000;
+    vj::SchrijfBytes((Map / "Jansen.A20v").string(), M.Bytes());
+}
+
+// Where the adviser is when the conversion starts: no return open, or "Jansen" open with one of the
+// entry screens current (the Persoon screen with the cursor in the initials cell just typed in).
+enum class Scherm { Geen, Voorletters, Aangifte, Jaarstukken, Investeringen, Aanslagen, VolgendJaar, Middeling };
+// The road of the conversion: the file window's conversion of one return at each level, a series of two
+// returns, the re-conversion of the open return from its own file and from another client's.
+enum class Weg { Enkel0, Enkel1, Enkel2, Serie, OpnieuwEigen, OpnieuwAnder };
+
+struct Geval {
+    Scherm Op;
+    Weg Langs;
+};
+
+const char* Naam(Scherm S) {
+    static const char* const N[] = {"Geen",      "Voorletters", "Aangifte",    "Jaarstukken",
+                                    "Investeringen", "Aanslagen", "VolgendJaar", "Middeling"};
+    return N[static_cast<int>(S)];
+}
+const char* Naam(Weg W) {
+    static const char* const N[] = {"Enkel0", "Enkel1", "Enkel2", "Serie", "OpnieuwEigen", "OpnieuwAnder"};
+    return N[static_cast<int>(W)];
+}
+
+void PrintTo(const Geval& G, std::ostream* Uit) { *Uit << Naam(G.Op) << " " << Naam(G.Langs); }
+
+// A conversion whose result the test compares: last year's return Bron converted into this year's Doel.
+struct Conversie {
+    std::string Bron, Doel;
+    int Niveau;
+};
+
+std::vector<Conversie> Conversies(Weg W) {
+    switch (W) {
+        case Weg::Enkel0: return {{"Aalders", "Aalders", 0}};
+        case Weg::Enkel1: return {{"Aalders", "Aalders", 1}};
+        case Weg::Enkel2: return {{"Aalders", "Aalders", 2}};
+        case Weg::Serie: return {{"Aalders", "Aalders", 1}, {"Bakker", "Bakker", 1}};
+        case Weg::OpnieuwEigen: return {{"Jansen", "Jansen", 1}};
+        case Weg::OpnieuwAnder: return {{"Bakker", "Jansen", 1}};
+    }
+    return {};
+}
+
+// The test's own program started again for the one test that makes a reference: the conversion in a
+// fresh program, whose files land in Uit.
+constexpr const char* ReferentieVariabele = "VIT_CONVERSIE_REFERENTIE";
+
+struct SchoneConversie : ZelHoofdFormTest {
+    fs::path Vorig() const { return root / "vorig"; }
+    fs::path DitJaar() const { return root / "IB2020"; }
+    // What the modal windows of the conversion are given: the rows to select, the level.
+    std::vector<std::string> Selectie;
+    int Niveau = 1;
+    bool LijstBehandeld = false;
+
+    void SetUp() override {
+        ZelHoofdFormTest::SetUp();
+        RegistreerHoofdActies();
+        SchrijfVorigSeizoen(Vorig());
+        fs::create_directories(DitJaar());
+        SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(DitJaar()) + "\r\nDir_ZelVrgJaar=" + pad(Vorig()) +
+                      "\r\n");
+        BijModaal([this](QWidget* W) {
+            if (auto* K = dynamic_cast<TdlgKiesConversie*>(W)) {
+                QTimer::singleShot(0, K, [K] { K->sbZelVJ_CL->click(); });
+                return true;
+            }
+            if (auto* C = dynamic_cast<TfrmConversie*>(W)) {
+                QTimer::singleShot(0, C, [this, C] {
+                    C->rgOvernemenItems[static_cast<std::size_t>(Niveau)]->click();
+                    C->bbStart->click();
+                });
+                return true;
+            }
+            auto* F = dynamic_cast<TfrmFile*>(W);
+            // The list is handled once per command: it shows again when the windows of the run close.
+            if (!F || LijstBehandeld) return false;
+            LijstBehandeld = true;
+            QTimer::singleShot(0, F, [this, F] {
+                int Van = -1, Tot = -1;
+                for (int I = 0; I < F->Overzicht.Lijst.Count(); ++I)
+                    for (const std::string& N : Selectie)
+                        if (F->Overzicht.Lijst.GetdataList(I).NaamOpSchijf == N) {
+                            if (Van < 0) Van = I;
+                            Tot = I;
+                        }
+                EXPECT_EQ(Tot - Van + 1, static_cast<int>(Selectie.size()));
+                F->SelecteerRijen(Van, Tot);
+                F->sbConverteer->click();
+                if (F->inModalRun()) F->setModalResult(vq::mr::Cancel);
+            });
+            return true;
+        });
+    }
+    void TearDown() override {
+        ZelHoofdFormTest::TearDown();
+        Gewijzigd = false;
+        PersoonsgegevensCompleet = false;
+        WaardeGeaccepteerd = true;
+    }
+    // Bestand > Converteren, the rows of the returns selected, the level chosen, Start; the window closed.
+    void Converteer(TZelHoofdForm& H, std::vector<std::string> Namen, int Op) {
+        Selectie = std::move(Namen);
+        Niveau = Op;
+        LijstBehandeld = false;
+        H.Actie("axConverteren")->trigger();
+        vq::processMessages();
+    }
+    // "Deze aangifte opnieuw converteren..": last year's file of Bron picked, the level chosen, Start.
+    void ConverteerOpnieuw(TZelHoofdForm& H, const std::string& Bron, int Op) {
+        Niveau = Op;
+        Antwoorden = {mrYes, mrYes};  // re-convert; save the changes first
+        Bestandskeuzes.push_back(QString::fromStdString((Vorig() / (Bron + ".A20A")).string()));
+        H.Actie("axOpnieuwConverteren")->trigger();
+        vq::processMessages();
+    }
+    // The messages and results shown so far.
+    std::string Verslag() const {
+        std::string V;
+        for (const auto& M : Meldingen) V += "melding: " + M.Tekst + "\n";
+        for (const auto& R : Resultaten) {
+            V += "resultaten: " + R.first + "\n";
+            for (const AnsiString& Regel : R.second) V += "  " + Regel + "\n";
+        }
+        return V;
+    }
+    // The reference of a conversion: its files as a fresh program writes them (made once per run).
+    std::map<std::string, std::string> Referentie(const Conversie& C) {
+        static std::map<std::string, std::map<std::string, std::string>> Gemaakt;
+        const std::string Sleutel = C.Bron + ">" + C.Doel + ":" + std::to_string(C.Niveau);
+        if (auto I = Gemaakt.find(Sleutel); I != Gemaakt.end()) return I->second;
+        const fs::path Uit = root / ("referentie-" + C.Doel);
+        fs::remove_all(Uit);
+        fs::create_directories(Uit);
+        const std::string Opdracht =
+            Vorig().string() + "\n" + C.Bron + "\n" + C.Doel + "\n" + std::to_string(C.Niveau) + "\n" + Uit.string();
+        ::setenv(ReferentieVariabele, Opdracht.c_str(), 1);
+        const rt::process::CaptureResult R = rt::process::runAndCapture(
+            {fs::read_symlink("/proc/self/exe").string(),
+             {"--gtest_filter=SchoneConversie.DISABLED_ReferentieInEenNieuwProgramma", "--gtest_also_run_disabled_tests"}});
+        ::unsetenv(ReferentieVariabele);
+        EXPECT_EQ(R.exitCode, 0) << R.output;
+        return Gemaakt[Sleutel] = Bestanden(Uit, C.Doel);
+    }
+    // The adviser's return "Jansen": last year's converted with all amounts and opened, then the screen
+    // made current; on the Persoon screen the initials are typed over ("J.") and the cursor is put back.
+    void OpJansen(TZelHoofdForm& H, Scherm S) {
+        Converteer(H, {"Jansen"}, 2);
+        ASSERT_EQ(HuidigBestand, pad(DitJaar() / "Jansen")) << Verslag();
+        ASSERT_TRUE(PersoonsgegevensCompleet);
+        if (S == Scherm::Voorletters) {
+            auto* P = dynamic_cast<TsubFrmPersoon*>(H.ZoekSubForm(SchermPersoon));
+            ASSERT_NE(P, nullptr);
+            ASSERT_TRUE(H.ActiveerSubForm(SchermPersoon, "", 0));
+            QApplication::setActiveWindow(&H);
+            vq::processMessages();
+            TKolomGrid* G = P->Grid("kgVoorletters");
+            G->setFocus(Qt::OtherFocusReason);
+            G->GaNaarCel(0, 0);
+            vq::processMessages();
+            ASSERT_NE(G->InplaceEditor(), nullptr);
+            G->InplaceEditor()->selectAll();
+            TypEnEnter("J.");
+            EXPECT_EQ(PersoonsTekst(0, 10114), "J.");
+            G->setFocus(Qt::OtherFocusReason);
+            vq::processMessages();
+            EXPECT_TRUE(QApplication::focusWidget() == G || QApplication::focusWidget() == G->InplaceEditor());
+            return;
+        }
+        static const std::map<Scherm, const char*> Namen = {
+            {Scherm::Aangifte, SchermAangifte},         {Scherm::Jaarstukken, SchermJaarstukken},
+            {Scherm::Investeringen, SchermInvesteringen}, {Scherm::Aanslagen, SchermAanslagen},
+            {Scherm::VolgendJaar, SchermVolgendJaar},     {Scherm::Middeling, SchermMiddeling}};
+        ASSERT_TRUE(H.ActiveerSubForm(Namen.at(S), "", -1)) << Naam(S);
+        vq::processMessages();
+        ASSERT_TRUE(H.HuidigeSubForm);
+        EXPECT_EQ(H.HuidigeSubForm->GeefNaam(), Namen.at(S));
+    }
+};
+
+// The conversion in a fresh program, which the cases compare with (run only as the test's own program
+// started again by Referentie).
+TEST_F(SchoneConversie, DISABLED_ReferentieInEenNieuwProgramma) {
+    const char* Opdracht = std::getenv(ReferentieVariabele);
+    ASSERT_NE(Opdracht, nullptr);
+    std::vector<std::string> Delen;
+    std::string Deel;
+    for (const char* C = Opdracht; *C; ++C) {
+        if (*C == '\n') Delen.push_back(std::exchange(Deel, {}));
+        else Deel += *C;
+    }
+    Delen.push_back(Deel);
+    ASSERT_EQ(Delen.size(), 5u);
+    TZelHoofdForm& H = StartZelActief();
+    TfrmConversie V(H, &H);
+    V.Voorbereiden();
+    V.ZetItemIndex(std::stoi(Delen[3]));
+    int Staat = 2;
+    AnsiString Resultaat;
+    ASSERT_TRUE(V.ConverteerAangifteVan(Delen[0], Delen[1], pad(DitJaar()), Delen[2], 0, Staat, Resultaat)) << Resultaat;
+    for (const auto& [Ext, Bytes] : Bestanden(DitJaar(), Delen[2]))
+        vj::SchrijfBytes((fs::path(Delen[4]) / (Delen[2] + Ext)).string(), Bytes);
+}
+
+struct SchoneConversieGeval : SchoneConversie, ::testing::WithParamInterface<Geval> {};
+
+TEST_P(SchoneConversieGeval, TheConvertedReturnsHoldOnlyWhatLastYearsFileAndTheLevelGive) {
+    const Geval G = GetParam();
+    TZelHoofdForm& H = StartZelActief();
+    if (G.Op != Scherm::Geen) OpJansen(H, G.Op);
+    const std::vector<Conversie> Lijst = Conversies(G.Langs);
+    std::map<std::string, std::string> Voor;
+    for (const Conversie& C : Lijst)
+        for (const auto& [Ext, Bytes] : Bestanden(DitJaar(), C.Doel)) Voor[Ext] = Bytes;
+    switch (G.Langs) {
+        case Weg::Enkel0:
+        case Weg::Enkel1:
+        case Weg::Enkel2:
+        case Weg::Serie: {
+            std::vector<std::string> Namen;
+            for (const Conversie& C : Lijst) Namen.push_back(C.Bron);
+            Antwoorden = {mrYes};  // save Jansen's changes first
+            Converteer(H, Namen, Lijst.front().Niveau);
+            break;
+        }
+        case Weg::OpnieuwEigen:
+        case Weg::OpnieuwAnder: ConverteerOpnieuw(H, Lijst.front().Bron, Lijst.front().Niveau); break;
+    }
+    for (const Conversie& C : Lijst) {
+        SCOPED_TRACE(C.Bron + " > " + C.Doel);
+        const std::map<std::string, std::string> Verwacht = Referentie(C);
+        ASSERT_TRUE(Verwacht.count(".A21a"));
+        const std::map<std::string, std::string> Gekregen = Bestanden(DitJaar(), C.Doel);
+        // A file of the return that the conversion does not write (the accounts of an enterprise the return no
+        // longer has) is left as it was.
+        for (const auto& [Ext, Bytes] : Gekregen) {
+            if (!Verwacht.count(Ext)) { EXPECT_TRUE(Voor.count(Ext) && Voor.at(Ext) == Bytes) << Ext; }
+        }
+        for (const auto& [Ext, Bytes] : Verwacht) {
+            auto I = Gekregen.find(Ext);
+            ASSERT_NE(I, Gekregen.end()) << Ext;
+            EXPECT_TRUE(I->second == Bytes) << Ext << " differs at byte "
+                                           << std::mismatch(Bytes.begin(), Bytes.end(), I->second.begin(),
+                                                            I->second.end())
+                                                      .first -
+                                                  Bytes.begin();
+        }
+    }
+}
+
+std::vector<Geval> AlleGevallen() {
+    std::vector<Geval> Lijst;
+    for (int S = 0; S <= static_cast<int>(Scherm::Middeling); ++S)
+        for (int W = 0; W <= static_cast<int>(Weg::OpnieuwAnder); ++W) {
+            const auto Op = static_cast<Scherm>(S);
+            const auto Langs = static_cast<Weg>(W);
+            // The re-conversion needs a return open.
+            if (Op == Scherm::Geen && (Langs == Weg::OpnieuwEigen || Langs == Weg::OpnieuwAnder)) continue;
+            Lijst.push_back({Op, Langs});
+        }
+    return Lijst;
+}
+
+INSTANTIATE_TEST_SUITE_P(OpElkScherm, SchoneConversieGeval, ::testing::ValuesIn(AlleGevallen()),
+                         [](const ::testing::TestParamInfo<Geval>& I) {
+                             return std::string(Naam(I.param.Op)) + "_" + Naam(I.param.Langs);
+                         });
+
+}  // namespace schoon
 
 }  // namespace conversiedriver

@@ -52,14 +52,7 @@ struct HoofdActiesTest : ZelHoofdFormTest {
         return N;
     }
     // The main form started, shown and active.
-    TZelHoofdForm& Start() {
-        TZelHoofdForm& H = StartZel();
-        H.show();
-        H.activateWindow();
-        QApplication::setActiveWindow(&H);
-        QApplication::processEvents();
-        return H;
-    }
+    TZelHoofdForm& Start() { return StartZelActief(); }
     // Counts the triggers of an action.
     std::shared_ptr<int> Teller(QAction* A) {
         auto N = std::make_shared<int>(0);

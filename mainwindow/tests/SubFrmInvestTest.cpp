@@ -317,9 +317,8 @@ TEST_F(InvestTest, DatesTypedOnACardKeepTheirWholeYearAndLieInTheBookYear) {
 }
 
 // A card that an earlier edition stored with dates of six digits: the dialog finds it in the book year, and
-// the card, saved again, keeps its dates in their century: the date of investing, whose field the focus
-// passed after the description was typed, as that field stores it (whole year); the date taken into use,
-// which nobody touched, as it was stored.
+// the card, saved again, keeps its dates as stored (the calculation reads their century): the date of
+// investing too, whose field the focus passed after the description was typed, as nothing was typed there.
 TEST_F(InvestTest, ACardWithDatesOfSixDigitsLiesInTheBookYearAndKeepsItsCentury) {
     Eenmanszaak("Bakkerij");
     TOndernemingsKaart& Oud = OndernemingsKaart(1);
@@ -331,7 +330,7 @@ TEST_F(InvestTest, ACardWithDatesOfSixDigitsLiesInTheBookYearAndKeepsItsCentury)
     EXPECT_FALSE(V.LNietInBoekjaar->isVisibleTo(&D));
     EXPECT_FALSE(V.Betaald->isEnabled());  // taken into use in the book year: nothing to pay later
     TypInCel(V.Omschrijving, "Oven");
-    TerugMetKaart(D, "Oven", "15032020", "010420");
+    TerugMetKaart(D, "Oven", "150320", "010420");
 }
 
 // A card that an earlier edition stored with a date of six digits in 2021, in a book year from 1 July 2020 to

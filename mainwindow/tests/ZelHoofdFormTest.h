@@ -72,6 +72,15 @@ struct ZelHoofdFormTest : HoofdFormTest {
 
     // Builds (and shows) the product's main form.
     TZelHoofdForm& StartZel();
+    // The same, shown and the active window, where the keys and the focus go.
+    TZelHoofdForm& StartZelActief() {
+        TZelHoofdForm& H = StartZel();
+        H.show();
+        H.activateWindow();
+        QApplication::setActiveWindow(&H);
+        QApplication::processEvents();
+        return H;
+    }
     void StopZel() { Zel.reset(); }
     // This year's returns folder after a start: <root>/<Map> made the "Dir_DitJaar" setting.
     void ZetDitJaar(const std::string& Map);

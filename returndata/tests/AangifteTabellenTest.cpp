@@ -122,9 +122,11 @@ TEST_F(AangifteTabellenTest, EmptyingTheCardTableClearsEveryCardHandedOut) {
         KaartOp(n).Kaart.Bedrag[3] = n;
     }
     KaartVulteller = 1601;
+    Present_Kaart = KaartOp(700).Kaart;  // the current card of the last pass over the table
     LeegKaartenbak();
     EXPECT_EQ(KaartVulteller, 1);
     for (const TKaartPositie& k : Kaartenbak) EXPECT_EQ(k, TKaartPositie{});
+    EXPECT_EQ(Present_Kaart, TKaart{});
     // Handed out, emptied, and a lower card used afterwards: still every card clear.
     KaartOp(1200).Kaart.Omschrijving = "hoog";
     LeegKaartenbak();

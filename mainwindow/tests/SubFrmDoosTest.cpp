@@ -763,6 +763,8 @@ TEST_F(SubFrmDoosTest, TheContentsDialogSelectsTheCurrentPageAndAnswersWithItsRe
                 ADD_FAILURE() << "no dialog";
                 return;
             }
+            // The dialog selects the current page once it stands; on a busy machine that can follow its showing.
+            (void)QTest::qWaitFor([D] { return D->Keuze() >= 0; }, 5000);
             Rij = D->Keuze();
             const std::string W = G.Wat;
             if (W == "F3") QTest::keyClick(D->lbDoosZoek, Qt::Key_F3);

@@ -360,6 +360,7 @@ void TVitHoofdForm::ResetAlles() {
     ProductTekst.clear();
     ZetDocumentID(0);
     Gewijzigd = false;
+    OnopgeslagenGevolg.clear();
     // 2
     VulCaption();
     WisPaginaNotities();

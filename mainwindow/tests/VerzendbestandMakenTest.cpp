@@ -807,6 +807,19 @@ TEST_F(VerzendTest, EveryFailedSaveOfAPlacedApprovalSaysOnceThatTheApprovalIsNot
         EXPECT_EQ(PersoonsCode(0, 12034), "j");
         EXPECT_FALSE(H.AlleenLezen);
         EXPECT_TRUE(Gewijzigd);
+        // A later save while the approval stays unsaved says the same and offers no other name: a Yes to such
+        // an offer and the name chosen would put the approval in Anders.A21a.
+        Meldingen.clear();
+        Antwoorden = {mrYes};
+        Bestandskeuzes = {QString::fromStdString((Map / "Anders.A21a").string())};
+        EXPECT_FALSE(H.Opslaan());
+        Antwoorden.clear();
+        Bestandskeuzes.clear();
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het opslaan van " + Aangifte + "\n\r" + G.Reden + "\r\n\r\n" + NietOpgeslagenNaPlaatsen);
+        EXPECT_EQ(Meldingen[0].Knoppen, mbOK | mbHelp);
+        EXPECT_TRUE(Bestandsdialogen.empty());
+        EXPECT_TRUE(Gewijzigd);
         Heel(G.Hoe);
         EXPECT_EQ(Aangiften(), Voor);
 

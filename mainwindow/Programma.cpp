@@ -182,6 +182,7 @@ int VoerProgrammaUit(int argc, char** argv) {
         std::fputs("ZelWin2021: geen beeldscherm gevonden (DISPLAY en WAYLAND_DISPLAY zijn niet gezet).\n", stderr);
         return 1;
     }
+    vq::ensureRuntimeFolder();
     // 1, 2
     vq::Application App(argc, argv);
     QGuiApplication::setApplicationDisplayName("ZelWin2021 Classic");

@@ -50,6 +50,18 @@ QString eigenMap(const QString& map) {
     return map;
 }
 
+// A session without XDG_RUNTIME_DIR (su, ssh, a display started by hand) still finds the socket of the
+// user's other log-ons: in the run-time folder the system keeps for the user, else in a folder of the
+// user's own in /tmp, never under the session's own TMPDIR. Empty when neither can be had.
+QString gebruikersRuntimeMap() {
+    const QString systeem = QStringLiteral("/run/user/%1").arg(::geteuid());
+    struct stat st {};
+    if (::lstat(QFile::encodeName(systeem).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 077) == 0)
+        return systeem;
+    return eigenMap(QStringLiteral("/tmp/") + qs(perUserName("ZelWin-sockets")));
+}
+
 QString socketMap() {
     const SingleInstanceOptions& o = toestand().opties;
     if (!o.folder.empty()) return qs(o.folder);
@@ -58,15 +70,7 @@ QString socketMap() {
         return eigenMap(QDir(QDir::tempPath()).filePath(qs(perUserName("ZelWin-test-" + std::to_string(::getpid())))));
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
-    // A session without XDG_RUNTIME_DIR (su, ssh, a display started by hand) still finds the socket of the
-    // user's other log-ons: in the run-time folder the system keeps for the user, else in a folder of the
-    // user's own in /tmp, never under the session's own TMPDIR.
-    const QString systeem = QStringLiteral("/run/user/%1").arg(::geteuid());
-    struct stat st {};
-    if (::lstat(QFile::encodeName(systeem).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-        (st.st_mode & 077) == 0)
-        return systeem;
-    return eigenMap(QStringLiteral("/tmp/") + qs(perUserName("ZelWin-sockets")));
+    return gebruikersRuntimeMap();
 }
 
 enum class Aansluiting { Geen, Geweigerd, Verbonden };
@@ -231,5 +235,13 @@ void releaseSingleInstance() {
 }
 
 bool isSingleInstanceOwner() { return toestand().server && toestand().server->isListening(); }
+
+void ensureRuntimeFolder() {
+    if (qEnvironmentVariableIsSet("VIT_TESTING")) return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return;
+    const QString map = gebruikersRuntimeMap();
+    if (!map.isEmpty()) ::setenv("XDG_RUNTIME_DIR", QFile::encodeName(map).constData(), 1);
+}
 
 }  // namespace vq

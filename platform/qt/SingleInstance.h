@@ -40,5 +40,9 @@ std::string singleInstancePath(std::string_view programName);
 void releaseSingleInstance();
 // Whether this process listens as the first instance.
 bool isSingleInstanceOwner();
+// A session without a run-time folder ($XDG_RUNTIME_DIR unset or gone: su, ssh, a display started by hand)
+// gets the folder the guard falls back on, before the toolkit starts, so that the toolkit does not warn and
+// the program, its child programs and the guard use one folder. Test programs (VIT_TESTING) are left alone.
+void ensureRuntimeFolder();
 
 }  // namespace vq

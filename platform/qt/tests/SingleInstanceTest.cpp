@@ -207,8 +207,10 @@ TEST(SingleInstancePad, EveryLogOnOfTheUserFindsTheOneSocket) {
                             (st.st_mode & 077) == 0;
     struct Sessie {
         std::optional<std::string> runtime, tmp;
+        bool programStart = false;  // as the program starts: the run-time folder set before the toolkit
     };
-    std::vector<Sessie> sessies = {{std::nullopt, std::nullopt}, {std::nullopt, anders.string()}};
+    std::vector<Sessie> sessies = {{std::nullopt, std::nullopt}, {std::nullopt, anders.string()},
+                                   {std::nullopt, std::nullopt, true}};
     // The desktop's session names the system's run-time folder, where there is one.
     if (metSysteem) sessies.push_back({systeem, std::nullopt});
     std::set<std::string> paden;
@@ -217,6 +219,15 @@ TEST(SingleInstancePad, EveryLogOnOfTheUserFindsTheOneSocket) {
         else ::unsetenv("XDG_RUNTIME_DIR");
         if (s.tmp) ::setenv("TMPDIR", s.tmp->c_str(), 1);
         else ::unsetenv("TMPDIR");
+        if (s.programStart) {
+            // The folder the program gives a session without one is the user's own, closed to others.
+            vq::ensureRuntimeFolder();
+            const char* gezet = ::getenv("XDG_RUNTIME_DIR");
+            struct stat r {};
+            EXPECT_TRUE(gezet && ::lstat(gezet, &r) == 0 && S_ISDIR(r.st_mode) && r.st_uid == ::geteuid() &&
+                        (r.st_mode & 077) == 0)
+                << (gezet ? gezet : "(niet gezet)");
+        }
         paden.insert(vq::singleInstancePath("ZelWin2021"));
     }
     for (const auto& [V, W] : Bewaard) {

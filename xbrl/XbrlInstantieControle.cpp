@@ -1050,8 +1050,8 @@ namespace {
 
 AnsiString afkeuringTekst(const InstantieUitslag& u) {
     if (u.goed()) return {};
-    // The one finding is the schema step's, which did not judge the message (a bound of the taxonomy copy, a
-    // failure of the validating program, or the user cancelled it): the message is not what is wrong.
+    // The one finding is the schema step's, which did not judge the message (a bound or a fault of the taxonomy
+    // copy, a failure of the validating program, or the user cancelled it): the message is not what is wrong.
     if (u.schemaStapEinde != SchemaStapEinde::Gevalideerd && u.breektAlleen(InstantieRegel::Schema) &&
         u.bevindingen.size() == 1) {
         const AnsiString Reden = rt::cp1252::fromUtf8(u.bevindingen.front().tekst);
@@ -1059,7 +1059,8 @@ AnsiString afkeuringTekst(const InstantieUitslag& u) {
         if (u.schemaStapEinde == SchemaStapEinde::Geannuleerd)
             return static_cast<char>(std::toupper(static_cast<unsigned char>(Reden.front()))) + Reden.substr(1) + ".";
         const AnsiString Kop = "Het XBRL-bericht kon niet tegen de taxonomie worden gecontroleerd; dat ligt niet aan het bericht";
-        if (u.schemaStapEinde == SchemaStapEinde::Grens) return Kop + ", maar aan de kopie van de taxonomie:\r\n" + Reden;
+        if (u.schemaStapEinde == SchemaStapEinde::Grens || u.schemaStapEinde == SchemaStapEinde::Taxonomie)
+            return Kop + ", maar aan de kopie van de taxonomie:\r\n" + Reden;
         return Kop + ":\r\n" + Reden;
     }
     AnsiString t = "Het XBRL-bericht zou door de Belastingdienst worden geweigerd:";

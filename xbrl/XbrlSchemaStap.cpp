@@ -94,7 +94,7 @@ TSchemaStapUitslag VoerSchemaStapUit(std::string_view bericht, const TSchemaStap
     if (r.cancelled)
         return afgebroken(SchemaStapEinde::Geannuleerd, "de validatie tegen de taxonomie in " + map + " is geannuleerd");
 
-    std::vector<std::string> bevindingen;
+    std::vector<std::string> bevindingen, vanTaxonomie;
     std::string grens;
     bool klaar = false;
     // Whole lines only: a line cut off by a kill says nothing.
@@ -102,6 +102,8 @@ TSchemaStapUitslag VoerSchemaStapUit(std::string_view bericht, const TSchemaStap
         const std::string_view regel = std::string_view(r.output).substr(begin, eind - begin);
         if (regel.starts_with(schemacontrole::RegelBevinding))
             bevindingen.emplace_back(regel.substr(schemacontrole::RegelBevinding.size()));
+        else if (regel.starts_with(schemacontrole::RegelTaxonomie))
+            vanTaxonomie.emplace_back(regel.substr(schemacontrole::RegelTaxonomie.size()));
         else if (regel.starts_with(schemacontrole::RegelGrens))
             grens = regel.substr(schemacontrole::RegelGrens.size());
         else if (regel == schemacontrole::RegelKlaar)
@@ -124,9 +126,12 @@ TSchemaStapUitslag VoerSchemaStapUit(std::string_view bericht, const TSchemaStap
         std::string reden = r.tooLarge           ? "te veel uitvoer"
                             : r.exitCode > 128 ? "afgebroken door signaal " + std::to_string(r.exitCode - 128)
                                                : "afgesloten met code " + std::to_string(r.exitCode);
-        if (!bevindingen.empty()) reden += ", " + bevindingen.front();
+        if (!vanTaxonomie.empty()) reden += ", " + vanTaxonomie.front();
+        else if (!bevindingen.empty()) reden += ", " + bevindingen.front();
         return afgebroken(SchemaStapEinde::Mislukt, mislukt + reden);
     }
+    // The first says most: what libxml2 adds after a file it could not read follows from it.
+    if (!vanTaxonomie.empty()) return afgebroken(SchemaStapEinde::Taxonomie, taxonomie + vanTaxonomie.front());
     uitslag.bevindingen = std::move(bevindingen);
     return uitslag;
 }

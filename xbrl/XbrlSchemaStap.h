@@ -33,9 +33,10 @@ struct TSchemaGrenzen {
 };
 
 // How the step ended: it judged the message (its findings are the message's), or it did not, and its one finding
-// says why: it ended at a bound (the taxonomy copy's problem), the validating program failed (it could not be
-// started, it broke off, or a step ran already), or the user cancelled it.
-enum class SchemaStapEinde { Gevalideerd, Grens, Mislukt, Geannuleerd };
+// says why: it ended at a bound or the taxonomy copy itself is faulty (a file refused or missing, a schema that
+// does not parse), both the copy's problem; the validating program failed (it could not be started, it broke
+// off, or a step ran already); or the user cancelled it.
+enum class SchemaStapEinde { Gevalideerd, Grens, Taxonomie, Mislukt, Geannuleerd };
 
 struct TSchemaStapUitslag {
     SchemaStapEinde einde = SchemaStapEinde::Gevalideerd;

@@ -7,7 +7,7 @@
 //
 // The call: the program with its bounds as arguments, in the order of TSchemaControleGrenzen, and the process
 // number of the program that runs it; on its standard input the taxonomy's folder and the entry point, each on a line of its own (UTF-8), and then the message.
-// Its output: a line per finding, written at once (what was written before a kill is read), and "klaar" after a
+// Its output: a line per finding of the message or of the taxonomy itself, written at once (what was written before a kill is read), and "klaar" after a
 // complete run (exit code 0); or, at a bound, one line naming it (exit code 3).
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +24,8 @@ struct TSchemaControleGrenzen {
 
 // The lines of the output.
 inline constexpr std::string_view RegelBevinding = "bevinding ";
+// A finding while the entry point and what it imports are read: the taxonomy copy's, not the message's.
+inline constexpr std::string_view RegelTaxonomie = "taxonomie ";
 inline constexpr std::string_view RegelGrens = "grens ";
 inline constexpr std::string_view RegelKlaar = "klaar";
 // The bounds as a grens line names them.

@@ -67,6 +67,8 @@ void schrijfAlles(std::string_view tekst) {
 constexpr std::size_t kRegelMaxBytes = 8192;
 constexpr std::size_t kMaxBevindingen = 100;
 std::vector<std::string> geschreven;
+// Until the entry point is read with what it imports, a finding is the taxonomy copy's, not the message's.
+bool inTaxonomie = true;
 
 void bevinding(std::string tekst) {
     while (!tekst.empty() && (tekst.back() == '\n' || tekst.back() == '\r')) tekst.pop_back();
@@ -81,7 +83,7 @@ void bevinding(std::string tekst) {
     if (geschreven.size() >= kMaxBevindingen || std::find(geschreven.begin(), geschreven.end(), tekst) != geschreven.end())
         return;
     geschreven.push_back(tekst);
-    schrijfAlles(std::string(RegelBevinding) + tekst + "\n");
+    schrijfAlles(std::string(inTaxonomie ? RegelTaxonomie : RegelBevinding) + tekst + "\n");
 }
 
 // ---- what libxml2 holds: every allocation of the parser counted, none granted beyond the bound.
@@ -319,7 +321,9 @@ void valideer(const std::string& entrypoint, const std::string& bericht) {
     xmlSchemaSetParserStructuredErrors(pc, schemaFout, nullptr);
     xmlSchemaPtr schema = xmlSchemaParse(pc);
     if (!schema) bevinding("entrypoint " + entrypoint + " niet leesbaar");
-    if (schema) {
+    // A taxonomy with a finding is not one to judge the message by.
+    if (schema && geschreven.empty()) {
+        inTaxonomie = false;
         xmlDocPtr doc = xmlReadMemory(bericht.data(), static_cast<int>(bericht.size()), "instance.xbrl", "UTF-8",
                                       XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
         xmlSchemaValidCtxtPtr vc = doc ? xmlSchemaNewValidCtxt(schema) : nullptr;

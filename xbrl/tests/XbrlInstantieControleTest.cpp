@@ -1036,7 +1036,8 @@ TEST(XbrlInstantieControle, TheMessagesOwnSchemaReferenceIsNeverOpened) {
 
 // The step opens nothing but regular files below the taxonomy's folder, reached through no link: a pipe, a
 // link to a file or folder elsewhere, a catalog entry that leads out of the folder, an address the catalog does
-// not name, a missing or unreadable catalog are each refused with a finding that names the file, unread.
+// not name, a missing or unreadable catalog are each refused with a finding that names the file, unread. Such a
+// copy judges no message: the refusal names the copy, not the message.
 TEST(XbrlInstantieControle, TheSchemaStepOpensOnlyRegularFilesInsideTheTaxonomy) {
     const std::string g = geldigeInstantieInstTest();
     const BuitenInstTest buiten;
@@ -1106,12 +1107,34 @@ TEST(XbrlInstantieControle, TheSchemaStepOpensOnlyRegularFilesInsideTheTaxonomy)
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.wat);
         const xbrltest::TestTaxonomie t(kEntrypointInstTest);
-        const std::string bevinding = geval.maak(t);
+        const std::string bevinding = "de taxonomie in " + t.map().string() + ": " + geval.maak(t);
         const auto u = ControleerInstantie(g, metTaxonomieInstTest(t));
         EXPECT_TRUE(u.breektAlleen(InstantieRegel::Schema)) << u.tekst();
-        ASSERT_FALSE(u.bevindingen.empty());
+        EXPECT_EQ(u.schemaStapEinde, SchemaStapEinde::Taxonomie);
+        ASSERT_EQ(u.bevindingen.size(), 1u) << u.tekst();
         EXPECT_EQ(u.bevindingen.front().tekst, bevinding) << u.tekst();
+        const xbrltest::TaxonomieInOmgeving omgeving(t.map());
+        EXPECT_EQ(XbrlBerichtAfkeuring(g, xbrlInstellingenInstTest()),
+                  "Het XBRL-bericht kon niet tegen de taxonomie worden gecontroleerd; dat ligt niet aan het bericht, maar "
+                  "aan de kopie van de taxonomie:\r\n" + bevinding);
     }
+}
+
+// A schema of the copy that does not parse is the copy's fault too: no message is judged by it.
+TEST(XbrlInstantieControle, ATaxonomyWhoseSchemaDoesNotParseIsNamedNotTheMessage) {
+    const std::string g = geldigeInstantieInstTest();
+    const xbrltest::TestTaxonomie t(kEntrypointInstTest);
+    std::ofstream(t.instantieSchema(), std::ios::binary | std::ios::trunc)
+        << "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"xbrl\" type=\"xs:onbekend\"/>"
+           "</xs:schema>";
+    const auto u = ControleerInstantie(g, metTaxonomieInstTest(t));
+    EXPECT_EQ(u.schemaStapEinde, SchemaStapEinde::Taxonomie) << u.tekst();
+    ASSERT_EQ(u.bevindingen.size(), 1u) << u.tekst();
+    EXPECT_TRUE(u.bevindingen.front().tekst.starts_with("de taxonomie in " + t.map().string() + ": ")) << u.tekst();
+    const xbrltest::TaxonomieInOmgeving omgeving(t.map());
+    EXPECT_TRUE(XbrlBerichtAfkeuring(g, xbrlInstellingenInstTest())
+                    .starts_with("Het XBRL-bericht kon niet tegen de taxonomie worden gecontroleerd; dat ligt niet aan "
+                                 "het bericht, maar aan de kopie van de taxonomie:\r\n"));
 }
 
 // A schema step that did not judge the message does not blame the message: one ended at a bound names the

@@ -596,12 +596,10 @@ public:
     rt::StringList NotitieSleutels;
     bool BezigMetVrijgeven = false;
     bool BezigMetHerlezen = false;
-    // While a caller saves: what a failed save leaves undone, said after the failure's reason. While it is set
-    // the save is of this return's own file: one taken over by another user offers no other name.
+    // What a failed save of this return's changes leaves undone, as its caller said it (OpslaanEnVrijgeven): said
+    // after the failure's reason. While it is set the changes belong to this return's own file: one taken over
+    // by another user offers no other name. A save that succeeds or a return cleared forgets it.
     AnsiString OpslagGevolg;
-    // What a caller's failed save left undone, while its changes stay unsaved in this return: every later save
-    // says it too and, taken over, offers no other name. A save that succeeds or a return cleared forgets it.
-    AnsiString OnopgeslagenGevolg;
     AnsiString ProductTekst;
     // Shared with the news reader's worker; set at destruction.
     TRSSReader::StopVlag RSSStop;

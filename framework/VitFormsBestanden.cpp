@@ -313,7 +313,7 @@ void TVitHoofdForm::SchrijfGegevens() {
     }
     // 5
     Gewijzigd = false;
-    OnopgeslagenGevolg.clear();
+    OpslagGevolg.clear();
 }
 
 bool TVitHoofdForm::Opslaan() {
@@ -328,13 +328,11 @@ bool TVitHoofdForm::Opslaan() {
         ToonMelding("Dit is een alleen-lezen bestand en kan niet worden opgeslagen", mtWarning, mbOK);
         return false;
     }
-    // 3b: taken over by another user meanwhile; the changes can still go under another name. Not when the
-    // caller says (or a failed save of such a caller said) what a failed save leaves undone: the changes record
-    // work done for this return (messages placed at the client's approval), which under another name would
-    // stand in another return's file. The save then fails below as any other does, in the one message that
-    // names what it leaves undone.
-    const AnsiString Gevolg = OpslagGevolg.empty() ? OnopgeslagenGevolg : OpslagGevolg;
-    if (Gevolg.empty() && !DocumentIdVlag() && LockOvergenomen(HuidigBestand))
+    // 3b: taken over by another user meanwhile; the changes can still go under another name. Not when a
+    // caller said what a failed save leaves undone: the changes record work done for this return (messages
+    // placed at the client's approval), which under another name would stand in another return's file. The
+    // save then fails below as any other does, in the one message that names what it leaves undone.
+    if (OpslagGevolg.empty() && !DocumentIdVlag() && LockOvergenomen(HuidigBestand))
         return ToonMelding(AnsiString(OvergenomenMelding) + "\r\n\r\nWilt u uw wijzigingen onder een andere naam opslaan?",
                            mtWarning, mbYes | mbNo) == mrYes &&
                OpslaanAls();
@@ -343,9 +341,8 @@ bool TVitHoofdForm::Opslaan() {
         SchrijfGegevens();
         return true;
     } catch (...) {
-        OnopgeslagenGevolg = Gevolg;
         ErrorMessage("Fout bij het opslaan van " + HuidigBestand + "\n\r" + FoutTekst(std::current_exception()) +
-                         (Gevolg.empty() ? AnsiString() : "\r\n\r\n" + Gevolg),
+                         (OpslagGevolg.empty() ? AnsiString() : "\r\n\r\n" + OpslagGevolg),
                      mtError, mbOK | mbHelp, HelpBestandenCode, false);
         return false;
     }

@@ -360,7 +360,7 @@ void TVitHoofdForm::ResetAlles() {
     ProductTekst.clear();
     ZetDocumentID(0);
     Gewijzigd = false;
-    OnopgeslagenGevolg.clear();
+    OpslagGevolg.clear();
     // 2
     VulCaption();
     WisPaginaNotities();

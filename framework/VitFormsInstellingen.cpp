@@ -209,14 +209,11 @@ bool TVitHoofdForm::OpslaanEnVrijgeven(const AnsiString& Gevolg) {
     if (AlleenLezen) return false;
     struct Vlag {
         bool& V;
-        AnsiString& G;
-        ~Vlag() {
-            V = false;
-            G.clear();
-        }
-    } Bezig{BezigMetVrijgeven, OpslagGevolg};
+        ~Vlag() { V = false; }
+    } Bezig{BezigMetVrijgeven};
     BezigMetVrijgeven = true;
-    OpslagGevolg = Gevolg;
+    // Kept until the changes are saved: a later save that fails says it again.
+    if (!Gevolg.empty()) OpslagGevolg = Gevolg;
     if (!Opslaan()) return false;
     if (DocumentModus) DocumentVrijgeven(DocumentID);
     else BestandVrijgeven(HuidigBestand);

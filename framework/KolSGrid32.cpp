@@ -97,17 +97,19 @@ void TKolomGrid::PasCellenAan() {
     for (auto& Rij : cellen_) Rij.resize(static_cast<std::size_t>(KolomCount()));
 }
 
-AnsiString TKolomGrid::GetCel(Int32 K, Int32 R) const {
-    if (R < 0 || K < 0 || R >= static_cast<Int32>(cellen_.size())) return {};
+const TKolomGrid::TCel* TKolomGrid::Cel(Int32 K, Int32 R) const {
+    if (R < 0 || K < 0 || R >= static_cast<Int32>(cellen_.size())) return nullptr;
     const auto& Rij = cellen_[static_cast<std::size_t>(R)];
-    if (K >= static_cast<Int32>(Rij.size())) return {};
-    return Rij[static_cast<std::size_t>(K)].Tekst;
+    return K < static_cast<Int32>(Rij.size()) ? &Rij[static_cast<std::size_t>(K)] : nullptr;
 }
 
 TKolomGrid::TCel* TKolomGrid::Cel(Int32 K, Int32 R) {
-    if (R < 0 || K < 0 || R >= static_cast<Int32>(cellen_.size())) return nullptr;
-    auto& Rij = cellen_[static_cast<std::size_t>(R)];
-    return K < static_cast<Int32>(Rij.size()) ? &Rij[static_cast<std::size_t>(K)] : nullptr;
+    return const_cast<TCel*>(static_cast<const TKolomGrid*>(this)->Cel(K, R));
+}
+
+AnsiString TKolomGrid::GetCel(Int32 K, Int32 R) const {
+    const TCel* C = Cel(K, R);
+    return C ? C->Tekst : AnsiString();
 }
 
 void TKolomGrid::ToonCel(Int32 K, Int32 R, const AnsiString& Tekst) {
@@ -127,9 +129,8 @@ void TKolomGrid::ZetCel(Int32 K, Int32 R, const AnsiString& Tekst) {
 }
 
 bool TKolomGrid::CelBewerkt(Int32 K, Int32 R) const {
-    if (R < 0 || K < 0 || R >= static_cast<Int32>(cellen_.size())) return false;
-    const auto& Rij = cellen_[static_cast<std::size_t>(R)];
-    return K < static_cast<Int32>(Rij.size()) && Rij[static_cast<std::size_t>(K)].Bewerkt;
+    const TCel* C = Cel(K, R);
+    return C && C->Bewerkt;
 }
 
 void TKolomGrid::CelOpgeslagen(Int32 K, Int32 R) {
@@ -155,15 +156,12 @@ void TKolomGrid::VergeetWaarde() {
 }
 
 void* TKolomGrid::GetCelObject(Int32 K, Int32 R) const {
-    if (R < 0 || K < 0 || R >= static_cast<Int32>(cellen_.size())) return nullptr;
-    const auto& Rij = cellen_[static_cast<std::size_t>(R)];
-    return K < static_cast<Int32>(Rij.size()) ? Rij[static_cast<std::size_t>(K)].Object : nullptr;
+    const TCel* C = Cel(K, R);
+    return C ? C->Object : nullptr;
 }
 
 void TKolomGrid::ZetCelObject(Int32 K, Int32 R, void* Object) {
-    if (R < 0 || K < 0 || R >= static_cast<Int32>(cellen_.size())) return;
-    auto& Rij = cellen_[static_cast<std::size_t>(R)];
-    if (K < static_cast<Int32>(Rij.size())) Rij[static_cast<std::size_t>(K)].Object = Object;
+    if (TCel* C = Cel(K, R)) C->Object = Object;
 }
 
 void TKolomGrid::SizeChanged(Int32, Int32) { PasCellenAan(); }

@@ -270,6 +270,8 @@ private:
         bool Waarde = false;   // the text shows a variable's value (put there by ZetWaarde)
         bool Bewerkt = false;  // changed since the value was shown or stored
     };
+    // The cell, nullptr outside the grid.
+    const TCel* Cel(Int32 Kolom, Int32 Rij) const;
     TCel* Cel(Int32 Kolom, Int32 Rij);
     // Another form of the same value (clean while edited, formatted while the cursor is elsewhere): the cell
     // stays as edited as it was.

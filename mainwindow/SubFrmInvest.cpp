@@ -609,31 +609,13 @@ void TsubFrmInvest::LselectDesinvClick(Int32 Pagina) {
 
 // ---- the share cell
 
-void TAandeelGrid::BijDeleteToets() {
-    // Every change of the cell's text passes here first: a character, Delete, a paste, a calculator result.
-    getypt_ = true;
-    TKolomGrid::BijDeleteToets();
-}
-
-bool TAandeelGrid::SelectCell(Int32 Kolom, Int32 Rij) {
-    getypt_ = false;
-    return TKolomGrid::SelectCell(Kolom, Rij);
-}
-
-void TAandeelGrid::DoEnter() {
-    getypt_ = false;
-    TKolomGrid::DoEnter();
-}
-
 Int32 TAandeelGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
-    const bool Getypt = getypt_;
-    // The value typed, read before the update cycle of a stored change shows the enterprise's share again.
+    // Whether and what was typed, read before leaving stores the cell and the update cycle of a stored change
+    // shows the enterprise's share again.
     const TGridCoord V = VorigeCel;
-    const bool Cel = V.X >= 0 && V.X < ColData.Count() && V.Y >= FixedRows() && V.Y < RowCount();
-    const long double Waarde = Getypt && Cel ? LeesWaarde(V.X, V.Y - FixedRows()).ExtWaarde : 0;
+    const bool Getypt = V.X < ColData.Count() && V.Y >= FixedRows() && CelBewerkt(V.X, V.Y);
+    const long double Waarde = Getypt ? LeesWaarde(V.X, V.Y - FixedRows()).ExtWaarde : 0;
     const Int32 Code = TKolomGrid::CelVerlaten(DoelKolom, DoelRij);
-    if (Code != 0) return Code;
-    getypt_ = false;
-    if (Getypt && OnGetypt) OnGetypt(Waarde);
+    if (Code == 0 && Getypt && OnGetypt) OnGetypt(Waarde);
     return Code;
 }

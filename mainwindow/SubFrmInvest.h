@@ -28,22 +28,16 @@ struct TInvestRegel {
 // a new card when the range has room.
 std::vector<TInvestRegel> InvestRegels(Int32 Pagina, Int32 Persoon);
 
-// The overview's share cell of a person. It knows whether the user typed in the cell since he came into it:
-// the binding stores a value only when it differs from the one shown, and a share typed as the one shown
-// (half each, or what the other's share leaves) must become the enterprise's typed share all the same.
+// The overview's share cell of a person. The binding stores a value only when it differs from the one shown,
+// and a share typed as the one shown (half each, or what the other's share leaves) must become the
+// enterprise's typed share all the same: leaving an edited cell also says what was typed.
 class TAandeelGrid : public TKolomGrid {
 public:
     using TKolomGrid::TKolomGrid;
-    // Runs when the cell is left after typing, with the value typed.
+    // Runs when the cell is left after an edit, with the value typed.
     std::function<void(long double Waarde)> OnGetypt;
 
-    void BijDeleteToets() override;
-    bool SelectCell(Int32 Kolom, Int32 Rij) override;
     Int32 CelVerlaten(Int32 DoelKolom, Int32 DoelRij) override;
-    void DoEnter() override;
-
-private:
-    bool getypt_ = false;
 };
 
 class TsubFrmInvest : public TZelSubForm {

@@ -16,8 +16,14 @@
 #include "foundation/Verzendwijze.h"
 #include "platform/rt/Cp1252.h"
 #include "xbrl/XbrlDefs_Burg.h"
+#include "xbrl/XmlKnopen.h"
 
 namespace {
+
+using xmlknopen::alleElementen;
+using xmlknopen::attr;
+using xmlknopen::kinderen;
+using xmlknopen::tekstVan;
 
 constexpr const char* kXbrliNs = "http://www.xbrl.org/2003/instance";
 constexpr const char* kLinkNs = "http://www.xbrl.org/2003/linkbase";
@@ -52,8 +58,6 @@ struct Controle {
     }
 };
 
-std::string tekstVan(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
-
 std::string inhoud(const xmlNode* n) {
     xmlChar* c = xmlNodeGetContent(n);
     std::string r = tekstVan(c);
@@ -73,23 +77,8 @@ bool heeftAttr(const xmlNode* n, const char* naam, const char* ns = nullptr) {
                         reinterpret_cast<const xmlChar*>(ns)) != nullptr;
 }
 
-std::string attr(const xmlNode* n, const char* naam, const char* ns = nullptr) {
-    xmlChar* v = xmlGetNsProp(const_cast<xmlNode*>(n), reinterpret_cast<const xmlChar*>(naam),
-                              reinterpret_cast<const xmlChar*>(ns));
-    std::string r = tekstVan(v);
-    xmlFree(v);
-    return r;
-}
-
 bool isElement(const xmlNode* n, const char* ns, const char* naam) {
     return n && n->type == XML_ELEMENT_NODE && n->ns && tekstVan(n->ns->href) == ns && tekstVan(n->name) == naam;
-}
-
-std::vector<const xmlNode*> kinderen(const xmlNode* n) {
-    std::vector<const xmlNode*> r;
-    for (const xmlNode* c = n->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE) r.push_back(c);
-    return r;
 }
 
 // The name as written, for the findings.
@@ -394,14 +383,6 @@ void regelRoot(Controle& c, const xmlNode* root) {
         }
     if (schemaRefs != 1)
         c.meld(InstantieRegel::RootEnVerwijzingen, std::to_string(schemaRefs) + " link:schemaRef-elementen in plaats van een");
-}
-
-// Every element below the root, depth first.
-void alleElementen(const xmlNode* n, std::vector<const xmlNode*>& uit) {
-    for (const xmlNode* k : kinderen(n)) {
-        uit.push_back(k);
-        alleElementen(k, uit);
-    }
 }
 
 bool alleenCijfers(std::string_view s) {

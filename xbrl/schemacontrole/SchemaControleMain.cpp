@@ -35,10 +35,15 @@
 #include "platform/rt/Files.h"
 #include "platform/rt/Folder.h"
 #include "platform/rt/WinError.h"
+#include "xbrl/XmlKnopen.h"
 #include "xbrl/schemacontrole/SchemaControle.h"
 
 namespace schemacontrole {
 namespace {
+
+using xmlknopen::alleElementen;
+using xmlknopen::attr;
+using xmlknopen::tekstVan;
 
 // ---- the output: whole lines straight to the standard output, unbuffered.
 
@@ -138,15 +143,6 @@ char* telStrdup(const char* s) {
 
 // ---- the taxonomy's files
 
-std::string tekstVan(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
-
-std::string attr(const xmlNode* n, const char* naam) {
-    xmlChar* v = xmlGetNoNsProp(const_cast<xmlNode*>(n), reinterpret_cast<const xmlChar*>(naam));
-    std::string r = tekstVan(v);
-    xmlFree(v);
-    return r;
-}
-
 // One entry of an XML catalog: a whole URI (uri, system) or the start of one (rewriteURI, rewriteSystem) and
 // what it stands for, made absolute against the entry's base.
 struct CatalogusRegel {
@@ -177,14 +173,6 @@ std::string absoluut(const std::string& uri, const xmlChar* basis) {
     return r;
 }
 
-void elementenVan(const xmlNode* n, std::vector<const xmlNode*>& uit) {
-    for (const xmlNode* k = n; k; k = k->next) {
-        if (k->type != XML_ELEMENT_NODE) continue;
-        uit.push_back(k);
-        elementenVan(k->children, uit);
-    }
-}
-
 // A catalog's entries, in any group, with the bases its xml:base attributes give. Read as a text (a regular
 // file of the folder, through no link), without its DTD and without the network; what it delegates to
 // another catalog is not followed.
@@ -195,7 +183,10 @@ std::vector<CatalogusRegel> leesCatalogus(const std::string& pad, const std::str
                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (!doc) return regels;
     std::vector<const xmlNode*> alle;
-    elementenVan(xmlDocGetRootElement(doc), alle);
+    if (const xmlNode* root = xmlDocGetRootElement(doc)) {
+        alle.push_back(root);
+        alleElementen(root, alle);
+    }
     for (const xmlNode* n : alle) {
         if (!n->ns || tekstVan(n->ns->href) != kCatalogusNs) continue;
         const std::string naam = tekstVan(n->name);

@@ -21,6 +21,7 @@
 #include "foundation/Getallen.h"
 #include "foundation/Meldingen.h"
 #include "foundation/Starten.h"
+#include "platform/rt/Cp1252.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDat.h"
 #include "returndata/FiscDatLanden.h"
@@ -181,19 +182,34 @@ bool TVerzendControleRun::LandbouwZonderKeuze(Int32 I) {
 }
 
 // An old-age reserve at 1-1 on the balance of a partnership's whole accounts without reduction (type 4)
-// counts for no partner: his reserve is his part, carried by his own accounts of type 5 (or typed for him on
-// the share screen of these accounts). A reserve there that neither carries for an owner is named with its
-// figure, so that the adviser can put it where it counts.
+// counts for no partner: his reserve is his part, carried by his own accounts of type 5 of that partnership
+// (or typed for him on the share screen of these accounts). A reserve there that neither carries for an owner
+// is named with its figure, so that the adviser can put it where it counts. The accounts of type 5 of
+// another partnership do not carry it: a partner of two partnerships has a reserve in each.
 void TVerzendControleRun::ForZonderEigenJaarstuk(const TOndernemingsrecord& R, const AnsiString& Naam) {
     const Int32 For = R.Getal(TOndernemingsrecordIndeling::OudedagsreserveBegin);
     if (For == 0) return;
-    const auto Eigen = [](int q) {
+    const auto VanPersoon = [](const TWbStream& E, int q) {
+        const Int32 Eigenaar = E.Ondernemingsrecord.Eigenaar();
+        return E.HeeftJaarstukken() && (Eigenaar == q || Eigenaar == 2);
+    };
+    // The enterprise record keeps no link from accounts of type 5 to their partnership: they are of the
+    // partnership whose name they bear, as the personal level of its accounts. A person who is a partner in
+    // one such partnership only has all his accounts of type 5 there, whatever their name.
+    const auto Eigen = [&](int q) {
+        Int32 Verbanden = 0;
+        for (Int32 J = 0; J < Ondernemingen.Count(); ++J) {
+            const TWbStream& E = Ondernemingen.GetOnderneming(J);
+            if (VanPersoon(E, q) && E.Ondernemingsrecord.SvZonderHerleiding()) ++Verbanden;
+        }
         for (Int32 J = 0; J < Ondernemingen.Count(); ++J) {
             const TWbStream& E = Ondernemingen.GetOnderneming(J);
             const TOndernemingsrecord& S = E.Ondernemingsrecord;
-            if (E.HeeftJaarstukken() && S.SvPersoonlijkBij4() && (S.Eigenaar() == q || S.Eigenaar() == 2) &&
-                S.Getal(TOndernemingsrecordIndeling::OudedagsreserveBegin) != 0)
-                return true;
+            if (!VanPersoon(E, q) || !S.SvPersoonlijkBij4() ||
+                S.Getal(TOndernemingsrecordIndeling::OudedagsreserveBegin) == 0)
+                continue;
+            const AnsiString Van = rt::trim(S.Naam());
+            if (Verbanden == 1 || (!Van.empty() && rt::ansiCompareText(Van, rt::trim(R.Naam())) == 0)) return true;
         }
         return false;
     };

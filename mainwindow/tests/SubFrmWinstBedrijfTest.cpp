@@ -66,9 +66,10 @@ struct AandeelTest : WinstTest {
     }
     // A partnership through "Nieuw" and 010.00: "3.Samenwerkingsverband (SV)", the kind of accounts (by
     // default 0 "1.SV (met herleiding)", divided on 010.10; 1 "2.Buitenven.bij 1", 3 "4.SV (geen herl)", 4
-    // "5.Pers.bij 4") and for whom (0 "Aangever", 1 "Partner", 2 "Beide").
-    void Samenwerkingsverband(const char* Naam, int Voorwie, int Jaarstukvorm = 0) {
-        Nieuw(Naam, Naam);
+    // "5.Pers.bij 4") and for whom (0 "Aangever", 1 "Partner", 2 "Beide"). The document's name is the
+    // enterprise's unless another is given.
+    void Samenwerkingsverband(const char* Naam, int Voorwie, int Jaarstukvorm = 0, const char* Document = nullptr) {
+        Nieuw(Naam, Document ? Document : Naam);
         Ga("010.00");
         ASSERT_EQ(S->HuidigePaginaNaam(), "010.00");
         BedrijfKlik(S->ERgSoortZaak, 2);
@@ -790,6 +791,90 @@ TEST_P(ForType4Test, AReserveOnTheBalanceOfType4CountsOnlyWhereAPartnersOwnAccou
 
 INSTANTIATE_TEST_SUITE_P(Balansen, ForType4Test, ::testing::ValuesIn(ForType4Gevallen),
                          [](const ::testing::TestParamInfo<TForType4Geval>& I) { return std::string(I.param.Naam); });
+
+// A partner in two partnerships whose accounts are kept whole (type 4) has a reserve in each: "Vof Een"
+// holds 10,000 at 1-1 on its balance, "Vof Twee" 7,000 (cards of "1111.00"). His own accounts of type 5 of a
+// partnership bear its name and carry his part of its reserve; those of the other partnership do not carry
+// it. The reserve at 1-1 is what his accounts of type 5 hold (6598 = 6583, their sum), and the check names
+// each partnership whose reserve no accounts of type 5 of that partnership carry:
+//  - the filer alone, type 5 of Vof Een with 10,000: 6598 = 10,000, the line names Vof Twee's 7,000;
+//  - type 5 of both, 10,000 and 7,000: 6598 = 10,000 + 7,000 = 17,000, no line;
+//  - type 5 of Vof Twee only, with 7,000: 6598 = 7,000, the line names Vof Een's 10,000;
+//  - type 5 under another name ("Jansen"), with 10,000: of neither partnership, so 6598 = 10,000 and both
+//    are named;
+//  - a couple, Vof Een of both and Vof Twee of the partner; the filer's type 5 of Vof Een with 6,000, the
+//    partner's of Vof Twee with 7,000: 6598 = 6,000 and 7,000, and Vof Een is named for the partner only.
+struct TForJaarstuk {
+    const char* Naam;
+    const char* Document;
+    int Voorwie, Jaarstukvorm;
+    Int32 For;
+};
+struct TForVerbandenGeval {
+    const char* Naam;
+    bool Paar;
+    std::vector<TForJaarstuk> Jaarstukken;
+    Int32 Begin[2];
+    std::vector<AnsiString> Regels;
+    friend void PrintTo(const TForVerbandenGeval& G, std::ostream* O) { *O << G.Naam; }
+};
+AnsiString ForRegel(const char* Verband, const char* For, const char* Van) {
+    return AnsiString(Verband) + "\n\rFOR 1-1 op balans " + For +
+           " telt niet mee bij jaarstukvariant 4 (SV geen herl), neem de FOR van " + Van +
+           " op in jaarstuk type 5 (Pers.bij 4)";
+}
+const TForJaarstuk VofEen{"Vof Een", "Vof Een", 0, 3, 10000};
+const TForJaarstuk VofTwee{"Vof Twee", "Vof Twee", 0, 3, 7000};
+const TForJaarstuk AandeelEen{"Vof Een", "Aandeel Een", 0, 4, 10000};
+const TForJaarstuk AandeelTwee{"Vof Twee", "Aandeel Twee", 0, 4, 7000};
+const TForVerbandenGeval ForVerbandenGevallen[] = {
+    {"Type5VanEen", false, {VofEen, VofTwee, AandeelEen}, {10000, 0}, {ForRegel("Vof Twee", "7.000", "aangever")}},
+    {"Type5VanBeide", false, {VofEen, VofTwee, AandeelEen, AandeelTwee}, {17000, 0}, {}},
+    {"Type5VanTwee", false, {VofEen, VofTwee, AandeelTwee}, {7000, 0}, {ForRegel("Vof Een", "10.000", "aangever")}},
+    {"Type5AndereNaam",
+     false,
+     {VofEen, VofTwee, {"Jansen", "Aandeel Jansen", 0, 4, 10000}},
+     {10000, 0},
+     {ForRegel("Vof Een", "10.000", "aangever"), ForRegel("Vof Twee", "7.000", "aangever")}},
+    {"Paar",
+     true,
+     {{"Vof Een", "Vof Een", 2, 3, 10000},
+      {"Vof Twee", "Vof Twee", 1, 3, 7000},
+      {"Vof Een", "Aandeel Een", 0, 4, 6000},
+      {"Vof Twee", "Aandeel Twee", 1, 4, 7000}},
+     {6000, 7000},
+     {ForRegel("Vof Een", "10.000", "partner")}},
+};
+
+struct ForVerbandenTest : AandeelTest, ::testing::WithParamInterface<TForVerbandenGeval> {};
+
+TEST_P(ForVerbandenTest, AReserveOfAPartnershipCountsOnlyWhereAccountsOfType5OfThatPartnershipCarryIt) {
+    const TForVerbandenGeval& G = GetParam();
+    Begin();
+    if (G.Paar) Getrouwd();
+    else Alleenstaand();
+    RekenAllesDoor();
+    for (const TForJaarstuk& J : G.Jaarstukken) {
+        Samenwerkingsverband(J.Naam, J.Voorwie, J.Jaarstukvorm, J.Document);
+        VoegJaarstukKaartToe("1101.00", 60000, 50000, "Kapitaal", false);
+        VoegJaarstukKaartToe("1111.00", J.For, 0, "Oudedagsreserve", false);
+    }
+    Onttrekkingen(0, 40000);
+    if (G.Paar) Onttrekkingen(1, 30000);
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    for (int P = 0; P < (G.Paar ? 2 : 1); ++P) EXPECT_EQ(PersoonsItem(P, 6598), G.Begin[P]) << P;
+    std::vector<AnsiString> Regels;
+    for (const AnsiString& M : Bevindingen())
+        if (M.find("FOR 1-1 op balans") != AnsiString::npos) Regels.push_back(M);
+    EXPECT_EQ(Regels, G.Regels);
+    // Each leads to the reserve in the annual accounts.
+    for (const AnsiString& Regel : G.Regels)
+        EXPECT_EQ(PaginaVanBevinding(Regel), "\\Jaarstukken\\Balans\\Fiscaal ondernemingsvermogen\\Oudedagsreserve");
+}
+
+INSTANTIATE_TEST_SUITE_P(TweeVerbanden, ForVerbandenTest, ::testing::ValuesIn(ForVerbandenGevallen),
+                         [](const ::testing::TestParamInfo<TForVerbandenGeval>& I) { return std::string(I.param.Naam); });
 
 // A partner's return of last year converted with all amounts through the conversion window. His closing
 // old-age reserve of 2019 was 12,000; his partnership's 010.10 still holds last year's reserve at 1-1

@@ -763,16 +763,28 @@ void TZelHoofdForm::axOpnieuwConverterenExecute() {
     if (!VraagOpslaan() || HuidigBestand.empty()) return;
     const AnsiString Bestand = HuidigBestand;
     try {
-        // 2
-        AnsiString VorigJaar = Inibestand().ReadDirectory(Sectie(), "Dir_ZelVrgJaar");
-        if (VorigJaar.empty()) VorigJaar = Dir_VorigJaar;
-        // 3
+        // 2. Where the conversion's file window opens too.
+        const AnsiString VorigJaar = VorigJaarOpslaggebied(*this).Map;
+        // 3. Last year's return is stored as "<name>.A20A", which the pattern "<name>.A20" matches only through
+        // the short names of another file system: the first list shows the return of this name as stored (in
+        // any case), the second every return of last year, so that another can be picked from the list.
         const AnsiString N = NaamVanPad(Bestand) + ".A" + "20";
+        const AnsiString Opgeslagen = N + "A";
+        AnsiString Voorstel = Opgeslagen;
+        if (!VorigJaar.empty() && !rt::files::fileExists(MetBackslash(VorigJaar) + Opgeslagen))
+            for (const rt::files::FoundEntry& E : rt::files::findEntries(VorigJaar, Opgeslagen))
+                if (!E.isFolder) {
+                    Voorstel = E.name;
+                    break;
+                }
         vq::FileDialogOptions O;
         O.title = "Selecteer de te converteren aangifte";
-        O.filter = "Aangifte vorig jaar (" + N + ")|" + N;
+        O.filter = "Aangifte vorig jaar (" + N + ")|" + vq::nameMask(Opgeslagen) +
+                   "|Aangiften vorig jaar (*.A20A)|*.A20A";
         O.initialDir = VorigJaar;
-        O.fileName = N;
+        O.fileName = Voorstel;
+        O.pathMustExist = true;
+        O.fileMustExist = true;
         O.helpContext = 2014;
         std::vector<std::string> Gekozen;
         if (!vq::openFileDialog(O, Gekozen) || Gekozen.empty()) {

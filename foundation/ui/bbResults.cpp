@@ -79,7 +79,8 @@ void TfrmResults::Vul(const rt::StringList& Lijst, const rt::AnsiString& Kop1, c
         if (!K->empty()) Koppen.push_back(*K);
     const std::size_t Kolommen = std::max<std::size_t>(Koppen.size(), 1);
     // Every item without its characters below the space; a carriage return starts a new line, and under
-    // column heads a tab starts the line's next column (the last column takes the rest).
+    // two column heads a tab starts the line's next column (the last column takes the rest, where a tab
+    // parts the words as a blank: "Document\tis" stays two words).
     std::vector<std::vector<rt::AnsiString>> Rijen;
     for (int i = 0; i < Lijst.count(); ++i) {
         std::vector<rt::AnsiString> Rij(1);
@@ -89,6 +90,8 @@ void TfrmResults::Vul(const rt::StringList& Lijst, const rt::AnsiString& Kop1, c
                 Rij.assign(1, {});
             } else if (c == '\t' && Rij.size() < Kolommen) {
                 Rij.emplace_back();
+            } else if (c == '\t' && Kolommen > 1) {
+                Rij.back() += ' ';
             } else if (static_cast<unsigned char>(c) >= ' ') {
                 Rij.back() += c;
             }

@@ -141,7 +141,7 @@ void HoofdFormTest::SetUp() {
             return;
         }
         QWidget* Modaal = QApplication::activeModalWidget();
-        if (auto* D = qobject_cast<QFileDialog*>(Modaal)) {
+        if (auto* D = qobject_cast<QFileDialog*>(Modaal); D && BestandsdialogenInvullen) {
             Bestandsdialoog B;
             B.Opslaan = D->acceptMode() == QFileDialog::AcceptSave;
             B.Filters = D->nameFilters();

@@ -211,6 +211,8 @@ struct HoofdFormTest : omgeving::Omgeving {
         bool Overschrijfvraag = false;
     };
     std::vector<Bestandsdialoog> Bestandsdialogen;
+    // False: a test drives the file dialogs itself (their lists, clicks and keys); they are left alone here.
+    bool BestandsdialogenInvullen = true;
     // The platform's own message boxes (of the file dialogs), closed with their default button; unless a test
     // drives them itself.
     std::vector<AnsiString> Platformmeldingen;

@@ -170,9 +170,44 @@ TEST_F(BestandsvensterTest, TheConversionOpensAtLastYearsStorageArea) {
         AnsiString Getoond;
         InVenster(1, [&](TfrmFile& F) { Getoond = F.Map(); });
         EXPECT_EQ(Getoond, pad(root / G.Map));
-        // The closing window keeps the folder it showed as the program's setting: that goes first.
+        // The program's setting goes first.
         Zel->Inibestand().deleteKey(Sectie, "Dir_ZelVrgJaar");
         G.Daarna();
+    }
+}
+
+// The closing conversion window writes "Dir_ZelVrgJaar" only for a folder the user chose: the program's own
+// setting that it opened at, or a folder chosen in the window. A start folder found elsewhere (last year's
+// edition's setting, the previous year's folder, this year's storage area) stays unwritten, so that it is
+// found there again when that source changes.
+TEST_F(BestandsvensterTest, TheConversionWritesOnlyAFolderTheUserChose) {
+    for (const char* M : {"IB2020", "vrgjaar", "zel2020", "vorig", "elders"}) fs::create_directories(root / M);
+    struct Geval {
+        const char* Instellingen;  // beside "Dir_DitJaar"
+        const char* Gekozen;       // the folder chosen in the window, if any
+        const char* Geschreven;    // "Dir_ZelVrgJaar" afterwards
+    } Gevallen[] = {
+        {"Dir_ZelVrgJaar=vrgjaar", nullptr, "vrgjaar"},
+        {"Dir_ZelVrgJaar=vrgjaar", "elders", "elders"},
+        {"[ZelWin2020Classic]\r\nDir_DitJaar=zel2020", nullptr, nullptr},
+        {"Dir_VorigJaar=vorig", nullptr, nullptr},
+        {"", nullptr, nullptr},
+        {"[ZelWin2020Classic]\r\nDir_DitJaar=zel2020", "elders", "elders"},
+        {"Dir_VorigJaar=vorig", "IB2020", "IB2020"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::string(G.Instellingen) + " / " + (G.Gekozen ? G.Gekozen : "-"));
+        StopZel();
+        // The settings name the folders under the test's root.
+        std::string Regels = G.Instellingen;
+        if (const auto Is = Regels.rfind('='); Is != std::string::npos)
+            Regels = Regels.substr(0, Is + 1) + pad(root / Regels.substr(Is + 1));
+        SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / "IB2020") + "\r\n" + Regels + "\r\n");
+        StartZel();
+        InVenster(1, [&](TfrmFile& F) {
+            if (G.Gekozen) F.SetDirectory(pad(root / G.Gekozen));
+        });
+        EXPECT_EQ(Lees("Dir_ZelVrgJaar"), G.Geschreven ? pad(root / G.Geschreven) : AnsiString());
     }
 }
 

@@ -3,9 +3,17 @@
 // from a pick of another name, and that a conversion holds only what last year's file and the level give,
 // whatever return and screen the adviser had open. Last year's files come from the independent writer.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -14,6 +22,8 @@
 #include "mainwindow/SubFrmPersoon.h"
 #include "mainwindow/SubFrmWinst.h"
 #include "mainwindow/tests/HoofdActiesTest.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Process.h"
 #include "returndata/Opslaggebieden.h"
@@ -39,11 +49,15 @@ struct ConversieDriverTest : HoofdActiesTest {
     AnsiString VorigMap() const { return pad(Vorig()); }
     // Last year's return "Naam" of a filer with this surname.
     void SchrijfVorig(const std::string& Naam, const char* Achternaam) const {
+        SchrijfVorigBestand(Naam + ".A20A", Achternaam);
+    }
+    // The same under the file name as another system stored it.
+    void SchrijfVorigBestand(const std::string& Bestand, const char* Achternaam) const {
         vj::TAangifte A;
         A.Kop = {Achternaam, "", "", "0", "", ""};
         A.T(0, 10021) = Achternaam;
         fs::create_directories(Vorig());
-        vj::SchrijfBytes((Vorig() / (Naam + ".A20A")).string(), A.Bytes());
+        vj::SchrijfBytes((Vorig() / Bestand).string(), A.Bytes());
     }
     static std::string Bytes(const fs::path& P) {
         std::ifstream F(P, std::ios::binary);
@@ -202,6 +216,193 @@ TEST_F(ConversieDriverTest, TheReconversionReadsThePickIntoTheOpenReturn) {
     EXPECT_EQ(PersoonsTekst(0, 10021), "Oudeman");
     EXPECT_TRUE(H.LockGehouden());
     EXPECT_TRUE(Bevat(root / "IB2020" / "Jansen.A21a", "Oudeman"));
+}
+
+// The re-conversion's file dialog as the user meets it: its list, read from the folder on a thread of its
+// own, its file types, a row clicked, the name box and "Openen".
+struct TVorigJaarDialoog {
+    QFileDialog* D;
+    QListView* Lijst() const { return D->findChild<QListView*>("listView"); }
+    QLineEdit* Naamvak() const { return D->findChild<QLineEdit*>("fileNameEdit"); }
+    std::string Naam() const { return vq::ansi(Naamvak()->text()); }
+    std::vector<std::string> Rijen() const {
+        std::vector<std::string> Uit;
+        const QListView* L = Lijst();
+        for (int I = 0; I < L->model()->rowCount(L->rootIndex()); ++I)
+            Uit.push_back(vq::ansi(L->model()->index(I, 0, L->rootIndex()).data().toString()));
+        std::sort(Uit.begin(), Uit.end());
+        return Uit;
+    }
+    // The rows once the list has read at least so many (or has given up waiting for them).
+    std::vector<std::string> Toont(std::size_t Aantal) const {
+        static_cast<void>(QTest::qWaitFor([&] { return Rijen().size() >= Aantal; }, 5000));
+        return Rijen();
+    }
+    // The next file type, by the arrow key in its box.
+    void VolgendType() const {
+        auto* Typen = D->findChild<QComboBox*>("fileTypeCombo");
+        Typen->setFocus();
+        QTest::keyClick(Typen, Qt::Key_Down);
+    }
+    void Klik(const std::string& Bestand) const {
+        QListView* L = Lijst();
+        for (int I = 0; I < L->model()->rowCount(L->rootIndex()); ++I) {
+            const QModelIndex R = L->model()->index(I, 0, L->rootIndex());
+            if (vq::ansi(R.data().toString()) != Bestand) continue;
+            L->scrollTo(R);
+            QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, L->visualRect(R).center());
+            return;
+        }
+        ADD_FAILURE() << Bestand << " is not listed";
+    }
+    void Openen() const {
+        QTest::mouseClick(D->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open), Qt::LeftButton);
+    }
+    // Typed over what the name box holds, then Enter; without a text just Enter.
+    void Typ(const char* Tekst = "") const {
+        Naamvak()->setFocus();
+        if (*Tekst) {
+            Naamvak()->selectAll();
+            QTest::keyClicks(Naamvak(), Tekst);
+        }
+        QTest::keyClick(Naamvak(), Qt::Key_Return);
+    }
+};
+
+// The toolkit's own dialogs speak Dutch, as in the program, while it lives.
+struct TNederlands {
+    TNederlands() { EXPECT_TRUE(vq::installDutchTranslation()); }
+    ~TNederlands() { vq::removeDutchTranslation(); }
+};
+
+struct HerconversieTest : ConversieDriverTest {
+    std::function<void(TVorigJaarDialoog&)> InDialoog;
+    int Dialogen = 0, Vensters = 0;
+    void SetUp() override {
+        ConversieDriverTest::SetUp();
+        // The file dialog is the test's: each showing once runs InDialoog, and is closed when that left it open.
+        BestandsdialogenInvullen = false;
+        BijModaal([this](QWidget* W) {
+            auto* D = qobject_cast<QFileDialog*>(W);
+            if (!D) return false;
+            if (D->property("behandeld").toBool()) return true;  // back on top after its own message
+            D->setProperty("behandeld", true);
+            ++Dialogen;
+            QTimer::singleShot(0, D, [this, D] {
+                TVorigJaarDialoog B{D};
+                if (InDialoog) InDialoog(B);
+                if (D->isVisible()) D->reject();
+            });
+            return true;
+        });
+        BijModaal([this](QWidget* W) {
+            auto* F = dynamic_cast<TfrmConversie*>(W);
+            if (!F) return false;
+            ++Vensters;
+            QTimer::singleShot(0, F, [F] { F->bbStart->click(); });
+            return true;
+        });
+    }
+    // Last year's returns lie where last year's edition keeps them; the program's own setting is not made.
+    void VorigeEditie() {
+        fs::create_directories(Vorig());
+        fs::create_directories(root / "IB2020");
+        SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / "IB2020") +
+                      "\r\n[ZelWin2020Classic]\r\nDir_DitJaar=" + VorigMap() + "\r\n");
+    }
+    void Herconverteer(TZelHoofdForm& H) {
+        Antwoorden = {mrYes};  // re-convert
+        Meldingen.clear();
+        H.Actie("axOpnieuwConverteren")->trigger();
+        vq::processMessages();
+    }
+};
+
+// Last year's return of the open return's name is listed as it is stored, in whatever case another system
+// wrote it and whatever characters the name holds, and proposed in the name box: Enter converts it.
+TEST_F(HerconversieTest, ListsLastYearsReturnOfTheNameAsStored) {
+    VorigeEditie();
+    struct Geval {
+        const char* Naam;     // the open return
+        const char* Bestand;  // last year's file on disk
+        const char* Achternaam;
+    } Gevallen[] = {
+        {"Jansen", "Jansen.A20A", "Oudjansen"},
+        {"De Vries (2)", "de vries (2).a20a", "Oudevries"},
+        {"D'Hondt;[1]", "D'Hondt;[1].A20A", "Oudhondt"},
+    };
+    for (const Geval& G : Gevallen) SchrijfVorigBestand(G.Bestand, G.Achternaam);
+    SchrijfVorig("Pietersen", "Pietersen");
+    SchrijfVorigBestand("Jansen.A20v", "Middeling");  // an averaging file is no return
+    TZelHoofdForm& H = Start();
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        const AnsiString Naam = NieuweAangifte(H, G.Naam);
+        ASSERT_EQ(Naam, pad(root / "IB2020" / G.Naam));
+        std::string Map, Type;
+        std::vector<std::string> Rijen;
+        std::string Voorstel;
+        InDialoog = [&](TVorigJaarDialoog& B) {
+            Map = vq::ansi(B.D->directory().absolutePath());
+            Type = vq::ansi(B.D->findChild<QComboBox*>("fileTypeCombo")->currentText());
+            Rijen = B.Toont(1);
+            Voorstel = B.Naam();
+            B.Typ();
+        };
+        Dialogen = Vensters = 0;
+        Herconverteer(H);
+        EXPECT_EQ(Dialogen, 1);
+        EXPECT_EQ(Map, pad(Vorig()));
+        EXPECT_EQ(Type, "Aangifte vorig jaar (" + std::string(G.Naam) + ".A20)");
+        EXPECT_EQ(Rijen, std::vector<std::string>{G.Bestand});
+        EXPECT_EQ(Voorstel, G.Bestand);
+        EXPECT_EQ(Vensters, 1);
+        EXPECT_EQ(Aantal(Naam + "\r\n geconverteerd"), 1);
+        EXPECT_EQ(HuidigBestand, Naam);
+        EXPECT_EQ(PersoonsTekst(0, 10021), G.Achternaam);
+    }
+}
+
+// A name that is no file is refused in the dialog with the toolkit's Dutch message, and the dialog stays;
+// the second file type lists every return of last year, from which another client's is picked and converted
+// into the open return.
+TEST_F(HerconversieTest, ANameThatIsNoFileIsRefusedAndAnotherReturnIsPickedFromTheList) {
+    const TNederlands Nederlands;
+    VorigeEditie();
+    SchrijfVorig("Jansen", "Oudjansen");
+    SchrijfVorigBestand("pietersen.a20a", "Pietersen");
+    SchrijfVorigBestand("Vos.A20v", "Middeling");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    const std::string Voor = Bytes(root / "IB2020" / "Jansen.A21a");
+    bool Bleef = false;
+    std::vector<std::string> Eerst, Alle;
+    std::string Gekozen;
+    InDialoog = [&](TVorigJaarDialoog& B) {
+        Eerst = B.Toont(1);
+        Platformmeldingen.clear();
+        B.Typ("Nergens.A20A");
+        Bleef = B.D->isVisible();
+        B.VolgendType();
+        Alle = B.Toont(2);
+        B.Klik("pietersen.a20a");
+        Gekozen = B.Naam();
+        B.Openen();
+    };
+    Herconverteer(H);
+    EXPECT_EQ(Eerst, std::vector<std::string>{"Jansen.A20A"});
+    EXPECT_EQ(Platformmeldingen, std::vector<AnsiString>{"Nergens.A20A\nBestand niet gevonden.\nVerifieer op juiste bestandsnaam."});
+    EXPECT_TRUE(Bleef);
+    EXPECT_EQ(Alle, (std::vector<std::string>{"Jansen.A20A", "pietersen.a20a"}));
+    EXPECT_EQ(Gekozen, "pietersen.a20a");
+    EXPECT_EQ(Dialogen, 1);
+    EXPECT_EQ(Vensters, 1);
+    EXPECT_EQ(Aantal(Naam + "\r\n geconverteerd"), 1);
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Pietersen");
+    EXPECT_NE(Bytes(root / "IB2020" / "Jansen.A21a"), Voor);
+    EXPECT_TRUE(Bevat(root / "IB2020" / "Jansen.A21a", "Pietersen"));
+    EXPECT_TRUE(H.LockGehouden());
 }
 
 TEST_F(ConversieDriverTest, TheChoiceShowsOneButtonThatOpensTheConversionList) {

@@ -1,5 +1,8 @@
 #include "platform/qt/FileDialogs.h"
 
+#include <cctype>
+#include <string_view>
+
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -56,6 +59,19 @@ int run(QFileDialog& d) {
 }
 
 }  // namespace
+
+std::string nameMask(const std::string& fileName) {
+    // What Qt's filter pattern accepts between the parentheses, less the blank, the wildcards, the folder
+    // separator and the filter string's own ";" and "|".
+    static constexpr std::string_view kept = "_.,#-@{}!<>$%&=^~:";
+    std::string mask;
+    for (const char c : fileName) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool plain = (u < 128 && std::isalnum(u)) || kept.find(c) != std::string_view::npos;
+        mask += plain ? c : '?';
+    }
+    return mask;
+}
 
 QStringList nameFilters(const std::string& filter) {
     QStringList out;

@@ -30,6 +30,11 @@ struct FileDialogOptions {
     bool ansiNames = true;
 };
 
+// A mask of a filter string that matches this one file name, in any case. The dialog takes a mask only of
+// some characters and parts masks at blanks: every other character (a blank, a quote, a letter outside ASCII,
+// the wildcards and separators) stands as "?", which matches it.
+std::string nameMask(const std::string& fileName);
+
 // The name filters of a filter string: "Description (mask)|*.a;*.b" gives "Description (mask) (*.a *.b)";
 // the dialog shows only the description part.
 QStringList nameFilters(const std::string& filter);

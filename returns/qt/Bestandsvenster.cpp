@@ -45,6 +45,19 @@ void RegistreerBestandsvensterHooks(TBestandsvensterHooks Hooks) { Bestandsvenst
 
 const TBestandsvensterHooks& BestandsvensterHooks() { return BestandsvensterHooksOpslag(); }
 
+TVorigJaarMap VorigJaarOpslaggebied(TVitHoofdForm& Hoofdform) {
+    TVorigJaarMap Vorig;
+    if (Hoofdform.HeeftInibestand()) {
+        Vorig.Map = Hoofdform.Inibestand().ReadDirectory(Hoofdform.Sectie(), "Dir_ZelVrgJaar");
+        Vorig.Instelling = !Vorig.Map.empty();
+        if (Vorig.Map.empty()) Vorig.Map = Hoofdform.Inibestand().ReadDirectory("ZelWin2020Classic", "Dir_DitJaar");
+    }
+    // Neither names a folder that is there (no edition of last year on this machine).
+    if (Vorig.Map.empty()) Vorig.Map = OpslaggebiedMetSlash(Dir_VorigJaar);
+    if (Vorig.Map.empty()) Vorig.Map = OpslaggebiedMetSlash(Opslaggebied);
+    return Vorig;
+}
+
 TfrmFile::TfrmFile(TVitHoofdForm& Hoofdform, TBestandsvensterHooks Hooks, QWidget* Owner)
     : TfrmBeheer(Owner), hoofd_(Hoofdform), hooks_(std::move(Hooks)) {
     setObjectName("frmFile");
@@ -53,22 +66,19 @@ TfrmFile::TfrmFile(TVitHoofdForm& Hoofdform, TBestandsvensterHooks Hooks, QWidge
 void TfrmFile::ZetModus(int Modus) {
     Overzicht.Modus = Modus;
     AnsiString Titel, Start;
+    bool StartGevonden = false;  // the start folder is not the user's own setting
     switch (Modus) {
-        case ModusConversie:
+        case ModusConversie: {
             Overzicht.Soorten = SoortBit(SoortVorigJaar);
             Overzicht.StandaardSoort = SoortVorigJaar;
             PlaatsKnoppen({sbConverteer, sbUitschakelen, sbZoek, sbPrint, sbHelp});
             Titel = "Converteren uit ZelWin2020";
-            if (hoofd_.HeeftInibestand()) {
-                Start = hoofd_.Inibestand().ReadDirectory(hoofd_.Sectie(), "Dir_ZelVrgJaar");
-                if (Start.empty()) Start = hoofd_.Inibestand().ReadDirectory("ZelWin2020Classic", "Dir_DitJaar");
-            }
-            // Neither names a folder that is there (no edition of last year on this machine): the previous
-            // year's folder the program keeps, else this year's storage area; never the machine's root.
-            if (Start.empty()) Start = OpslaggebiedMetSlash(Dir_VorigJaar);
-            if (Start.empty()) Start = OpslaggebiedMetSlash(Opslaggebied);
+            const TVorigJaarMap Vorig = VorigJaarOpslaggebied(hoofd_);
+            Start = Vorig.Map;
+            StartGevonden = !Vorig.Instelling;
             HelpContext = 2004;
             break;
+        }
         case ModusSerieAfdruk:
             Overzicht.Soorten = SoortBit(SoortDitJaar);
             Overzicht.StandaardSoort = SoortDitJaar;
@@ -88,6 +98,7 @@ void TfrmFile::ZetModus(int Modus) {
     }
     ZetTitel(Titel);
     SetDirectory(Start);
+    gevondenStart_ = StartGevonden ? Overzicht.Map : AnsiString();
     Model->ZetKoppen({"Bestand", "Naam", "BSN/sofi", "Partner", "BSN part.", "Verzonden", ""});
     QHeaderView* Kop = sgLijstOverzicht->horizontalHeader();
     Kop->resizeSection(3, Kop->sectionSize(1));
@@ -148,7 +159,10 @@ void TfrmFile::BijVerbergen() {
     }
     // 3
     if (Overzicht.Modus == ModusConversie) {
-        if (!Map.empty() && hoofd_.HeeftInibestand()) hoofd_.Inibestand().WriteDirectory(hoofd_.Sectie(), "Dir_ZelVrgJaar", Map);
+        // Only a folder the user chose becomes the setting: one found elsewhere, written, would hide a later
+        // setting of last year's edition or a move of its folder behind a setting nobody made.
+        if (!Map.empty() && !ZelfdePad(Map, gevondenStart_) && hoofd_.HeeftInibestand())
+            hoofd_.Inibestand().WriteDirectory(hoofd_.Sectie(), "Dir_ZelVrgJaar", Map);
         GekozenAangifte = HuidigBestand;
     }
     // 4

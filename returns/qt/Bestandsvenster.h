@@ -45,6 +45,16 @@ struct TBestandsvensterHooks {
 void RegistreerBestandsvensterHooks(TBestandsvensterHooks Hooks);
 const TBestandsvensterHooks& BestandsvensterHooks();
 
+// Last year's storage area, where the conversion's windows open: the setting "Dir_ZelVrgJaar" of the program's
+// section, else "Dir_DitJaar" of last year's edition's section, else the previous year's folder the program
+// keeps, else this year's storage area; never the machine's root. Instelling tells that the folder is the
+// program's own setting, which only the user's choice writes.
+struct TVorigJaarMap {
+    AnsiString Map;
+    bool Instelling = false;
+};
+TVorigJaarMap VorigJaarOpslaggebied(TVitHoofdForm& Hoofdform);
+
 class TfrmFile : public TfrmBeheer {
 public:
     TfrmFile(TVitHoofdForm& Hoofdform, TBestandsvensterHooks Hooks, QWidget* Owner = nullptr);
@@ -73,6 +83,8 @@ private:
     TVitHoofdForm& hoofd_;
     TBestandsvensterHooks hooks_;
     AnsiString geopend_;
+    // The conversion mode's start folder when another source than the program's setting gave it.
+    AnsiString gevondenStart_;
 };
 
 // Runs the window for the main form in the kind and mode given.

@@ -104,8 +104,9 @@ TEST(Resultaten, LinesLoseControlCharactersAndSplitAtCarriageReturns) {
 }
 
 // Two column heads are the list's own headings, not lines of its text; a tab parts an item into its columns
-// (the last column takes the rest). The printed and copied lines put the columns under their heads: the
-// first column is as wide as its widest text, "de vries" of 8 characters, and two spaces.
+// (the last column takes the rest, a further tab parting its words like a blank: the reader's message reads
+// "Document is niet leesbaar"). The printed and copied lines put the columns under their heads: the first
+// column is as wide as its widest text, "de vries" of 8 characters, and two spaces.
 TEST(Resultaten, ColumnHeadsAreTheListsHeadingsAndATabStartsTheNextColumn) {
     TfrmResults f;
     rt::StringList l;
@@ -121,15 +122,15 @@ TEST(Resultaten, ColumnHeadsAreTheListsHeadingsAndATabStartsTheNextColumn) {
     EXPECT_EQ(f.lvResults->topLevelItem(0)->text(0), "jansen");
     EXPECT_EQ(f.lvResults->topLevelItem(0)->text(1), "geconverteerd");
     EXPECT_EQ(f.lvResults->topLevelItem(1)->text(0), "de vries");
-    EXPECT_EQ(f.lvResults->topLevelItem(1)->text(1), "FOUT - Documentis niet leesbaar");
+    EXPECT_EQ(f.lvResults->topLevelItem(1)->text(1), "FOUT - Document is niet leesbaar");
     ASSERT_EQ(f.Regels.count(), 3);
     EXPECT_EQ(f.Regels[0], "Naam      Resultaat");
     EXPECT_EQ(f.Regels[1], "jansen    geconverteerd");
-    EXPECT_EQ(f.Regels[2], "de vries  FOUT - Documentis niet leesbaar");
+    EXPECT_EQ(f.Regels[2], "de vries  FOUT - Document is niet leesbaar");
     // Every column is wide enough for its widest text.
     const QFontMetrics fm(f.lvResults->font());
     EXPECT_GE(f.lvResults->columnWidth(0), fm.horizontalAdvance("de vries"));
-    EXPECT_GE(f.lvResults->columnWidth(1), fm.horizontalAdvance("FOUT - Documentis niet leesbaar"));
+    EXPECT_GE(f.lvResults->columnWidth(1), fm.horizontalAdvance("FOUT - Document is niet leesbaar"));
 }
 
 TEST(Resultaten, AListLargerThanTheMonitorIsClampedToIt) {

@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "platform/qt/Help.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/Tekst.h"
 #include "platform/qt/tests/ModalDriver.h"
 
 using namespace vq;
@@ -64,6 +68,43 @@ TEST(FileDialogs, FilterStringsBecomeNameFilters) {
               (QStringList{"Aangiften (*.vit) (*.vit)", "Alle bestanden (*.*) (*.*)"}));
     EXPECT_EQ(nameFilters("Teksten|*.txt;*.log"), QStringList{"Teksten (*.txt *.log)"});
     EXPECT_TRUE(nameFilters("").isEmpty());
+}
+
+// A return's name may hold a blank, a quote, brackets, a ";" or a letter outside ASCII, which the dialog's
+// masks cannot hold as they stand: the mask of the name lists that one file, and no other.
+TEST(FileDialogs, ANameMaskListsThatOneFile) {
+    EXPECT_EQ(nameMask("Jansen.A20A"), "Jansen.A20A");
+    EXPECT_EQ(nameMask("De Vries (2);[x]|*.A20A"), "De?Vries??2???x???.A20A");
+    QTemporaryDir map;
+    const std::vector<std::string> namen = {"Jansen.A20A", "De Vries (2).A20A", "D'Hondt;[1].A20A", "Ren\xE9" "e.A20A"};
+    for (const std::string& n : namen) {
+        QFile f(map.path() + "/" + qs(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QFile anders(map.path() + "/Anders.A20A");
+    ASSERT_TRUE(anders.open(QIODevice::WriteOnly));
+    for (const std::string& n : namen) {
+        FileDialogOptions o;
+        o.filter = "Aangifte (" + n + ")|" + nameMask(n);
+        o.initialDir = ansi(map.path());
+        QStringList rijen;
+        vqtest::onNextModal([&rijen](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            const QListView* lijst = d->findChild<QListView*>("listView");
+            const auto lees = [&] {
+                rijen.clear();
+                for (int i = 0; i < lijst->model()->rowCount(lijst->rootIndex()); ++i)
+                    rijen << lijst->model()->index(i, 0, lijst->rootIndex()).data().toString();
+                return !rijen.isEmpty();
+            };
+            EXPECT_TRUE(QTest::qWaitFor(lees, 5000));
+            d->reject();
+        });
+        std::vector<std::string> gekozen;
+        EXPECT_FALSE(openFileDialog(o, gekozen));
+        EXPECT_EQ(rijen, QStringList{qs(n)}) << n;
+    }
 }
 
 TEST(Clipboard, TextRoundTripsInWindows1252) {

@@ -38,8 +38,8 @@ struct InstantieInstellingen {
     // The folder of a local copy of the taxonomy, with its catalog ("catalog.xml"), against whose entry point
     // (that of the settings above) the instance is validated; empty: that step is skipped.
     std::string taxonomieMap = XbrlTaxonomieMap();
-    // The validating program of that step and its bounds.
-    rt::AnsiString schemaProgramma = XbrlSchemaStapStandaard().programma;
+    // The validating program of that step (its file name, UTF-8) and its bounds.
+    std::string schemaProgramma = XbrlSchemaStapStandaard().programma;
     TSchemaGrenzen schemaGrenzen = XbrlSchemaStapStandaard().grenzen;
     // Called while that step runs (see TSchemaStapOpdracht); false cancels it.
     std::function<bool()> schemaTussendoor = {};

@@ -5,11 +5,11 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <utility>
 
-#include "platform/rt/Paths.h"
 #include "platform/rt/Process.h"
 #include "platform/rt/SpecialFolders.h"
 #include "xbrl/schemacontrole/SchemaControle.h"
@@ -33,6 +33,30 @@ std::string geheugenTekst(std::uint64_t bytes) {
 
 std::string duurTekst(std::chrono::milliseconds duur) {
     return duur.count() % 1000 == 0 ? std::to_string(duur.count() / 1000) + " s" : std::to_string(duur.count()) + " ms";
+}
+
+// The system counts processor time in ticks and reports it in microseconds: at its bound the time reported
+// may fall a little short of it.
+constexpr std::chrono::milliseconds kProcessortijdMarge{100};
+
+// A signal the program brings on itself (a fault of its own, a write to a closed output, a file too large),
+// against one another process sends it.
+bool isVanBuiten(int signaal) {
+    switch (signaal) {
+        case SIGSEGV: case SIGBUS: case SIGFPE: case SIGILL: case SIGABRT: case SIGSYS: case SIGTRAP: case SIGPIPE:
+        case SIGXFSZ:
+            return false;
+        default:
+            return true;
+    }
+}
+
+std::string signaalTekst(int signaal) {
+    const char* naam = ::sigabbrev_np(signaal);
+    std::string tekst = "signaal " + std::to_string(signaal) + (naam ? std::string(" (SIG") + naam + ")" : std::string());
+    // The one that cannot be caught, which the system sends when memory runs out.
+    if (signaal == SIGKILL) tekst += ", zoals het systeem een programma stopt bij een tekort aan geheugen";
+    return tekst;
 }
 
 // One step at a time: a call from another thread waits for the step that runs; one from inside it (a command of
@@ -68,10 +92,15 @@ TSchemaStapUitslag VoerSchemaStapUit(std::string_view bericht, const TSchemaStap
     const TSchemaGrenzen& g = opdracht.grenzen;
     // The processor time two seconds beyond the time on the clock, which the wait below holds first.
     const auto cpuSeconden = static_cast<unsigned>(std::max<std::int64_t>(g.duur.count(), 0) / 1000 + 2);
+    // Without this program's folder there is nowhere to look: nothing is started from the search path.
+    if (opdracht.programma.empty())
+        return afgebroken(SchemaStapEinde::Mislukt, mislukt + "het programma " + kSchemaProgramma +
+                                                        " is niet te starten: de map waarin het moet staan is onbekend");
     const rt::process::CommandLine programma{
-        opdracht.programma,
+        {},
         {std::to_string(g.bestanden), std::to_string(g.bytes), std::to_string(g.geheugen), std::to_string(cpuSeconden),
-         std::to_string(::getpid())}};
+         std::to_string(::getpid())},
+        opdracht.programma};
     std::string invoer = map;
     invoer += '\n';
     invoer += opdracht.entrypoint;
@@ -89,8 +118,7 @@ TSchemaStapUitslag VoerSchemaStapUit(std::string_view bericht, const TSchemaStap
         };
     const rt::process::CaptureResult r = rt::process::runAndCapture(programma, {}, opties);
     if (!r.started)
-        return afgebroken(SchemaStapEinde::Mislukt,
-                          mislukt + "het programma " + rt::cp1252::toUtf8(opdracht.programma) + " is niet te starten");
+        return afgebroken(SchemaStapEinde::Mislukt, mislukt + "het programma " + opdracht.programma + " is niet te starten");
     if (r.cancelled)
         return afgebroken(SchemaStapEinde::Geannuleerd, "de validatie tegen de taxonomie in " + map + " is geannuleerd");
 
@@ -118,10 +146,18 @@ TSchemaStapUitslag VoerSchemaStapUit(std::string_view bericht, const TSchemaStap
     if (grens == schemacontrole::GrensGeheugen)
         return afgebroken(SchemaStapEinde::Grens,
                           taxonomie + "de validatie vraagt meer dan " + geheugenTekst(g.geheugen) + " geheugen; afgebroken");
-    // Ended on the clock here, or by the system at its processor time.
-    if (r.timedOut || r.exitCode == 128 + SIGXCPU || r.exitCode == 128 + SIGKILL)
+    // Ended on the clock here, or by the system at its processor time (SIGXCPU, SIGKILL a second later). The
+    // same signals from elsewhere (the system's out-of-memory killer, a user's kill) come before that time:
+    // then the validation was stopped, not too slow.
+    const int signaal = r.exitCode > 128 ? r.exitCode - 128 : 0;
+    const bool opProcessortijd = (signaal == SIGXCPU || signaal == SIGKILL) &&
+                                 r.processorTime >= std::chrono::seconds(cpuSeconden) - kProcessortijdMarge;
+    if (r.timedOut || opProcessortijd)
         return afgebroken(SchemaStapEinde::Grens,
                           taxonomie + "de validatie duurt langer dan " + duurTekst(g.duur) + "; afgebroken");
+    if (signaal != 0 && !r.tooLarge && isVanBuiten(signaal))
+        return afgebroken(SchemaStapEinde::Mislukt, mislukt + "het programma " + opdracht.programma +
+                                                        " is van buitenaf gestopt met " + signaalTekst(signaal));
     if (!klaar || r.exitCode != schemacontrole::AfloopKlaar) {
         std::string reden = r.tooLarge           ? "te veel uitvoer"
                             : r.exitCode > 128 ? "afgebroken door signaal " + std::to_string(r.exitCode - 128)
@@ -143,9 +179,11 @@ std::string XbrlTaxonomieMap() {
 
 TSchemaStapStandaard XbrlSchemaStapStandaard() {
     if (standaardVanTests()) return *standaardVanTests();
-    // Without a known program file there is no folder to look in: nothing is started from the search path.
-    const rt::AnsiString map = rt::paths::parent(rt::folders::programPath());
-    return {map.empty() ? rt::AnsiString() : rt::paths::join(map, kSchemaProgramma), {}};
+    // By the program file's own name, not its Windows-1252 form, which a folder named with other characters
+    // lacks. Without a known program file there is no folder to look in (see VoerSchemaStapUit).
+    const std::filesystem::path programma = rt::folders::programFileUtf8();
+    if (!programma.has_parent_path()) return {};
+    return {(programma.parent_path() / kSchemaProgramma).string(), {}};
 }
 
 void ZetXbrlSchemaStapStandaard(std::optional<TSchemaStapStandaard> standaard) { standaardVanTests() = std::move(standaard); }

@@ -14,8 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/rt/Cp1252.h"
-
 // The entry point of a return and what it imports are a few dozen schemas of some tens of megabytes, read and
 // applied in seconds; the parser holds some twelve bytes for every byte of a schema, a few hundred megabytes.
 // The step reads at most this many files of the taxonomy, of at most this many bytes together, lets the parser
@@ -35,7 +33,7 @@ struct TSchemaGrenzen {
 // How the step ended: it judged the message (its findings are the message's), or it did not, and its one finding
 // says why: it ended at a bound or the taxonomy copy itself is faulty (a file refused or missing, a schema that
 // does not parse), both the copy's problem; the validating program failed (it could not be started, it broke
-// off, or a step ran already); or the user cancelled it.
+// off, it was stopped from outside, or a step ran already); or the user cancelled it.
 enum class SchemaStapEinde { Gevalideerd, Grens, Taxonomie, Mislukt, Geannuleerd };
 
 struct TSchemaStapUitslag {
@@ -46,7 +44,8 @@ struct TSchemaStapUitslag {
 struct TSchemaStapOpdracht {
     std::string taxonomieMap;  // UTF-8
     std::string entrypoint;
-    rt::AnsiString programma;  // the validating program
+    // The validating program by its file name (UTF-8): a folder whose name has no Windows-1252 form holds it too.
+    std::string programma;
     TSchemaGrenzen grenzen;
     // Called about every 50 ms while the step runs, on the caller's thread; false cancels the step.
     std::function<bool()> tussendoor;
@@ -61,7 +60,7 @@ std::string XbrlTaxonomieMap();
 // bounds above. Tests put the build's program and bounds of their own in their place; nullopt: the program's
 // own again.
 struct TSchemaStapStandaard {
-    rt::AnsiString programma;
+    std::string programma;  // UTF-8; empty when this program's folder is unknown
     TSchemaGrenzen grenzen;
 };
 TSchemaStapStandaard XbrlSchemaStapStandaard();

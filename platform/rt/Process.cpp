@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -63,13 +66,23 @@ struct SpawnSetup {
 
 // Spawns the program; the pid, or -1 with the last error set.
 pid_t spawn(const CommandLine& command, std::string_view workingFolder, SpawnSetup& setup) {
-    if (command.program.empty()) {
+    if (command.program.empty() && command.programFile.empty()) {
         fail(winerr::kFileNotFound);
         return -1;
     }
-    std::string program = cp1252::toUtf8(command.program);
-    if (program.find('/') != std::string::npos && program[0] != '/')
-        program = cp1252::toUtf8(paths::absolutePath(command.program));
+    std::string program;
+    if (!command.programFile.empty()) {
+        std::error_code ec;
+        program = std::filesystem::absolute(command.programFile, ec).string();
+        if (ec) {
+            failFromErrno(ec.value());
+            return -1;
+        }
+    } else {
+        program = cp1252::toUtf8(command.program);
+        if (program.find('/') != std::string::npos && program[0] != '/')
+            program = cp1252::toUtf8(paths::absolutePath(command.program));
+    }
     if (!workingFolder.empty()) {
         const std::string folder = cp1252::toUtf8(workingFolder);
         if (::access(folder.c_str(), X_OK) != 0) {
@@ -283,28 +296,34 @@ CaptureResult runAndCapture(const CommandLine& command, std::string_view working
     const auto deadline = start + options.timeLimit.value_or(std::chrono::milliseconds(0));
     constexpr std::chrono::milliseconds step(50);
     auto lastCall = start;
-    char buf[4096];
-    for (;;) {
+    // Between two waits: the caller's routine when it is due, then the cancel flag and the time limit. False
+    // when the wait ends here; else how long the next wait may take (-1: without end).
+    int waitMs = -1;
+    const auto waitOn = [&] {
         if (options.whileWaiting && std::chrono::steady_clock::now() - lastCall >= step) {
             options.whileWaiting();
             lastCall = std::chrono::steady_clock::now();
         }
         if (options.cancel && options.cancel->load()) {
             result.cancelled = true;
-            break;
+            return false;
         }
-        int waitMs = -1;
+        waitMs = -1;
         if (options.timeLimit) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) {
                 result.timedOut = true;
-                break;
+                return false;
             }
             waitMs = static_cast<int>(std::min<long long>(left.count(), INT_MAX));
         }
         if ((options.cancel || options.whileWaiting) && (waitMs < 0 || waitMs > step.count()))
             waitMs = static_cast<int>(step.count());
+        return true;
+    };
+    char buf[4096];
+    while (waitOn()) {
         pollfd p{pipeFds[0], POLLIN, 0};
         const int ready = ::poll(&p, 1, waitMs);
         if (ready < 0) {
@@ -325,10 +344,35 @@ CaptureResult runAndCapture(const CommandLine& command, std::string_view working
         }
         result.output.append(buf, static_cast<size_t>(r));
     }
+    // The output has ended, but the program may run on (it closed its output and went on, or hangs on its way
+    // out): its end is waited for under the same limit, flag and routine.
+    int status = 0;
+    rusage usage{};
+    bool ended = false;
+    if (!result.timedOut && !result.cancelled && !result.tooLarge) {
+        // Readable once the program has ended; a system without it is looked at every few milliseconds.
+        const int endFd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+        while (!ended && waitOn()) {
+            const pid_t w = ::wait4(child, &status, waitMs < 0 && !options.whileWaiting ? 0 : WNOHANG, &usage);
+            if (w == child) ended = true;
+            else if (w < 0 && errno != EINTR) break;
+            else if (w == 0) {
+                pollfd p{endFd, POLLIN, 0};
+                ::poll(&p, endFd >= 0 ? 1 : 0, endFd >= 0 ? waitMs : std::min(waitMs < 0 ? 5 : waitMs, 5));
+            }
+        }
+        if (endFd >= 0) ::close(endFd);
+    }
     // Killed before the pipe closes: a program still writing ends by the kill, not by a broken pipe.
     if (result.timedOut || result.cancelled || result.tooLarge) ::kill(-child, SIGKILL);
     ::close(pipeFds[0]);
-    result.exitCode = waitFor(child);
+    if (!ended) {
+        while (::wait4(child, &status, 0, &usage) < 0)
+            if (errno != EINTR) return result;
+    }
+    result.exitCode = exitCodeOf(status);
+    result.processorTime = std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                           std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     if (result.timedOut) fail(winerr::kWaitTimeout);
     return result;
 }

@@ -18,6 +18,10 @@ namespace rt::process {
 struct CommandLine {
     AnsiString program;
     std::vector<AnsiString> arguments;
+    // The program by its file name as the file system has it (UTF-8), in place of program: a program in a folder
+    // whose name has no Windows-1252 form can be named only so. Never looked up in PATH; a relative name counts
+    // from the current folder.
+    std::string programFile = {};
 };
 
 // Splits a one-text command line. The program name ends at the first blank or tab outside double
@@ -55,12 +59,16 @@ struct CaptureResult {
     bool tooLarge = false;  // the output passed the limit and the program (with its children) was killed
     int exitCode = -1;
     std::string output;     // standard output as the program wrote it (no conversion)
+    // The processor time the program used, with that of the children it waited for.
+    std::chrono::microseconds processorTime{0};
 };
 // Runs a program with standard input empty and collects its standard output; standard error is
-// passed through. Without a time limit it waits until the output ends, that is until the program
-// and any child it left running have closed it. A set cancel flag (looked at every 50 ms) ends the wait
-// the way the time limit does, so a caller that is closing never waits for a hung program. Output beyond
-// outputLimit bytes (0: no limit) ends it the same way: output holds the first outputLimit bytes.
+// passed through. It waits until the output ends, that is until the program and any child it left
+// running have closed it, and then until the program has ended. A time limit holds for both: a program
+// still running then (still writing, or silent after it closed its output) is killed. A set cancel flag
+// (looked at every 50 ms) ends the wait the way the time limit does, so a caller that is closing never
+// waits for a hung program. Output beyond outputLimit bytes (0: no limit) ends it the same way: output
+// holds the first outputLimit bytes.
 CaptureResult runAndCapture(const CommandLine& command, std::string_view workingFolder = {},
                             std::optional<std::chrono::milliseconds> timeLimit = std::nullopt,
                             const std::atomic<bool>* cancel = nullptr, std::size_t outputLimit = 0);
@@ -68,8 +76,8 @@ CaptureResult runAndCapture(std::string_view commandLine, std::string_view worki
                             std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
 // The same with everything a caller may ask of the run: besides the above, what the program reads on its
 // standard input (handed over whole before it starts, so that the program cannot hold the caller up by not
-// reading), and a routine the waiting thread calls about every 50 ms while the program runs, so that a caller
-// on a window's thread keeps its windows answering; it may set the cancel flag.
+// reading), and a routine the waiting thread calls about every 50 ms until the program has ended, so that a
+// caller on a window's thread keeps its windows answering; it may set the cancel flag.
 struct CaptureOptions {
     std::optional<std::chrono::milliseconds> timeLimit;
     const std::atomic<bool>* cancel = nullptr;

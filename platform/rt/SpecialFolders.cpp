@@ -138,11 +138,13 @@ AnsiString tempFolder() {
     return a == "/" ? a : a + "/";
 }
 
-AnsiString programPath() {
-    if (auto v = env("VIT_PROGRAM_PATH")) return toAnsi(*v);
+AnsiString programPath() { return toAnsi(programFileUtf8()); }
+
+std::string programFileUtf8() {
+    if (auto v = env("VIT_PROGRAM_PATH")) return *v;
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? AnsiString() : toAnsi(exe.string());
+    return ec ? std::string() : exe.string();
 }
 
 AnsiString currentFolder() {

@@ -43,6 +43,9 @@ AnsiString tempFolder();
 // The full path and name of the program file: the settings file, the log and the version texts
 // are named after it.
 AnsiString programPath();
+// The same as the file system names it (UTF-8), also where it has no Windows-1252 form: the programs
+// installed beside this one are found by it. "" when unknown.
+std::string programFileUtf8();
 AnsiString currentFolder();
 // Makes the folder the process's current folder; false (last error set) when it cannot be.
 bool setCurrentFolder(std::string_view folder);

@@ -8,7 +8,9 @@
 // The call: the program with its bounds as arguments, in the order of TSchemaControleGrenzen, and the process
 // number of the program that runs it; on its standard input the taxonomy's folder and the entry point, each on a line of its own (UTF-8), and then the message.
 // Its output: a line per finding of the message or of the taxonomy itself, written at once (what was written before a kill is read), and "klaar" after a
-// complete run (exit code 0); or, at a bound, one line naming it (exit code 3).
+// complete run (exit code 0); or, at a bound, one line naming it (exit code 3). A message that does not parse is a
+// finding, with the parser's reason; a run that could not judge the message for another reason ends without
+// "klaar" (exit code 2).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

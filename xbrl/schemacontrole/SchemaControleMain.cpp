@@ -302,31 +302,47 @@ void schemaFout(void*, xmlErrorPtr e) {
 void geenFout(void*, xmlErrorPtr) {}
 void geenMelding(void*, const char*, ...) {}
 
-// The catalog, the entry point with what it imports, the message read from its bytes.
-void valideer(const std::string& entrypoint, const std::string& bericht) {
+// An error of the parser while it reads the message refuses the message, with the parser's reason.
+void berichtFout(void*, xmlErrorPtr e) {
+    if (!e || e->level < XML_ERR_ERROR) return;
+    bevinding("bericht niet welgevormd: tekstregel " + std::to_string(e->line) + ": " + (e->message ? e->message : "?"));
+}
+
+// The catalog, the entry point with what it imports, the message read from its bytes. False when the work could
+// not be done and no finding says why.
+bool valideer(const std::string& entrypoint, const std::string& bericht) {
     const std::optional<TaxonomieBestand> inhoud = leesTaxonomieBestand(stap.map + "/catalog.xml");
-    if (!inhoud) return;
+    if (!inhoud) return true;
     stap.catalogus = leesCatalogus(inhoud->pad, inhoud->inhoud);
     xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(entrypoint.c_str());
-    if (!pc) return;
+    if (!pc) return false;
     xmlSchemaSetParserStructuredErrors(pc, schemaFout, nullptr);
     xmlSchemaPtr schema = xmlSchemaParse(pc);
     if (!schema) bevinding("entrypoint " + entrypoint + " niet leesbaar");
+    bool gedaan = true;
     // A taxonomy with a finding is not one to judge the message by.
     if (schema && geschreven.empty()) {
         inTaxonomie = false;
+        xmlSetStructuredErrorFunc(nullptr, berichtFout);
         xmlDocPtr doc = xmlReadMemory(bericht.data(), static_cast<int>(bericht.size()), "instance.xbrl", "UTF-8",
                                       XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        xmlSchemaValidCtxtPtr vc = doc ? xmlSchemaNewValidCtxt(schema) : nullptr;
+        xmlSetStructuredErrorFunc(nullptr, geenFout);
+        // A message the parser refused is judged: it is not valid, whatever the schema says. The parser gives no
+        // reason for an empty text.
+        if (!doc && geschreven.empty()) bevinding(bericht.empty() ? "bericht niet welgevormd: leeg" : "bericht niet welgevormd");
+        xmlSchemaValidCtxtPtr vc = doc && geschreven.empty() ? xmlSchemaNewValidCtxt(schema) : nullptr;
         if (vc) {
             xmlSchemaSetValidStructuredErrors(vc, schemaFout, nullptr);
             if (xmlSchemaValidateDoc(vc, doc) != 0 && geschreven.empty()) bevinding("niet geldig volgens " + entrypoint);
             xmlSchemaFreeValidCtxt(vc);
+        } else if (geschreven.empty()) {
+            gedaan = false;
         }
         xmlFreeDoc(doc);
         xmlSchemaFree(schema);
     }
     xmlSchemaFreeParserCtxt(pc);
+    return gedaan;
 }
 
 template <typename T>
@@ -403,7 +419,7 @@ int main(int argc, char** argv) {
         xmlSetExternalEntityLoader(laadTaxonomieBestand);
         xmlSetStructuredErrorFunc(nullptr, geenFout);
         xmlSetGenericErrorFunc(nullptr, geenMelding);
-        valideer(entrypoint, bericht);
+        if (!valideer(entrypoint, bericht)) return 2;
     } catch (const std::bad_alloc&) {
         grens(GrensGeheugen);
     } catch (const std::exception& e) {

@@ -137,7 +137,7 @@ void TestTaxonomie::VulLeegSchemaMetKeuze(std::size_t keuzes) const {
     schrijfTaxonomieBestand(leegSchema(), s + "  </xs:choice></xs:complexType></xs:element>\n</xs:schema>\n");
 }
 
-rt::AnsiString SchemaProgramma() { return std::string(rt::testpaths::BuildDir()) + "/app/XbrlSchemaControle"; }
+std::string SchemaProgramma() { return std::string(rt::testpaths::BuildDir()) + "/app/XbrlSchemaControle"; }
 
 TaxonomieInOmgeving::TaxonomieInOmgeving(const std::filesystem::path& map, const TSchemaGrenzen& grenzen) {
     if (const char* was = std::getenv("VIT_NT15_DIR")) {

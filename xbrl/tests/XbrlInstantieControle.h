@@ -56,7 +56,7 @@ private:
 };
 
 // The schema step's validating program as this build made it.
-rt::AnsiString SchemaProgramma();
+std::string SchemaProgramma();
 
 // VIT_NT15_DIR set for as long as it lives, with the build's validating program and these bounds for every
 // check; afterwards both as they were.

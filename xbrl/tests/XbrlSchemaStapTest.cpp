@@ -1,10 +1,13 @@
 // The schema step on its own: the validating program run against the tests' copy of a taxonomy, ended at each of
 // its bounds, on the clock and by a cancel, leaving nothing of itself behind; one step at a time; a warning of
-// the validator no refusal; the program looked for beside the program.
+// the validator no refusal, a message that does not parse one; the program looked for beside the program, in a
+// folder of any name; a program stopped from outside or silent after closing its output said as what it is.
 #include "xbrl/XbrlSchemaStap.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "xbrl/tests/XbrlInstantieControle.h"
 
@@ -40,8 +44,8 @@ std::size_t dradenSchemaStap() {
 }
 
 // The validating programs this process runs (the system keeps 15 characters of a program's name).
-std::size_t schemaProgrammasSchemaStap() {
-    std::size_t n = 0;
+std::vector<pid_t> schemaProgrammaNummersSchemaStap() {
+    std::vector<pid_t> nummers;
     std::error_code fout;
     for (const auto& d : fs::directory_iterator("/proc", fout)) {
         std::ifstream stat(d.path() / "stat");
@@ -52,9 +56,20 @@ std::size_t schemaProgrammasSchemaStap() {
         const std::string naam = regel.substr(open + 1, dicht - open - 1);
         // After the name: the state, then the parent's number.
         const long ouder = std::strtol(regel.c_str() + dicht + 4, nullptr, 10);
-        if (naam == "XbrlSchemaContr" && ouder == ::getpid()) ++n;
+        if (naam == "XbrlSchemaContr" && ouder == ::getpid())
+            nummers.push_back(static_cast<pid_t>(std::strtol(d.path().filename().c_str(), nullptr, 10)));
     }
-    return n;
+    return nummers;
+}
+
+std::size_t schemaProgrammasSchemaStap() { return schemaProgrammaNummersSchemaStap().size(); }
+
+// A program of a shell script in the folder given, in place of the validating program.
+std::string scriptSchemaStap(const fs::path& map, const std::string& naam, const std::string& script) {
+    const fs::path pad = map / naam;
+    std::ofstream(pad, std::ios::binary) << "#!/bin/sh\n" << script << "\n";
+    fs::permissions(pad, fs::perms::owner_exec, fs::perm_options::add);
+    return pad.string();
 }
 
 // VIT_PROGRAM_PATH set for as long as it lives.
@@ -200,4 +215,135 @@ TEST(XbrlSchemaStap, TheValidatingProgramIsLookedForBesideTheProgram) {
     EXPECT_EQ(u.bevindingen, std::vector<std::string>{"de validatie tegen de taxonomie in " + t.map().string() +
                                                       " is mislukt: het programma " + opdracht.programma +
                                                       " is niet te starten"});
+}
+
+// A validating program stopped by a signal from outside (the system's out-of-memory killer sends SIGKILL, a user
+// SIGTERM) long before the processor time bound is not too slow: the step names the program and the signal. The
+// real program is killed while it works on a taxonomy that would take it half a minute; the others are scripts
+// that stop themselves at once.
+TEST(XbrlSchemaStap, AProgramStoppedFromOutsideIsNamedWithTheSignalNotTakenForTheTimeBound) {
+    const xbrltest::TestTaxonomie t(kEntrypointSchemaStap);
+    t.VulLeegSchemaMetKeuze(40000);
+    const std::string mislukt = "de validatie tegen de taxonomie in " + t.map().string() + " is mislukt: het programma ";
+    {
+        TSchemaStapOpdracht opdracht = opdrachtSchemaStap(t);
+        int gedood = 0;
+        opdracht.tussendoor = [&] {
+            for (const pid_t p : schemaProgrammaNummersSchemaStap()) gedood += ::kill(p, SIGKILL) == 0;
+            return true;
+        };
+        const TSchemaStapUitslag u = VoerSchemaStapUit(kBerichtSchemaStap, opdracht);
+        EXPECT_GE(gedood, 1);
+        EXPECT_EQ(u.einde, SchemaStapEinde::Mislukt);
+        EXPECT_EQ(u.bevindingen, std::vector<std::string>{mislukt + opdracht.programma +
+                                                          " is van buitenaf gestopt met signaal 9 (SIGKILL), zoals het "
+                                                          "systeem een programma stopt bij een tekort aan geheugen"});
+    }
+    struct Geval {
+        const char* script;
+        std::string reden;
+    } const gevallen[] = {
+        {"kill -TERM $$", "is van buitenaf gestopt met signaal 15 (SIGTERM)"},
+        {"kill -HUP $$", "is van buitenaf gestopt met signaal 1 (SIGHUP)"},
+        // The processor time bound's own signal, a second's work short of that bound (1 s on the clock, 3 s of
+        // processor time): sent by someone else.
+        {"kill -XCPU $$", "is van buitenaf gestopt met signaal 24 (SIGXCPU)"},
+        // A fault of the program's own stays what it was.
+        {"kill -SEGV $$", "afgebroken door signaal 11"},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.script);
+        TSchemaStapOpdracht opdracht = opdrachtSchemaStap(
+            t, {XbrlSchemaMaxBestanden, XbrlSchemaMaxBytes, XbrlSchemaMaxGeheugen, std::chrono::milliseconds(1000)});
+        opdracht.programma = scriptSchemaStap(t.map(), "gestopt", geval.script);
+        const TSchemaStapUitslag u = VoerSchemaStapUit(kBerichtSchemaStap, opdracht);
+        EXPECT_EQ(u.einde, SchemaStapEinde::Mislukt);
+        const std::string verwacht = geval.reden.starts_with("is ")
+                                         ? mislukt + opdracht.programma + " " + geval.reden
+                                         : "de validatie tegen de taxonomie in " + t.map().string() + " is mislukt: " + geval.reden;
+        EXPECT_EQ(u.bevindingen, std::vector<std::string>{verwacht});
+    }
+    EXPECT_EQ(schemaProgrammasSchemaStap(), 0u);
+}
+
+// The validating program judges the message: one that does not parse is refused with the parser's reason and
+// where it stands, never passed as valid.
+TEST(XbrlSchemaStap, AMessageThatDoesNotParseIsAFindingWithTheParsersReason) {
+    const xbrltest::TestTaxonomie t(kEntrypointSchemaStap);
+    const std::string root = "<xbrli:xbrl xmlns:xbrli=\"http://www.xbrl.org/2003/instance\">";
+    struct Geval {
+        const char* wat;
+        std::string bericht;
+        std::string begin;  // the finding, up to the parser's words
+    } const gevallen[] = {
+        {"empty", "", "bericht niet welgevormd: leeg"},
+        // The text ends on its fourth line, after the last line end.
+        {"root not closed", "<?xml version=\"1.0\"?>\n" + root + "\n<xbrli:a/>\n", "bericht niet welgevormd: tekstregel 4: "},
+        {"text after the root", root + "</xbrli:xbrl>\n<x/>", "bericht niet welgevormd: tekstregel 2: "},
+        {"undeclared prefix", root + "\n<bd-i:a/></xbrli:xbrl>", "bericht niet welgevormd: tekstregel 2: "},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const TSchemaStapUitslag u = VoerSchemaStapUit(geval.bericht, opdrachtSchemaStap(t));
+        EXPECT_EQ(u.einde, SchemaStapEinde::Gevalideerd);
+        ASSERT_FALSE(u.bevindingen.empty());
+        EXPECT_TRUE(u.bevindingen.front().starts_with(geval.begin)) << u.bevindingen.front();
+        // The parser's words after the line.
+        if (geval.begin.ends_with(": ")) {
+            EXPECT_GT(u.bevindingen.front().size(), geval.begin.size()) << u.bevindingen.front();
+        }
+    }
+}
+
+// A validating program that closes its output and then does not end (hung on its way out) is waited for no
+// longer than the bound, with the caller called all the while, and is ended there.
+TEST(XbrlSchemaStap, AProgramThatClosedItsOutputEndsOnTheClockWhileTheCallerIsCalled) {
+    const xbrltest::TestTaxonomie t(kEntrypointSchemaStap);
+    TSchemaStapOpdracht opdracht = opdrachtSchemaStap(
+        t, {XbrlSchemaMaxBestanden, XbrlSchemaMaxBytes, XbrlSchemaMaxGeheugen, std::chrono::milliseconds(1000)});
+    opdracht.programma = scriptSchemaStap(t.map(), "dicht", "echo klaar; exec >&-; exec sleep 60");
+    int gevraagd = 0;
+    opdracht.tussendoor = [&] { return ++gevraagd > 0; };
+    const auto begin = std::chrono::steady_clock::now();
+    const TSchemaStapUitslag u = VoerSchemaStapUit(kBerichtSchemaStap, opdracht);
+    EXPECT_EQ(u.einde, SchemaStapEinde::Grens);
+    EXPECT_EQ(u.bevindingen,
+              std::vector<std::string>{"de taxonomie in " + t.map().string() + ": de validatie duurt langer dan 1 s; afgebroken"});
+    // Some twenty calls in the second, whatever the machine's speed at least a few; far below the minute.
+    EXPECT_GE(gevraagd, 5);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(30));
+}
+
+// Installed in a folder whose name has no Windows-1252 form ("Ω"), the validating program is found beside the
+// program by its real file name and validates; where it is really missing, the step names it with the folder it
+// was looked for in, and without a known folder it names the program all the same.
+TEST(XbrlSchemaStap, TheValidatingProgramIsFoundInAFolderNamedOutsideWindows1252) {
+    const xbrltest::TestTaxonomie t(kEntrypointSchemaStap);
+    const fs::path map = t.map() / "Kantoor \xCE\xA9";  // "Ω" in UTF-8
+    fs::create_directory(map);
+    fs::copy_file(xbrltest::SchemaProgramma(), map / "XbrlSchemaControle");
+    const std::string mislukt = "de validatie tegen de taxonomie in " + t.map().string() + " is mislukt: het programma ";
+    {
+        const ProgrammaPadSchemaStap pad((map / "ZelWin2021").c_str());
+        const TSchemaStapStandaard standaard = XbrlSchemaStapStandaard();
+        EXPECT_EQ(standaard.programma, (map / "XbrlSchemaControle").string());
+        TSchemaStapOpdracht opdracht = opdrachtSchemaStap(t);
+        opdracht.programma = standaard.programma;
+        const TSchemaStapUitslag u = VoerSchemaStapUit(kBerichtSchemaStap, opdracht);
+        EXPECT_EQ(u.einde, SchemaStapEinde::Gevalideerd);
+        EXPECT_TRUE(u.bevindingen.empty()) << u.bevindingen.front();
+
+        fs::remove(map / "XbrlSchemaControle");
+        const TSchemaStapUitslag weg = VoerSchemaStapUit(kBerichtSchemaStap, opdracht);
+        EXPECT_EQ(weg.einde, SchemaStapEinde::Mislukt);
+        EXPECT_EQ(weg.bevindingen, std::vector<std::string>{mislukt + t.map().string() + "/Kantoor \xCE\xA9/XbrlSchemaControle"
+                                                            " is niet te starten"});
+    }
+    const ProgrammaPadSchemaStap geenPad("");
+    TSchemaStapOpdracht opdracht = opdrachtSchemaStap(t);
+    opdracht.programma = XbrlSchemaStapStandaard().programma;
+    const TSchemaStapUitslag u = VoerSchemaStapUit(kBerichtSchemaStap, opdracht);
+    EXPECT_EQ(u.einde, SchemaStapEinde::Mislukt);
+    EXPECT_EQ(u.bevindingen, std::vector<std::string>{mislukt + "XbrlSchemaControle is niet te starten: de map waarin het "
+                                                                "moet staan is onbekend"});
 }

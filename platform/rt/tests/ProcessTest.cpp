@@ -152,6 +152,60 @@ TEST(Process, RunAndCaptureHandsOverInputAndCallsTheCallerWhileItWaits) {
     EXPECT_EQ(r.exitCode, 128 + 9);
 }
 
+// A program may close its output and run on (or hang on its way out): the wait for its end keeps the time limit
+// and the cancel flag, and calls the caller's routine all the while. Each program here would run a minute.
+TEST(Process, AProgramThatClosedItsOutputIsWaitedForWithinTheLimitAndTheCallerIsCalled) {
+    const CommandLine dichtEnSlapen{"/bin/sh", {"-c", "echo begun; exec >&-; exec sleep 60"}};
+    const auto begin = std::chrono::steady_clock::now();
+    const CaptureResult opTijd = runAndCapture(dichtEnSlapen, {}, std::chrono::milliseconds(300));
+    EXPECT_TRUE(opTijd.timedOut);
+    EXPECT_EQ(opTijd.output, "begun\n");
+    EXPECT_EQ(opTijd.exitCode, 128 + 9);
+    EXPECT_EQ(lastError(), winerr::kWaitTimeout);
+    // Far below the minute, whatever the machine's speed.
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(30));
+
+    std::atomic<bool> cancel{false};
+    int gevraagd = 0;
+    CaptureOptions wachtend;
+    wachtend.cancel = &cancel;
+    wachtend.whileWaiting = [&] {
+        if (++gevraagd == 3) cancel = true;
+    };
+    const CaptureResult geannuleerd = runAndCapture(dichtEnSlapen, {}, wachtend);
+    EXPECT_TRUE(geannuleerd.cancelled);
+    EXPECT_FALSE(geannuleerd.timedOut);
+    EXPECT_EQ(gevraagd, 3);
+    EXPECT_EQ(geannuleerd.exitCode, 128 + 9);
+
+    // One that ends within the limit gives its own exit code; the routine ran while it was silent (every 50 ms,
+    // some twenty times in its second).
+    int tussendoor = 0;
+    CaptureOptions metLimiet;
+    metLimiet.timeLimit = std::chrono::seconds(300);
+    metLimiet.whileWaiting = [&] { ++tussendoor; };
+    const CaptureResult klaar = runAndCapture(CommandLine{"/bin/sh", {"-c", "exec >&-; sleep 1; exit 4"}}, {}, metLimiet);
+    EXPECT_FALSE(klaar.timedOut);
+    EXPECT_EQ(klaar.exitCode, 4);
+    EXPECT_GE(tussendoor, 5);
+}
+
+// A program is also named by its file name as the file system has it: one in a folder whose name has no
+// Windows-1252 form ("Ł") can be named only so. Such a name is never looked up in PATH.
+TEST(Process, AProgramIsStartedByItsFileName) {
+    TempFolder t;
+    const std::string map = "Kantoor \xC5\x81\xC3\xB3" "d\xC5\xBA";  // "Łódź" in UTF-8
+    std::filesystem::create_directory(t / map);
+    const std::string programma = t.write(map + "/zeg", "#!/bin/sh\nprintf '%s' \"$1\"\n");
+    std::filesystem::permissions(programma, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    const CaptureResult r = runAndCapture(CommandLine{{}, {"caf\xE9"}, programma}, {}, CaptureOptions{});
+    EXPECT_TRUE(r.started);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output, "caf\xC3\xA9");
+    const CaptureResult zoeken = runAndCapture(CommandLine{{}, {}, "sh"}, {}, CaptureOptions{});
+    EXPECT_FALSE(zoeken.started);
+}
+
 TEST(Process, StartProgramDoesNotWait) {
     TempFolder t;
     int pid = 0;

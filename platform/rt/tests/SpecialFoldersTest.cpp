@@ -35,6 +35,13 @@ TEST(SpecialFolders, EnvironmentOverridesWin) {
     EXPECT_EQ(tempFolder(), t.path() + "/");
     EnvOverride program("VIT_PROGRAM_PATH", t / "zelwin");
     EXPECT_EQ(programPath(), t / "zelwin");
+    EXPECT_EQ(programFileUtf8(), t / "zelwin");
+    {
+        // In a folder whose name has no Windows-1252 form ("\xCE\xA9" is "Ω"): no text, but a file name.
+        EnvOverride omega("VIT_PROGRAM_PATH", t / "\xCE\xA9/zelwin");
+        EXPECT_EQ(programPath(), "");
+        EXPECT_EQ(programFileUtf8(), t / "\xCE\xA9/zelwin");
+    }
     EnvOverride empty("VIT_DIR_DOCUMENTS", "");
     EXPECT_EQ(specialFolder(SpecialFolder::Documents), "");  // set but empty: not available
 }

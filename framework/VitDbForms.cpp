@@ -52,6 +52,14 @@ std::optional<std::string> lockInhoud(const AnsiString& Lock) { return rt::files
 
 AnsiString lockNaam(TVitDbHoofdForm& H, const AnsiString& Naam) { return Naam + "." + H.LockExtensie(); }
 
+// The folder a return lies in, as its name reaches it now (through any link on the way): its device and inode,
+// "" when there is none. Not its change time, which every file made in it moves on.
+AnsiString MapIdentiteit(const AnsiString& Naam) {
+    const auto Id = rt::files::fileIdentity(MapVanPad(Naam) + ".");
+    if (!Id) return {};
+    return std::to_string(Id->device) + ":" + std::to_string(Id->inode);
+}
+
 }  // namespace
 
 AnsiString LockIdentiteit(const AnsiString& Lock) {
@@ -140,7 +148,7 @@ void TVitDbHoofdForm::HeropenBestand(const AnsiString& Bestand) {
 void TVitDbHoofdForm::NeemLockAan(const AnsiString& Bestand) {
     const AnsiString Naam = ZonderAangifteExtensie(Bestand);
     const AnsiString Lock = lockNaam(*this, Naam);
-    TGehoudenLock Nieuw{Naam, LockIdentiteit(Lock), lockInhoud(Lock)};
+    TGehoudenLock Nieuw{Naam, LockIdentiteit(Lock), lockInhoud(Lock), MapIdentiteit(Naam)};
     const auto Oud = std::find_if(gehoudenLocks_.begin(), gehoudenLocks_.end(),
                                   [&](const TGehoudenLock& L) { return L.Naam == Naam; });
     if (Oud != gehoudenLocks_.end()) *Oud = std::move(Nieuw);
@@ -187,6 +195,14 @@ bool TVitDbHoofdForm::HoudtLock(const AnsiString& Bestand) {
 bool TVitDbHoofdForm::LockOvergenomen(const AnsiString& Bestand) {
     if (JoinModus() || !HoudtLock(Bestand)) return false;
     return !IsEigenLock(ZonderAangifteExtensie(Bestand));
+}
+
+bool TVitDbHoofdForm::MapVervangen(const AnsiString& Bestand) {
+    if (Bestand.empty() || JoinModus()) return false;
+    const AnsiString Naam = ZonderAangifteExtensie(Bestand);
+    const auto L = std::find_if(gehoudenLocks_.begin(), gehoudenLocks_.end(),
+                                [&](const TGehoudenLock& G) { return G.Naam == Naam; });
+    return L != gehoudenLocks_.end() && !L->Map.empty() && MapIdentiteit(Naam) != L->Map;
 }
 
 void TVitDbHoofdForm::BestandVrijgeven(const AnsiString& Bestand) {

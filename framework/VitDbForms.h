@@ -29,6 +29,7 @@ public:
     bool VulHelpDeskGegevens(rt::StringList& /*Lijst*/) override { return true; }
     bool HoudtLock(const AnsiString& Bestand) override;
     bool LockOvergenomen(const AnsiString& Bestand) override;
+    bool MapVervangen(const AnsiString& Bestand) override;
     // The reopen after an improper end: the last run's own lock is released, a read-only return reopens
     // read-only.
     void HeropenBestand(const AnsiString& Bestand) override;
@@ -48,6 +49,7 @@ private:
         AnsiString Naam;  // the return without extension
         AnsiString Identiteit;
         std::optional<std::string> Inhoud;
+        AnsiString Map;  // the folder the lock was made in, as its name reached it then (MapIdentiteit)
     };
     // The returns whose lock this program created or took over: the open return's, and during save-as also
     // the new name's. Names are told apart exactly.

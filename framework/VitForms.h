@@ -598,7 +598,9 @@ public:
     bool BezigMetHerlezen = false;
     // What a failed save of this return's changes leaves undone, as its caller said it (OpslaanEnVrijgeven): said
     // after the failure's reason. While it is set the changes belong to this return's own file: one taken over
-    // by another user offers no other name. A save that succeeds or a return cleared forgets it.
+    // by another user offers no other name, and save-as puts them under another name only when the user says so.
+    // The save question says it once and lets the user go on without saving, since the save may never succeed
+    // again. A save that succeeds or a return cleared forgets it.
     AnsiString OpslagGevolg;
     AnsiString ProductTekst;
     // Shared with the news reader's worker; set at destruction.
@@ -751,6 +753,10 @@ public:
     // Whether this program held the return's lock but another user has since taken the return over (the lock
     // is gone or is another file): its changes are then no longer this program's to save. The base holds none.
     virtual bool LockOvergenomen(const AnsiString& /*Bestand*/) { return false; }
+    // Whether the folder of a return whose lock this program holds is, by its name, no longer the folder the lock
+    // was made in (replaced by a link to another folder, or by another folder): what is saved under that name
+    // then lands elsewhere. The base holds no locks.
+    virtual bool MapVervangen(const AnsiString& /*Bestand*/) { return false; }
 
     // ---- start-up
     // Appends a trace line; the line before it gets the milliseconds its step took (never raises).

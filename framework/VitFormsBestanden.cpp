@@ -36,6 +36,42 @@ bool EindigtOp(const AnsiString& Naam, const AnsiString& Eind) {
     return Naam.size() >= Eind.size() && Naam.compare(Naam.size() - Eind.size(), Eind.size(), Eind) == 0;
 }
 
+// The save question of a return whose changes record work done for it that a save could not keep (OpslagGevolg).
+// Such a save may fail at every try (a return taken over never saves again), and the plain road would then keep
+// the return, and the program, open for good. What stays undone is said once, and the user may go on without
+// saving. With automatic save the save is tried at once; otherwise the question says what "Nee" leaves undone.
+bool VraagOpslaanMetGevolg(TVitHoofdForm& H) {
+    bool GevolgGezegd = false;
+    if (!H.AutomatischOpslaanAan) {
+        switch (ToonMelding(H.Inibestand().ProductTitel + " : U heeft gegevens gewijzigd" + "\n\r" +
+                                "maar het bestand nog niet opgeslagen." + "\n\r" + H.OpslagGevolg + "\n\r" +
+                                "Wilt u het bestand opslaan?",
+                            mtConfirmation, mbYes | mbNo | mbCancel, HelpBestandenCode)) {
+            case mrYes:
+                GevolgGezegd = true;
+                break;
+            case mrNo:
+                Gewijzigd = false;
+                return true;
+            default:
+                return false;
+        }
+    }
+    HerstelNaAfloop Herstel{H};
+    try {
+        H.SchrijfGegevens();
+        return true;
+    } catch (...) {
+        const AnsiString Gevolg = GevolgGezegd ? AnsiString() : "\r\n\r\n" + H.OpslagGevolg;
+        if (ErrorMessage("Fout bij het opslaan van " + HuidigBestand + "\n\r" + FoutTekst(std::current_exception()) +
+                             Gevolg + "\r\n\r\n" + "Wilt u het bestand sluiten zonder op te slaan?",
+                         mtError, mbYes | mbNo, HelpBestandenCode, false) != mrYes)
+            return false;
+        Gewijzigd = false;
+        return true;
+    }
+}
+
 }  // namespace
 
 // ---- the hooks of the annual accounts
@@ -250,6 +286,8 @@ bool TVitHoofdForm::VraagOpslaan() {
     bool Antwoord = false;
     if (!Gewijzigd) {
         Antwoord = true;
+    } else if (!OpslagGevolg.empty() && BestandOpen() && !DocumentIdVlag()) {
+        Antwoord = VraagOpslaanMetGevolg(*this);
     } else if (AutomatischOpslaanAan && !HuidigBestand.empty()) {
         // A return that has no name yet is asked about: cancelling its save-as must not give it up.
         Opslaan();
@@ -395,6 +433,10 @@ bool TVitHoofdForm::OpslaanAls() {
     const bool OudAlleenLezen = AlleenLezen;
     const std::uint8_t OudStatus = BestandsStatus;
     const bool OudLock = HoudtLock(OudBestand);
+    // The return's folder replaced since it was claimed (a link to another folder in its place): the save refuses
+    // it, as the lock there is not ours, and no name in it is written through it here either.
+    const AnsiString OudeMap = MapVanPad(OudBestand);
+    const bool OudeMapVervangen = !OudDatabaseMode && !OudBestand.empty() && MapVervangen(OudBestand);
     auto ZetOudTerug = [&] {
         HuidigBestand = OudBestand;
         Opslaggebied = OudOpslaggebied;
@@ -419,8 +461,22 @@ bool TVitHoofdForm::OpslaanAls() {
         DocumentID = 0;
         SetDatabaseMode(false);
         if (!ControleerBestandsnaam(HuidigBestand)) continue;
+        if (OudeMapVervangen && Opslaggebied.rfind(OudeMap, 0) == 0) {
+            ToonMelding("Het opslaggebied (" + OudeMap +
+                            ") is vervangen door een koppeling of een andere map en wordt niet gebruikt",
+                        mtWarning, mbOK);
+            continue;
+        }
         // Names are told apart exactly: another case is another file with its own lock.
         const bool NieuweNaam = HuidigBestand != OudBestand;
+        // What the failed save of this return left undone goes into the other file only when the user says so.
+        if (NieuweNaam && !OudBestand.empty() && !OpslagGevolg.empty() &&
+            ToonMelding(OpslagGevolg + "\r\n\r\n" + "Wat niet is opgeslagen, komt nu in " + HuidigBestand +
+                            " en niet in " + OudBestand + "." + "\r\n" + "Wilt u het bestand onder deze naam opslaan?",
+                        mtConfirmation, mbYes | mbNo, HelpBestandenCode) != mrYes) {
+            ZetOudTerug();
+            return false;
+        }
         // The return's own name without its lock (opened read-only, or taken over by another user since) is
         // claimed as a new one would be: the file may be another user's saved return, which the stale copy must
         // not write over.

@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cerrno>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -255,6 +258,137 @@ struct VerzendTest : HoofdActiesTest {
         for (std::size_t I = 0; I < Meldingen.size(); ++I)
             if (Meldingen[I].Tekst.find(Deel) != std::string::npos) return static_cast<int>(I);
         return -1;
+    }
+
+    // ---- the four ways in which the save after a placed approval fails
+    // The return file made read-only, the disk full, a colleague who took the return over (their lock in place of
+    // ours, as "Bestand vrijgeven en openen" leaves it), or the return's folder replaced by a link to a colleague's
+    // copy of it (Kopie), the folder itself moved aside (Eigen).
+    enum Faalweg { AlleenLezen, SchijfVol, DoorCollega, MapIsKoppeling };
+    fs::path Map() const { return root / "IB2020"; }
+    fs::path Eigen() const { return root / "eigen"; }
+    fs::path Kopie() const { return root / "buiten" / "IB2020"; }
+    static constexpr const char* OvergenomenReden =
+        "Dit bestand is overgenomen door een andere gebruiker.\r\nUw wijzigingen kunnen niet in dit bestand worden "
+        "opgeslagen.";
+    // The reason a failed save of the open return gives, after its heading "Fout bij het opslaan van <return>\n\r".
+    static AnsiString FaalReden(Faalweg Hoe, const AnsiString& Bestand) {
+        switch (Hoe) {
+            case AlleenLezen:
+                // A file without write bits is refused as the system refuses a read-only file: error 5.
+                return Bestand + "\r\nToegang geweigerd.";
+            case SchijfVol:
+                // ENOSPC is error 112.
+                return Bestand + "\r\nEr is onvoldoende ruimte op de schijf.";
+            case DoorCollega:
+            case MapIsKoppeling:
+                // The lock under the return's name is no longer the one this program made: the return is not its own.
+                return OvergenomenReden;
+        }
+        return {};
+    }
+    // A colleague's copy of the return's folder beside it, as it stands now.
+    void KopieVanMap() {
+        fs::remove_all(root / "buiten");
+        fs::create_directories(root / "buiten");
+        fs::copy(Map(), Kopie(), fs::copy_options::recursive);
+    }
+    void Breek(Faalweg Hoe, const AnsiString& Aangifte) {
+        switch (Hoe) {
+            case AlleenLezen:
+                fs::permissions(std::string(Aangifte) + ".A21a", fs::perms::owner_read | fs::perms::group_read,
+                                fs::perm_options::replace);
+                break;
+            case SchijfVol:
+                rt::files::setAtomicSaveFaultForTesting(ENOSPC);
+                break;
+            case DoorCollega:
+                fs::remove(Lockbestand(Aangifte));
+                ASSERT_TRUE(rt::files::createExclusive(Lockbestand(Aangifte), "//collega/d/IB2020/Jansen\r\n"));
+                break;
+            case MapIsKoppeling:
+                fs::rename(Map(), Eigen());
+                fs::create_directory_symlink(Kopie(), Map());
+                break;
+        }
+    }
+    void Heel(Faalweg Hoe, const AnsiString& Aangifte) {
+        switch (Hoe) {
+            case AlleenLezen:
+                fs::permissions(std::string(Aangifte) + ".A21a", fs::perms::owner_write, fs::perm_options::add);
+                break;
+            case SchijfVol:
+                rt::files::setAtomicSaveFaultForTesting(0);
+                break;
+            case DoorCollega:
+                break;
+            case MapIsKoppeling:
+                fs::remove(Map());
+                fs::rename(Eigen(), Map());
+                break;
+        }
+    }
+    // Every return file under the test's folder (a link is not followed) with the SHA-256 of what it holds.
+    std::map<std::string, std::string> Aangiften() const {
+        std::map<std::string, std::string> A;
+        for (const auto& E : fs::recursive_directory_iterator(root))
+            if (!E.is_symlink() && E.is_regular_file() && E.path().extension() == ".A21a")
+                A[E.path().string()] = rt::sha256Hex(VerzendLees(E.path()));
+        return A;
+    }
+    // The messages answered in order from Antwoorden (none left: No where offered, else OK); the save fails in
+    // the way BreekNaPlaatsen names once the placing of the couple's messages is shown, so that the save that
+    // follows the placing meets it.
+    std::optional<Faalweg> BreekNaPlaatsen;
+    void BreekBijDePlaatsing(const AnsiString& Aangifte) {
+        ZetMeldingPresenter([this, Aangifte](const AnsiString& T, TMsgDlgType S, TMsgDlgButtons K, Int32) {
+            Meldingen.push_back({T, S, K});
+            if (BreekNaPlaatsen && T == GeplaatstRegels(true)) {
+                const Faalweg Hoe = *BreekNaPlaatsen;
+                BreekNaPlaatsen.reset();
+                Breek(Hoe, Aangifte);
+            }
+            if (Antwoorden.empty()) return (K & mbNo) ? mrNo : mrOk;
+            const Int32 A = Antwoorden.front();
+            Antwoorden.pop_front();
+            return A;
+        });
+    }
+    // The messages but those about the settings file: with the disk full the program cannot write that either (a
+    // lock's record, the program's end), and says so in messages of their own.
+    std::vector<Melding> VanDeAangifte(Faalweg Hoe) const {
+        std::vector<Melding> V;
+        for (const auto& M : Meldingen)
+            if (Hoe != SchijfVol || M.Tekst.find("KorvalinLokaal.ini") == std::string::npos) V.push_back(M);
+        return V;
+    }
+    // Every return file as it was before the client's approval (PlaatsingWaarvanDeOpslagMislukt).
+    std::map<std::string, std::string> VoorHetAkkoord;
+    // The couple's return with wages, its messages made and kept for the client's approval and the return locked;
+    // then the client agrees in the real approval dialog, whose OK places the messages, and the save that records
+    // the approval and locks the return fails in the given way. The return stays open and changed, the approval
+    // in memory only.
+    TZelHoofdForm& PlaatsingWaarvanDeOpslagMislukt(Faalweg Hoe) {
+        TZelHoofdForm& H = AangifteMetLoon();
+        Wachten = "j";
+        Vergrendelen = "j";
+        Maak(H);
+        EXPECT_TRUE(H.AlleenLezen);
+        RegistreerHoofdActies();
+        KopieVanMap();
+        VoorHetAkkoord = Aangiften();
+        BreekBijDePlaatsing(H.GeefHuidigBestand());
+        BreekNaPlaatsen = Hoe;
+        H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+        KlantGaatAkkoord(H);
+        EXPECT_FALSE(BreekNaPlaatsen);
+        EXPECT_EQ(Index(NietOpgeslagenNaPlaatsen), 1);
+        EXPECT_EQ(PersoonsCode(0, 12034), "j");
+        EXPECT_EQ(AlgemeneCode(11050), "j");
+        EXPECT_FALSE(H.AlleenLezen);
+        EXPECT_TRUE(Gewijzigd);
+        Meldingen.clear();
+        return H;
     }
 };
 
@@ -692,83 +826,13 @@ TEST_F(VerzendTest, EveryFailedSaveOfAPlacedApprovalSaysOnceThatTheApprovalIsNot
         }
     } Herstel;
     const AnsiString Aangifte = H.GeefHuidigBestand();
-    const AnsiString Bestand = H.AangifteBestand();
-    const fs::path Map = root / "IB2020", Eigen = root / "eigen", Kopie = root / "buiten" / "IB2020";
-    const AnsiString Overgenomen =
-        "Dit bestand is overgenomen door een andere gebruiker.\r\nUw wijzigingen kunnen niet in dit bestand worden "
-        "opgeslagen.";
-    enum Weg { AlleenLezen, SchijfVol, DoorCollega, MapIsKoppeling };
-    struct Geval {
-        const char* Wat;
-        Weg Hoe;
-        AnsiString Reden;  // after the heading "Fout bij het opslaan van <return>\n\r"
-    } const Gevallen[] = {
-        // A file without write bits is refused as the system refuses a read-only file: error 5.
-        {"the return file made read-only", AlleenLezen, Bestand + "\r\nToegang geweigerd."},
-        // ENOSPC is error 112.
-        {"the disk full", SchijfVol, Bestand + "\r\nEr is onvoldoende ruimte op de schijf."},
-        {"taken over by a colleague", DoorCollega, Overgenomen},
-        // The lock under the return's name is no longer the one this program made: the return is not its own.
-        {"the folder replaced by a link to a copy", MapIsKoppeling, Overgenomen},
-    };
-    const auto Breek = [&](Weg Hoe) {
-        switch (Hoe) {
-            case AlleenLezen:
-                fs::permissions(std::string(Bestand), fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
-                break;
-            case SchijfVol:
-                rt::files::setAtomicSaveFaultForTesting(ENOSPC);
-                break;
-            case DoorCollega:
-                fs::remove(Lockbestand(Aangifte));
-                ASSERT_TRUE(rt::files::createExclusive(Lockbestand(Aangifte), "//collega/d/IB2020/Jansen\r\n"));
-                break;
-            case MapIsKoppeling:
-                fs::rename(Map, Eigen);
-                fs::create_directory_symlink(Kopie, Map);
-                break;
-        }
-    };
-    const auto Heel = [&](Weg Hoe) {
-        switch (Hoe) {
-            case AlleenLezen:
-                fs::permissions(std::string(Bestand), fs::perms::owner_write, fs::perm_options::add);
-                break;
-            case SchijfVol:
-                rt::files::setAtomicSaveFaultForTesting(0);
-                break;
-            case DoorCollega:
-                break;
-            case MapIsKoppeling:
-                fs::remove(Map);
-                fs::rename(Eigen, Map);
-                break;
-        }
-    };
-    // Every return file under the test's folder (a link is not followed) with the SHA-256 of what it holds.
-    const auto Aangiften = [&] {
-        std::map<std::string, std::string> A;
-        for (const auto& E : fs::recursive_directory_iterator(root))
-            if (!E.is_symlink() && E.is_regular_file() && E.path().extension() == ".A21a")
-                A[E.path().string()] = rt::sha256Hex(VerzendLees(E.path()));
-        return A;
-    };
-    bool Breken = false;
-    Weg Hoe = AlleenLezen;
-    ZetMeldingPresenter([&](const AnsiString& T, TMsgDlgType S, TMsgDlgButtons K, Int32) {
-        Meldingen.push_back({T, S, K});
-        // The failure comes once the placing is shown: the save that follows meets it.
-        if (Breken && T == GeplaatstRegels(true)) {
-            Breken = false;
-            Breek(Hoe);
-        }
-        if (Antwoorden.empty()) return (K & mbNo) ? mrNo : mrOk;
-        const Int32 A = Antwoorden.front();
-        Antwoorden.pop_front();
-        return A;
-    });
-    for (const Geval& G : Gevallen) {
-        SCOPED_TRACE(G.Wat);
+    const Faalweg Gevallen[] = {AlleenLezen, SchijfVol, DoorCollega, MapIsKoppeling};
+    const char* const Namen[] = {"the return file made read-only", "the disk full", "taken over by a colleague",
+                                 "the folder replaced by a link to a copy"};
+    BreekBijDePlaatsing(Aangifte);
+    for (const Faalweg Hoe : Gevallen) {
+        SCOPED_TRACE(Namen[Hoe]);
+        const AnsiString Reden = FaalReden(Hoe, H.AangifteBestand());
         // Made through the send dialog's stand-in, waiting for the client, and the return locked.
         Neem("TdlgMaakVerzending");
         fs::remove(Data() / "Status" / "Waiting.bpi");
@@ -780,25 +844,22 @@ TEST_F(VerzendTest, EveryFailedSaveOfAPlacedApprovalSaysOnceThatTheApprovalIsNot
         RegistreerHoofdActies();
         const AnsiString NaamA = PersoonsTekst(0, 10031), NaamE = PersoonsTekst(1, 10031);
         // A colleague's copy of the return's folder beside it.
-        fs::remove_all(root / "buiten");
-        fs::create_directories(root / "buiten");
-        fs::copy(Map, Kopie, fs::copy_options::recursive);
+        KopieVanMap();
         const auto Voor = Aangiften();
 
         // The client agrees in the real approval dialog; its OK places the messages and saves the approval.
-        Hoe = G.Hoe;
-        Breken = true;
+        BreekNaPlaatsen = Hoe;
         Antwoorden = {mrOk, mrYes};
-        Bestandskeuzes = {QString::fromStdString((Map / "Anders.A21a").string())};
+        Bestandskeuzes = {QString::fromStdString((Map() / "Anders.A21a").string())};
         Bestandsdialogen.clear();
         H.Actie("axTerugkoppelingKlant")->setEnabled(true);
         KlantGaatAkkoord(H);
         Antwoorden.clear();
         Bestandskeuzes.clear();
-        ASSERT_FALSE(Breken);
+        ASSERT_FALSE(BreekNaPlaatsen);
         ASSERT_EQ(Meldingen.size(), 2u);
         EXPECT_EQ(Meldingen[0].Tekst, GeplaatstRegels(true));
-        EXPECT_EQ(Meldingen[1].Tekst, "Fout bij het opslaan van " + Aangifte + "\n\r" + G.Reden + "\r\n\r\n" + NietOpgeslagenNaPlaatsen);
+        EXPECT_EQ(Meldingen[1].Tekst, "Fout bij het opslaan van " + Aangifte + "\n\r" + Reden + "\r\n\r\n" + NietOpgeslagenNaPlaatsen);
         EXPECT_EQ(Meldingen[1].Soort, mtError);
         EXPECT_EQ(Meldingen[1].Knoppen, mbOK | mbHelp);
         EXPECT_TRUE(Bestandsdialogen.empty());
@@ -811,16 +872,16 @@ TEST_F(VerzendTest, EveryFailedSaveOfAPlacedApprovalSaysOnceThatTheApprovalIsNot
         // an offer and the name chosen would put the approval in Anders.A21a.
         Meldingen.clear();
         Antwoorden = {mrYes};
-        Bestandskeuzes = {QString::fromStdString((Map / "Anders.A21a").string())};
+        Bestandskeuzes = {QString::fromStdString((Map() / "Anders.A21a").string())};
         EXPECT_FALSE(H.Opslaan());
         Antwoorden.clear();
         Bestandskeuzes.clear();
         ASSERT_EQ(Meldingen.size(), 1u);
-        EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het opslaan van " + Aangifte + "\n\r" + G.Reden + "\r\n\r\n" + NietOpgeslagenNaPlaatsen);
+        EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het opslaan van " + Aangifte + "\n\r" + Reden + "\r\n\r\n" + NietOpgeslagenNaPlaatsen);
         EXPECT_EQ(Meldingen[0].Knoppen, mbOK | mbHelp);
         EXPECT_TRUE(Bestandsdialogen.empty());
         EXPECT_TRUE(Gewijzigd);
-        Heel(G.Hoe);
+        Heel(Hoe, Aangifte);
         EXPECT_EQ(Aangiften(), Voor);
 
         // The next approval asks first; No places nothing again.
@@ -839,11 +900,249 @@ TEST_F(VerzendTest, EveryFailedSaveOfAPlacedApprovalSaysOnceThatTheApprovalIsNot
         // For the next case: the changes discarded, the colleague gone, the return read again.
         Antwoorden = {mrNo};
         ASSERT_TRUE(H.VraagOpslaan());
-        if (G.Hoe == DoorCollega) fs::remove(Lockbestand(Aangifte));
+        if (Hoe == DoorCollega) fs::remove(Lockbestand(Aangifte));
         ASSERT_TRUE(H.Leesgegevens(Aangifte));
         ASSERT_FALSE(H.AlleenLezen);
     }
 }
+
+// ---- closing and saving as after a placed approval whose save failed
+
+namespace {
+
+// How the user closes: with automatic save on (the save is tried at once), or with it off, answering the save
+// question "Nee" (closed unsaved) or "Ja" (the save tried).
+enum class Sluitwijze { Automatisch, NeeOpDeVraag, JaOpDeVraag };
+
+struct TSluitGeval {
+    const char* Wat;
+    VerzendTest::Faalweg Hoe;
+    Sluitwijze Wijze;
+};
+
+struct NaMislukteAkkoordopslag : VerzendTest, ::testing::WithParamInterface<TSluitGeval> {
+    void TearDown() override {
+        rt::files::setAtomicSaveFaultForTesting(0);
+        ++modaaltest::Ronde;
+        VerzendTest::TearDown();
+    }
+};
+
+}  // namespace
+
+// The save that records the client's approval failed after the messages were placed, in each of the four ways;
+// the save would fail again at the close (a return taken over never saves again). Every close says once, in one
+// message, what stays undone; a close the user declines leaves the program open with the approval in memory, and
+// the close the user accepts ends the program without saving: no return file anywhere holds the approval, and
+// only a lock of this program's own is released (a colleague's, or the one in the folder the link leads to, stays).
+TEST_P(NaMislukteAkkoordopslag, TheProgramClosesAfterSayingOnceWhatStaysUndone) {
+    const TSluitGeval& G = GetParam();
+    TZelHoofdForm& H = PlaatsingWaarvanDeOpslagMislukt(G.Hoe);
+    const AnsiString Aangifte = H.GeefHuidigBestand();
+    const AnsiString Reden = FaalReden(G.Hoe, H.AangifteBestand());
+    H.SetAutomatischOpslaan(G.Wijze == Sluitwijze::Automatisch);
+    const AnsiString Vraag = AnsiString("Halvert Desktop ZEL Programma 2021 Classic : U heeft gegevens gewijzigd\n\rmaar het bestand nog niet "
+                                        "opgeslagen.\n\r") +
+                             NietOpgeslagenNaPlaatsen + "\n\rWilt u het bestand opslaan?";
+    const auto Fout = [&](bool MetGevolg) {
+        return "Fout bij het opslaan van " + Aangifte + "\n\r" + Reden +
+               (MetGevolg ? "\r\n\r\n" + AnsiString(NietOpgeslagenNaPlaatsen) : AnsiString()) +
+               "\r\n\r\nWilt u het bestand sluiten zonder op te slaan?";
+    };
+    // Per way of closing: the answers that keep the program open, those that close it, and the messages of either
+    // close, each of which names what stays undone once.
+    std::deque<Int32> Blijven, Sluiten;
+    std::vector<AnsiString> Verwacht;
+    switch (G.Wijze) {
+        case Sluitwijze::Automatisch:
+            Blijven = {mrNo};
+            Sluiten = {mrYes};
+            Verwacht = {Fout(true)};
+            break;
+        case Sluitwijze::NeeOpDeVraag:
+            Blijven = {mrCancel};
+            Sluiten = {mrNo};
+            Verwacht = {Vraag};
+            break;
+        case Sluitwijze::JaOpDeVraag:
+            Blijven = {mrYes, mrNo};
+            Sluiten = {mrYes, mrYes};
+            Verwacht = {Vraag, Fout(false)};
+            break;
+    }
+    const auto Teksten = [&] {
+        std::vector<AnsiString> T;
+        for (const auto& M : VanDeAangifte(G.Hoe)) T.push_back(M.Tekst);
+        return T;
+    };
+
+    // Declined: the program stays open, the return changed, the approval in memory.
+    Antwoorden = Blijven;
+    EXPECT_FALSE(H.close());
+    EXPECT_TRUE(Antwoorden.empty());
+    EXPECT_EQ(Teksten(), Verwacht);
+    EXPECT_TRUE(H.isVisible());
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_EQ(PersoonsCode(0, 12034), "j");
+    EXPECT_EQ(HuidigBestand, Aangifte);
+
+    // Accepted: the same said once more, and the program ends.
+    Meldingen.clear();
+    Antwoorden = Sluiten;
+    EXPECT_TRUE(H.close());
+    EXPECT_TRUE(Antwoorden.empty());
+    EXPECT_EQ(Teksten(), Verwacht);
+    EXPECT_EQ(Index(NietOpgeslagenNaPlaatsen), 0);
+    EXPECT_EQ(std::count_if(Meldingen.begin(), Meldingen.end(),
+                            [](const auto& M) { return M.Tekst.find(NietOpgeslagenNaPlaatsen) != std::string::npos; }),
+              1);
+    for (const auto& M : VanDeAangifte(G.Hoe)) {
+        const bool IsFout = M.Tekst.rfind("Fout", 0) == 0;
+        EXPECT_EQ(M.Soort, IsFout ? mtError : mtConfirmation) << M.Tekst;
+        EXPECT_EQ(M.Knoppen, IsFout ? (mbYes | mbNo) : (mbYes | mbNo | mbCancel)) << M.Tekst;
+    }
+    EXPECT_FALSE(H.isVisible());
+    switch (G.Hoe) {
+        case AlleenLezen:
+        case SchijfVol:
+            EXPECT_FALSE(fs::exists(Lockbestand(Aangifte)));
+            break;
+        case DoorCollega:
+            EXPECT_EQ(VerzendLees(Lockbestand(Aangifte)), "//collega/d/IB2020/Jansen\r\n");
+            break;
+        case MapIsKoppeling:
+            // The copy was made of the return locked, without a lock; nothing was made there through the link.
+            EXPECT_FALSE(fs::exists(Kopie() / "Jansen.A21$"));
+            break;
+    }
+    StopZel();
+    Heel(G.Hoe, Aangifte);
+    EXPECT_EQ(Aangiften(), VoorHetAkkoord);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpElkeWeg, NaMislukteAkkoordopslag,
+    ::testing::ValuesIn(std::vector<TSluitGeval>{
+        {"ReadOnlyAutosave", VerzendTest::AlleenLezen, Sluitwijze::Automatisch},
+        {"ReadOnlyAskedNo", VerzendTest::AlleenLezen, Sluitwijze::NeeOpDeVraag},
+        {"ReadOnlyAskedYes", VerzendTest::AlleenLezen, Sluitwijze::JaOpDeVraag},
+        {"DiskFullAutosave", VerzendTest::SchijfVol, Sluitwijze::Automatisch},
+        {"DiskFullAskedNo", VerzendTest::SchijfVol, Sluitwijze::NeeOpDeVraag},
+        {"DiskFullAskedYes", VerzendTest::SchijfVol, Sluitwijze::JaOpDeVraag},
+        {"TakenOverAutosave", VerzendTest::DoorCollega, Sluitwijze::Automatisch},
+        {"TakenOverAskedNo", VerzendTest::DoorCollega, Sluitwijze::NeeOpDeVraag},
+        {"TakenOverAskedYes", VerzendTest::DoorCollega, Sluitwijze::JaOpDeVraag},
+        {"FolderALinkAutosave", VerzendTest::MapIsKoppeling, Sluitwijze::Automatisch},
+        {"FolderALinkAskedNo", VerzendTest::MapIsKoppeling, Sluitwijze::NeeOpDeVraag},
+        {"FolderALinkAskedYes", VerzendTest::MapIsKoppeling, Sluitwijze::JaOpDeVraag},
+    }),
+    [](const ::testing::TestParamInfo<TSluitGeval>& I) { return std::string(I.param.Wat); });
+
+namespace {
+
+struct TOpslaanAlsGeval {
+    const char* Wat;
+    VerzendTest::Faalweg Hoe;
+    Int32 Antwoord;  // to the question whether what was not saved goes into the new file
+};
+
+struct OpslaanAlsNaMislukteAkkoordopslag : VerzendTest, ::testing::WithParamInterface<TOpslaanAlsGeval> {
+    void TearDown() override {
+        rt::files::setAtomicSaveFaultForTesting(0);
+        ++modaaltest::Ronde;
+        VerzendTest::TearDown();
+    }
+};
+
+}  // namespace
+
+// "Opslaan als" from the menu after the failed save of a placed approval, to "Anders" beside the return: it first
+// says that what was not saved (the approval, and the placing's mark) goes into the new file. "Ja" writes it there,
+// and the open return is then that file; "Nee" writes nothing and keeps the return as it was, still changed. On the
+// road where the return's folder was replaced by a link, the save refuses the folder, and so does "Opslaan als":
+// neither the return's own name nor another is written through the link, until a folder elsewhere is chosen. The
+// return's own file, and the colleague's copy, stay byte for byte as before the approval.
+TEST_P(OpslaanAlsNaMislukteAkkoordopslag, SaysTheApprovalGoesIntoTheNewFileAndNeverWritesThroughTheLink) {
+    const TOpslaanAlsGeval& G = GetParam();
+    TZelHoofdForm& H = PlaatsingWaarvanDeOpslagMislukt(G.Hoe);
+    const AnsiString Aangifte = H.GeefHuidigBestand();
+    const bool Koppeling = G.Hoe == MapIsKoppeling;
+    fs::create_directories(root / "elders");
+    // Through the link only the folder the link replaced is refused: a folder elsewhere is written.
+    const fs::path Doel = Koppeling ? root / "elders" / "Anders" : Map() / "Anders";
+    const AnsiString Nieuw = pad(Doel);
+    const AnsiString Geweigerd = "Het opslaggebied (" + pad(Map()) +
+                                 "/) is vervangen door een koppeling of een andere map en wordt niet gebruikt";
+    const AnsiString Vraag = AnsiString(NietOpgeslagenNaPlaatsen) + "\r\n\r\nWat niet is opgeslagen, komt nu in " + Nieuw +
+                             " en niet in " + Aangifte + ".\r\nWilt u het bestand onder deze naam opslaan?";
+    std::vector<AnsiString> Verwacht;
+    if (Koppeling) {
+        // The colleague's copy of the return is theirs to edit: the dialog lets its name be chosen.
+        fs::permissions(Kopie() / "Jansen.A21a", fs::perms::owner_write, fs::perm_options::add);
+        Bestandskeuzes = {QString::fromStdString((Map() / "Anders.A21a").string()),
+                          QString::fromStdString((Map() / "Jansen.A21a").string())};
+        Verwacht = {Geweigerd, Geweigerd};
+    }
+    Bestandskeuzes.push_back(QString::fromStdString(Doel.string() + ".A21a"));
+    Verwacht.push_back(Vraag);
+    // The disk still full: the new file cannot be written either, and the dialog comes again (cancelled here).
+    const bool Geschreven = G.Antwoord == mrYes && G.Hoe != SchijfVol;
+    if (G.Antwoord == mrYes && G.Hoe == SchijfVol)
+        Verwacht.push_back("Fout bij het opslaan van " + Nieuw + "\n\r" + Nieuw + ".A21a\r\nEr is onvoldoende ruimte op de schijf.");
+    // The refusals are answered with OK, the question as the case says.
+    Antwoorden.assign(Koppeling ? 2 : 0, mrOk);
+    Antwoorden.push_back(G.Antwoord);
+    H.Actie("axOpslaanAls")->trigger();
+    vq::processMessages();
+    std::vector<AnsiString> Teksten;
+    for (const auto& M : VanDeAangifte(G.Hoe)) Teksten.push_back(M.Tekst);
+    EXPECT_EQ(Teksten, Verwacht);
+    const int VraagIndex = Index("Wat niet is opgeslagen");
+    ASSERT_GE(VraagIndex, 0);
+    EXPECT_EQ(Meldingen[static_cast<std::size_t>(VraagIndex)].Knoppen, mbYes | mbNo);
+    EXPECT_TRUE(Bestandskeuzes.empty());
+    // Nothing of the new name through the link, in the folder the link leads to.
+    EXPECT_FALSE(fs::exists(Kopie() / "Anders.A21a"));
+    EXPECT_FALSE(fs::exists(Kopie() / "Anders.A21$"));
+    EXPECT_EQ(fs::exists(Doel.string() + ".A21a"), Geschreven);
+    if (Geschreven) {
+        // The open return is the new file, saved, with the approval and the placing's mark; read back from it.
+        EXPECT_EQ(HuidigBestand, Nieuw);
+        EXPECT_FALSE(Gewijzigd);
+        ASSERT_TRUE(H.VraagOpslaan());
+        PersoonsCode(0, 12034).clear();
+        AlgemeneCode(11050).clear();
+        ASSERT_TRUE(H.Leesgegevens(Nieuw));
+        EXPECT_EQ(PersoonsCode(0, 12034), "j");
+        EXPECT_EQ(AlgemeneCode(11050), "j");
+    } else {
+        // The return as it was: changed, and a later save says again what stays undone.
+        EXPECT_EQ(HuidigBestand, Aangifte);
+        EXPECT_FALSE(fs::exists(Doel.string() + ".A21$"));
+        EXPECT_TRUE(Gewijzigd);
+        Meldingen.clear();
+        EXPECT_FALSE(H.Opslaan());
+        EXPECT_EQ(Index(NietOpgeslagenNaPlaatsen), 0);
+    }
+    H.SluitBestand();
+    Heel(G.Hoe, Aangifte);
+    auto Na = Aangiften();
+    Na.erase(Doel.string() + ".A21a");
+    EXPECT_EQ(Na, VoorHetAkkoord);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpElkeWeg, OpslaanAlsNaMislukteAkkoordopslag,
+    ::testing::ValuesIn(std::vector<TOpslaanAlsGeval>{
+        {"ReadOnlyYes", VerzendTest::AlleenLezen, mrYes},
+        {"ReadOnlyNo", VerzendTest::AlleenLezen, mrNo},
+        {"DiskFullYes", VerzendTest::SchijfVol, mrYes},
+        {"TakenOverYes", VerzendTest::DoorCollega, mrYes},
+        {"TakenOverNo", VerzendTest::DoorCollega, mrNo},
+        {"FolderALinkYes", VerzendTest::MapIsKoppeling, mrYes},
+        {"FolderALinkNo", VerzendTest::MapIsKoppeling, mrNo},
+    }),
+    [](const ::testing::TestParamInfo<TOpslaanAlsGeval>& I) { return std::string(I.param.Wat); });
 
 // The client does not agree: the reports get their mark, codes 33 and 50 are cleared, the return saved.
 TEST_F(VerzendTest, RejectionMarksTheReportsAndClearsTheWaiting) {

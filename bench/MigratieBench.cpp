@@ -1,16 +1,31 @@
 // The migration run over 200 returns whose XML (50 KB each, written by a stand-in for the product's writer)
 // goes into one password-protected zip with the meta file and the run log: the framework's share of an
-// export, in returns per second.
+// export, in returns per second. And the product's run as the migration tool has it made, per return:
+// the program started as the tool's slave opens each return as the user's open command does, recalculates
+// and writes it, and releases it again; with the settings file, the user's, on the disk of a temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench/BenchApplicatie.h"
+#include "bench/BenchProgramma.h"
+#include "foundation/KorvalinIni.h"
+#include "framework/MigrationSlave.h"
 #include "framework/VitDbForms.h"
+#include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/Programma.h"
+#include "mainwindow/ZelHoofdForm.h"
+#include "platform/qt/SingleInstance.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Process.h"
+#include "platform/rt/tests/WriteCounter.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
 
 namespace {
 
@@ -88,5 +103,62 @@ void BM_MaakMigratieZip(benchmark::State& State) {
         benchmark::Counter(static_cast<double>(State.iterations() * AantalAangiften), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MaakMigratieZip)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+constexpr int RunAantalAangiften = 20;
+
+void BM_MigratieRunPerAangifte(benchmark::State& State) {
+    if (!BereidProgrammaVoor()) {
+        State.SkipWithError("geen widgets");
+        return;
+    }
+    QTemporaryDir Map;
+    const AnsiString Basis = vq::ansi(Map.path()) + "/";
+    // A filer each, with what the run asks before it writes a return: a birth date and the partner situation.
+    AnsiString Lijst;
+    std::vector<AnsiString> Bestanden;
+    InitAangifteGegevens();
+    for (int I = 0; I < RunAantalAangiften; ++I) {
+        WisAangifteGegevens();
+        PersoonsTekst(0, 10021) = "Klant" + std::to_string(I);
+        PersoonsTekst(0, 10027) = "01011970";
+        AlgemeneCode(11036) = "4";
+        Bestanden.push_back(Basis + "Klant" + std::to_string(I) + ".A21a");
+        SchrijfAangifteBestand(Bestanden.back());
+        Lijst += Bestanden.back() + "\r\n";
+    }
+    WisAangifteGegevens();
+    const AnsiString Zip = Basis + "export.zip";
+    rt::process::setProgramParameters({AnsiString(MigratieSignatuur) + ";002;" + Zip + ";a;b;"});
+    vq::setSingleInstanceOptions(BenchGuard("run3", "BenchMigratie"));
+    auto Hoofdform = StartHoofdvenster();
+    if (!Hoofdform || !Hoofdform->IsMigrationSlave()) {
+        State.SkipWithError("geen slaaf van het migratieprogramma");
+    } else {
+        rt::testing::WriteCounter Instellingen(rt::cp1252::toUtf8(GetLokaalIniNaam()));
+        for (auto _ : State) {
+            // A migrated return is made read-only; the next round migrates it as the first did.
+            State.PauseTiming();
+            for (const AnsiString& B : Bestanden) rt::files::setReadOnly(B, false);
+            State.ResumeTiming();
+            AnsiString Resultaat;
+            std::uint16_t Voortgang = 0;
+            std::uint8_t Annuleren = 0;
+            if (!Hoofdform->MaakMigratieBestand(Zip, Lijst, Resultaat, Voortgang, Annuleren)) {
+                State.SkipWithError("the run failed");
+                break;
+            }
+        }
+        State.SetItemsProcessed(State.iterations() * RunAantalAangiften);
+        const double Aangiften = static_cast<double>(State.iterations() * RunAantalAangiften);
+        // How often the user's settings file was written, per return: the part of the time that waits on the disk.
+        if (Instellingen.ok()) State.counters["instellingen/aangifte"] = Instellingen.count() / Aangiften;
+        State.counters["s/aangifte"] =
+            benchmark::Counter(Aangiften, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    }
+    Hoofdform.reset();
+    vq::releaseSingleInstance();
+    rt::process::setProgramParameters({});
+}
+BENCHMARK(BM_MigratieRunPerAangifte)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

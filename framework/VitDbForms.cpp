@@ -154,8 +154,9 @@ void TVitDbHoofdForm::NeemLockAan(const AnsiString& Bestand) {
     if (Oud != gehoudenLocks_.end()) *Oud = std::move(Nieuw);
     else gehoudenLocks_.push_back(std::move(Nieuw));
     // Not written (the settings file refused it), the next run after an improper end cannot tell the lock as
-    // its own and shows the three choices: the safe side.
-    if (!Onbewaakt && HeeftInibestand()) {
+    // its own and shows the three choices: the safe side. The migration tool's slave names no return as open
+    // (RegistreerHuidigBestand), so nothing would look for the lock's identity.
+    if (!Onbewaakt && !IsMigrationSlave() && HeeftInibestand()) {
         (void)Inibestand().writeString(Sectie(), LockIdentiteitSleutel, LockIdentiteit(Lock));
         (void)Inibestand().writeString(Sectie(), LockHouderSleutel, rt::process::instanceTag());
     }

@@ -533,6 +533,14 @@ void TVitHoofdForm::SchrijfBestandsNamen() {
 
 void TVitHoofdForm::RegistreerHuidigBestand() {
     if (FoutenDoorgeven) return;
+    // The migration tool's slave opens each return it exports only to read it, and releases it again: the
+    // returns are not the user's recent ones, their folder is not the user's, and none stays open for a
+    // recovery to reopen. The user's settings stay as they were, and a run of thousands of returns does not
+    // write the settings file for each.
+    if (IsMigrationSlave()) {
+        VulCaption();
+        return;
+    }
     if (BestandOpen()) {
         if (RecenteBestanden.count() > 0 && RecenteBestanden[0].empty()) RecenteBestanden.setString(0, HuidigBestand);
         else RecenteBestanden.insert(0, HuidigBestand);

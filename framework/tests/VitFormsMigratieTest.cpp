@@ -12,11 +12,14 @@
 #include <thread>
 
 #include "foundation/VitUtils.h"
+#include "framework/VitDbForms.h"
 #include "framework/tests/TestHoofdForm.h"
 #include "platform/qt/LocalSocket.h"
 #include "platform/qt/tests/CommandClient.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Process.h"
+#include "platform/rt/tests/WriteCounter.h"
 
 namespace {
 
@@ -271,6 +274,47 @@ TEST_F(Migratie, TwoReturnsAndAnEmptyLinePackTwoXmlFilesThenMetaTxt) {
         << Meta;
     // Neither the XML files nor meta.txt are left beside the zip.
     EXPECT_EQ(InDeMap(), (std::set<std::string>{"export.log", "export.zip"}));
+    EXPECT_TRUE(Meldingen.empty());
+}
+
+// A writer that reads each return as the product's does: opened the way the user opens one, its lock claimed,
+// and released and cleared again. The returns are not the user's: the recent returns, this year's folder and
+// the record of the open return and its lock stay as the user's own run left them, and the settings file is
+// not written at all.
+TEST_F(Migratie, ReturnsTheRunOpensLeaveTheUsersSettingsUnwritten) {
+    const AnsiString Eigen = MaakAangifte("eigen", "klant");
+    const AnsiString EigenMap = pad(root / "eigen") + "/";
+    SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + EigenMap + "\r\nBestandsnaam0=" + Eigen +
+                  "\r\nHuidige_Bestand=\r\nHuidig_DocumentID=0\r\n");
+    Parameters({SlaveRegel(Zip)});
+    TTestInstellingen Echt;
+    Echt.Echt = true;
+    TTestHoofdForm& H = Start(Echt);
+    H.MigratieXML = [&H](const AnsiString& Bestand, const AnsiString& Map, AnsiString& Reden,
+                         const AnsiString& Basisnaam) {
+        if (!H.Leesgegevens(Bestand)) {
+            Reden = "Kon te migreren bestand niet openen";
+            return false;
+        }
+        const bool Gelukt = rt::files::atomicSave(Map + Basisnaam + ".SaaS.xml", "<aangifte/>");
+        H.BestandVrijgeven(HuidigBestand);
+        H.ResetAlles();
+        return Gelukt;
+    };
+    Activeer(H);
+    const AnsiString Een = MaakAangifte("d", "een"), Twee = MaakAangifte("d", "twee");
+    rt::testing::WriteCounter Teller(lokaal());
+    EXPECT_EQ(Opdracht(1020, Lijst({Een + ".A21a", Twee + ".A21a"})), 1);
+    EXPECT_EQ(H.Geopend, (std::vector<AnsiString>{Een, Twee}));
+    EXPECT_EQ(H.Vrijgegeven, (std::vector<AnsiString>{Een, Twee}));
+    EXPECT_FALSE(fs::exists(rt::cp1252::toUtf8(Twee + ".A21$")));
+    ASSERT_TRUE(Teller.ok());
+    EXPECT_EQ(Teller.count(), 0);
+    EXPECT_EQ(Lees("Bestandsnaam0"), Eigen);
+    EXPECT_EQ(Lees("Bestandsnaam1"), "");
+    EXPECT_EQ(Lees("Dir_DitJaar"), EigenMap);
+    EXPECT_EQ(Lees("Huidige_Bestand"), "");
+    EXPECT_EQ(Lees(LockIdentiteitSleutel), "");
     EXPECT_TRUE(Meldingen.empty());
 }
 

@@ -1,13 +1,15 @@
 // The migration of returns the way the migration tool runs it: the product's main form started as the
 // tool's slave, driven through the command server with the test client, four returns on disk written by
-// the program, the zip opened with 7-Zip and the password, and the files and locks left afterwards.
+// the program, the zip opened with 7-Zip and the password, and the files, locks and settings left afterwards.
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <set>
 
 #include "calculation/Herberekening.h"
 #include "framework/MigrationSlave.h"
+#include "framework/VitDbForms.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
@@ -15,6 +17,7 @@
 #include "platform/qt/tests/CommandClient.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Process.h"
+#include "platform/rt/tests/WriteCounter.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
@@ -307,6 +310,94 @@ TEST_F(RondgangTest, BadReturnsGiveOneEntryEachAndTheRunGoesOn) {
     const std::string V = lees(Terug / (PlatteNaam(Vreemde) + ".SaaS.xml"));
     EXPECT_NE(V.find("<P_Achternaam>A&amp;lt;B" + std::string(33, 'x') + "</P_Achternaam>"), std::string::npos);
     for (const auto& M : Meldingen) ADD_FAILURE() << "a message box showed: " << M.Tekst;
+}
+
+// The user's own returns and the settings their last run left: ended properly with Smit open, Smit, Mulder
+// and Visser the recent returns, their folder this year's. Then the program started as the tool's slave,
+// ready and hidden.
+struct EigenInstellingenTest : RondgangTest {
+    AnsiString EigenMap, Smit, Mulder, Visser;
+
+    TZelHoofdForm& StartSlaaf() {
+        Smit = MaakAangifte("Eigen", "Smit");
+        Mulder = MaakAangifte("Eigen", "Mulder");
+        Visser = MaakAangifte("Eigen", "Visser");
+        EigenMap = pad(root / "Eigen") + "/";
+        SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + EigenMap + "\r\nCorrect_afgesloten=1\r\nHuidige_Bestand=" +
+                      Smit + "\r\nHuidig_DocumentID=0\r\nHuidig_AlleenLezen=0\r\nBestandsnaam0=" + Smit +
+                      "\r\nBestandsnaam1=" + Mulder + "\r\nBestandsnaam2=" + Visser + "\r\n");
+        Parameters({AnsiString(MigratieSignatuur) + ";002;" + Zip + ";a;b;"});
+        TZelHoofdForm& H = StartZel();
+        H.show();
+        QEvent Activering(QEvent::WindowActivate);
+        QApplication::sendEvent(&H, &Activering);
+        vq::processMessages();
+        EXPECT_TRUE(H.IsMigrationSlave());
+        EXPECT_EQ(Opdracht(1010), 1);
+        EXPECT_EQ(Opdracht(1050), 1);
+        return H;
+    }
+    // Returns of the tool's list, in the folder of the run, each complete enough to be migrated.
+    std::string Lijst(std::initializer_list<const char*> Namen) {
+        std::string L;
+        for (const char* Naam : Namen) L += RondgangAangifte(Naam, {Naam, "01011970"}, std::nullopt, "4") + ".A21a\r\n";
+        return L;
+    }
+};
+
+// A run over the tool's returns leaves the user's own settings as they were: the recent returns and this
+// year's folder, which the migrated returns' folder would replace. Nor does it write the settings for each
+// return: the run marker "Correct_afgesloten" stays cleared while the slave runs (a crash leaves it so), the
+// return the user had open is no longer named as open (the slave does not hold it), no lock of a migrated
+// return is recorded for a recovery, and beyond that one write the run writes nothing.
+TEST_F(EigenInstellingenTest, ARunKeepsTheUsersRecentReturnsAndFolderAndWritesTheSettingsOnce) {
+    StartSlaaf();
+    const std::string Migratie = Lijst({"Jansen", "Pieters", "Bosman", "de Wit"});
+    rt::testing::WriteCounter Teller(lokaal());
+    EXPECT_EQ(Opdracht(1020, Migratie), 1);
+    EXPECT_EQ(lees(ZipMap / "export.log"), "O zipbestand " + Zip + " is aangemaakt.\r\n");
+
+    // One write for the run: the return named as open cleared.
+    ASSERT_TRUE(Teller.ok());
+    EXPECT_EQ(Teller.count(), 1);
+    const std::vector<AnsiString> Recent = {Smit, Mulder, Visser, "", "", "", "", "", "", ""};
+    for (int N = 0; N <= 9; ++N)
+        EXPECT_EQ(Lees(("Bestandsnaam" + std::to_string(N)).c_str()), Recent[static_cast<std::size_t>(N)]) << N;
+    EXPECT_EQ(Lees("Dir_DitJaar"), EigenMap);
+    EXPECT_EQ(Lees("Huidige_Bestand"), "");
+    EXPECT_EQ(Lees(LockIdentiteitSleutel), "");
+    EXPECT_EQ(Lees("Correct_afgesloten"), "0");
+    // Neither the migrated returns nor their folder are named anywhere in the settings.
+    EXPECT_EQ(lees(lokaal()).find(pad(Aangiften)), std::string::npos);
+
+    // A second run of the same slave writes nothing at all.
+    EXPECT_EQ(Opdracht(1020, Migratie), 1);
+    EXPECT_EQ(Teller.count(), 1);
+
+    // The tool's end: the run marker set, the user's list still theirs.
+    EXPECT_EQ(Opdracht(1100), 1);
+    EXPECT_EQ(Lees("Correct_afgesloten"), "1");
+    EXPECT_EQ(Lees("Bestandsnaam0"), Smit);
+    for (const auto& M : Meldingen) ADD_FAILURE() << "a message box showed: " << M.Tekst;
+}
+
+// A slave that ends without the tool's end command (killed, or crashed) leaves the run marker cleared: the
+// user's next start takes it for an improper end, but finds no return named as open, so it reopens and releases
+// nothing and asks nothing; its file menu lists the user's own returns.
+TEST_F(EigenInstellingenTest, AfterASlaveThatEndedImproperlyTheUsersStartReopensNothingAndListsTheirReturns) {
+    StartSlaaf();
+    EXPECT_EQ(Opdracht(1020, Lijst({"Jansen", "Pieters"})), 1);
+    StopZel();  // without its end
+    ASSERT_EQ(Lees("Correct_afgesloten"), "0");
+    Parameters({});
+    TZelHoofdForm& H = StartZel();
+    EXPECT_FALSE(H.IsMigrationSlave());
+    EXPECT_TRUE(HuidigBestand.empty());
+    for (const auto& M : Meldingen) ADD_FAILURE() << "a message box showed: " << M.Tekst;
+    ASSERT_EQ(H.RecenteBestanden.count(), 3);
+    EXPECT_EQ(H.RecenteBestanden[0], Smit);
+    EXPECT_EQ(H.RecenteBestanden[1], Mulder);
+    EXPECT_EQ(H.RecenteBestanden[2], Visser);
 }
 
 // An enterprise whose annual accounts are gone is not loaded: the return goes without it, and the reader's

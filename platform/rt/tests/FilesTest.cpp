@@ -13,11 +13,13 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "TestFolder.h"
+#include "WriteCounter.h"
 #include "platform/rt/Folder.h"
 #include "platform/rt/SharedFile.h"
 #include "platform/rt/WinError.h"
@@ -231,6 +233,21 @@ TEST(Files, AtomicSaveInterruptedBeforeTheRenameLeavesTheOldFileWhole) {
     EXPECT_EQ(slurp(f), "new contents");
     EXPECT_EQ(modeOf(f), 0640u);
     EXPECT_EQ(findEntries(t.path(), "*").size(), 1u);
+}
+
+// The counter with which tests and benchmarks see how often a file is written: each save is one write, whether
+// it replaces the file or writes it in place; a read, or a save of another file of the folder, is none.
+TEST(Files, TheWriteCounterCountsEachSaveOfItsFileOnce) {
+    TempFolder t;
+    const std::string f = t.write("settings.ini", "old");
+    rt::testing::WriteCounter counter(f);
+    EXPECT_TRUE(atomicSave(f, "one"));
+    EXPECT_TRUE(atomicSave(f, "two"));
+    { std::ofstream(f, std::ios::binary | std::ios::app) << " and three"; }
+    EXPECT_EQ(slurp(f), "two and three");
+    EXPECT_TRUE(atomicSave(t / "other.ini", "x"));
+    EXPECT_TRUE(counter.ok());
+    EXPECT_EQ(counter.count(), 3);
 }
 
 TEST(Files, AFailedFolderFlushAfterTheRenameFailsTheSave) {

@@ -536,6 +536,9 @@ public:
     bool Onbewaakt = false;
     // Several returns are handled in one run (series print, bulk conversion).
     bool SerieBezig = false;
+    // Set while a migration run reads a return for its export: the run edits nothing, so the read claims
+    // nothing that colleagues or the sibling program would meet claimed.
+    bool MigratieLeest = false;
     bool AlleenLezen = false;
     AnsiString Toepassing;
     // Raises "DatabaseMode is nog niet geset!" before it was settled.

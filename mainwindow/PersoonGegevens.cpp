@@ -97,6 +97,12 @@ void LeesAangifteBestand(const rt::AnsiString& Bestand, bool Join, bool Vergrend
     }
 }
 
+void LeesAangifteBestand(TVitHoofdForm& H) {
+    // A migration run only exports: a claim would lock the client's records for the sibling program and the
+    // colleagues, and the run's release of the return writes nothing back to give them up.
+    LeesAangifteBestand(H.AangifteBestand(), H.JoinModus(), H.AlleenLezen || H.MigratieLeest, H.Onbewaakt);
+}
+
 void SchrijfAangifteBestand(const rt::AnsiString& Bestand) {
     TZelStream Stream;
     // Written whole to a temporary file first: a failed save leaves the return file as it was. The failure

@@ -4,6 +4,8 @@
 // framework operations (the placeholder screen does the same until the screen is built).
 #include "platform/rt/Cp1252.h"
 
+class TVitHoofdForm;
+
 // Allocates the return's tables: the card table, the person records, the annual-accounts cards, the
 // enterprise and person investment cards, the value tables.
 void InitAangifteGegevens();
@@ -19,6 +21,9 @@ void WisAangifteGegevens();
 // series print) reads it in turn with others: the register is not touched, so nothing is claimed that the
 // job would have to give back.
 void LeesAangifteBestand(const rt::AnsiString& Bestand, bool Join, bool Vergrendeld, bool Serie = false);
+// The same for the return the main form reads, with its state: the return being joined, locked, read by a
+// batch job, or read by a migration run (whose records are only re-read, as a locked return's).
+void LeesAangifteBestand(TVitHoofdForm& H);
 // Writes the globals whole to the return file (atomically); raises, naming the file that failed and the
 // system's reason, when it cannot be written.
 void SchrijfAangifteBestand(const rt::AnsiString& Bestand);

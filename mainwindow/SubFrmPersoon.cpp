@@ -995,7 +995,7 @@ void TsubFrmPersoon::WisGegevens() { WisAangifteGegevens(); }
 void TsubFrmPersoon::LeesBestand() {
     TVitHoofdForm* H = HoofdForm();
     if (!H) return;
-    LeesAangifteBestand(H->AangifteBestand(), H->JoinModus(), H->AlleenLezen, H->Onbewaakt);
+    LeesAangifteBestand(*H);
     // Without the link the link flag goes too (the data unit clears the older item).
     if (!H->JoinModus() && !H->Onbewaakt && !UitstelClient().LinkAan())
         for (Int32 P = 0; P < 2; ++P) PersoonsItem(P, UitstelKoppelItem) = 0;

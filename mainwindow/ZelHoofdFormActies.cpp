@@ -275,6 +275,11 @@ public:
     AnsiString LockExtensie() override { return H_.LockExtensie(); }
     bool Leesgegevens(const AnsiString& Bestand) override {
         H_.SetHuidigePersoon(0);
+        struct Gelezen {
+            TZelHoofdForm& H;
+            ~Gelezen() { H.MigratieLeest = false; }
+        } Terug{H_};
+        H_.MigratieLeest = true;
         return H_.Leesgegevens(Bestand);
     }
     void BestandVrijgeven(const AnsiString& Bestand) override {

@@ -39,7 +39,7 @@ void TPersoonPlaatshouder::LeesBestand() {
     TVitHoofdForm* H = HoofdForm();
     if (!H) return;
     // The join reads the other return through here: its name is the one being read.
-    LeesAangifteBestand(H->AangifteBestand(), H->JoinModus(), H->AlleenLezen, H->Onbewaakt);
+    LeesAangifteBestand(*H);
 }
 
 void TPersoonPlaatshouder::SchrijfBestand() {

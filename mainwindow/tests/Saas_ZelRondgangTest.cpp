@@ -22,6 +22,9 @@
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
+#include "sending/RecordLocks.h"
+#include "sending/UitstelClient.h"
+#include "sending/tests/UitstelTestHulp.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ namespace fs = std::filesystem;
 struct TRondgangPersoon {
     const char* Achternaam;
     const char* Geboortedatum;
+    std::string Bsn = {};  // given: the person is linked to the deferment register's record of this BSN
 };
 
 struct RondgangTest : ZelHoofdFormTest {
@@ -60,6 +64,12 @@ struct RondgangTest : ZelHoofdFormTest {
         WisAangifteGegevens();
         PersoonsTekst(0, 10021) = Aangever.Achternaam;
         PersoonsTekst(0, 10027) = Aangever.Geboortedatum;
+        if (!Aangever.Bsn.empty()) {
+            PersoonsTekst(0, 10028) = Aangever.Bsn;
+            // As the link's check box leaves it: the link flag and the link in force.
+            PersoonsCode(0, 12042) = "j";
+            PersoonsItem(0, 6042) = 1;
+        }
         if (Partner) {
             PersoonsTekst(1, 10021) = Partner->Achternaam;
             PersoonsTekst(1, 10027) = Partner->Geboortedatum;
@@ -309,6 +319,82 @@ TEST_F(RondgangTest, BadReturnsGiveOneEntryEachAndTheRunGoesOn) {
     EXPECT_NE(PlatteNaam(Vreemde).find("C#x~y~Vreemd"), std::string::npos);
     const std::string V = lees(Terug / (PlatteNaam(Vreemde) + ".SaaS.xml"));
     EXPECT_NE(V.find("<P_Achternaam>A&amp;lt;B" + std::string(33, 'x') + "</P_Achternaam>"), std::string::npos);
+    for (const auto& M : Meldingen) ADD_FAILURE() << "a message box showed: " << M.Tekst;
+}
+
+// Returns linked to the sibling program's deferment register, migrated by the tool: Jansen and Pieters,
+// whose records are free, and Bos, whose record a colleague has claimed in the sibling program. The run
+// exports and edits nothing: it claims no record (the sibling program and the colleagues would meet it
+// claimed ever after, as the release of a return the run closes writes nothing back) and writes nothing into
+// the register. The documents carry the register's data as the user sees them on opening the return.
+TEST_F(RondgangTest, ARunClaimsNothingInTheDefermentRegisterAndCarriesItsData) {
+    namespace ut = uitsteltest;
+    fs::create_directories(root / "uitstel");
+    const std::string Register = (root / "uitstel" / "UitSchat.20").string();
+    // A record of the register: the client's initials, surname, birth date and BSN, nothing else filled.
+    auto Record = [](const std::string& Achternaam, int K) {
+        std::vector<std::uint8_t> R(ut::RecordGrootte, 0);
+        ut::ZetTekstveld(R, 21, "K.");
+        ut::ZetTekstveld(R, ut::AchternaamOffset, Achternaam);
+        ut::ZetTekstveld(R, 1926, "01011970");
+        ut::ZetTekstveld(R, ut::BsnOffset, ut::GeldigeBsn(K));
+        return R;
+    };
+    ASSERT_TRUE(ut::SchrijfRegister(Register, {Record("Klant0", 0), Record("Klant1", 1), Record("Klant2", 2)}));
+    SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(Aangiften) + "\r\n[PumWin2021Classic]\r\nDir_Uitstel=" +
+                  pad(root / "uitstel") + "\r\n");
+    Parameters({AnsiString(MigratieSignatuur) + ";002;" + Zip + ";a;b;"});
+    TZelHoofdForm& H = StartZel();
+    H.show();
+    QEvent Activering(QEvent::WindowActivate);
+    QApplication::sendEvent(&H, &Activering);
+    vq::processMessages();
+    ASSERT_TRUE(H.IsMigrationSlave());
+    ASSERT_TRUE(UitstelClient().LinkAan());
+
+    // Each filer linked to the register by the check box's code, with the BSN of a record.
+    auto Gekoppeld = [&](const char* Naam, int K) {
+        return RondgangAangifte(Naam, {Naam, "01011970", ut::GeldigeBsn(K)}, std::nullopt, "4");
+    };
+    const AnsiString Jansen = Gekoppeld("Jansen", 0);
+    const AnsiString Pieters = Gekoppeld("Pieters", 1);
+    const AnsiString Bos = Gekoppeld("Bos", 2);
+    // The colleague's claim on Bos' record (the third).
+    ASSERT_EQ(LockRecord(Register, 3), 0);
+    const std::string Inhoud = lees(fs::path(Register));
+    const std::string Locklijst = lees(fs::path(Register + "#"));
+
+    EXPECT_EQ(Opdracht(1010), 1);
+    EXPECT_EQ(Opdracht(1050), 1);
+    EXPECT_EQ(Opdracht(1020, Jansen + ".A21a\r\n" + Pieters + ".A21a\r\n" + Bos + ".A21a\r\n"), 1);
+    EXPECT_EQ(lees(ZipMap / "export.log"), "O zipbestand " + Zip + " is aangemaakt.\r\n");
+
+    // Nothing of the run is claimed, the colleague's claim stays, and the register is as it was.
+    EXPECT_EQ(lees(fs::path(Register + "#")), Locklijst);
+    EXPECT_EQ(lees(fs::path(Register)), Inhoud);
+    EXPECT_EQ(Uitstelvlag1, 0);
+    // Nor does a return say a word about the colleague's claim: the run does not ask for the record.
+    for (const char* Naam : {"Jansen", "Pieters", "Bos"}) {
+        const fs::path Melding = ZipMap / (std::string(Naam) + ".A21a.SaaS.log");
+        EXPECT_FALSE(fs::exists(Melding)) << lees(Melding);
+    }
+
+    // The documents hold each client's data from the register, the link and the record's number.
+    const std::string Z7 = ZevenZip();
+    ASSERT_FALSE(Z7.empty());
+    const fs::path Terug = root / "terug";
+    const auto Uit = rt::process::runAndCapture(
+        rt::process::CommandLine{Z7, {"x", "-y", AnsiString("-p") + MigratieWachtwoord, "-o" + Terug.string(), Zip}});
+    ASSERT_EQ(Uit.exitCode, 0) << Uit.output;
+    const std::pair<AnsiString, const char*> Documenten[] = {{Jansen, "Klant0"}, {Pieters, "Klant1"}, {Bos, "Klant2"}};
+    for (std::size_t K = 0; K < 3; ++K) {
+        const auto& [Bestand, Klant] = Documenten[K];
+        const std::string D = lees(Terug / (PlatteNaam(Bestand) + ".SaaS.xml"));
+        EXPECT_NE(D.find("<P_Achternaam>" + std::string(Klant) + "</P_Achternaam>"), std::string::npos) << Klant;
+        EXPECT_NE(D.find("<JN_KoppelMetUitstel>J</JN_KoppelMetUitstel>"), std::string::npos) << Klant;
+        EXPECT_NE(D.find("<b_ESD_RecNr>" + std::to_string(K + 1) + "</b_ESD_RecNr>"), std::string::npos) << Klant;
+        EXPECT_NE(D.find("<b_ESD_verbonden>1</b_ESD_verbonden>"), std::string::npos) << Klant;
+    }
     for (const auto& M : Meldingen) ADD_FAILURE() << "a message box showed: " << M.Tekst;
 }
 

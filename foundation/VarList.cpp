@@ -221,6 +221,8 @@ TTransClass& TVarList::Toevoegen(TvalType Soort, TVariabele Variabele, IBoundCon
     E.ItemNr = ItemNr;
     E.Kolom = Kolom;
     E.Rij = Rij;
+    // A reused entry of a dialog's own choice is a field of the return again: a change marks it modified.
+    E.EigenKeuze = false;
     ++aantalInGebruik_;
     return E;
 }

@@ -434,7 +434,6 @@ Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
     if (V.X < 0 || V.X >= ColData.Count() || V.X >= KolomCount() || V.Y < FixedRows() || V.Y >= RowCount()) return 0;
     if (!KanFocus() || KolomAlleenLezen(V.X)) return 0;
     const TColObject& C = Kol(V.X);
-    const bool Bewerkt = CelBewerkt(V.X, V.Y);
     const AnsiString Getypt = GetCel(V.X, V.Y);
     const AnsiString Tekst = StripString(Getypt, V.X);
     Int32 Code = Valideer(Tekst, V.X);
@@ -456,7 +455,9 @@ Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
         return Code;
     }
     Code = 0;
-    if (Bewerkt) {
+    // A text that the field-exit handler put into the cell (a postcode or BSN in its standard form) is an
+    // edit like a typed one: the cell is stored as it is shown.
+    if (CelBewerkt(V.X, V.Y)) {
         OverloopGemeld = false;
         const Int32 Item = ItemNummer(V.X, V.Y - FixedRows());
         MetOverloopMelding([this, Item] {

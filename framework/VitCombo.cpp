@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -187,6 +188,10 @@ void TVitCustomComboBox::SetWaarde(const TVeldWaarde& Waarde) {
     lineEdit()->setText(vq::qs(Tekst));
     undoIndex_ = I;
     sluitIndex_ = I;
+    if (undoNaTonen_) {
+        indexBijBinnenkomst_ = I;
+        undoNaTonen_ = false;
+    }
 }
 
 TVeldWaarde TVitCustomComboBox::GetWaarde() {
@@ -220,14 +225,25 @@ void TVitCustomComboBox::Verander() {
     MeldVerandering();
 }
 
+void TVitCustomComboBox::BeeindigInvoer() {
+    if (binnen_) Meld();
+    else WaardeGeaccepteerd = true;  // nothing to report: the field is accepted as it stands
+}
+
 void TVitCustomComboBox::VergeetWaarde() {
     // A report still due is the return's before: leaving the box reports only what is typed or picked from now.
     binnen_ = false;
     setCurrentIndex(-1);
-    lineEdit()->clear();
+    // Set, not cleared: a clearing is undone by the edit part's own Ctrl+Z, a text set is not.
+    lineEdit()->setText(QString());
     undoIndex_ = -1;
     sluitIndex_ = -1;
     sluitTekst_.clear();
+    // Nor does the box's own undo return to the choice that the return before had at entry, nor a free
+    // text's to what was typed in it: its undo waits for the next edit.
+    indexBijBinnenkomst_ = -1;
+    undoNaTonen_ = true;
+    modified_ = false;
 }
 
 // ---- focus and the list
@@ -237,6 +253,7 @@ void TVitCustomComboBox::Binnenkomen() {
     LaatsteVerlaatRichting = 0;
     binnen_ = true;
     indexBijBinnenkomst_ = currentIndex();
+    undoNaTonen_ = false;
     sluitIndex_ = currentIndex();
     sluitTekst_ = EditTekst();
     ComboZoektekst().clear();
@@ -427,8 +444,7 @@ void TVitCustomComboBox::KeyPress(char& Teken) {
     Teken = 0;
 }
 
-// Tab and Enter keep the choice (of the open list too), close the list, report, and move on.
-void TVitCustomComboBox::TabOfEnter(bool Terug) {
+void TVitCustomComboBox::SluitLijstMetKeuze() {
     const bool Open = LijstOpen();
     const Int32 Keuze = Open ? view()->currentIndex().row() : currentIndex();
     if (Open) hidePopup();
@@ -439,6 +455,11 @@ void TVitCustomComboBox::TabOfEnter(bool Terug) {
     } else {
         MeldVerandering();
     }
+}
+
+// Tab and Enter keep the choice (of the open list too), close the list, report, and move on.
+void TVitCustomComboBox::TabOfEnter(bool Terug) {
+    SluitLijstMetKeuze();
     LaatsteVerlaatRichting = Terug ? 2 : 1;
     QWidget* Form = vq::parentForm(this);
     vq::postMessage(Form ? Form : window(), vq::msg::WM_NEXTDLGCTL, Terug ? 1 : 0, 0);
@@ -507,6 +528,23 @@ bool TVitCustomComboBox::eventFilter(QObject* O, QEvent* E) {
             }
             if (K.key == vq::vk::Prior || K.key == vq::vk::Next) {
                 KeyDown(K);
+                return true;
+            }
+            // The open list is a window of its own, which the form's keys do not reach. A key for the
+            // program (a function key, Ctrl or Alt with a key: Ctrl+S, F9) closes it with its choice, as Tab
+            // does, and is then the box's, where the form takes it. Alt with an arrow opens and closes the
+            // list; Ctrl, Alt and Shift alone wait for their key.
+            const bool Pijl = K.key == vq::vk::Up || K.key == vq::vk::Down;
+            const bool Toevoeging =
+                K.key == vq::vk::ShiftKey || K.key == vq::vk::Control || K.key == vq::vk::Menu;
+            const bool Programmatoets =
+                (K.key >= vq::vk::F1 && K.key <= vq::vk::F12) ||
+                (K.key && !Toevoeging && !Pijl && (K.shift & (vq::shift::Ctrl | vq::shift::Alt)));
+            if (Programmatoets) {
+                QKeyEvent Kopie(QEvent::KeyPress, Toets->key(), Toets->modifiers(), Toets->text(),
+                                Toets->isAutoRepeat());
+                SluitLijstMetKeuze();
+                QCoreApplication::sendEvent(lineEdit(), &Kopie);
                 return true;
             }
             const char Teken = vq::keyCharOf(*Toets);

@@ -2,8 +2,9 @@
 // The combo box bound to a variable: a pick-one list whose items stand for a character, a text or an index
 // (its edit part takes no typed characters; typing searches the items instead), or an edit field with a
 // list of suggestions and an optional history. The binding list shows the variable in it and reads it back
-// at each close of the list and when the box is left. It honours the screens' read-only state, has its own
-// context menu with undo, and the arrow keys carry the cursor out of a closed box.
+// at each close of the list, when the box is left and when a form commits the field in use. It honours the
+// screens' read-only state, has its own context menu with undo, and the arrow keys carry the cursor out of
+// a closed box.
 #include <QComboBox>
 #include <QPointer>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "foundation/UsrData.h"
 #include "foundation/VarList.h"
 #include "foundation/ui/VitControlBoom.h"
+#include "foundation/ui/VitForm.h"
 #include "framework/AlleenLezenStaat.h"
 #include "platform/qt/Keys.h"
 #include "platform/rt/Exceptions.h"
@@ -29,7 +31,10 @@ class EvalError : public rt::Exception {
 AnsiString& ComboZoektekst();
 void ZetComboKlok(std::function<std::int64_t()> Klok);
 
-class TVitCustomComboBox : public QComboBox, public IBoundControl, public IVitControlBoom {
+class TVitCustomComboBox : public QComboBox,
+                           public IBoundControl,
+                           public IInvoerAfsluiter,
+                           public IVitControlBoom {
 public:
     explicit TVitCustomComboBox(QWidget* Parent = nullptr);
     ~TVitCustomComboBox() override;
@@ -50,7 +55,7 @@ public:
     // The screens' read-only state (not the pick-one property above).
     bool AlleenLezenStaat() const { return staat_.AlleenLezen(); }
     Int32 ItemNr() const { return itemNr_; }
-    // Set by every change, never cleared.
+    // Set by every change; cleared only when the return under the box goes (VergeetWaarde).
     bool Modified() const { return modified_; }
     Int32 IndexBijBinnenkomst() const { return indexBijBinnenkomst_; }
 
@@ -78,6 +83,10 @@ public:
     void KeyPress(char& Teken);
     // Moves the mouse pointer out of the list's area, so that an opening list picks nothing under it.
     void VerplaatsMuis();
+
+    // A form commits the field in use (a save, a page change, a function key): what the box shows is
+    // reported as its leaving reports it, the focus staying in the box.
+    void BeeindigInvoer() override;
 
     // ---- the binding list's view
     Soort ControlSoort() const override { return Soort::ComboBox; }
@@ -111,6 +120,8 @@ private:
     // An edit of the box (typed, picked, pasted, undone); MeldVerandering: the change handling alone.
     void Verander();
     void MeldVerandering();
+    // The item the open list points at becomes the choice, and the list closes; the change is raised.
+    void SluitLijstMetKeuze();
     void TabOfEnter(bool Terug);
     void TypVooruit(char Teken);
     void ZoekItem(const AnsiString& Tekst);
@@ -129,6 +140,8 @@ private:
     QAction *ongedaan_ = nullptr, *kopieer_ = nullptr, *plak_ = nullptr, *knip_ = nullptr;
     bool modified_ = false;
     Int32 indexBijBinnenkomst_ = -1;
+    // The return under the box went: the value shown next is where the undo of a pick-one list returns to.
+    bool undoNaTonen_ = false;
     Int32 undoIndex_ = -1;
     Int32 itemNr_ = 0;
     Int32 sluitIndex_ = -2;  // at the last close of the list; -2 before any

@@ -345,7 +345,8 @@ public:
     // afterwards, also after an error. 0 when the field in use refuses or this dialog has a child already.
     int DoeModaleDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse);
     int DoeModaleDialoog(TVitDlgForm*& Dialoog, const TDlgKlasse& Klasse, std::intptr_t Data);
-    // Ends the edit of the active column grid; whether its value was accepted (true without a grid).
+    // Ends the edit of the field in use (a column grid, a combo box, a memo) as a form commits it; whether
+    // its value was accepted (true without one).
     bool InvoerAkkoord();
     TVitHoofdForm* HoofdForm() const;
     // Whether this dialog and its children are all closed; children that closed are let go.

@@ -8,9 +8,9 @@
 #include "foundation/LogFile.h"
 #include "foundation/VitUtils.h"
 #include "foundation/ui/VitControlBoom.h"
+#include "foundation/ui/VitForm.h"
 #include "foundation/ui/VitScherm.h"
 #include "framework/InfoBar.h"
-#include "framework/KolSGrid32.h"
 #include "framework/VitForms.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
@@ -236,11 +236,12 @@ bool TVitDlgForm::KetenBeeindigd() {
 }
 
 bool TVitDlgForm::InvoerAkkoord() {
-    auto* Grid = dynamic_cast<TKolomGrid*>(activeControl());
-    if (!Grid) return true;
-    // The grid's leave-cell check says no only when it refuses; a value it never looked at is accepted.
+    auto* Invoer = dynamic_cast<IInvoerAfsluiter*>(activeControl());
+    if (!Invoer) return true;
+    // The field's check says no only when it refuses (a grid's leave-cell check); a value it never looked
+    // at is accepted.
     WaardeGeaccepteerd = true;
-    Grid->BeeindigInvoer();
+    Invoer->BeeindigInvoer();
     return WaardeGeaccepteerd;
 }
 

@@ -990,7 +990,14 @@ void TsubFrmPersoon::resizeEvent(QResizeEvent* E) {
 
 void TsubFrmPersoon::InitGegevens() { InitAangifteGegevens(); }
 void TsubFrmPersoon::RuimGegevensOp() { RuimAangifteGegevensOp(); }
-void TsubFrmPersoon::WisGegevens() { WisAangifteGegevens(); }
+void TsubFrmPersoon::WisGegevens() {
+    WisAangifteGegevens();
+    // An office chosen belongs to the return before: none of it is stored into the one read next.
+    for (Int32 P = 0; P < 2; ++P) {
+        kantoor_[P] = kantoorBijBinnenkomst_[P] = 0;
+        kantoorGekozen_[P] = false;
+    }
+}
 
 void TsubFrmPersoon::LeesBestand() {
     TVitHoofdForm* H = HoofdForm();
@@ -1068,6 +1075,7 @@ void TsubFrmPersoon::RegistreerControls() {
         for (Int32 P = 0; P < 2; ++P) {
             const Int32 Index = BelastingkantoorVanPersoon(P);
             kantoor_[P] = Index >= 1 && Index <= AantalBelastingkantoren ? Index : 0;
+            kantoorBijBinnenkomst_[P] = kantoor_[P];
             kantoorGekozen_[P] = false;
         }
         KoppelComboBoxGetal(*cmbKantAang, kantoor_[0]);
@@ -1102,9 +1110,11 @@ void TsubFrmPersoon::Bereken() {
         PersoonsCode(1, 12042).clear();
     }
     // 3: only a combo chosen in since the page was entered stores its office, so that an office none of
-    // the 96 knows survives a visit.
+    // the 96 knows survives a visit. Chosen is what the combo brought to its value, by the keys or the
+    // mouse, also when it was undone again since.
     if (HuidigePagina == 6)
         for (Int32 P = 0; P < 2; ++P) {
+            if (kantoor_[P] != kantoorBijBinnenkomst_[P]) kantoorGekozen_[P] = true;
             if (!kantoorGekozen_[P]) continue;
             const Int32 I = kantoor_[P];
             PersoonsTekst(P, 10053) = I >= 1 && I <= AantalBelastingkantoren ? KantoorTekst(I).substr(0, 20) : "";

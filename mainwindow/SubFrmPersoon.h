@@ -148,9 +148,12 @@ private:
     std::map<std::string, QWidget*> controls_;
     // The choices placed under their question rather than beside it.
     std::set<std::string> onderVraag_;
-    // The office combos' values (form fields: the item index, 0 for "(geen)").
+    // The office combos' values (form fields: the item index, 0 for "(geen)"), and each as the page's
+    // registration took it from the return.
     Int32 kantoor_[2] = {0, 0};
-    // A combo was chosen in since the page was entered: only then does the page store its office.
+    Int32 kantoorBijBinnenkomst_[2] = {0, 0};
+    // Since the page was entered the combo's value changed, however it was chosen, or an office was picked
+    // in it: only then does the page store its office.
     bool kantoorGekozen_[2] = {false, false};
     // General code 49 as the page's registration saw it.
     AnsiString zelfdeAdres_;

@@ -203,6 +203,25 @@ TEST_F(Binding, ASecondScreenReusesTheEntries) {
     EXPECT_EQ(VarList()->Entry(1).Soort, val1KarStr);
 }
 
+// A screen bound after a dialog whose own choices (kept in the settings) stood at the same positions: a
+// change of the screen's field is a change of the return, which the close then asks to save.
+TEST_F(Binding, AReusedEntryOfADialogsOwnChoiceMarksTheReturnModifiedAgain) {
+    FakeControl eigen(IBoundControl::Soort::CheckBox, val1KarStr), veld(IBoundControl::Soort::CheckBox, val1KarStr);
+    AnsiString keuze, code;
+    KoppelCheckBoxEigenKeuze(eigen, keuze);
+    eigen.value = Tekst("j", val1KarStr);
+    WaardeGewijzigd(eigen.itemNr, &eigen);
+    ASSERT_EQ(keuze, "j");
+    ASSERT_FALSE(Gewijzigd);
+    VarList()->Leegmaken();
+    KoppelCheckBoxTekst(veld, code);
+    ASSERT_EQ(veld.itemNr, eigen.itemNr);
+    veld.value = Tekst("j", val1KarStr);
+    WaardeGewijzigd(veld.itemNr, &veld);
+    EXPECT_EQ(code, "j");
+    EXPECT_TRUE(Gewijzigd);
+}
+
 TEST_F(Binding, FocusSearchesSkipLabelsAndDisabledControls) {
     FakeControl l1(IBoundControl::Soort::CalcLabel), l2(IBoundControl::Soort::CalcLabel);
     Int32 x = 0, y = 0;

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <stdexcept>
 
+#include "foundation/Controles.h"
 #include "framework/tests/GridHulp.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/Tekst.h"
@@ -291,6 +292,46 @@ TEST_F(KolomGrid, AFieldExitHandlerMayRefuseWithItsOwnText) {
     EXPECT_EQ(g->FoutCelInfo.WParam, static_cast<std::uintptr_t>(vq::componentIndex(g)));
     EXPECT_EQ(vq::cellItem(g->FoutCelInfo.LParam), g->ItemNummer(0, 0));
     EXPECT_FALSE(VeldGeaccepteerd);
+}
+
+// A field-exit handler that writes the text in its standard form back into the cell stores that form, also
+// in a cell the focus only passed: the cell shows what the variable holds. A handler that writes back what
+// the cell holds stores nothing.
+TEST_F(KolomGrid, ATextAFieldExitHandlerWritesIsStoredAsShown) {
+    struct Geval {
+        const char* Naam;
+        const char* Opgeslagen;  // the variable as the value was shown
+        const char* Getypt;      // nullptr: the focus only passes
+        const char* Verwacht;
+        bool Gewijzigd;
+    };
+    const Geval Gevallen[] = {
+        {"passed, raw", "1234ab", nullptr, "1234 AB", true},
+        {"passed, standard", "1234 AB", nullptr, "1234 AB", false},
+        {"typed", "1234 AB", "5678cd", "5678 CD", true},
+        {"passed, empty", "", nullptr, "", false},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        Bouw(1, 2, valTekst, [](ProefGrid& P) { P.ZetMaxKars(0, 10); });
+        g->OnExitField = [](TKolomGrid& Grid, const AnsiString& Tekst, bool&) {
+            Grid.ZetCel(0, Grid.FixedRows(), PostcodeOpmaak(Tekst));
+        };
+        TekstVar(0, 0) = G.Opgeslagen;
+        ToonWaarden();
+        g->GaNaarCel(0, 0);
+        vq::processMessages();
+        Gewijzigd = false;
+        if (G.Getypt) {
+            g->InplaceEditor()->selectAll();
+            Typ(G.Getypt);
+        }
+        Toets(Qt::Key_Down);
+        EXPECT_EQ(TekstVar(0, 0), G.Verwacht);
+        EXPECT_EQ(g->Tekst(0, 0), G.Verwacht);
+        EXPECT_EQ(Gewijzigd, G.Gewijzigd);
+        EXPECT_TRUE(meldingen.empty());
+    }
 }
 
 struct EenDagGeval {

@@ -489,6 +489,127 @@ TEST_F(ComboBox, VergeetWaardeDropsTheChoiceAndLeavingReportsNothing) {
     EXPECT_EQ(tekst, "Utrecht");
 }
 
+// Nor does the box's undo: Ctrl+Z neither goes back to the choice the return before had when the box was
+// entered, nor brings back a text typed into it.
+TEST_F(ComboBox, VergeetWaardeForgetsTheUndoOfTheReturnBefore) {
+    BouwLijst({"Appel", "Geel", "Gerst"}, 0);
+    NaarCombo();
+    Typ("ge");
+    Toets(Qt::Key_Escape);
+    ASSERT_EQ(getal, 1);
+    c->VergeetWaarde();
+    getal = 2;  // the next return's, shown
+    ToonWaarden();
+    ASSERT_EQ(c->currentIndex(), 2);
+    EXPECT_FALSE(c->KanOngedaanMaken());
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(c->currentIndex(), 2);
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(getal, 2);
+    // A choice made since goes back to that value.
+    NaarCombo();
+    Typ("a");
+    Toets(Qt::Key_Escape);
+    EXPECT_TRUE(c->KanOngedaanMaken());
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(c->currentIndex(), 2);
+
+    alsGetal = false;
+    Bouw([](TVitComboBox& C) {
+        C.SetAlleenLezen(false);
+        C.addItems({"Amsterdam", "Utrecht"});
+    });
+    tekst = "";
+    ToonWaarden();
+    NaarCombo();
+    Typ("Zwolle");
+    c->VergeetWaarde();
+    tekst = "Delft";
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Tekst(), "");
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(tekst, "Delft");
+}
+
+// A form that commits the field in use (a save, a page change, a function key) takes what the box shows,
+// the focus staying in it; a box with nothing typed or picked since its value was shown reports nothing.
+TEST_F(ComboBox, BeeindigInvoerReportsWhatTheBoxShowsWithoutLeavingIt) {
+    struct Geval {
+        const char* Naam;
+        bool Vrij;
+        std::function<void(ComboBox&)> Wijzig;  // nullptr: nothing
+        const char* Verwacht;
+    };
+    const Geval Gevallen[] = {
+        {"pick-one, Delete", false, [](ComboBox& T) { T.Toets(Qt::Key_Delete); }, ""},
+        {"pick-one, Backspace", false, [](ComboBox& T) { T.Toets(Qt::Key_Backspace); }, ""},
+        {"free text, typed", true,
+         [](ComboBox& T) {
+             T.c->lineEdit()->selectAll();
+             T.Typ("Zwolle");
+         },
+         "Zwolle"},
+        {"free text, pasted", true,
+         [](ComboBox& T) {
+             vq::setClipboardText("Zwolle");
+             T.c->lineEdit()->selectAll();
+             T.Toets(Qt::Key_V, Qt::ControlModifier);
+         },
+         "Zwolle"},
+        {"nothing", false, nullptr, "Amsterdam"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        Bouw([&](TVitComboBox& C) {
+            C.SetAlleenLezen(!G.Vrij);
+            C.addItems({"Amsterdam", "Utrecht"});
+        });
+        tekst = "Amsterdam";
+        ToonWaarden();
+        NaarCombo();
+        Gewijzigd = false;
+        WaardeGeaccepteerd = false;  // a field refused before
+        if (G.Wijzig) G.Wijzig(*this);
+        if (G.Wijzig) {
+            ASSERT_EQ(tekst, "Amsterdam") << "reported before the commit";
+        }
+        form->BeeindigInvoer();
+        EXPECT_EQ(tekst, G.Verwacht);
+        EXPECT_EQ(Gewijzigd, G.Wijzig != nullptr);
+        EXPECT_TRUE(WaardeGeaccepteerd);
+        EXPECT_EQ(Focus(), c);
+    }
+}
+
+// A key for the program pressed while the list is open (a function key, Ctrl with a key) closes the list
+// with its choice, as Tab does, and reaches the form: its shortcut runs with the choice reported.
+TEST_F(ComboBox, AProgramKeyInTheOpenListClosesItWithItsChoiceAndReachesTheForm) {
+    BouwLijst({"Appel", "Geel", "Gerst"}, 0);
+    auto* Opslaan = new QAction(form.get());
+    Opslaan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Int32 BijOpslaan = -9;
+    QObject::connect(Opslaan, &QAction::triggered, [&] {
+        form->BeeindigInvoer();
+        BijOpslaan = getal;
+    });
+    NaarCombo();
+    Typ("ge");
+    ASSERT_TRUE(c->LijstOpen());
+    Toets(Qt::Key_Down);  // the list points at "Gerst"
+    Toets(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(c->LijstOpen());
+    EXPECT_EQ(c->currentIndex(), 2);
+    EXPECT_EQ(BijOpslaan, 2);
+    EXPECT_EQ(Focus(), c);
+    // Ctrl alone waits for its key: the list stays open.
+    Typ("a");
+    ASSERT_TRUE(c->LijstOpen());
+    QTest::keyPress(Focus(), Qt::Key_Control);
+    QTest::keyRelease(Focus(), Qt::Key_Control);
+    vq::processMessages();
+    EXPECT_TRUE(c->LijstOpen());
+}
+
 TEST_F(ComboBox, OpeningTheListKeepsAFreeTextTypedSinceEntering) {
     Bouw([](TVitComboBox& C) {
         C.SetAlleenLezen(false);

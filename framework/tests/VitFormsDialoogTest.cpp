@@ -8,6 +8,7 @@
 
 #include "foundation/JaarCodes.h"
 #include "framework/InfoBar.h"
+#include "framework/VitCombo.h"
 #include "framework/VitComps.h"
 #include "framework/tests/SchermHulp.h"
 #include "platform/qt/Component.h"
@@ -49,6 +50,23 @@ public:
     void EersteKeerTonen(std::intptr_t Parameter) override {
         Ontvangen = Parameter;
         TVitDlgForm::EersteKeerTonen(Parameter);
+    }
+};
+
+// A dialog with a pick-one list bound to its text.
+class TKeuzeDialoog : public TVitDlgForm {
+public:
+    explicit TKeuzeDialoog(QWidget* Ouder = nullptr) : TVitDlgForm(Ouder) {
+        resize(300, 200);
+        Keuze = vq::create<TVitComboBox>(this, this);
+        Keuze->setGeometry(10, 10, 200, 22);
+        Keuze->addItems({"Amsterdam", "Delft"});
+    }
+    TVitComboBox* Keuze = nullptr;
+    AnsiString Tekst = "Delft";
+    void RegistreerControls() override {
+        TVitDlgForm::RegistreerControls();
+        KoppelComboBoxTekst(*Keuze, 40, Tekst);
     }
 };
 
@@ -477,6 +495,26 @@ TEST_F(Dialogen, EscapeWithARefusedValueKeepsTheDialogOpen) {
     });
     TVitDlgForm* Variabele = nullptr;
     EXPECT_EQ(H.DoeModaleDialoog(Variabele, DlgKlasse<TProefDialoog>()), vq::mr::Cancel);
+    EXPECT_EQ(Stappen, 1);
+}
+
+// Every way out of a dialog first commits the field in use, a list box as a grid cell: Escape takes what
+// the box shows.
+TEST_F(Dialogen, EscapeTakesWhatTheListBoxInUseShows) {
+    TTestHoofdForm& H = StartDlg();
+    int Stappen = 0;
+    Tijdens<TKeuzeDialoog>([&](TKeuzeDialoog& D) {
+        ++Stappen;
+        D.Keuze->setFocus();
+        vq::processMessages();
+        Toets(Qt::Key_Delete);
+        ASSERT_EQ(D.Tekst, "Delft");
+        Toets(Qt::Key_Escape);
+        EXPECT_EQ(D.modalResult(), vq::mr::Cancel);
+        EXPECT_EQ(D.Tekst, "");
+    });
+    TVitDlgForm* Variabele = nullptr;
+    EXPECT_EQ(H.DoeModaleDialoog(Variabele, DlgKlasse<TKeuzeDialoog>()), vq::mr::Cancel);
     EXPECT_EQ(Stappen, 1);
 }
 

@@ -1,5 +1,6 @@
 // The Persoon screen on the product's main form: its bindings against the field tables, the shared
 // address, the tax office, the return file, the deferment link and the choice dialog.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QAbstractButton>
@@ -7,9 +8,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <set>
+#include <vector>
 
 #include "calculation/Belastingplicht.h"
 #include "calculation/Herberekening.h"
@@ -18,6 +22,7 @@
 #include "foundation/ui/VitScherm.h"
 #include "framework/InfoBar.h"
 #include "framework/KolSGrid32.h"
+#include "framework/VitActionToolBar.h"
 #include "framework/VitCombo.h"
 #include "framework/VitComps.h"
 #include "framework/VitHeader.h"
@@ -483,6 +488,251 @@ TEST_F(PersoonTest, AnOfficeNoneOfTheTableKnowsSurvivesAVisitAndANoteUntilNoneIs
     S.Grid("KgbehandeldDoor")->setFocus();
     vq::processMessages();
     EXPECT_EQ(PersoonsTekst(0, 10053), "");
+}
+
+// ---- the tax office on every road
+
+namespace {
+
+// How the filer's office ("  4 Hoofddorp" in the return) is changed in its box: emptied with Delete or
+// Backspace; "130 Hoorn" found by typing its first characters, the list left open or the box left with
+// Tab; "155 Hoorn" picked with the mouse, which stores it, and undone with Ctrl+Z.
+enum class KantoorWijze { Delete, Backspace, Vooruit, VooruitTab, MuisCtrlZ };
+// The road then taken: Ctrl+S, the tool bar's "Opslaan", closing answered "Ja" or by nothing (Annuleren),
+// "Openen" (Ctrl+O) and "Nieuw" (Ctrl+N) answered "Ja", a page of the tree, F9.
+enum class KantoorWeg { CtrlS, Knop, SluitenJa, SluitenZonderAntwoord, Openen, Nieuw, Boom, F9 };
+
+struct KantoorGeval {
+    KantoorWijze Hoe;
+    KantoorWeg Langs;
+};
+
+void PrintTo(const KantoorGeval& G, std::ostream* O) {
+    static const char* const Wijzen[] = {"Delete", "Backspace", "vooruit getypt", "vooruit getypt, Tab",
+                                         "muis, Ctrl+Z"};
+    static const char* const Wegen[] = {"Ctrl+S", "Opslaan", "sluiten, Ja", "sluiten, geen antwoord",
+                                        "Openen, Ja", "Nieuw, Ja", "boom", "F9"};
+    *O << Wijzen[static_cast<int>(G.Hoe)] << ", " << Wegen[static_cast<int>(G.Langs)];
+}
+
+}  // namespace
+
+struct KantoorTest : PersoonTest, ::testing::WithParamInterface<KantoorGeval> {
+    // The office of the filer in the saved return file (the open return's tables are read over).
+    static AnsiString KantoorInBestand(const AnsiString& Naam) {
+        WisAangifteGegevens();
+        LeesAangifteBestand(Naam + ".A21a", false, false);
+        return PersoonsTekst(0, 10053);
+    }
+    static AnsiString Kantoor(Int32 Code) { return KantoorTekst(ZoekBelastingkantoor(Code)).substr(0, 20); }
+    static void Druk(Qt::Key K, Qt::KeyboardModifiers M = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), K, M);
+        vq::processMessages();
+    }
+    // Picks the item in the open list with the mouse.
+    static void KiesMetMuis(TVitComboBox& C, Int32 Index) {
+        C.showPopup();
+        vq::processMessages();
+        QAbstractItemView* Lijst = C.view();
+        const QModelIndex Item = C.model()->index(Index, 0);
+        Lijst->scrollTo(Item);
+        vq::processMessages();
+        QTest::mouseClick(Lijst->viewport(), Qt::LeftButton, {}, Lijst->visualRect(Item).center());
+        vq::processMessages();
+    }
+};
+
+TEST_P(KantoorTest, TheOfficeTheBoxShowsIsSavedOrTheRoadAsks) {
+    const KantoorGeval& G = GetParam();
+    TsubFrmPersoon& S = Open([] {
+        VulCompletePersoon("J.", "Jansen", "123456782");
+        PersoonsTekst(0, 10053) = Kantoor(4);
+    });
+    const AnsiString Naam = HuidigBestand;
+    ASSERT_TRUE(Naar(6));
+    TVitComboBox& C = *S.cmbKantAang;
+    ASSERT_EQ(C.currentIndex(), ZoekBelastingkantoor(4));
+    C.setFocus(Qt::MouseFocusReason);
+    vq::processMessages();
+    AnsiString Verwacht;
+    switch (G.Hoe) {
+        case KantoorWijze::Delete:
+        case KantoorWijze::Backspace:
+            Druk(G.Hoe == KantoorWijze::Delete ? Qt::Key_Delete : Qt::Key_Backspace);
+            EXPECT_EQ(C.currentText(), "");
+            break;
+        case KantoorWijze::Vooruit:
+        case KantoorWijze::VooruitTab:
+            QTest::keyClicks(QApplication::focusWidget(), "130");
+            vq::processMessages();
+            EXPECT_EQ(vq::ansi(C.currentText()), KantoorTekst(ZoekBelastingkantoor(130)));
+            if (G.Hoe == KantoorWijze::VooruitTab) {
+                Druk(Qt::Key_Tab);
+                EXPECT_NE(QApplication::focusWidget(), C.lineEdit());
+            }
+            Verwacht = Kantoor(130);
+            break;
+        case KantoorWijze::MuisCtrlZ:
+            KiesMetMuis(C, ZoekBelastingkantoor(155));
+            ASSERT_EQ(PersoonsTekst(0, 10053), Kantoor(155));
+            Druk(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(C.currentIndex(), ZoekBelastingkantoor(4));
+            Verwacht = Kantoor(4);
+            break;
+    }
+    Meldingen.clear();
+    const auto Vraag = [&] {
+        for (const auto& M : Meldingen)
+            if (M.Tekst.find("U heeft gegevens gewijzigd") != AnsiString::npos) return true;
+        return false;
+    };
+    bool Opgeslagen = true;  // the road saves; else it keeps the change for the save that follows
+    switch (G.Langs) {
+        case KantoorWeg::CtrlS:
+            Druk(Qt::Key_S, Qt::ControlModifier);
+            break;
+        case KantoorWeg::Knop: {
+            auto* Balk = Zel->findChild<TVitActionToolBar*>("VitActionToolBar1");
+            ASSERT_NE(Balk, nullptr);
+            QWidget* Knop = Balk->widgetForAction(Zel->Actie("axOpslaan"));
+            ASSERT_NE(Knop, nullptr);
+            QTest::mouseClick(Knop, Qt::LeftButton);
+            vq::processMessages();
+            break;
+        }
+        case KantoorWeg::SluitenJa:
+            Antwoorden = {mrYes};
+            EXPECT_TRUE(Zel->close());
+            EXPECT_TRUE(Vraag());
+            break;
+        case KantoorWeg::SluitenZonderAntwoord:
+            Antwoorden = {mrCancel};
+            EXPECT_FALSE(Zel->close());
+            EXPECT_TRUE(Vraag());
+            Opgeslagen = false;
+            break;
+        case KantoorWeg::Openen:
+        case KantoorWeg::Nieuw:
+            // Answered "Ja", then the open or new-return dialog cancelled: the return stays open.
+            Antwoorden = {mrYes};
+            Druk(G.Langs == KantoorWeg::Openen ? Qt::Key_O : Qt::Key_N, Qt::ControlModifier);
+            EXPECT_TRUE(Vraag());
+            EXPECT_EQ(HuidigBestand, Naam);
+            break;
+        case KantoorWeg::Boom: {
+            auto* Boom = dynamic_cast<TfrmVitTreeView*>(Zel->TreeView.data());
+            ASSERT_NE(Boom, nullptr);
+            QTreeWidgetItem* Situatie = nullptr;
+            for (QTreeWidgetItem* N : Boom->AlleNodes())
+                if (N->text(TfrmVitTreeView::KolomRubriek) == QLatin1String("Situatie")) Situatie = N;
+            ASSERT_NE(Situatie, nullptr);
+            QTreeWidget& Lijst = *Boom->cxTreeList1;
+            QTest::mouseClick(Lijst.viewport(), Qt::LeftButton, {}, Lijst.visualItemRect(Situatie).center());
+            vq::processMessages();
+            EXPECT_EQ(S.HuidigePagina, 1);
+            Opgeslagen = false;
+            break;
+        }
+        case KantoorWeg::F9:
+            Druk(Qt::Key_F9);
+            Opgeslagen = false;
+            break;
+    }
+    if (!Opgeslagen) {
+        EXPECT_TRUE(Gewijzigd);
+        EXPECT_EQ(PersoonsTekst(0, 10053), Verwacht);
+        ASSERT_TRUE(Zel->Opslaan());
+    }
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_EQ(KantoorInBestand(Naam), Verwacht);
+}
+
+// The ways differ in what the box has pending when the road comes (a choice not yet reported, one reported
+// but not stored by the page, an undo of a stored choice); the roads in how they commit the field in use.
+namespace {
+
+std::vector<KantoorGeval> KantoorGevallen() {
+    using W = KantoorWeg;
+    std::vector<KantoorGeval> G;
+    for (W Weg : {W::CtrlS, W::Knop, W::SluitenJa, W::SluitenZonderAntwoord, W::Openen, W::Nieuw, W::Boom, W::F9})
+        G.push_back({KantoorWijze::Delete, Weg});
+    const KantoorGeval Overig[] = {
+        {KantoorWijze::Backspace, W::SluitenZonderAntwoord}, {KantoorWijze::Backspace, W::SluitenJa},
+        {KantoorWijze::Vooruit, W::CtrlS},                   {KantoorWijze::Vooruit, W::Knop},
+        {KantoorWijze::VooruitTab, W::CtrlS},                {KantoorWijze::VooruitTab, W::SluitenJa},
+        {KantoorWijze::MuisCtrlZ, W::Openen},                {KantoorWijze::MuisCtrlZ, W::CtrlS},
+        {KantoorWijze::MuisCtrlZ, W::Boom},
+    };
+    G.insert(G.end(), std::begin(Overig), std::end(Overig));
+    return G;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(ElkeWeg, KantoorTest, ::testing::ValuesIn(KantoorGevallen()));
+
+// A choice made on the dossier page of one return never lands in the next one read while the page is
+// shown: the page's memory of the choice goes with the return.
+TEST_F(PersoonTest, AnOfficeChosenInOneReturnIsNotStoredIntoTheNextRead) {
+    TsubFrmPersoon& S = Open([] {
+        VulCompletePersoon("J.", "Jansen", "123456782");
+        PersoonsTekst(0, 10053) = KantoorTest::Kantoor(4);
+    });
+    const AnsiString Jansen = HuidigBestand;
+    // The other return, with the office 130.
+    const AnsiString Smit = pad(root / "IB2020" / "Smit");
+    {
+        const auto Voor = Persoonsgegevens;
+        const auto CodesVoor = Persoonscodes;
+        const auto AlgVoor = AlgemeneCodes;
+        PersoonsTekst(0, 10021) = "Smit";
+        PersoonsTekst(0, 10053) = KantoorTest::Kantoor(130);
+        SchrijfAangifteBestand(Smit + ".A21a");
+        Persoonsgegevens = Voor;
+        Persoonscodes = CodesVoor;
+        AlgemeneCodes = AlgVoor;
+    }
+    ASSERT_TRUE(Naar(6));
+    KantoorTest::KiesMetMuis(*S.cmbKantAang, ZoekBelastingkantoor(155));
+    ASSERT_EQ(PersoonsTekst(0, 10053), KantoorTest::Kantoor(155));
+    // Not saved ("Nee"); Smit read while the page is shown.
+    Antwoorden = {mrNo};
+    ASSERT_TRUE(Zel->OpenBestand(Smit));
+    EXPECT_EQ(HuidigBestand, Smit);
+    EXPECT_EQ(PersoonsTekst(0, 10053), KantoorTest::Kantoor(130));
+    ASSERT_TRUE(Zel->Opslaan());
+    EXPECT_EQ(KantoorTest::KantoorInBestand(Smit), KantoorTest::Kantoor(130));
+    EXPECT_EQ(KantoorTest::KantoorInBestand(Jansen), KantoorTest::Kantoor(4));
+    // Nor in the empty return a close leaves.
+    ASSERT_TRUE(Zel->OpenBestand(Jansen));
+    ASSERT_TRUE(Naar(6));
+    KantoorTest::KiesMetMuis(*S.cmbKantAang, ZoekBelastingkantoor(155));
+    ASSERT_EQ(PersoonsTekst(0, 10053), KantoorTest::Kantoor(155));
+    Antwoorden = {mrNo};
+    ASSERT_TRUE(Zel->SluitBestand());
+    EXPECT_EQ(HuidigBestand, "");
+    EXPECT_EQ(PersoonsTekst(0, 10053), "");
+}
+
+// A BSN that a return holds in another form (typed by an older version, or converted) is shown as nine
+// digits once the focus passed its cell, and the return then holds what is shown.
+TEST_F(PersoonTest, APassedBsnHoldsTheNineDigitsItShows) {
+    TsubFrmPersoon& S = Open([] { VulCompletePersoon("J.", "Jansen", "12345678"); });
+    const AnsiString Naam = HuidigBestand;
+    ASSERT_TRUE(Naar(0));
+    ASSERT_EQ(PersoonsTekst(0, 10028), "12345678");
+    TKolomGrid* G = S.Grid("kgSoFi");
+    G->setFocus(Qt::MouseFocusReason);
+    vq::processMessages();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    vq::processMessages();
+    EXPECT_EQ(rt::trim(G->GetCel(0, G->FixedRows())), "012345678");
+    EXPECT_EQ(PersoonsTekst(0, 10028), "012345678");
+    EXPECT_TRUE(Gewijzigd);
+    ASSERT_TRUE(Zel->Opslaan());
+    WisAangifteGegevens();
+    LeesAangifteBestand(Naam + ".A21a", false, false);
+    EXPECT_EQ(PersoonsTekst(0, 10028), "012345678");
 }
 
 // ---- the return file

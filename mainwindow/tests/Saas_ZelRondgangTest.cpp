@@ -56,6 +56,17 @@ struct RondgangTest : ZelHoofdFormTest {
         ZelHoofdFormTest::TearDown();
     }
 
+    // The program started by the tool with a run's zip, shown and activated as the tool's start leaves it.
+    TZelHoofdForm& StartMigratieSlaaf() {
+        Parameters({AnsiString(MigratieSignatuur) + ";002;" + Zip + ";a;b;"});
+        TZelHoofdForm& H = StartZel();
+        H.show();
+        QEvent Activering(QEvent::WindowActivate);
+        QApplication::sendEvent(&H, &Activering);
+        vq::processMessages();
+        return H;
+    }
+
     // A saved return as the program writes it: the filer (and partner), the partner situation and a card.
     AnsiString RondgangAangifte(const char* Naam, TRondgangPersoon Aangever, std::optional<TRondgangPersoon> Partner,
                                 const char* Situatie, const char* Onderneming = nullptr) {
@@ -138,12 +149,7 @@ TEST_F(RondgangTest, FourReturnsThroughTheSlaveGiveTwoDocumentsTwoLinesAndNoLock
     // The tool's command line: signature, version, the zip (blanks as "~").
     // The returns' folder is this year's storage area, where annual accounts may lie.
     ZetDitJaar("IB2020");
-    Parameters({AnsiString(MigratieSignatuur) + ";002;" + Zip + ";a;b;"});
-    TZelHoofdForm& H = StartZel();
-    H.show();
-    QEvent Activering(QEvent::WindowActivate);
-    QApplication::sendEvent(&H, &Activering);
-    vq::processMessages();
+    TZelHoofdForm& H = StartMigratieSlaaf();
     ASSERT_TRUE(H.MigrationSlave);
 
     const AnsiString Jansen = RondgangAangifte("Jansen", {"Jansen", "01011970"}, TRondgangPersoon{"de Vries", "01011972"},
@@ -243,12 +249,7 @@ TEST_F(RondgangTest, FourReturnsThroughTheSlaveGiveTwoDocumentsTwoLinesAndNoLock
 }
 
 TEST_F(RondgangTest, BadReturnsGiveOneEntryEachAndTheRunGoesOn) {
-    Parameters({AnsiString(MigratieSignatuur) + ";002;" + Zip + ";a;b;"});
-    TZelHoofdForm& H = StartZel();
-    H.show();
-    QEvent Activering(QEvent::WindowActivate);
-    QApplication::sendEvent(&H, &Activering);
-    vq::processMessages();
+    StartMigratieSlaaf();
 
     // A good return in a folder whose name holds a colon and a backslash, with a surname of 40 characters
     // that holds control characters and an entity.
@@ -343,12 +344,7 @@ TEST_F(RondgangTest, ARunClaimsNothingInTheDefermentRegisterAndCarriesItsData) {
     ASSERT_TRUE(ut::SchrijfRegister(Register, {Record("Klant0", 0), Record("Klant1", 1), Record("Klant2", 2)}));
     SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(Aangiften) + "\r\n[PumWin2021Classic]\r\nDir_Uitstel=" +
                   pad(root / "uitstel") + "\r\n");
-    Parameters({AnsiString(MigratieSignatuur) + ";002;" + Zip + ";a;b;"});
-    TZelHoofdForm& H = StartZel();
-    H.show();
-    QEvent Activering(QEvent::WindowActivate);
-    QApplication::sendEvent(&H, &Activering);
-    vq::processMessages();
+    TZelHoofdForm& H = StartMigratieSlaaf();
     ASSERT_TRUE(H.IsMigrationSlave());
     ASSERT_TRUE(UitstelClient().LinkAan());
 
@@ -412,12 +408,7 @@ struct EigenInstellingenTest : RondgangTest {
         SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + EigenMap + "\r\nCorrect_afgesloten=1\r\nHuidige_Bestand=" +
                       Smit + "\r\nHuidig_DocumentID=0\r\nHuidig_AlleenLezen=0\r\nBestandsnaam0=" + Smit +
                       "\r\nBestandsnaam1=" + Mulder + "\r\nBestandsnaam2=" + Visser + "\r\n");
-        Parameters({AnsiString(MigratieSignatuur) + ";002;" + Zip + ";a;b;"});
-        TZelHoofdForm& H = StartZel();
-        H.show();
-        QEvent Activering(QEvent::WindowActivate);
-        QApplication::sendEvent(&H, &Activering);
-        vq::processMessages();
+        TZelHoofdForm& H = StartMigratieSlaaf();
         EXPECT_TRUE(H.IsMigrationSlave());
         EXPECT_EQ(Opdracht(1010), 1);
         EXPECT_EQ(Opdracht(1050), 1);
@@ -490,12 +481,7 @@ TEST_F(EigenInstellingenTest, AfterASlaveThatEndedImproperlyTheUsersStartReopens
 // message stays with the return's messages beside the zip.
 TEST_F(RondgangTest, AReturnWhoseAnnualAccountsVanishedIsWrittenWithoutThemAndSaysWhy) {
     ZetDitJaar("IB2020");
-    Parameters({AnsiString(MigratieSignatuur) + ";002;" + Zip + ";a;b;"});
-    TZelHoofdForm& H = StartZel();
-    H.show();
-    QEvent Activering(QEvent::WindowActivate);
-    QApplication::sendEvent(&H, &Activering);
-    vq::processMessages();
+    StartMigratieSlaaf();
     const AnsiString Jansen = RondgangAangifte("Jansen", {"Jansen", "01011970"}, std::nullopt, "4", "Bakker");
     fs::remove(Aangiften / "Bakker.a21w");
     EXPECT_EQ(Opdracht(1020, Jansen + ".A21a\r\n"), 1);

@@ -128,6 +128,16 @@ TEST(Process, OutputBeyondTheLimitEndsTheProgramAndKeepsTheFirstBytes) {
     EXPECT_EQ(klein.output, "hallo\n");
 }
 
+// The caller's routine counts its calls and cancels the program at the third.
+static CaptureOptions AnnuleertBijDeDerdeVraag(std::atomic<bool>& cancel, int& gevraagd) {
+    CaptureOptions wachtend;
+    wachtend.cancel = &cancel;
+    wachtend.whileWaiting = [&cancel, &gevraagd] {
+        if (++gevraagd == 3) cancel = true;
+    };
+    return wachtend;
+}
+
 // What the program reads on its standard input is handed over whole before it starts (more than a pipe holds,
 // so that a caller writing it while the program does not read would wait); the caller's routine runs while the
 // program runs, and may cancel it.
@@ -141,11 +151,7 @@ TEST(Process, RunAndCaptureHandsOverInputAndCallsTheCallerWhileItWaits) {
     EXPECT_EQ(kopie.output, invoer);
     std::atomic<bool> cancel{false};
     int gevraagd = 0;
-    CaptureOptions wachtend;
-    wachtend.cancel = &cancel;
-    wachtend.whileWaiting = [&] {
-        if (++gevraagd == 3) cancel = true;
-    };
+    const CaptureOptions wachtend = AnnuleertBijDeDerdeVraag(cancel, gevraagd);
     const CaptureResult r = runAndCapture(CommandLine{"/bin/sleep", {"60"}}, {}, wachtend);
     EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(gevraagd, 3);
@@ -167,11 +173,7 @@ TEST(Process, AProgramThatClosedItsOutputIsWaitedForWithinTheLimitAndTheCallerIs
 
     std::atomic<bool> cancel{false};
     int gevraagd = 0;
-    CaptureOptions wachtend;
-    wachtend.cancel = &cancel;
-    wachtend.whileWaiting = [&] {
-        if (++gevraagd == 3) cancel = true;
-    };
+    const CaptureOptions wachtend = AnnuleertBijDeDerdeVraag(cancel, gevraagd);
     const CaptureResult geannuleerd = runAndCapture(dichtEnSlapen, {}, wachtend);
     EXPECT_TRUE(geannuleerd.cancelled);
     EXPECT_FALSE(geannuleerd.timedOut);

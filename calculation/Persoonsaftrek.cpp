@@ -14,7 +14,6 @@
 #include "foundation/Getallen.h"
 #include "foundation/UsrData.h"
 
-bool SplitsAftrekPerPeriode = false;
 std::array<long double, 2> ProrataFactor;
 
 namespace {
@@ -217,16 +216,19 @@ void SplitsPosten357(int v, int e) {
     BerekenPosten363(v, e + 8);
 }
 
+// A period's periodic and ordinary gifts, summed as the gift step sums the whole year's.
 void TelPosten389(int v, int e) {
     using namespace rekenhulp;
-    T(v, e, 390) = som(T(v, e, 370), T(v, e, 365), T(v, e, 364));
-    T(v, e, 389) = som(T(v, e, 366), T(v, e, 367), T(v, e, 368), T(v, e, 371));
+    T(v, e, 391) = som(T(v, e, 371), T(v, e, 366), T(v, e, 365));
+    T(v, e, 390) = som(T(v, e, 367), T(v, e, 368), T(v, e, 369), T(v, e, 372));
 }
 
+// A period's deductible ordinary gifts (its ordinary gifts less its share of what is not deductible) and
+// its gift deduction, as the gift step derives the whole year's.
 void TelPosten374(int v, int e) {
     using namespace rekenhulp;
-    T(v, e, 374) = minus(T(v, e, 389), T(v, e, 392));
-    T(v, e, 391) = plus(T(v, e, 390), T(v, e, 374));
+    T(v, e, 375) = minus(T(v, e, 390), T(v, e, 393));
+    T(v, e, 392) = plus(T(v, e, 391), T(v, e, 375));
 }
 
 void SplitsPosten389(int v, int e) {

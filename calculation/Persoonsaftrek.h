@@ -9,8 +9,6 @@
 #include "calculation/Rekentabbladen.h"
 #include "returndata/CodeTabel.h"
 
-// The deductions are split over the residence periods (set with the period state).
-extern bool SplitsAftrekPerPeriode;
 extern std::array<long double, 2> ProrataFactor;
 // The threshold lines of the deduction pages are the return's first hint text (filer, partner): one store.
 inline AnsiString& DrempelTekst1 = DrempelTekst[0];

@@ -1,5 +1,7 @@
 #include "calculation/Persoonsaftrek.h"
 
+#include <initializer_list>
+
 #include "calculation/Aftrek.h"
 #include "calculation/Kolommen.h"
 #include "calculation/Namenkaart.h"
@@ -22,6 +24,19 @@ namespace {
 AnsiString Bedrag(Int32 x) { return Valutasymbool + " " + IntMetPunten(x, 7); }
 
 bool EenMBiljet() { return MBiljet[0] || MBiljet[1]; }
+
+// A migrant who does not qualify is taxed over his Dutch period on its own, so each of his periods keeps
+// the care costs and gifts worked against that period's own threshold income; his year's deductions are
+// their sum, and so are the year's parts of the gift computation that the periods show beside it.
+bool PeriodenApart(int p) { return MBiljet[p] && !Kwalificeert[p]; }
+
+void TelJaarUitPerioden(int p, std::initializer_list<int> Items) {
+    for (int n : Items) SomPerioden(0, 0, 0, p, n);
+}
+
+// A couple computed together over their one Dutch period have the pair's own figures of that period in
+// variant 1, worked against its own threshold income, not a share of the year's.
+bool PaarOverNLDPeriode() { return BeideNLDPeriode(0) && !GezamenlijkeCijfers; }
 
 }  // namespace
 
@@ -247,10 +262,10 @@ void SplitsAftrekPerioden() {
     VerdeelVariant1NaarPerioden(397);
     for (int v = 0; v <= 1; ++v)
         for (int e = 4; e <= 9; ++e) BerekenPosten352(v, e);
-    SplitsPosten357(0, 0);
-    SplitsPosten357(0, 1);
+    for (int p = 0; p <= 1; ++p)
+        if (!PeriodenApart(p)) SplitsPosten357(0, p);
     ZetVariant2Prorata(363);
-    SplitsPosten357(1, 2);
+    if (!PaarOverNLDPeriode()) SplitsPosten357(1, 2);
     VerdeelVariant1NaarPerioden(363);
     for (int e = 4; e <= 9; ++e) BerekenPosten338(0, e);
     ZetVariant2Prorata(338);
@@ -261,10 +276,12 @@ void SplitsAftrekPerioden() {
     VerdeelVariant1NaarPerioden(384);
     for (int v = 0; v <= 1; ++v)
         for (int e = 4; e <= 9; ++e) BerekenPosten365Reeks(v, e);
-    SplitsPosten389(0, 0);
-    SplitsPosten389(0, 1);
+    for (int p = 0; p <= 1; ++p) {
+        if (PeriodenApart(p)) TelJaarUitPerioden(p, {371, 372, 391, 390, 393, 375});
+        else SplitsPosten389(0, p);
+    }
     ZetVariant2Prorata(392);
-    SplitsPosten389(1, 2);
+    if (!PaarOverNLDPeriode()) SplitsPosten389(1, 2);
     VerdeelVariant1NaarPerioden(392);
     ZetVariant2Prorata(399);
     VerdeelVariant1NaarPerioden(399);

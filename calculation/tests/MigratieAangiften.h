@@ -3,8 +3,8 @@
 // particulars and its migration fields (form M, emigration or immigration, the date), the card box's cards
 // with the period letters C (the filer's Dutch period) and G (the partner's), the deduction screen's
 // Dutch-period share of the study costs; each recalculated once with RekenAllesDoor. Everyone moves on
-// 1 August 2020 and nobody asks to be treated as a resident taxpayer (code 12079 left empty), so each
-// migrant is computed over the Dutch period ("NLD periode").
+// 1 August 2020 and, but for the two qualifying returns at the end, nobody asks to be treated as a resident
+// taxpayer (code 12079 left empty), so each migrant is computed over the Dutch period ("NLD periode").
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/tests/Proefaangiften.h"
 #include "calculation/tests/Proefregister.h"
@@ -32,8 +32,11 @@ inline void Alleenstaande(const char* Richting, Int32 Loon) {
 
 // A couple, partners all year (situation 1 married, 3 cohabiting with the whole-year answer "a" and the
 // partner conditions answered yes), who both left on 1 August 2020; wages 45.000 and 25.000 and gifts
-// 1.000 and 400 in their Dutch periods.
-inline void PaarBeideGeemigreerd(const char* Situatie) {
+// 1.000 and 400 in their Dutch periods, and the wages each earned in the foreign period from the same
+// Dutch employer, entered on the wage rubric's foreign-period tab ("Buitenl.periode": the own letters A
+// and E); qualifying, both ask to be treated as resident taxpayers (code 12079 "j").
+inline void PaarBeideGeemigreerd(const char* Situatie, Int32 BuitenlandsLoon = 0, Int32 BuitenlandsLoonPartner = 0,
+                                 bool Kwalificerend = false) {
     proefaangiften::NieuweLegeAangifte();
     KaartVulteller = 1;
     AlgemeneCode(11036) = Situatie;
@@ -44,10 +47,15 @@ inline void PaarBeideGeemigreerd(const char* Situatie) {
     Migrant(0, "Jansen", "01082020");
     Migrant(1, "de Vries", "01082020");
     PersoonsCode(0, 12080) = "e";
+    if (Kwalificerend)
+        for (int p = 0; p <= 1; ++p) PersoonsCode(p, 12079) = "j";
     proefaangiften::ProefKaart("0110.00", "C", {{3, 45000}}, "Werkgever");
     proefaangiften::ProefKaart("0110.00", "G", {{3, 25000}}, "Gemeente");
     proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
     proefaangiften::ProefKaart("1471.00", "G", {{2, 400}}, "Dierenasiel");
+    if (BuitenlandsLoon != 0) proefaangiften::ProefKaart("0110.00", "A", {{3, BuitenlandsLoon}}, "Werkgever");
+    if (BuitenlandsLoonPartner != 0)
+        proefaangiften::ProefKaart("0110.00", "E", {{3, BuitenlandsLoonPartner}}, "Gemeente");
     RekenAllesDoor();
 }
 
@@ -55,6 +63,27 @@ inline void PaarBeideGeemigreerd(const char* Situatie) {
 PROEFAANGIFTE(BouwEmigrantMetGift, true) {
     Alleenstaande("e", 30000);
     proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
+    RekenAllesDoor();
+}
+
+// The emigrant with the gift who kept working for his Dutch employer after leaving: wages of 12.000 in the
+// foreign period, taxed as a non-resident's, entered on the wage rubric's foreign-period tab
+// ("Buitenl.periode", the own letter A).
+PROEFAANGIFTE(BouwEmigrantMetGiftEnBuitenlandsLoon, true) {
+    Alleenstaande("e", 30000);
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 12000}}, "Werkgever");
+    proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
+    RekenAllesDoor();
+}
+
+// An emigrant with wages of 30.000 and an ordinary gift of 1.000 in the Dutch period, and wages of 3.000 from
+// the same employer and an ordinary gift of 500 in the foreign period (the rubrics' foreign-period tab, the
+// own letter A).
+PROEFAANGIFTE(BouwEmigrantMetGiftenInBeidePerioden, true) {
+    Alleenstaande("e", 30000);
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 3000}}, "Werkgever");
+    proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
+    proefaangiften::ProefKaart("1471.00", "A", {{2, 500}}, "Dierenasiel");
     RekenAllesDoor();
 }
 
@@ -72,6 +101,14 @@ PROEFAANGIFTE(BouwImmigrantMetGiften, true) {
 // An emigrant with wages of 30.000 and 1.500 of prescribed medicines in the Dutch period.
 PROEFAANGIFTE(BouwEmigrantMetMedicijnen, true) {
     Alleenstaande("e", 30000);
+    proefaangiften::ProefKaart("1430.10", "C", {{3, 1500}}, "Apotheek");
+    RekenAllesDoor();
+}
+
+// The emigrant with the medicines and wages of 12.000 from his Dutch employer in the foreign period.
+PROEFAANGIFTE(BouwEmigrantMetMedicijnenEnBuitenlandsLoon, true) {
+    Alleenstaande("e", 30000);
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 12000}}, "Werkgever");
     proefaangiften::ProefKaart("1430.10", "C", {{3, 1500}}, "Apotheek");
     RekenAllesDoor();
 }
@@ -110,6 +147,23 @@ PROEFAANGIFTE(BouwEmigrantMetAlimentatie, true) {
 PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerd, true) { PaarBeideGeemigreerd("1"); }
 
 PROEFAANGIFTE(BouwSamenwonendenBeideGeemigreerd, true) { PaarBeideGeemigreerd("3"); }
+
+// The married couple who both left, with wages of 10.000 and 5.000 in their foreign periods.
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetBuitenlandsLoon, true) { PaarBeideGeemigreerd("1", 10000, 5000); }
+
+// The emigrant with the gift and the foreign period's wages who asks to be treated as a resident taxpayer
+// (code 12079 "j"): he qualifies and is computed over the whole year.
+PROEFAANGIFTE(BouwKwalificerendeEmigrantMetGift, true) {
+    Alleenstaande("e", 30000);
+    PersoonsCode(0, 12079) = "j";
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 12000}}, "Werkgever");
+    proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
+    RekenAllesDoor();
+}
+
+// The married couple who both left, with the foreign periods' wages, who both ask to be treated as resident
+// taxpayers: they qualify together and are computed together over the whole year.
+PROEFAANGIFTE(BouwKwalificerendEchtpaarBeideGeemigreerd, true) { PaarBeideGeemigreerd("1", 10000, 5000, true); }
 
 // A couple married all year of whom only the filer left on 1 August 2020 (the partner files the P form):
 // wages 45.000 in the filer's Dutch period and 25.000 of the partner, gifts 1.000 and 400.

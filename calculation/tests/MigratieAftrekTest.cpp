@@ -56,6 +56,32 @@ const std::vector<TMigratieGeval>& Gevallen() {
          {{2, 4, 392, 700}, {2, 0, 392, 700}, {2, 0, 424, 700}, {2, 4, 427, 29300}, {2, 0, 427, 29300},
           {0, 4, 390, 1000}, {0, 4, 391, 0}, {0, 4, 393, 300}, {0, 4, 375, 700}, {0, 4, 392, 700},
           {0, 8, 390, 0}, {0, 8, 391, 0}, {0, 8, 393, 0}, {0, 8, 375, 0}, {0, 8, 392, 0}}},
+        // As above, with wages of 12.000 from the same employer in the foreign period, taxed as a
+        // non-resident's. The Dutch period keeps its own threshold income of 30.000: threshold 300, deductible
+        // 700, box 1 of the period 29.300 (the year's threshold income of 42.000 would give 420 and 580). The
+        // foreign period has no gifts, so the year's split is the Dutch period's: not deductible 300 + 0,
+        // deductible 700 + 0. Box 1 over the year, the Dutch period and the foreign period's wages: 30.000 +
+        // 12.000 - 700 = 41.300.
+        {"EmigrantMetGiftEnBuitenlandsLoon",
+         BouwEmigrantMetGiftEnBuitenlandsLoon,
+         700,
+         {{2, 4, 392, 700}, {2, 0, 392, 700}, {2, 0, 424, 700}, {2, 4, 427, 29300}, {2, 0, 427, 41300},
+          {0, 4, 388, 300}, {0, 4, 390, 1000}, {0, 4, 393, 300}, {0, 4, 375, 700}, {0, 4, 392, 700},
+          {0, 8, 390, 0}, {0, 8, 393, 0}, {0, 8, 392, 0}, {0, 0, 390, 1000}, {0, 0, 393, 300}, {0, 0, 375, 700},
+          {0, 0, 392, 700}}},
+        // Gifts in both periods, each worked against its own period: the Dutch period's as above (threshold
+        // 300, deductible 700, not deductible 300); the foreign period's 500 against its threshold income of
+        // 3.000: threshold 1 % = 30, at least 60, 500 - 60 = 440, at most 10 % of 3.000 = 300, so deductible
+        // 300 and not deductible 200. The year is their sum: 1.500, not deductible 500, deductible 1.000 (the
+        // year's threshold income of 33.000 would give a threshold of 330 and a deduction of 1.170, of which
+        // the Dutch period's share 780). Without qualifying the foreign period's deduction is not taken: the
+        // return's is the Dutch period's 700; box 1 33.000 - 700 = 32.300.
+        {"EmigrantMetGiftenInBeidePerioden",
+         BouwEmigrantMetGiftenInBeidePerioden,
+         700,
+         {{2, 4, 392, 700}, {2, 8, 392, 0}, {2, 0, 392, 700}, {2, 4, 427, 29300}, {2, 0, 427, 32300},
+          {0, 4, 393, 300}, {0, 4, 392, 700}, {0, 8, 388, 60}, {0, 8, 373, 300}, {0, 8, 393, 200},
+          {0, 8, 392, 300}, {0, 0, 390, 1500}, {0, 0, 393, 500}, {0, 0, 375, 1000}, {0, 0, 392, 1000}}},
         // Dutch period 1 August - 31 December, threshold income 20.000: the periodic gift 1.200 in full, the
         // ordinary gift 500 - 1 % of 20.000 = 300; together 1.500; box 1 20.000 - 1.500 = 18.500.
         {"ImmigrantMetGiften",
@@ -69,6 +95,17 @@ const std::vector<TMigratieGeval>& Gevallen() {
          BouwEmigrantMetMedicijnen,
          1605,
          {{2, 4, 363, 1605}, {2, 0, 363, 1605}, {2, 0, 424, 1605}, {2, 0, 427, 28395}, {0, 4, 362, 495}}},
+        // As above, with wages of 12.000 in the foreign period. The Dutch period's threshold income stays 30.000:
+        // the raise of 40 % (600, to 2.100) and the threshold 1,65 % of 30.000 = 495 as above, deductible 1.605,
+        // box 1 of the period 28.395 (the year's 42.000 is above the raise's income limit and would give a
+        // higher threshold). The foreign period has no care costs: 0. Box 1 over the year 42.000 - 1.605 =
+        // 40.395.
+        {"EmigrantMetMedicijnenEnBuitenlandsLoon",
+         BouwEmigrantMetMedicijnenEnBuitenlandsLoon,
+         1605,
+         {{2, 4, 363, 1605}, {2, 0, 363, 1605}, {2, 0, 424, 1605}, {2, 4, 427, 28395}, {2, 0, 427, 40395},
+          {0, 4, 360, 600}, {0, 4, 361, 2100}, {0, 4, 362, 495}, {0, 4, 363, 1605}, {0, 8, 363, 0},
+          {0, 0, 363, 1605}}},
         // Medical fees are not raised: 1.500 - 495 = 1.005; box 1 30.000 - 1.005 = 28.995.
         {"EmigrantMetDoktersrekening",
          BouwEmigrantMetDoktersrekening,
@@ -103,6 +140,17 @@ const std::vector<TMigratieGeval>& Gevallen() {
          700,
          {{2, 4, 392, 550}, {2, 5, 392, 150}, {2, 4, 427, 44450}, {2, 5, 427, 24850}, {1, 6, 388, 700},
           {1, 6, 392, 700}, {1, 6, 427, 69300}},
+         true},
+        // The married couple with wages of 10.000 and 5.000 in their foreign periods. Each Dutch period keeps
+        // its own threshold income: 550 and 150, box 1 44.450 and 24.850 as above, and over the year 45.000 +
+        // 10.000 - 550 = 54.450 and 25.000 + 5.000 - 150 = 29.850. Together over the one Dutch period the joint
+        // threshold stays on that period's joint threshold income of 70.000: 700, deductible 700, box 1 69.300
+        // (the joint year's 85.000 would give 850 and 550).
+        {"EchtpaarBeideGeemigreerdMetBuitenlandsLoon",
+         BouwEchtpaarBeideGeemigreerdMetBuitenlandsLoon,
+         700,
+         {{2, 4, 392, 550}, {2, 5, 392, 150}, {2, 4, 427, 44450}, {2, 5, 427, 24850}, {2, 0, 427, 54450},
+          {2, 1, 427, 29850}, {1, 6, 388, 700}, {1, 6, 392, 700}, {1, 6, 427, 69300}},
          true},
         // Only the filer moved: his Dutch period 1.000 - 1 % of 45.000 = 550, box 1 44.450; the partner, a
         // resident all year (variant 0), 400 - 1 % of 25.000 = 150, box 1 24.850.
@@ -183,6 +231,50 @@ TEST_P(MigratieAftrek, NeitherASecondRecalculationNorASaveAndReopenChangesAFigur
         for (int c : {12001, 12002, 12003, 12006}) terug.push_back(PersoonsCode(p, c));
     terug.push_back(AlgemeneCode(11016));
     EXPECT_EQ(terug, codes);
+}
+
+// A migrant who qualifies is taxed as a resident over the whole year: his deductions stay worked against the
+// whole year's threshold income, and the periods take their share of them. The single emigrant (his own
+// variant 0): threshold income 30.000 + 12.000 = 42.000, threshold 420, deductible 1.000 - 420 = 580, box 1
+// 42.000 - 580 = 41.420; all gifts are the Dutch period's, so that period takes all: not deductible 420,
+// deductible 580. The couple qualifying together (variant 1): joint threshold income 45.000 + 10.000 +
+// 25.000 + 5.000 = 85.000, threshold 850, gifts 1.400, deductible 550, all in the joint Dutch period.
+class MigratieAftrekKwalificerend : public ::testing::Test {
+protected:
+    void TearDown() override {
+        proefaangiften::NieuweLegeAangifte();
+        RekenAllesDoor();
+    }
+};
+
+TEST_F(MigratieAftrekKwalificerend, TheWholeYearsThresholdIsSplitOverThePeriods) {
+    const struct {
+        const char* Naam;
+        void (*Bouw)();
+        Int32 Variant;  // the filer's
+        Int32 Scherm;
+        std::vector<TPost> Posten;
+    } gevallen[] = {
+        {"emigrant",
+         BouwKwalificerendeEmigrantMetGift,
+         0,
+         580,
+         {{0, 0, 388, 420}, {0, 0, 392, 580}, {0, 0, 427, 41420}, {0, 4, 393, 420}, {0, 4, 392, 580},
+          {0, 8, 392, 0}}},
+        {"couple",
+         BouwKwalificerendEchtpaarBeideGeemigreerd,
+         1,
+         550,
+         {{1, 2, 388, 850}, {1, 2, 392, 550}, {1, 6, 393, 850}, {1, 6, 392, 550}, {1, 10, 392, 0}}},
+    };
+    for (const auto& g : gevallen) {
+        g.Bouw();
+        EXPECT_EQ(BerekeningsVariant[0], g.Variant) << g.Naam;
+        for (const TPost& p : g.Posten)
+            EXPECT_EQ(T(p.Variant, p.Entiteit, p.Item), p.Waarde)
+                << g.Naam << ": variant " << p.Variant << ", entity " << p.Entiteit << ", item " << p.Item;
+        EXPECT_EQ(WaardeVoorPeriode(0, 424, 4), g.Scherm) << g.Naam;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Aangiften, MigratieAftrek, ::testing::ValuesIn(Gevallen()),

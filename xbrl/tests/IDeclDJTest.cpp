@@ -437,7 +437,9 @@ TEST_F(IDeclDJTest, PartnersituatieTabel) {
 // and box-1 income are those the screen shows (worked by hand in calculation/tests/MigratieAftrekTest.cpp),
 // and a couple who confirmed one Dutch period say so. The emigrant: gift 1.000, threshold 1 % of 30.000,
 // deduction 700, box 1 29.300. The couple, each over the Dutch period: 1.000 - 450 = 550 and 400 - 250 = 150,
-// box 1 44.450 and 24.850; the message's joint amounts of a person computed in variant 2 are his own.
+// box 1 44.450 and 24.850; the message's joint amounts of a person computed in variant 2 are his own. The
+// emigrant who also earned 12.000 in the foreign period: the deduction stays 700 (threshold on the Dutch
+// period's 30.000), box 1 over the year 30.000 + 12.000 - 700 = 41.300.
 TEST_F(IDeclDJTest, MigrantsOverTheDutchPeriod) {
     const std::vector<std::string> namen = {"PersonAttachedDeduction",
                                             "SettledAmountPersonAttachedDeductionBox1",
@@ -455,6 +457,10 @@ TEST_F(IDeclDJTest, MigrantsOverTheDutchPeriod) {
     migratieaangiften::BouwEmigrantMetGift();
     ASSERT_TRUE(Maak(0).Fill());
     EXPECT_EQ(Alleen(namen), feiten(29300, 700));
+
+    migratieaangiften::BouwEmigrantMetGiftEnBuitenlandsLoon();
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), feiten(41300, 700));
 
     migratieaangiften::BouwEchtpaarBeideGeemigreerd();
     for (int p = 0; p <= 1; ++p) {

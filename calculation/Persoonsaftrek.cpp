@@ -120,12 +120,29 @@ void BerekenPosten380Stap() {
     ZetGezamenlijkVariant01(338);
 }
 
+int AftrekEntiteit(int Variant, int Persoon, int Entiteit) {
+    const int p = Pers(Persoon);
+    return Variant == 2 && IsMBiljet[static_cast<std::size_t>(p)] ? p + 4 : Entiteit;
+}
+
+TAftrekPlaats PaginaAftrekPlaats(int Persoon, Int32 Variant) {
+    const int p = Pers(Persoon);
+    if (FiscaalPartner == 0) {
+        const int e = AftrekEntiteit(BerekeningsVariant[static_cast<std::size_t>(p)], p, p);
+        if (e != p) return {0, e};
+    }
+    return {Variant, p};
+}
+
 void MaakDrempelTeksten() {
     DrempelTekst1.clear();
     DrempelTekst2.clear();
     // A person's threshold and threshold income as the return was computed for him, as the screens beside
     // the texts show them.
-    const auto eigen = [](int p, int n) { return T(BerekeningsVariant[static_cast<std::size_t>(p)], p, n); };
+    const auto eigen = [](int p, int n) {
+        const TAftrekPlaats w = PaginaAftrekPlaats(p, BerekeningsVariant[static_cast<std::size_t>(p)]);
+        return T(w.Variant, w.Entiteit, n);
+    };
     if (FiscaalPartner == 0) {
         DrempelTekst1 = "Drempel " + Bedrag(eigen(0, 388)) + " / Drempelinkomen " + Bedrag(eigen(0, 420));
     } else if (FiscaalPartner == 1) {

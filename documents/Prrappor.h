@@ -159,9 +159,6 @@ void DrukPersoonsgebondenAftrek(int Variant, int Persoon);
 void DrukAftrekPerPeriode(std::string_view Label, int Variant, int Persoon, int Item);
 void DrukOnderhoudsverplichtingen(int Variant, int Persoon, int Index);
 void DrukAlimentatieOntvangers(int Persoon);
-// The entity whose computation of a deduction a section prints: in the Dutch-period variant (2) a migrant's
-// own Dutch period of variant 0, whose threshold income his deductions are worked against; else Entiteit.
-int AftrekEntiteit(int Variant, int Persoon, int Entiteit);
 
 // The specific care costs and the temporary stay at home; the thresholds alone for the input printout.
 void DrukZorgkosten(int Persoon);

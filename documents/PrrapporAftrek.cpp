@@ -38,11 +38,6 @@ void AftrekOntvangerBlok(const TAdresblok& A) {
 
 }  // namespace
 
-int AftrekEntiteit(int Variant, int Persoon, int Entiteit) {
-    const int p = Pers(Persoon);
-    return Variant == 2 && IsMBiljet[static_cast<size_t>(p)] ? p + 4 : Entiteit;
-}
-
 void DrukAftrekPerPeriode(std::string_view Label, int Variant, int Persoon, int Item) {
     const int p = Pers(Persoon);
     SchrijfLabel3BedragenNietNul(Label, afdrukhulp::K2(), T(Variant, p + 4, Item), T(Variant, p + 8, Item), T(Variant, p, Item));

@@ -2,6 +2,7 @@
 // threshold and the maximum, the partner's share, the split over the Dutch and foreign period, and the
 // lists of the gifts with their transaction numbers and the institutions' RSIN or TIN.
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekentabbladen.h"
 #include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"

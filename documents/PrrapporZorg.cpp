@@ -2,6 +2,7 @@
 // persons, and the care-cost thresholds of the input printout.
 #include "calculation/Aftrek.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekentabbladen.h"
 #include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"

@@ -21,11 +21,8 @@ std::array<AnsiString, 2> ProrataTekst;
 std::array<bool, 2> KwalificatieOverschreven;
 bool BeideKwalificeren = false;
 bool BuitenlandsePlichtPaar = false;
-bool KwalificatieMogelijkPaar = false;
 AnsiString PaarTekst;
 AnsiString MigratieTekst;
-bool GezamenlijkeNLDPeriode = false;
-Int32 VerblijfsperiodeSoort = 0;
 
 namespace {
 
@@ -71,9 +68,10 @@ void BepaalBelastingplicht() {
         ZonderNLDPeriodeVariant[p] = false;
     }
     BepaalKwalificerendeStatus();
-    KwalificatieMogelijkPaar = IsBuitenlands[0] || IsBuitenlands[1];
+    BuitenlandseSituatie = IsBuitenlands[0] || IsBuitenlands[1];
+    SplitsAftrekPerPeriode = IsMBiljet[0] || IsMBiljet[1];
     BepaalMigratie();
-    if (!KwalificatieMogelijkPaar) return;
+    if (!BuitenlandseSituatie) return;
     for (int p = 0; p <= 1; ++p) {
         Code(p, 12004) = EenLandIs(p, [](std::string_view c) { return IsEuEerLand(c); }) ? "j" : "n";
         Code(p, 12016) = EenLandIs(p, [](std::string_view c) { return IsSurOfAbw(c); }) ? "j" : "n";
@@ -131,6 +129,7 @@ void BepaalMigratie() {
     }
     AlgemeneCode(11016).clear();
     MigratieTekst.clear();
+    ZelfdeNLDPeriode = false;
     if (!HeeftNLDPeriode(0) && !HeeftNLDPeriode(1)) return;
 
     Emigratie = Code(0, 12080) == "e";
@@ -165,8 +164,8 @@ void BepaalMigratie() {
             }
         }
     }
-    GezamenlijkeNLDPeriode = J(0, 12003) && J(1, 12003) && Tekst(0, 10050) == Tekst(1, 10050);
-    if (J(0, 12003)) AlgemeneCode(11016) = GezamenlijkeNLDPeriode ? "j" : "n";
+    ZelfdeNLDPeriode = J(0, 12003) && J(1, 12003) && Tekst(0, 10050) == Tekst(1, 10050);
+    if (J(0, 12003)) AlgemeneCode(11016) = ZelfdeNLDPeriode ? "j" : "n";
     for (int p = 0; p <= 1; ++p) {
         if (!HeeftNLDPeriode(p) || !J(p, 12003)) continue;
         const int o = AnderePersoon(p);

@@ -6,6 +6,7 @@
 // non-resident form; a person with either form may qualify.
 #include <array>
 
+#include "calculation/PartnerSituatie.h"
 #include "calculation/Rekenstaat.h"
 
 extern std::array<AnsiString, 2> KwalificatieTekst;   // "Kwalificerend", "Niet kwalific." or empty
@@ -13,13 +14,16 @@ extern std::array<AnsiString, 2> ProrataTekst;        // "Prorata-berekening" or
 extern std::array<bool, 2> KwalificatieOverschreven;  // may qualify, does not, answered code 12076 "j"
 extern bool BeideKwalificeren;
 extern bool BuitenlandsePlichtPaar;
-extern bool KwalificatieMogelijkPaar;                 // some person may qualify
+// Some person may qualify: the foreign situation of the return.
+inline bool& KwalificatieMogelijkPaar = BuitenlandseSituatie;
 extern AnsiString PaarTekst;
 extern AnsiString MigratieTekst;                      // "Emigratie", "Immigratie" or empty
-extern bool GezamenlijkeNLDPeriode;                   // both persons share one Dutch period
-// The residence-period kind: 1 or 2 take an overlapping Dutch period as the partner period, 4 skips
-// the test. Nothing in the recalculation sets it yet, so it stays 0.
-extern Int32 VerblijfsperiodeSoort;
+// The migration step's joint flag: both persons confirmed one and the same Dutch period.
+inline bool& GezamenlijkeNLDPeriode = ZelfdeNLDPeriode;
+// The residence-period kind is the partner situation of the person screen: 1 or 2 (married) take an
+// overlapping Dutch period as the partner period, 3 (cohabiting) asks the partner conditions, 4 (no
+// partner) skips the test.
+inline Int32& VerblijfsperiodeSoort = SituatieNummer;
 
 bool HeeftNLDPeriode(int p);
 bool HeeftBuitenlandsePeriode(int p);

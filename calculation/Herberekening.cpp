@@ -100,6 +100,8 @@ void BerekenBoxen() {
     BerekenDrempelStap();
     VerdeelGemeenschappelijkePosten();
     SplitsAftrekPerioden();
+    // A migrant's threshold lines read his Dutch period's own computation, which the split has only now made.
+    MaakDrempelTeksten();
     BerekenAllePersoonsgebondenAftrek();
     BerekenRenteposten();
     CombineerOverigePosten();

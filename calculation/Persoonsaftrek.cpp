@@ -1,5 +1,7 @@
 #include "calculation/Persoonsaftrek.h"
 
+#include <initializer_list>
+
 #include "calculation/Aftrek.h"
 #include "calculation/Kolommen.h"
 #include "calculation/Namenkaart.h"
@@ -14,7 +16,6 @@
 #include "foundation/Getallen.h"
 #include "foundation/UsrData.h"
 
-bool SplitsAftrekPerPeriode = false;
 std::array<long double, 2> ProrataFactor;
 
 namespace {
@@ -23,6 +24,19 @@ namespace {
 AnsiString Bedrag(Int32 x) { return Valutasymbool + " " + IntMetPunten(x, 7); }
 
 bool EenMBiljet() { return MBiljet[0] || MBiljet[1]; }
+
+// A migrant who does not qualify is taxed over his Dutch period on its own, so each of his periods keeps
+// the care costs and gifts worked against that period's own threshold income; his year's deductions are
+// their sum, and so are the year's parts of the gift computation that the periods show beside it.
+bool PeriodenApart(int p) { return MBiljet[p] && !Kwalificeert[p]; }
+
+void TelJaarUitPerioden(int p, std::initializer_list<int> Items) {
+    for (int n : Items) SomPerioden(0, 0, 0, p, n);
+}
+
+// A couple computed together over their one Dutch period have the pair's own figures of that period in
+// variant 1, worked against its own threshold income, not a share of the year's.
+bool PaarOverNLDPeriode() { return BeideNLDPeriode(0) && !GezamenlijkeCijfers; }
 
 }  // namespace
 
@@ -106,12 +120,29 @@ void BerekenPosten380Stap() {
     ZetGezamenlijkVariant01(338);
 }
 
+int AftrekEntiteit(int Variant, int Persoon, int Entiteit) {
+    const int p = Pers(Persoon);
+    return Variant == 2 && IsMBiljet[static_cast<std::size_t>(p)] ? p + 4 : Entiteit;
+}
+
+TAftrekPlaats PaginaAftrekPlaats(int Persoon, Int32 Variant) {
+    const int p = Pers(Persoon);
+    if (FiscaalPartner == 0) {
+        const int e = AftrekEntiteit(BerekeningsVariant[static_cast<std::size_t>(p)], p, p);
+        if (e != p) return {0, e};
+    }
+    return {Variant, p};
+}
+
 void MaakDrempelTeksten() {
     DrempelTekst1.clear();
     DrempelTekst2.clear();
     // A person's threshold and threshold income as the return was computed for him, as the screens beside
     // the texts show them.
-    const auto eigen = [](int p, int n) { return T(BerekeningsVariant[static_cast<std::size_t>(p)], p, n); };
+    const auto eigen = [](int p, int n) {
+        const TAftrekPlaats w = PaginaAftrekPlaats(p, BerekeningsVariant[static_cast<std::size_t>(p)]);
+        return T(w.Variant, w.Entiteit, n);
+    };
     if (FiscaalPartner == 0) {
         DrempelTekst1 = "Drempel " + Bedrag(eigen(0, 388)) + " / Drempelinkomen " + Bedrag(eigen(0, 420));
     } else if (FiscaalPartner == 1) {
@@ -217,16 +248,19 @@ void SplitsPosten357(int v, int e) {
     BerekenPosten363(v, e + 8);
 }
 
+// A period's periodic and ordinary gifts, summed as the gift step sums the whole year's.
 void TelPosten389(int v, int e) {
     using namespace rekenhulp;
-    T(v, e, 390) = som(T(v, e, 370), T(v, e, 365), T(v, e, 364));
-    T(v, e, 389) = som(T(v, e, 366), T(v, e, 367), T(v, e, 368), T(v, e, 371));
+    T(v, e, 391) = som(T(v, e, 371), T(v, e, 366), T(v, e, 365));
+    T(v, e, 390) = som(T(v, e, 367), T(v, e, 368), T(v, e, 369), T(v, e, 372));
 }
 
+// A period's deductible ordinary gifts (its ordinary gifts less its share of what is not deductible) and
+// its gift deduction, as the gift step derives the whole year's.
 void TelPosten374(int v, int e) {
     using namespace rekenhulp;
-    T(v, e, 374) = minus(T(v, e, 389), T(v, e, 392));
-    T(v, e, 391) = plus(T(v, e, 390), T(v, e, 374));
+    T(v, e, 375) = minus(T(v, e, 390), T(v, e, 393));
+    T(v, e, 392) = plus(T(v, e, 391), T(v, e, 375));
 }
 
 void SplitsPosten389(int v, int e) {
@@ -245,10 +279,10 @@ void SplitsAftrekPerioden() {
     VerdeelVariant1NaarPerioden(397);
     for (int v = 0; v <= 1; ++v)
         for (int e = 4; e <= 9; ++e) BerekenPosten352(v, e);
-    SplitsPosten357(0, 0);
-    SplitsPosten357(0, 1);
+    for (int p = 0; p <= 1; ++p)
+        if (!PeriodenApart(p)) SplitsPosten357(0, p);
     ZetVariant2Prorata(363);
-    SplitsPosten357(1, 2);
+    if (!PaarOverNLDPeriode()) SplitsPosten357(1, 2);
     VerdeelVariant1NaarPerioden(363);
     for (int e = 4; e <= 9; ++e) BerekenPosten338(0, e);
     ZetVariant2Prorata(338);
@@ -259,10 +293,12 @@ void SplitsAftrekPerioden() {
     VerdeelVariant1NaarPerioden(384);
     for (int v = 0; v <= 1; ++v)
         for (int e = 4; e <= 9; ++e) BerekenPosten365Reeks(v, e);
-    SplitsPosten389(0, 0);
-    SplitsPosten389(0, 1);
+    for (int p = 0; p <= 1; ++p) {
+        if (PeriodenApart(p)) TelJaarUitPerioden(p, {371, 372, 391, 390, 393, 375});
+        else SplitsPosten389(0, p);
+    }
     ZetVariant2Prorata(392);
-    SplitsPosten389(1, 2);
+    if (!PaarOverNLDPeriode()) SplitsPosten389(1, 2);
     VerdeelVariant1NaarPerioden(392);
     ZetVariant2Prorata(399);
     VerdeelVariant1NaarPerioden(399);

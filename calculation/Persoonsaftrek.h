@@ -9,8 +9,6 @@
 #include "calculation/Rekentabbladen.h"
 #include "returndata/CodeTabel.h"
 
-// The deductions are split over the residence periods (set with the period state).
-extern bool SplitsAftrekPerPeriode;
 extern std::array<long double, 2> ProrataFactor;
 // The threshold lines of the deduction pages are the return's first hint text (filer, partner): one store.
 inline AnsiString& DrempelTekst1 = DrempelTekst[0];
@@ -24,6 +22,19 @@ void TelJaarRecordsOp();
 void BerekenPosten380Stap();
 void BerekenDrempelStap();
 void MaakDrempelTeksten();
+// The entity whose computation of the care costs and gifts is a person's own in variant Variant: a migrant
+// computed over his Dutch period (variant 2) has it in that period of variant 0, worked against the period's
+// own threshold income; else it is Entiteit's.
+int AftrekEntiteit(int Variant, int Persoon, int Entiteit);
+// Where the deduction pages and their threshold line read a person's care costs and gifts, which they read in
+// variant Variant of his own entity: for one without a fiscal partner, the computation the return took for
+// him (AftrekEntiteit in his own variant), as the report prints it. A couple's columns keep each person's
+// figures of variant Variant, which add up to the pair's in the joint column beside them.
+struct TAftrekPlaats {
+    Int32 Variant = 0;
+    Int32 Entiteit = 0;
+};
+TAftrekPlaats PaginaAftrekPlaats(int Persoon, Int32 Variant);
 void BerekenProrataFactor();
 Int32 ProrataBedrag(int p, int n, Int32 x);
 void ZetVariant2Prorata(int n);

@@ -25,6 +25,7 @@ std::array<bool, 3> IsBuitenlands;
 std::array<bool, 2> ZonderNLDPeriodeVariant;
 bool BuitenlandseSituatie = false;
 bool ZelfdeNLDPeriode = false;
+bool SplitsAftrekPerPeriode = true;
 bool GezamenlijkeCijfers = false;
 bool HerberekenVlag = false;
 bool Emigratie = false;

@@ -26,8 +26,14 @@ extern std::array<bool, 3> IsBuitenlands;
 // In a foreign situation, the person's own answers exclude the Dutch-period variant: the person is
 // computed in variant 0 instead of 2, and the foreign-period cards count with the person's own.
 extern std::array<bool, 2> ZonderNLDPeriodeVariant;
+// A person files the non-resident or the migration form (set by the liability step).
 extern bool BuitenlandseSituatie;
+// Both persons file the migration form, both confirmed it and both have the same Dutch period (set by the
+// migration step).
 extern bool ZelfdeNLDPeriode;
+// The personal deductions are split over the Dutch and the foreign period: true at program start, and
+// rebuilt by the liability step of every recalculation (a person files the migration form).
+extern bool SplitsAftrekPerPeriode;
 extern bool GezamenlijkeCijfers;
 extern bool HerberekenVlag;
 extern bool Emigratie;

@@ -2,6 +2,7 @@
 // threshold and the maximum, the partner's share, the split over the Dutch and foreign period, and the
 // lists of the gifts with their transaction numbers and the institutions' RSIN or TIN.
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekentabbladen.h"
 #include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"
@@ -86,7 +87,8 @@ void DrukGiften(int Variant, int Persoon) {
     const int v = rt::checked::index(Variant, 0, 2);
     const int e = v == 1 ? 2 : p;
     const int w = v == 2 ? 0 : v;
-    const auto it = [w, e](int n) { return T(w, e, n); };
+    const int r = AftrekEntiteit(v, p, e);
+    const auto it = [w, r](int n) { return T(w, r, n); };
     const bool specificaties = Rapportsoort == 1;
     // 1.
     if ((v == 2 || specificaties) && T(v, p, 392) == 0) return;

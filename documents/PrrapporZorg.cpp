@@ -2,6 +2,7 @@
 // persons, and the care-cost thresholds of the input printout.
 #include "calculation/Aftrek.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekentabbladen.h"
 #include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"
@@ -42,9 +43,12 @@ void DrukSpecifiekeZorgkosten(int Variant, int Persoon, int Entiteit) {
     const int v = rt::checked::index(Variant, 0, 2);
     const int e = rt::checked::index(Entiteit, 0, 2);
     const int w = v == 1 ? 1 : 0;
-    const auto it = [w, e](int n) { return T(w, e, n); };
-    const bool mBiljet = IsMBiljet[static_cast<size_t>(p)];
-    if (Rapportsoort == 1 && mBiljet && v == 2) return;
+    // A migrant's Dutch period shows its own computation, threshold texts included, and no year beside it.
+    const int r = AftrekEntiteit(v, p, e);
+    const bool nldPeriode = r != e;
+    const int tv = nldPeriode ? w : v;
+    const auto it = [w, r](int n) { return T(w, r, n); };
+    if (Rapportsoort == 1 && nldPeriode) return;
     if (it(357) == 0) return;
     SchrijfSectieKop("Aftrek specifieke zorgkosten");
     SchrijfLabelBedragNietNul("Voorgeschreven medicijnen", K3(), it(340));
@@ -52,7 +56,7 @@ void DrukSpecifiekeZorgkosten(int Variant, int Persoon, int Entiteit) {
     SchrijfLabelBedragNietNul("Uitgaven voor vervoer van een zieke of invalide", K3(), it(343));
     if (it(344) != 0) {
         SchrijfLabelBedrag("Totaal uitgaven voor extra gezinshulp", K2(), it(344));
-        SchrijfLabelBedragNihil("Drempel " + DrempelGezinshulpTekst(v, e), K2(), -static_cast<rt::Int64>(it(350)));
+        SchrijfLabelBedragNihil("Drempel " + DrempelGezinshulpTekst(tv, r), K2(), -static_cast<rt::Int64>(it(350)));
         SchrijfMinStreep(K2());
         SchrijfLabelBedrag("Uitgaven voor extra gezinshulp", K3(), it(351));
     }
@@ -74,7 +78,7 @@ void DrukSpecifiekeZorgkosten(int Variant, int Persoon, int Entiteit) {
     SchrijfLabelBedrag("Totaal specifieke zorgkosten", K4(), it(361));
     SchrijfLabelBedrag("Drempelinkomen uitgaven zorgkosten", K2(), it(420));
     AnsiString drempel;
-    OmschrijvingDrempelTarief(v, e, drempel);
+    OmschrijvingDrempelTarief(tv, r, drempel);
     SchrijfLabelBedrag("Drempel " + drempel, K4(), it(362));
     SchrijfMinStreep(K4());
     if (v == 1 && T(1, 1 - p, 363) != 0) {
@@ -82,7 +86,7 @@ void DrukSpecifiekeZorgkosten(int Variant, int Persoon, int Entiteit) {
         SchrijfLabelBedrag("Deel partner", K4(), T(1, 1 - p, 363));
         SchrijfMinStreep(K4());
     }
-    if (VerschiltPerVariant(p, 2, 363)) {
+    if (!nldPeriode && VerschiltPerVariant(p, 2, 363)) {
         SchrijfLabelBedragNihil("Totaal", K4(), T(0, p, 363));
         SchrijfRegel("Over Nederlandse periode:");
     }

@@ -663,19 +663,23 @@ const TKoppelTabel& ZorgTabel() {
         std::size_t I = 0;
         for (std::size_t Z = 0; Z < ZorgRijen.size(); ++Z) {
             const char* Bron = "care costs: the item DrukSpecifiekeZorgkosten prints on this line, data variant 0 of "
-                               "the person, the pair in variant 1 (BerekenZorgkostenReeks)";
+                               "the person (a migrant's Dutch period when the return takes it: PaginaAftrekPlaats), "
+                               "the pair in variant 1 (BerekenZorgkostenReeks)";
             const char* Kop = BewaarNaam(std::string("L") + ZorgRijen[Z].Naam);
-            R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, KolomEntiteit, Bron, K::A), Kop));
-            R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, KolomEntiteit, Bron, K::E), Kop));
+            R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, AftrekKolomEntiteit, Bron, K::A), Kop));
+            R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, AftrekKolomEntiteit, Bron, K::E), Kop));
             R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 1, 2, Bron, K::S), Kop));
         }
         for (std::size_t D = 0; D < DrempelRijen.size(); ++D) {
             const char* Bron = "care costs: threshold income, threshold and deduction lines of DrukSpecifiekeZorgkosten";
-            // The deduction itself is the person's own, in the person's variant, as the printout reads it.
-            const Int32 Variant = DrempelRijen[D].Item == 363 ? EigenVariant : 0;
-            R.push_back(MetKop(Item(N[I++].c_str(), DrempelRijen[D].Item, Variant, KolomEntiteit, Bron, K::A),
+            // The deduction itself is the person's own, in the person's variant, as the return form and the
+            // message have it; the threshold beside it is that of the computation it came from.
+            const bool Aftrek = DrempelRijen[D].Item == 363;
+            const Int32 Variant = Aftrek ? EigenVariant : 0;
+            const Int32 Entiteit = Aftrek ? KolomEntiteit : AftrekKolomEntiteit;
+            R.push_back(MetKop(Item(N[I++].c_str(), DrempelRijen[D].Item, Variant, Entiteit, Bron, K::A),
                                BewaarNaam(std::string("L") + DrempelRijen[D].Naam + "A")));
-            R.push_back(MetKop(Item(N[I++].c_str(), DrempelRijen[D].Item, Variant, KolomEntiteit, Bron, K::E),
+            R.push_back(MetKop(Item(N[I++].c_str(), DrempelRijen[D].Item, Variant, Entiteit, Bron, K::E),
                                BewaarNaam(std::string("L") + DrempelRijen[D].Naam + "E")));
         }
         R.push_back(Ctl("clDrempelTekstA", V::Berekend, "DrempelTekst", 0, false,

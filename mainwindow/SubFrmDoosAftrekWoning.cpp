@@ -329,18 +329,19 @@ const TKoppelTabel& GiftTabel() {
         TKoppelTabel R;
         std::size_t I = 0;
         const char* Bron = "gifts: the line DrukGiften prints with this item; the person's gifts as variant 0 "
-                           "totals them, the pair in variant 1";
+                           "totals them (a migrant's Dutch period when the return takes it: PaginaAftrekPlaats), "
+                           "the pair in variant 1";
         const char* DrempelBron = "gifts: the person's threshold in the variant the return was computed in for him "
-                                  "(BerekenAlleGiften), the pair's in variant 1";
+                                  "(BerekenAlleGiften; a migrant's Dutch period when the return takes it), the "
+                                  "pair's in variant 1";
         for (const TDrempelRij& G : GiftRijen) {
             const char* Kop = BewaarNaam(std::string("L") + G.Naam);
             // The gifts are the person's in every variant; his threshold follows his threshold income there.
             const bool Drempel = G.Item == 388;
             const Int32 Variant = Drempel ? EigenVariant : 0;
-            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, Variant, KolomEntiteit, Drempel ? DrempelBron : Bron, K::A),
-                               Kop));
-            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, Variant, KolomEntiteit, Drempel ? DrempelBron : Bron, K::E),
-                               Kop));
+            const char* Van = Drempel ? DrempelBron : Bron;
+            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, Variant, AftrekKolomEntiteit, Van, K::A), Kop));
+            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, Variant, AftrekKolomEntiteit, Van, K::E), Kop));
             R.push_back(MetKop(Item(N[I++].c_str(), G.Item, 1, 2, Drempel ? DrempelBron : Bron, K::S), Kop));
         }
         // The deduction as the return form and the message have it: the person's own, or his part of the pair's.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekenstaat.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitGevuld.h"
@@ -56,12 +57,19 @@ bool Binnen(Int32 W, Int32 Van, Int32 Tot) { return W >= Van && W <= Tot; }
 
 // The value item's variant and entity for the row's person; false when they lie outside the value table.
 bool WaardePlaats(const TKoppelRij& R, Int32 Persoon, Int32& Variant, Int32& Entiteit) {
-    Entiteit = R.Entiteit == KolomEntiteit ? Persoon : R.Entiteit;
+    const bool Aftrek = R.Entiteit == AftrekKolomEntiteit;
+    Entiteit = R.Entiteit == KolomEntiteit || Aftrek ? Persoon : R.Entiteit;
     if (R.Variant == EigenVariant) {
         if (!Binnen(Persoon, 0, 1)) return false;
         Variant = BerekeningsVariant[static_cast<std::size_t>(Persoon)];
     } else {
         Variant = R.Variant;
+    }
+    if (Aftrek) {
+        if (!Binnen(Persoon, 0, 1)) return false;
+        const TAftrekPlaats Plaats = PaginaAftrekPlaats(Persoon, Variant);
+        Variant = Plaats.Variant;
+        Entiteit = Plaats.Entiteit;
     }
     return Binnen(Variant, 0, AantalVarianten - 1) && Binnen(Entiteit, 0, AantalEntiteiten - 1);
 }
@@ -223,7 +231,8 @@ std::vector<std::string> ControleerBereik(const std::string& Pagina, const TKopp
                 if (!Binnen(R.Nummer, 1, 1000)) Fout("value item " + std::to_string(R.Nummer));
                 if (R.Variant != EigenVariant && !Binnen(R.Variant, 0, 2)) Fout("variant " + std::to_string(R.Variant));
                 if (R.Variant == EigenVariant && !Persoon) Fout("own variant of the joint column");
-                if (R.Entiteit != KolomEntiteit && !Binnen(R.Entiteit, 0, 11))
+                if (R.Entiteit == AftrekKolomEntiteit && !Persoon) Fout("own deduction entity of the joint column");
+                if (R.Entiteit != KolomEntiteit && R.Entiteit != AftrekKolomEntiteit && !Binnen(R.Entiteit, 0, 11))
                     Fout("entity " + std::to_string(R.Entiteit));
                 break;
             case TVarSoort::PB:

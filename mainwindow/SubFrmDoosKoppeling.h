@@ -36,6 +36,10 @@ enum class TVarSoort : std::uint8_t {
 inline constexpr Int32 EigenVariant = -1;
 // The entity of a value item: the person of the control's column (2 for "S").
 inline constexpr Int32 KolomEntiteit = -1;
+// The entity of a value item of the care costs and gifts: the column person's own computation of them, where
+// the return took it for him (PaginaAftrekPlaats): his own entity in the row's variant, or the Dutch period
+// of a migrant computed over it.
+inline constexpr Int32 AftrekKolomEntiteit = -2;
 
 struct TKoppelRij {
     const char* Control = "";  // object name of the control

@@ -245,3 +245,61 @@ TEST_F(BelastingplichtTest, OwnAnswersThatExcludeTheDutchPeriodVariantAddTheFore
     HerberekenAangifteHook = nullptr;
     HerberekenNaPersoonswissel = nullptr;
 }
+
+// The partner situation of the person screen decides how a couple who both file the M form confirm one
+// Dutch period: married (situations 1 and 2) by the overlap of their periods with the marriage, cohabiting
+// (3) by the partner conditions answered yes, without a partner (4) not at all. Only one and the same Dutch
+// period of both sets the flag of one period, which every reader sees, and it is cleared again for the next
+// return.
+TEST_F(BelastingplichtTest, ACoupleConfirmsOneDutchPeriodByTheirPartnerSituation) {
+    struct Geval {
+        const char* naam;
+        const char* situatie;
+        const char* periode;       // general code 37
+        const char* voorwaarden;   // general code 38
+        const char* huwelijk;      // the filer's text 10016, entered for situation 2
+        const char* datumPartner;  // the partner's migration date
+        const char* code12001;
+        const char* code12003;
+        bool zelfde;
+    };
+    const Geval gevallen[] = {
+        {"married all year", "1", "", "", "", "01082020", "j", "j", true},
+        {"married from 1 March", "2", "b", "", "0103-3112", "01082020", "j", "j", true},
+        {"cohabiting, conditions met", "3", "a", "j", "", "01082020", "n", "j", true},
+        {"cohabiting, conditions not met", "3", "a", "n", "", "01082020", "n", "", false},
+        {"married, another day", "1", "", "", "", "01092020", "j", "j", false},
+        {"no partner", "4", "", "", "", "01082020", "", "", false},
+    };
+    for (const Geval& g : gevallen) {
+        SetUp();
+        for (int p = 0; p <= 1; ++p) {
+            Tekst(p, 10027) = p == 0 ? "15061970" : "20081972";
+            Code(p, 12010) = "m";
+        }
+        Code(0, 12080) = "e";
+        Tekst(0, 10155) = "01082020";
+        Tekst(1, 10155) = g.datumPartner;
+        Tekst(0, 10016) = g.huwelijk;
+        Algemeen(36) = g.situatie;
+        Algemeen(37) = g.periode;
+        Algemeen(38) = g.voorwaarden;
+        BepaalPersoonlijkeSituatie();
+        EXPECT_EQ(Code(0, 12001), g.code12001) << g.naam;
+        EXPECT_EQ(Code(0, 12003), g.code12003) << g.naam;
+        EXPECT_EQ(ZelfdeNLDPeriode, g.zelfde) << g.naam;
+        EXPECT_EQ(GezamenlijkeNLDPeriode, g.zelfde) << g.naam;
+        EXPECT_EQ(NLDPeriodeSamen, g.zelfde) << g.naam;
+        EXPECT_EQ(BeideNLDPeriode(1), g.zelfde) << g.naam;
+        EXPECT_EQ(KiesGroepEntiteit(2, 5), g.zelfde ? 6 : 5) << g.naam;
+        // The foreign situation and the period split hold for every return with a migrant.
+        EXPECT_TRUE(BuitenlandseSituatie) << g.naam;
+        EXPECT_TRUE(SplitsAftrekPerPeriode) << g.naam;
+    }
+    // The next return, of residents, starts from none of it.
+    for (int p = 0; p <= 1; ++p) Code(p, 12010) = "p";
+    BepaalPersoonlijkeSituatie();
+    EXPECT_FALSE(ZelfdeNLDPeriode);
+    EXPECT_FALSE(BuitenlandseSituatie);
+    EXPECT_FALSE(SplitsAftrekPerPeriode);
+}

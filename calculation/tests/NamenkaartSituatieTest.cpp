@@ -14,6 +14,11 @@ TEST(NamenkaartSituatie, AliasesAreTheOwners) {
     EXPECT_EQ(&AfdrukAdresRecords, &AdresblokkenAangifte);
     EXPECT_EQ(&VerliesJaren, &Verliestabel);
     EXPECT_EQ(&NaamBedragRegels, &Percelenlijst);
+    // One flag for one fact of the residence periods.
+    EXPECT_EQ(&GezamenlijkeNLDPeriode, &ZelfdeNLDPeriode);
+    EXPECT_EQ(&NLDPeriodeSamen, &ZelfdeNLDPeriode);
+    EXPECT_EQ(&KwalificatieMogelijkPaar, &BuitenlandseSituatie);
+    EXPECT_EQ(&VerblijfsperiodeSoort, &SituatieNummer);
 }
 
 // The names of the printed explanations.

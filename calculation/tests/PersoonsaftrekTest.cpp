@@ -1,5 +1,8 @@
 #include "calculation/Persoonsaftrek.h"
 
+#include <tuple>
+#include <utility>
+
 #include "calculation/Namenkaart.h"
 #include "calculation/StudieRegel.h"
 #include "calculation/tests/PersoonTestHulp.h"
@@ -197,6 +200,38 @@ TEST_F(PersoonsaftrekTest, WholePeriodSplitRuns) {
     SplitsAftrekPerioden();
     EXPECT_EQ(T(2, 0, 399), 100);
     EXPECT_EQ(T(0, 6, 399), 40);
+}
+
+// The year's gift computation split over the periods of a migrant: the cultural increase in proportion
+// to the cultural gifts, what is not deductible in proportion to the ordinary gifts, and each period's
+// periodic and ordinary gifts and deduction summed from the same items as the year's. The year: periodic
+// cultural gifts 1.000 raised by 250 (1.250), ordinary gifts 2.000, threshold 500 (1 % of 50.000): 1.500 of
+// the ordinary gifts deductible, 500 not, deduction 2.750. The Dutch period has 600 of the cultural gifts
+// and 1.500 of the ordinary ones: increase 600 / 1.000 x 250 = 150, periodic 750, not deductible 1.500 /
+// 2.000 x 500 = 375, deductible 1.500 - 375 = 1.125, deduction 1.875; the foreign period the rest: increase
+// 100, periodic 500, ordinary 500 of which 125 not deductible, deduction 500 + 375 = 875.
+TEST_F(PersoonsaftrekTest, GiftsSplitOverThePeriodsAddUpToTheYear) {
+    IsMBiljet[0] = IsBuitenlands[0] = true;
+    for (auto [n, w] : {std::pair{365, 1000}, {371, 250}, {391, 1250}, {369, 2000}, {390, 2000}, {388, 500},
+                        {389, 1500}, {375, 1500}, {393, 500}, {392, 2750}})
+        T(0, 0, n) = w;
+    for (auto [e, cultureel, gewoon] : {std::tuple{4, 600, 1500}, {8, 400, 500}}) {
+        T(0, e, 365) = cultureel;
+        T(0, e, 369) = gewoon;
+    }
+    SplitsPosten389(0, 0);
+    const struct {
+        int e;
+        Int32 verhoging, periodiek, gewoon, nietAftrekbaar, aftrekbaar, aftrek;
+    } verwacht[] = {{4, 150, 750, 1500, 375, 1125, 1875}, {8, 100, 500, 500, 125, 375, 875}};
+    for (const auto& v : verwacht) {
+        EXPECT_EQ(T(0, v.e, 371), v.verhoging) << v.e;
+        EXPECT_EQ(T(0, v.e, 391), v.periodiek) << v.e;
+        EXPECT_EQ(T(0, v.e, 390), v.gewoon) << v.e;
+        EXPECT_EQ(T(0, v.e, 393), v.nietAftrekbaar) << v.e;
+        EXPECT_EQ(T(0, v.e, 375), v.aftrekbaar) << v.e;
+        EXPECT_EQ(T(0, v.e, 392), v.aftrek) << v.e;
+    }
 }
 
 TEST_F(PersoonsaftrekTest, DivisionOfItem583) {

@@ -22,7 +22,6 @@ protected:
         RekenCodes = {};
         Adresblokken = {};
         AdresblokkenAangifte = {};
-        VerblijfsperiodeSoort = 0;
         HeelJaarPartnerVlag = HeelJaarGetrouwdVlag = SituatieIngevuld = VerderePaginas = false;
         SituatieNummer = 0;
         Leeftijden = {0, 0, 0};

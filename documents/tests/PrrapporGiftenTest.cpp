@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "calculation/Namenkaart.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"
@@ -176,6 +177,74 @@ TEST_F(RapportGiften, OrdinaryGiftListsPerKind) {
     EXPECT_TRUE(Als(1, [] { DrukGiftenSpecificaties(0, 0); }).empty());
     T(0, 0, 375) = 1;
     EXPECT_EQ(Als(1, [] { DrukGiftenSpecificaties(0, 0); }).size(), 7u);
+}
+
+// The section of a migrant's return entered as the program enters it, computed over the Dutch period (variant
+// 2): the Dutch period's computation and the periods side by side, which agree with the deduction the screen
+// shows for the Dutch period (item 392 of entity 4 in variant 2). The emigrant: 1.000 to a charity, threshold
+// 1 % of 30.000 = 300, deductible 700, all in the Dutch period; with wages of 12.000 in the foreign period as
+// well, the same lines: the computation printed is the Dutch period's, against its own threshold income of
+// 30.000, and the foreign period adds no gifts to the year's column. With wages of 3.000 and a gift of 500 in
+// the foreign period: that period's threshold 1 % of 3.000 = 30, at least 60, 440 left, at most 10 % of 3.000 =
+// 300 deductible and 200 not; the year 1.500, 500 and 1.000; over the Dutch period, the return's, 700. The
+// immigrant: a periodic gift of 1.200 in full,
+// 500 ordinary less 1 % of 20.000 = 300 deductible, together 1.500.
+TEST_F(RapportGiften, AMigrantsGiftsPerPeriodAsTheScreenShowsThem) {
+    const struct {
+        const char* Naam;
+        void (*Bouw)();
+        Int32 Scherm;
+        GiftRegels Verwacht;
+    } gevallen[] = {
+        {"emigrant",
+         migratieaangiften::BouwEmigrantMetGift,
+         700,
+         {"Giften", "Gewone giften, geen culturele of SBBI-instellingen 1.000", "Drempel giften 1% van 30.000 300",
+          "- ---------", "Aftrekbaar bedrag gewone giften 700", "Berekening aftrek giften per periode",
+          "Nederlandse Buitenl. Jaar-", "periode periode totaal", "Andere gewone giften 1.000 0 1.000",
+          "+ --------- + --------- + ---------", "Gewone giften 1.000 0 1.000", "Niet-aftrekbaar bedrag 300 0 300",
+          "- --------- - --------- - ---------", "Aftrek gewone giften 700 0 700", "~~~~~~~~~~~",
+          "Overige gewone giften", "Stichting Goede Doelen 1.000", "~~~~~~~~~~~"}},
+        {"emigrant with wages in the foreign period",
+         migratieaangiften::BouwEmigrantMetGiftEnBuitenlandsLoon,
+         700,
+         {"Giften", "Gewone giften, geen culturele of SBBI-instellingen 1.000", "Drempel giften 1% van 30.000 300",
+          "- ---------", "Aftrekbaar bedrag gewone giften 700", "Berekening aftrek giften per periode",
+          "Nederlandse Buitenl. Jaar-", "periode periode totaal", "Andere gewone giften 1.000 0 1.000",
+          "+ --------- + --------- + ---------", "Gewone giften 1.000 0 1.000", "Niet-aftrekbaar bedrag 300 0 300",
+          "- --------- - --------- - ---------", "Aftrek gewone giften 700 0 700", "~~~~~~~~~~~",
+          "Overige gewone giften", "Stichting Goede Doelen 1.000", "~~~~~~~~~~~"}},
+        {"emigrant with gifts in both periods",
+         migratieaangiften::BouwEmigrantMetGiftenInBeidePerioden,
+         700,
+         {"Giften", "Gewone giften, geen culturele of SBBI-instellingen 1.000", "Drempel giften 1% van 30.000 300",
+          "- ---------", "Aftrekbaar bedrag gewone giften 700", "Berekening aftrek giften per periode",
+          "Nederlandse Buitenl. Jaar-", "periode periode totaal", "Andere gewone giften 1.000 500 1.500",
+          "+ --------- + --------- + ---------", "Gewone giften 1.000 500 1.500", "Niet-aftrekbaar bedrag 300 200 500",
+          "- --------- - --------- - ---------", "Aftrek gewone giften 700 300 1.000", "Over Nederlandse periode:",
+          "Aftrekbaar bedrag 700", "~~~~~~~~~~~", "Overige gewone giften", "Stichting Goede Doelen 1.000",
+          "Dierenasiel 500", "+ ---------", "1.500", "~~~~~~~~~~~"}},
+        {"immigrant",
+         migratieaangiften::BouwImmigrantMetGiften,
+         1500,
+         {"Giften", "Periodieke giften aan niet-culturele instellingen 1.200",
+          "Gewone giften, geen culturele of SBBI-instellingen 500", "Drempel giften 1% van 20.000 200", "- ---------",
+          "Aftrekbaar bedrag gewone giften 300", "+ ---------", "Aftrekbaar bedrag giften 1.500",
+          "Berekening aftrek giften per periode", "Nederlandse Buitenl. Jaar-", "periode periode totaal",
+          "Andere periodieke giften 1.200 0 1.200", "+ --------- + --------- + ---------",
+          "Periodieke giften 1.200 0 1.200", "Andere gewone giften 500 0 500", "+ --------- + --------- + ---------",
+          "Gewone giften 500 0 500", "Niet-aftrekbaar bedrag 200 0 200", "- --------- - --------- - ---------",
+          "Aftrek gewone giften 300 0 300", "Periodieke giften 1.200 0 1.200", "Aftrek gewone giften 300 0 300",
+          "+ --------- + --------- + ---------", "Aftrek giften 1.500 0 1.500", "~~~~~~~~~~~",
+          "Overige periodieke giften", "Omschrijving Transactienr RSIN", "Kerk 2020123 123456782 1.200",
+          "~~~~~~~~~~~", "Overige gewone giften", "Stichting Goede Doelen 500", "~~~~~~~~~~~"}},
+    };
+    for (const auto& g : gevallen) {
+        g.Bouw();
+        ASSERT_EQ(BerekeningsVariant[0], 2) << g.Naam;
+        EXPECT_EQ(T(2, 4, 392), g.Scherm) << g.Naam;
+        EXPECT_EQ(Als(2, [] { DrukGiften(2, 0); }), g.Verwacht) << g.Naam;
+    }
 }
 
 }  // namespace

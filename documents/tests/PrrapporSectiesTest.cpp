@@ -10,6 +10,7 @@
 #include "calculation/Namenkaart.h"
 #include "calculation/Jaartabellen.h"
 #include "calculation/StudieRegel.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "calculation/Winst.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/Documentnamen.h"
@@ -1702,20 +1703,32 @@ TEST_F(RapportBijzonder, SpecificCareCosts) {
     EXPECT_FALSE(afdrukgolden::Heeft(r, "Specifieke zorgkosten 4.000"));
 }
 
-TEST_F(RapportBijzonder, CareCostsOfTheDutchPeriodVariantReadVariantZero) {
-    ZetW({{357, 5000}, {340, 5000}, {358, 5000}, {361, 5000}, {420, 40000}, {362, 660}, {363, 4340}});
-    T(2, 0, 363) = 1000;
-    IsMBiljet[0] = true;
-    Persoonsvariant[0] = 2;
+// A migrant computed over his Dutch period (variant 2), entered as the program enters him: wages of 30.000 in
+// the Dutch period and 12.000 in the foreign period, 1.500 of prescribed medicines in the Dutch period. The
+// computation printed is the Dutch period's of variant 0, against that period's own threshold income of
+// 30.000: the medicines raised by 40 % (600, to 2.100), threshold 1,65 % of 30.000 = 495, deduction 1.605,
+// which is the return's (item 363 of variant 2); not the year's threshold income of 42.000. Nothing in the
+// specifications.
+TEST_F(RapportBijzonder, CareCostsOfTheDutchPeriodVariantAreThePeriodsOwnOfVariantZero) {
+    migratieaangiften::BouwEmigrantMetMedicijnenEnBuitenlandsLoon();
+    ASSERT_EQ(Persoonsvariant[0], 2);
+    ASSERT_EQ(T(2, 0, 363), 1605);
     const RapportRegels r = Als(2, [] { DrukZorgkosten(0); });
     const RapportRegels s = Als(1, [] { DrukZorgkosten(0); });
-    Persoonsvariant[0] = 0;
-    IsMBiljet[0] = false;
-    EXPECT_EQ(r.front(), "Aftrek specifieke zorgkosten");
-    EXPECT_TRUE(afdrukgolden::Heeft(r, "Voorgeschreven medicijnen 5.000"));
-    const RapportRegels staart = {"Totaal 4.340", "Over Nederlandse periode:", "Aftrek specifieke zorgkosten 1.000", "~~~~~~~~~~~"};
-    ASSERT_GE(r.size(), staart.size());
-    EXPECT_EQ(RapportRegels(r.end() - static_cast<long>(staart.size()), r.end()), staart);
+    const RapportRegels verwacht = {"Aftrek specifieke zorgkosten",
+                                    "Voorgeschreven medicijnen 1.500",
+                                    "+ ---------",
+                                    "Grondslag verhoging specifieke zorgkosten 1.500",
+                                    "Verhoging specifieke zorgkosten 600",
+                                    "+ ---------",
+                                    "Totaal specifieke zorgkosten 2.100",
+                                    "Drempelinkomen uitgaven zorgkosten 30.000",
+                                    "Drempel (1,65% van drempelinkomen) 495",
+                                    "- ---------",
+                                    "Aftrek specifieke zorgkosten 1.605",
+                                    "~~~~~~~~~~~"};
+    ASSERT_GE(r.size(), verwacht.size());
+    EXPECT_EQ(RapportRegels(r.begin(), r.begin() + static_cast<long>(verwacht.size())), verwacht);
     EXPECT_TRUE(s.empty());
 }
 

@@ -16,6 +16,7 @@
 #include "calculation/Namenkaart.h"
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/StudieRegel.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "foundation/Getallen.h"
 #include "foundation/VitUtils.h"
 #include "framework/DoosBase.h"
@@ -813,6 +814,108 @@ TEST_F(AftrekTest, TheGiftsOfACoupleShowTheFiguresOfTheVariantTheReturnWasComput
     EXPECT_EQ(Getoond("clAftrekGiftenE"), "");
     EXPECT_EQ(Tekst("clDrempelGiftTekstA"), "Drempel aangever \x80     456,  samen \x80     706");
     EXPECT_EQ(Tekst("clDrempelGiftTekstE"), "Drempel huisgenoot \x80     250,  samen \x80     706");
+}
+
+// ---- a migrant's deduction pages
+
+// A single filer living in the Netherlands all year, entered as the program enters him: wages of 42.000, an
+// ordinary gift of 1.000 to a charity and 1.500 of prescribed medicines.
+void BouwIngezeteneMetGiftEnMedicijnen() {
+    proefaangiften::NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = "4";
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(0, 10027) = "01021970";
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 42000}}, "Werkgever");
+    proefaangiften::ProefKaart("1471.00", "A", {{2, 1000}}, "Stichting Goede Doelen");
+    proefaangiften::ProefKaart("1430.10", "A", {{3, 1500}}, "Apotheek");
+    RekenAllesDoor();
+}
+
+struct TAftrekPaginaGeval {
+    const char* Naam;
+    void (*Bouw)();
+    const char* Pagina;
+    std::vector<std::pair<const char*, const char*>> Getoond;  // control, its text
+    const char* DrempelTekst;                                   // the filer's threshold line; "" hidden
+};
+
+// The gift and care-cost pages show the computation the return took for the person beside the deduction it
+// took, as the report prints it. Returns entered as the program enters them (calculation/tests/
+// MigratieAangiften.h); figures by the 2020 rules: gifts above 1 % of the threshold income (at least 60);
+// care costs above 1,65 % of it up to 41.765 and 5,75 % of the rest (each part rounded down), medicines raised
+// by 40 % up to a threshold income of 35.375. The threshold line is the gifts' threshold and its threshold
+// income.
+//  - The emigrant who does not qualify, with wages of 30.000 in the Dutch period and 12.000 in the foreign
+//    period, is taxed over his Dutch period on its own: its threshold income is 30.000, not the year's 42.000.
+//    Gift 1.000, threshold 300 (not 420), deductible 700. Medicines 1.500 raised by 600 (the year's 42.000
+//    would raise nothing) to 2.100, threshold 1,65 % of 30.000 = 495 (not the year's), deductible 1.605.
+//  - Unchanged: the emigrant who qualifies is taxed over the whole year, threshold income 42.000: threshold
+//    420, deductible 1.000 - 420 = 580. So is the resident with wages of 42.000: gifts as that; medicines not
+//    raised, threshold 1,65 % of 41.765 = 689 + 5,75 % of 235 = 13, 702; deductible 1.500 - 702 = 798.
+//  - Unchanged: the married couple who both left without qualifying, wages 45.000 + 10.000 and 25.000 +
+//    5.000: a couple's columns are each person's year beside the pair's year (gifts 1.000 and 400, thresholds
+//    1 % of 55.000 = 550 and of 30.000 = 300, together 1.400 and 1 % of 85.000 = 850), without a threshold line.
+TEST_F(AftrekTest, TheDeductionPagesShowTheComputationTheReturnTookForThePerson) {
+    const auto Euro = [](const char* Drempel, const char* Inkomen) {
+        return AnsiString("Drempel \x80") + Drempel + " / Drempelinkomen \x80" + Inkomen;
+    };
+    const AnsiString Gift30 = Euro("     300", "  30.000");
+    const AnsiString Gift42 = Euro("     420", "  42.000");
+    const std::vector<TAftrekPaginaGeval> Gevallen = {
+        {"emigrant, gifts",
+         migratieaangiften::BouwEmigrantMetGiftEnBuitenlandsLoon,
+         "1448.00",
+         {{"clGewoonOverigA", "1.000"}, {"clTotaalGewoonA", "1.000"}, {"clDrempelGiftenA", "300"},
+          {"clAftrekGiftenA", "700"}},
+         Gift30.c_str()},
+        {"emigrant, care costs",
+         migratieaangiften::BouwEmigrantMetMedicijnenEnBuitenlandsLoon,
+         "1430.00",
+         {{"clZorgMedicijnenA", "1.500"}, {"clZorgVerhogingA", "600"}, {"clZorgTotaalA", "2.100"},
+          {"clDrempelInkomenA", "30.000"}, {"clDrempelA", "495"}, {"clAftrekA", "1.605"}},
+         Gift30.c_str()},
+        {"qualifying emigrant, gifts",
+         migratieaangiften::BouwKwalificerendeEmigrantMetGift,
+         "1448.00",
+         {{"clGewoonOverigA", "1.000"}, {"clTotaalGewoonA", "1.000"}, {"clDrempelGiftenA", "420"},
+          {"clAftrekGiftenA", "580"}},
+         Gift42.c_str()},
+        {"resident, gifts",
+         BouwIngezeteneMetGiftEnMedicijnen,
+         "1448.00",
+         {{"clGewoonOverigA", "1.000"}, {"clTotaalGewoonA", "1.000"}, {"clDrempelGiftenA", "420"},
+          {"clAftrekGiftenA", "580"}},
+         Gift42.c_str()},
+        {"resident, care costs",
+         BouwIngezeteneMetGiftEnMedicijnen,
+         "1430.00",
+         {{"clZorgMedicijnenA", "1.500"}, {"clZorgVerhogingA", ""}, {"clZorgTotaalA", "1.500"},
+          {"clDrempelInkomenA", "42.000"}, {"clDrempelA", "702"}, {"clAftrekA", "798"}},
+         Gift42.c_str()},
+        {"couple who both left, gifts",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerdMetBuitenlandsLoon,
+         "1448.00",
+         {{"clGewoonOverigA", "1.000"}, {"clDrempelGiftenA", "550"}, {"clGewoonOverigE", "400"},
+          {"clDrempelGiftenE", "300"}, {"clGewoonOverigSam", "1.400"}, {"clDrempelGiftenSam", "850"}},
+         ""},
+    };
+    Start();
+    const AnsiString Was = Valutasymbool;
+    Valutasymbool = "\x80";  // as the main window sets it without the simple-symbol preference
+    for (const TAftrekPaginaGeval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        Open(G.Pagina);
+        G.Bouw();
+        Ververs();
+        for (const auto& [Naam, Tekst] : G.Getoond) EXPECT_EQ(rt::trim(this->Tekst(Naam)), Tekst) << Naam;
+        const char* Regel = std::string_view(G.Pagina) == "1448.00" ? "clDrempelGiftTekstA" : "clDrempelTekstA";
+        EXPECT_EQ(Zichtbaar(Regel), *G.DrempelTekst != 0);
+        if (*G.DrempelTekst) {
+            EXPECT_EQ(Tekst(Regel), G.DrempelTekst);
+        }
+    }
+    Valutasymbool = Was;
 }
 
 // ---- "3000.00": box 3

@@ -70,6 +70,10 @@ TEST_F(SubFrmDoosKoppelingTest, AVariableOutsideItsKindsRangeFailsTheWalk) {
     Entiteit12.Entiteit = 12;
     TKoppelRij EigenSamen = Rij(TVarSoort::Waarde, 149, TKoppelKolom::S);
     EigenSamen.Variant = EigenVariant;
+    TKoppelRij AftrekAangever = Rij(TVarSoort::Waarde, 388);
+    AftrekAangever.Entiteit = AftrekKolomEntiteit;
+    TKoppelRij AftrekSamen = Rij(TVarSoort::Waarde, 388, TKoppelKolom::S);
+    AftrekSamen.Entiteit = AftrekKolomEntiteit;
     TKoppelRij Onbekend = Rij(TVarSoort::Berekend, 0);
     Onbekend.Naam = "GeenBerekening";
     const std::vector<Geval> Gevallen{
@@ -92,6 +96,8 @@ TEST_F(SubFrmDoosKoppelingTest, AVariableOutsideItsKindsRangeFailsTheWalk) {
         {Variant3, true},
         {Entiteit12, true},
         {EigenSamen, true},
+        {AftrekAangever, false},
+        {AftrekSamen, true},
         {Onbekend, true},
         {Rij(TVarSoort::PB, 6001, TKoppelKolom::S), true},
     };

@@ -830,6 +830,26 @@ TEST_F(AanslagenTest, TheForeignPeriodShareOfTheBox3BaseShowsForASplitWhenBothPe
     EXPECT_EQ(PersoonsItem(1, 6328), 0);
 }
 
+// A couple married all year who both left on 1 August 2020 confirmed one Dutch period: the screen's own
+// recalculation says so, and the split of the box-3 base, with its foreign-period share, is asked; when the
+// partner left on another day it is not.
+TEST_F(AanslagenTest, ACoupleWhoLeftOnOneDayIsAskedTheSplitOfTheBox3Base) {
+    for (const char* DatumPartner : {"01082020", "01092020"}) {
+        SCOPED_TRACE(DatumPartner);
+        Echtpaar();
+        for (int P = 0; P <= 1; ++P) PersoonsCode(P, 12010) = "m";
+        PersoonsCode(0, 12080) = "e";
+        PersoonsTekst(0, 10155) = "01082020";
+        PersoonsTekst(1, 10155) = DatumPartner;
+        TsubfrmAanslagen& S = ToonOpnieuw(2);
+        const bool Samen = std::string(DatumPartner) == "01082020";
+        EXPECT_EQ(ZelfdeNLDPeriode, Samen);
+        ASSERT_EQ(BerekeningsVariant[0], 2);
+        EXPECT_EQ(S.findChild<TKolomGrid*>("kgDeelGrondslagPartner")->isVisibleTo(&S), Samen);
+        EXPECT_EQ(S.findChild<TKolomGrid*>("KgGrondslagPartnerBuit")->isVisibleTo(&S), Samen);
+    }
+}
+
 TEST_F(AanslagenTest, TheExemptPartsOfTheLossesShowForAQualifyingPersonAndOpenTheirRubrics) {
     Echtpaar();
     TsubfrmAanslagen& S = Toon(3);

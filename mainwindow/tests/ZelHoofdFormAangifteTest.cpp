@@ -14,6 +14,7 @@
 
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/ZelSchermen.h"
 #include "print/Rapportageinstellingen.h"
@@ -544,6 +545,41 @@ TEST_F(AangifteTest, AReturnReadIsRecalculated) {
     VolledigeNaam(0, Volledig);
     EXPECT_NE(Volledig.find("Jansen"), AnsiString::npos);
     EXPECT_EQ(H.AanslagTotaalBijControle, H.AanslagTotaal());
+}
+
+// A migrant couple's return stored before the personal deductions reached the Dutch period: its file holds
+// the figures of then (no deduction over the Dutch period, the partner codes of one Dutch period unset).
+// Opening it recalculates it, which rebuilds every figure and code from what was entered: the gifts of
+// 1.000 and 400 give 550 and 150 over the Dutch period (thresholds 1 % of 45.000 and of 25.000), and the
+// pair's one Dutch period is confirmed.
+TEST_F(AangifteTest, AMigrantCouplesReturnStoredWithTheOldFiguresOpensWithTheDeductionsOfTheDutchPeriod) {
+    std::filesystem::create_directories(root / "IB2020");
+    const AnsiString Naam = pad(root / "IB2020" / "Jansen");
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    migratieaangiften::BouwEchtpaarBeideGeemigreerd();
+    for (int p = 0; p <= 1; ++p) {
+        for (int e : {p, p + 4}) {
+            T(2, e, 392) = 0;
+            T(2, e, 424) = 0;
+            T(2, e, 427) = T(2, e, 418);
+        }
+        PersoonsCode(p, 12001) = "n";
+        PersoonsCode(p, 12003).clear();
+    }
+    AlgemeneCode(11016).clear();
+    SchrijfAangifteBestand(Naam + ".A21a");
+    WisAangifteGegevens();
+    Parameters({Naam + ".A21a"});
+    StartZel();
+    ASSERT_EQ(HuidigBestand, Naam);
+    EXPECT_EQ(T(2, 4, 392), 550);
+    EXPECT_EQ(T(2, 5, 392), 150);
+    EXPECT_EQ(T(2, 4, 427), 44450);
+    EXPECT_EQ(T(2, 5, 427), 24850);
+    for (int p = 0; p <= 1; ++p) EXPECT_EQ(PersoonsCode(p, 12003), "j") << p;
+    EXPECT_EQ(AlgemeneCode(11016), "j");
+    EXPECT_TRUE(ZelfdeNLDPeriode);
 }
 
 TEST_F(AangifteTest, TheRubricTableRaisesTheContentsStatusesAndNeverLowersThem) {

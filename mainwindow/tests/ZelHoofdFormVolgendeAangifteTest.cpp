@@ -17,6 +17,7 @@
 #include "calculation/tests/HerberekenBeeld.h"
 #include "calculation/tests/Proefregister.h"
 // The headers of the builders bring them into the register.
+#include "calculation/tests/MigratieAangiften.h"
 #include "calculation/tests/Proefaangiften.h"
 #include "documents/tests/AangifteFixtures.h"
 #include "foundation/Meldingen.h"

@@ -13,6 +13,7 @@
 #include "calculation/StudieRegel.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Kantoor.h"
@@ -429,6 +430,44 @@ TEST_F(IDeclDJTest, PartnersituatieTabel) {
         PersoonsCode(0, 12077) = g.code12077P ? "j" : "n";
         ASSERT_TRUE(Maak(0).Fill()) << g.naam;
         EXPECT_EQ(Alleen(namen), g.verwacht) << g.naam;
+    }
+}
+
+// The message of migrants computed over the Dutch period, entered as the program enters them: the deductions
+// and box-1 income are those the screen shows (worked by hand in calculation/tests/MigratieAftrekTest.cpp),
+// and a couple who confirmed one Dutch period say so. The emigrant: gift 1.000, threshold 1 % of 30.000,
+// deduction 700, box 1 29.300. The couple, each over the Dutch period: 1.000 - 450 = 550 and 400 - 250 = 150,
+// box 1 44.450 and 24.850; the message's joint amounts of a person computed in variant 2 are his own. The
+// emigrant who also earned 12.000 in the foreign period: the deduction stays 700 (threshold on the Dutch
+// period's 30.000), box 1 over the year 30.000 + 12.000 - 700 = 41.300.
+TEST_F(IDeclDJTest, MigrantsOverTheDutchPeriod) {
+    const std::vector<std::string> namen = {"PersonAttachedDeduction",
+                                            "SettledAmountPersonAttachedDeductionBox1",
+                                            "IncomeAfterPersonAttachedDeductionBox1",
+                                            "GiftsBalanceDeductibleTotalPartyFilingTaxReturn",
+                                            "GiftsBalanceDeductibleTotal",
+                                            "DomesticTaxationObligationSameEqualPeriod"};
+    const auto feiten = [](Int32 inkomen, Int32 aftrek) {
+        return std::vector<std::string>{"PersonAttachedDeduction=" + std::to_string(aftrek),
+                                        "SettledAmountPersonAttachedDeductionBox1=" + std::to_string(aftrek),
+                                        "IncomeAfterPersonAttachedDeductionBox1=" + std::to_string(inkomen),
+                                        "GiftsBalanceDeductibleTotalPartyFilingTaxReturn=" + std::to_string(aftrek),
+                                        "GiftsBalanceDeductibleTotal=" + std::to_string(aftrek)};
+    };
+    migratieaangiften::BouwEmigrantMetGift();
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), feiten(29300, 700));
+
+    migratieaangiften::BouwEmigrantMetGiftEnBuitenlandsLoon();
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), feiten(41300, 700));
+
+    migratieaangiften::BouwEchtpaarBeideGeemigreerd();
+    for (int p = 0; p <= 1; ++p) {
+        ASSERT_TRUE(Maak(p).Fill()) << p;
+        std::vector<std::string> verwacht = p == 0 ? feiten(44450, 550) : feiten(24850, 150);
+        verwacht.insert(verwacht.begin(), "DomesticTaxationObligationSameEqualPeriod=true");
+        EXPECT_EQ(Alleen(namen), verwacht) << p;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/rt/Cp1252.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "platform/rt/TestPaths.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
@@ -115,6 +116,16 @@ TEST_F(XbrlVerwachteFeitenTest, Ondernemers) {
 TEST_F(XbrlVerwachteFeitenTest, Migrant) {
     BouwMigrant();
     Vergelijk("migrant", 0);
+}
+
+// The whole messages of migrants computed over the Dutch period, a single emigrant and a couple who confirmed
+// one Dutch period (whose particulars and joint parts the message writes for the pair), are built and pass
+// the instance checker.
+TEST_F(XbrlVerwachteFeitenTest, MigrantsOverTheDutchPeriodAreValidInstances) {
+    migratieaangiften::BouwEmigrantMetGift();
+    EXPECT_FALSE(Bouw(0).empty());
+    migratieaangiften::BouwEchtpaarBeideGeemigreerd();
+    for (int p = 0; p <= 1; ++p) EXPECT_FALSE(Bouw(p).empty()) << p;
 }
 
 // The migrant with two incomes taxed elsewhere at a limited rate: the foreign-liability set against its file.

@@ -1,8 +1,8 @@
 // One recalculation is final: every return of the builders' register (the input printout's and the
-// documents' returns, the return message's, the check before sending's couple and the benchmarks'
-// returns), entered as its builder enters it and recalculated as its builder does, gives the same picture
-// (HerberekenBeeld.h) when it is recalculated once more. The returns' builders live in the folders below
-// this one; this is the lowest whose tests see all of them.
+// documents' returns, the return message's, the check before sending's couple, the benchmarks' returns and
+// the migrants with personal deductions), entered as its builder enters it and recalculated as its builder
+// does, gives the same picture (HerberekenBeeld.h) when it is recalculated once more. The returns' builders
+// live in the folders below this one; this is the lowest whose tests see all of them.
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/tests/HerberekenBeeld.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "calculation/tests/Proefaangiften.h"
 #include "calculation/tests/Proefregister.h"
 #include "documents/tests/AangifteFixtures.h"
@@ -84,7 +85,8 @@ TEST(Proefregister, HoldsTheBuildersOfEveryFolder) {
     std::vector<std::string> namen;
     for (const TProefaangifte& p : proefregister::Proefaangiften()) namen.push_back(p.Naam);
     for (const char* naam : {"AangifteA", "AangifteB", "BouwP", "BouwWJaarstukken", "BouwBuitenlandsInkomen",
-                             "XbrlBouwOndernemers", "Stel", "VulVolleAangifte", "VulVerzendcontroleAangifte"})
+                             "XbrlBouwOndernemers", "Stel", "VulVolleAangifte", "VulVerzendcontroleAangifte",
+                             "BouwEchtpaarBeideGeemigreerd"})
         EXPECT_EQ(std::count(namen.begin(), namen.end(), naam), 1) << naam;
 }
 

@@ -1,0 +1,184 @@
+#pragma once
+// Returns of migrants with personal deductions, entered as the program enters them: the person screen's
+// particulars and its migration fields (form M, emigration or immigration, the date), the card box's cards
+// with the period letters C (the filer's Dutch period) and G (the partner's), the deduction screen's
+// Dutch-period share of the study costs; each recalculated once with RekenAllesDoor. Everyone moves on
+// 1 August 2020 and, but for the two qualifying returns at the end, nobody asks to be treated as a resident
+// taxpayer (code 12079 left empty), so each migrant is computed over the Dutch period ("NLD periode").
+#include "calculation/RekenAllesDoor.h"
+#include "calculation/tests/Proefaangiften.h"
+#include "calculation/tests/Proefregister.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
+
+namespace migratieaangiften {
+
+// Person p on the M form, moved on the date (ddmmyyyy).
+inline void Migrant(int p, const char* Naam, const char* Datum) {
+    proefaangiften::VulBuitenlandsePersoon(p, "m", Naam);
+    PersoonsTekst(p, 10155) = Datum;
+}
+
+// A new return of a single filer who left the Netherlands ("e") or came ("i") on 1 August 2020, with
+// wages of the Dutch period.
+inline void Alleenstaande(const char* Richting, Int32 Loon) {
+    proefaangiften::NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = "4";
+    Migrant(0, "Jansen", "01082020");
+    PersoonsCode(0, 12080) = Richting;
+    proefaangiften::ProefKaart("0110.00", "C", {{3, Loon}}, "Werkgever");
+}
+
+// A couple, partners all year (situation 1 married, 3 cohabiting with the whole-year answer "a" and the
+// partner conditions answered yes), who both left on 1 August 2020; wages 45.000 and 25.000 and gifts
+// 1.000 and 400 in their Dutch periods, and the wages each earned in the foreign period from the same
+// Dutch employer, entered on the wage rubric's foreign-period tab ("Buitenl.periode": the own letters A
+// and E); qualifying, both ask to be treated as resident taxpayers (code 12079 "j").
+inline void PaarBeideGeemigreerd(const char* Situatie, Int32 BuitenlandsLoon = 0, Int32 BuitenlandsLoonPartner = 0,
+                                 bool Kwalificerend = false) {
+    proefaangiften::NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = Situatie;
+    if (AnsiString(Situatie) == "3") {
+        AlgemeneCode(11037) = "a";
+        AlgemeneCode(11038) = "j";
+    }
+    Migrant(0, "Jansen", "01082020");
+    Migrant(1, "de Vries", "01082020");
+    PersoonsCode(0, 12080) = "e";
+    if (Kwalificerend)
+        for (int p = 0; p <= 1; ++p) PersoonsCode(p, 12079) = "j";
+    proefaangiften::ProefKaart("0110.00", "C", {{3, 45000}}, "Werkgever");
+    proefaangiften::ProefKaart("0110.00", "G", {{3, 25000}}, "Gemeente");
+    proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
+    proefaangiften::ProefKaart("1471.00", "G", {{2, 400}}, "Dierenasiel");
+    if (BuitenlandsLoon != 0) proefaangiften::ProefKaart("0110.00", "A", {{3, BuitenlandsLoon}}, "Werkgever");
+    if (BuitenlandsLoonPartner != 0)
+        proefaangiften::ProefKaart("0110.00", "E", {{3, BuitenlandsLoonPartner}}, "Gemeente");
+    RekenAllesDoor();
+}
+
+// An emigrant with wages of 30.000 and an ordinary gift of 1.000 to a charity in the Dutch period.
+PROEFAANGIFTE(BouwEmigrantMetGift, true) {
+    Alleenstaande("e", 30000);
+    proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
+    RekenAllesDoor();
+}
+
+// The emigrant with the gift who kept working for his Dutch employer after leaving: wages of 12.000 in the
+// foreign period, taxed as a non-resident's, entered on the wage rubric's foreign-period tab
+// ("Buitenl.periode", the own letter A).
+PROEFAANGIFTE(BouwEmigrantMetGiftEnBuitenlandsLoon, true) {
+    Alleenstaande("e", 30000);
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 12000}}, "Werkgever");
+    proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
+    RekenAllesDoor();
+}
+
+// An emigrant with wages of 30.000 and an ordinary gift of 1.000 in the Dutch period, and wages of 3.000 from
+// the same employer and an ordinary gift of 500 in the foreign period (the rubrics' foreign-period tab, the
+// own letter A).
+PROEFAANGIFTE(BouwEmigrantMetGiftenInBeidePerioden, true) {
+    Alleenstaande("e", 30000);
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 3000}}, "Werkgever");
+    proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
+    proefaangiften::ProefKaart("1471.00", "A", {{2, 500}}, "Dierenasiel");
+    RekenAllesDoor();
+}
+
+// An immigrant with wages of 20.000, a periodic gift of 1.200 and an ordinary gift of 500 in the Dutch
+// period.
+PROEFAANGIFTE(BouwImmigrantMetGiften, true) {
+    Alleenstaande("i", 20000);
+    TKaart& periodiek = proefaangiften::ProefKaart("1470.50", "C", {{3, 1200}}, "Kerk");
+    periodiek.VeldA = "123456782";
+    periodiek.TekstB = "2020123";
+    proefaangiften::ProefKaart("1471.00", "C", {{2, 500}}, "Stichting Goede Doelen");
+    RekenAllesDoor();
+}
+
+// An emigrant with wages of 30.000 and 1.500 of prescribed medicines in the Dutch period.
+PROEFAANGIFTE(BouwEmigrantMetMedicijnen, true) {
+    Alleenstaande("e", 30000);
+    proefaangiften::ProefKaart("1430.10", "C", {{3, 1500}}, "Apotheek");
+    RekenAllesDoor();
+}
+
+// The emigrant with the medicines and wages of 12.000 from his Dutch employer in the foreign period.
+PROEFAANGIFTE(BouwEmigrantMetMedicijnenEnBuitenlandsLoon, true) {
+    Alleenstaande("e", 30000);
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 12000}}, "Werkgever");
+    proefaangiften::ProefKaart("1430.10", "C", {{3, 1500}}, "Apotheek");
+    RekenAllesDoor();
+}
+
+// An emigrant with wages of 30.000 and 1.500 of medical fees in the Dutch period.
+PROEFAANGIFTE(BouwEmigrantMetDoktersrekening, true) {
+    Alleenstaande("e", 30000);
+    proefaangiften::ProefKaart("1430.50", "C", {{3, 1500}}, "Tandarts");
+    RekenAllesDoor();
+}
+
+// An emigrant with wages of 30.000 and study costs of 3.000, all paid in the Dutch period (the study-cost
+// rubric has no period letters: the card is the year's, the deduction screen takes the Dutch share).
+PROEFAANGIFTE(BouwEmigrantMetStudiekosten, true) {
+    Alleenstaande("e", 30000);
+    proefaangiften::ProefKaart("1440.30", "A", {{2, 3000}}, "Opleiding");
+    PersoonsItem(0, 6021) = 3000;
+    RekenAllesDoor();
+}
+
+// An emigrant with wages of 30.000 who drove 2.500 km in the Dutch period for the weekend stays of a
+// severely disabled son born 15 June 1995.
+PROEFAANGIFTE(BouwEmigrantMetWeekendkosten, true) {
+    Alleenstaande("e", 30000);
+    proefaangiften::ProefKaart("1433.00", "C", {{2, 2500}}, "Zoon").VeldA = "15061995";
+    RekenAllesDoor();
+}
+
+// An emigrant with wages of 30.000 who paid 3.000 alimony in the Dutch period.
+PROEFAANGIFTE(BouwEmigrantMetAlimentatie, true) {
+    Alleenstaande("e", 30000);
+    proefaangiften::ProefKaart("1410.00", "C", {{2, 3000}}, "Vroegere echtgenote");
+    RekenAllesDoor();
+}
+
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerd, true) { PaarBeideGeemigreerd("1"); }
+
+PROEFAANGIFTE(BouwSamenwonendenBeideGeemigreerd, true) { PaarBeideGeemigreerd("3"); }
+
+// The married couple who both left, with wages of 10.000 and 5.000 in their foreign periods.
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetBuitenlandsLoon, true) { PaarBeideGeemigreerd("1", 10000, 5000); }
+
+// The emigrant with the gift and the foreign period's wages who asks to be treated as a resident taxpayer
+// (code 12079 "j"): he qualifies and is computed over the whole year.
+PROEFAANGIFTE(BouwKwalificerendeEmigrantMetGift, true) {
+    Alleenstaande("e", 30000);
+    PersoonsCode(0, 12079) = "j";
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 12000}}, "Werkgever");
+    proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
+    RekenAllesDoor();
+}
+
+// The married couple who both left, with the foreign periods' wages, who both ask to be treated as resident
+// taxpayers: they qualify together and are computed together over the whole year.
+PROEFAANGIFTE(BouwKwalificerendEchtpaarBeideGeemigreerd, true) { PaarBeideGeemigreerd("1", 10000, 5000, true); }
+
+// A couple married all year of whom only the filer left on 1 August 2020 (the partner files the P form):
+// wages 45.000 in the filer's Dutch period and 25.000 of the partner, gifts 1.000 and 400.
+PROEFAANGIFTE(BouwEchtpaarEenGeemigreerd, true) {
+    proefaangiften::NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = "1";
+    Migrant(0, "Jansen", "01082020");
+    proefaangiften::VulBuitenlandsePersoon(1, "p", "de Vries");
+    PersoonsCode(0, 12080) = "e";
+    proefaangiften::ProefKaart("0110.00", "C", {{3, 45000}}, "Werkgever");
+    proefaangiften::ProefKaart("0110.00", "E", {{3, 25000}}, "Gemeente");
+    proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
+    proefaangiften::ProefKaart("1471.00", "E", {{2, 400}}, "Dierenasiel");
+    RekenAllesDoor();
+}
+
+}  // namespace migratieaangiften

@@ -1,0 +1,283 @@
+// A migrant's personal deductions over the Dutch period, on whole returns entered as the program enters
+// them (calculation/tests/MigratieAangiften.h). Nobody qualifies, so each migrant is computed in variant 2
+// ("NLD periode"): entity p + 4 is the person's Dutch period, p the year; the screen shows those (the
+// per-period column of the screens, WaardeVoorPeriode). Variant 0 keeps the year's computation with its
+// split over the periods that the report's per-period block prints. The figures are worked by hand from the
+// 2020 rules: gifts above a threshold of 1 % of the threshold income (at least 60) and up to 10 % of it,
+// periodic gifts in full; specific care costs above 1,65 % of the threshold income (at least 136), the
+// costs of medicines raised by 40 % when the threshold income is at most 35.306; study costs above 250;
+// weekend stays of a disabled person 0,19 a kilometre; alimony in full. Without a foreign-period income the
+// year's threshold income is the Dutch period's.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calculation/Namenkaart.h"
+#include "calculation/RekenAllesDoor.h"
+#include "calculation/Rekentabbladen.h"
+#include "calculation/tests/HerberekenBeeld.h"
+#include "calculation/tests/MigratieAangiften.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returndata/ZelStream.h"
+
+namespace {
+
+using namespace migratieaangiften;
+
+// Item n of entity e in variant v.
+struct TPost {
+    int Variant, Entiteit, Item;
+    Int32 Waarde;
+};
+
+struct TMigratieGeval {
+    const char* Naam;
+    void (*Bouw)();
+    Int32 Scherm;  // the personal deductions (item 424) in the filer's Dutch-period column of the screens
+    std::vector<TPost> Posten;
+    bool ZelfdePeriode = false;  // both persons' Dutch periods computed together
+};
+
+void PrintTo(const TMigratieGeval& g, std::ostream* os) { *os << g.Naam; }
+
+const std::vector<TMigratieGeval>& Gevallen() {
+    static const std::vector<TMigratieGeval> gevallen = {
+        // Dutch period 1 January - 1 August, threshold income 30.000: threshold 1 % = 300 (above 60), at most
+        // 10 % = 3.000; deductible 1.000 - 300 = 700; box 1 30.000 - 700 = 29.300. The year's computation
+        // split over the periods: all gifts and the threshold in the Dutch period.
+        {"EmigrantMetGift",
+         BouwEmigrantMetGift,
+         700,
+         {{2, 4, 392, 700}, {2, 0, 392, 700}, {2, 0, 424, 700}, {2, 4, 427, 29300}, {2, 0, 427, 29300},
+          {0, 4, 390, 1000}, {0, 4, 391, 0}, {0, 4, 393, 300}, {0, 4, 375, 700}, {0, 4, 392, 700},
+          {0, 8, 390, 0}, {0, 8, 391, 0}, {0, 8, 393, 0}, {0, 8, 375, 0}, {0, 8, 392, 0}}},
+        // As above, with wages of 12.000 from the same employer in the foreign period, taxed as a
+        // non-resident's. The Dutch period keeps its own threshold income of 30.000: threshold 300, deductible
+        // 700, box 1 of the period 29.300 (the year's threshold income of 42.000 would give 420 and 580). The
+        // foreign period has no gifts, so the year's split is the Dutch period's: not deductible 300 + 0,
+        // deductible 700 + 0. Box 1 over the year, the Dutch period and the foreign period's wages: 30.000 +
+        // 12.000 - 700 = 41.300.
+        {"EmigrantMetGiftEnBuitenlandsLoon",
+         BouwEmigrantMetGiftEnBuitenlandsLoon,
+         700,
+         {{2, 4, 392, 700}, {2, 0, 392, 700}, {2, 0, 424, 700}, {2, 4, 427, 29300}, {2, 0, 427, 41300},
+          {0, 4, 388, 300}, {0, 4, 390, 1000}, {0, 4, 393, 300}, {0, 4, 375, 700}, {0, 4, 392, 700},
+          {0, 8, 390, 0}, {0, 8, 393, 0}, {0, 8, 392, 0}, {0, 0, 390, 1000}, {0, 0, 393, 300}, {0, 0, 375, 700},
+          {0, 0, 392, 700}}},
+        // Gifts in both periods, each worked against its own period: the Dutch period's as above (threshold
+        // 300, deductible 700, not deductible 300); the foreign period's 500 against its threshold income of
+        // 3.000: threshold 1 % = 30, at least 60, 500 - 60 = 440, at most 10 % of 3.000 = 300, so deductible
+        // 300 and not deductible 200. The year is their sum: 1.500, not deductible 500, deductible 1.000 (the
+        // year's threshold income of 33.000 would give a threshold of 330 and a deduction of 1.170, of which
+        // the Dutch period's share 780). Without qualifying the foreign period's deduction is not taken: the
+        // return's is the Dutch period's 700; box 1 33.000 - 700 = 32.300.
+        {"EmigrantMetGiftenInBeidePerioden",
+         BouwEmigrantMetGiftenInBeidePerioden,
+         700,
+         {{2, 4, 392, 700}, {2, 8, 392, 0}, {2, 0, 392, 700}, {2, 4, 427, 29300}, {2, 0, 427, 32300},
+          {0, 4, 393, 300}, {0, 4, 392, 700}, {0, 8, 388, 60}, {0, 8, 373, 300}, {0, 8, 393, 200},
+          {0, 8, 392, 300}, {0, 0, 390, 1500}, {0, 0, 393, 500}, {0, 0, 375, 1000}, {0, 0, 392, 1000}}},
+        // Dutch period 1 August - 31 December, threshold income 20.000: the periodic gift 1.200 in full, the
+        // ordinary gift 500 - 1 % of 20.000 = 300; together 1.500; box 1 20.000 - 1.500 = 18.500.
+        {"ImmigrantMetGiften",
+         BouwImmigrantMetGiften,
+         1500,
+         {{2, 4, 392, 1500}, {2, 0, 392, 1500}, {2, 0, 427, 18500}, {0, 4, 391, 1200}, {0, 4, 390, 500},
+          {0, 4, 393, 200}, {0, 4, 375, 300}, {0, 4, 392, 1500}, {0, 8, 392, 0}}},
+        // Threshold income 30.000 (at most 35.306): medicines raised by 40 %, 1.500 + 600 = 2.100; threshold
+        // 1,65 % of 30.000 = 495; deductible 2.100 - 495 = 1.605; box 1 30.000 - 1.605 = 28.395.
+        {"EmigrantMetMedicijnen",
+         BouwEmigrantMetMedicijnen,
+         1605,
+         {{2, 4, 363, 1605}, {2, 0, 363, 1605}, {2, 0, 424, 1605}, {2, 0, 427, 28395}, {0, 4, 362, 495}}},
+        // As above, with wages of 12.000 in the foreign period. The Dutch period's threshold income stays 30.000:
+        // the raise of 40 % (600, to 2.100) and the threshold 1,65 % of 30.000 = 495 as above, deductible 1.605,
+        // box 1 of the period 28.395 (the year's 42.000 is above the raise's income limit and would give a
+        // higher threshold). The foreign period has no care costs: 0. Box 1 over the year 42.000 - 1.605 =
+        // 40.395.
+        {"EmigrantMetMedicijnenEnBuitenlandsLoon",
+         BouwEmigrantMetMedicijnenEnBuitenlandsLoon,
+         1605,
+         {{2, 4, 363, 1605}, {2, 0, 363, 1605}, {2, 0, 424, 1605}, {2, 4, 427, 28395}, {2, 0, 427, 40395},
+          {0, 4, 360, 600}, {0, 4, 361, 2100}, {0, 4, 362, 495}, {0, 4, 363, 1605}, {0, 8, 363, 0},
+          {0, 0, 363, 1605}}},
+        // Medical fees are not raised: 1.500 - 495 = 1.005; box 1 30.000 - 1.005 = 28.995.
+        {"EmigrantMetDoktersrekening",
+         BouwEmigrantMetDoktersrekening,
+         1005,
+         {{2, 4, 363, 1005}, {2, 0, 363, 1005}, {2, 0, 427, 28995}}},
+        // 3.000 - 250 = 2.750, all of it in the Dutch period; box 1 30.000 - 2.750 = 27.250.
+        {"EmigrantMetStudiekosten",
+         BouwEmigrantMetStudiekosten,
+         2750,
+         {{2, 4, 384, 2750}, {2, 0, 384, 2750}, {2, 0, 427, 27250}, {0, 8, 384, 0}}},
+        // 2.500 km x 0,19 = 475, no threshold; box 1 30.000 - 475 = 29.525.
+        {"EmigrantMetWeekendkosten",
+         BouwEmigrantMetWeekendkosten,
+         475,
+         {{2, 4, 338, 475}, {2, 0, 338, 475}, {2, 0, 427, 29525}}},
+        // Alimony in full, as before: 3.000; box 1 30.000 - 3.000 = 27.000.
+        {"EmigrantMetAlimentatie",
+         BouwEmigrantMetAlimentatie,
+         3000,
+         {{2, 4, 397, 3000}, {2, 0, 397, 3000}, {2, 0, 427, 27000}}},
+        // Each in the Dutch period: 1.000 - 1 % of 45.000 = 550, 400 - 1 % of 25.000 = 150; box 1 45.000 -
+        // 550 = 44.450 and 25.000 - 150 = 24.850. Together over the one Dutch period: gifts 1.400 against
+        // the threshold income 70.000: threshold 700, deductible 700 (550 + 150); box 1 70.000 - 700 = 69.300.
+        {"EchtpaarBeideGeemigreerd",
+         BouwEchtpaarBeideGeemigreerd,
+         700,
+         {{2, 4, 392, 550}, {2, 5, 392, 150}, {2, 4, 427, 44450}, {2, 5, 427, 24850}, {1, 6, 388, 700},
+          {1, 6, 392, 700}, {1, 6, 427, 69300}},
+         true},
+        {"SamenwonendenBeideGeemigreerd",
+         BouwSamenwonendenBeideGeemigreerd,
+         700,
+         {{2, 4, 392, 550}, {2, 5, 392, 150}, {2, 4, 427, 44450}, {2, 5, 427, 24850}, {1, 6, 388, 700},
+          {1, 6, 392, 700}, {1, 6, 427, 69300}},
+         true},
+        // The married couple with wages of 10.000 and 5.000 in their foreign periods. Each Dutch period keeps
+        // its own threshold income: 550 and 150, box 1 44.450 and 24.850 as above, and over the year 45.000 +
+        // 10.000 - 550 = 54.450 and 25.000 + 5.000 - 150 = 29.850. Together over the one Dutch period the joint
+        // threshold stays on that period's joint threshold income of 70.000: 700, deductible 700, box 1 69.300
+        // (the joint year's 85.000 would give 850 and 550).
+        {"EchtpaarBeideGeemigreerdMetBuitenlandsLoon",
+         BouwEchtpaarBeideGeemigreerdMetBuitenlandsLoon,
+         700,
+         {{2, 4, 392, 550}, {2, 5, 392, 150}, {2, 4, 427, 44450}, {2, 5, 427, 24850}, {2, 0, 427, 54450},
+          {2, 1, 427, 29850}, {1, 6, 388, 700}, {1, 6, 392, 700}, {1, 6, 427, 69300}},
+         true},
+        // Only the filer moved: his Dutch period 1.000 - 1 % of 45.000 = 550, box 1 44.450; the partner, a
+        // resident all year (variant 0), 400 - 1 % of 25.000 = 150, box 1 24.850.
+        {"EchtpaarEenGeemigreerd",
+         BouwEchtpaarEenGeemigreerd,
+         550,
+         {{2, 4, 392, 550}, {2, 0, 392, 550}, {2, 0, 427, 44450}, {0, 1, 392, 150}, {0, 1, 427, 24850}}},
+    };
+    return gevallen;
+}
+
+class MigratieAftrek : public ::testing::TestWithParam<TMigratieGeval> {
+protected:
+    void TearDown() override {
+        proefaangiften::NieuweLegeAangifte();
+        RekenAllesDoor();
+    }
+};
+
+TEST_P(MigratieAftrek, TheDutchPeriodCarriesTheDeductionWorkedByHand) {
+    const TMigratieGeval& g = GetParam();
+    g.Bouw();
+    for (const TPost& p : g.Posten)
+        EXPECT_EQ(T(p.Variant, p.Entiteit, p.Item), p.Waarde)
+            << "variant " << p.Variant << ", entity " << p.Entiteit << ", item " << p.Item;
+    // The screen's column of the filer's Dutch period: his own, or the pair's when computed together.
+    EXPECT_EQ(WaardeVoorPeriode(0, 424, 4), g.Scherm);
+}
+
+// Both persons confirmed one Dutch period: the migration step's codes say so, the readers of the flag see it
+// and the screens show the pair's Dutch period together.
+TEST_P(MigratieAftrek, APairMovingTogetherIsComputedTogether) {
+    const TMigratieGeval& g = GetParam();
+    g.Bouw();
+    EXPECT_EQ(ZelfdeNLDPeriode, g.ZelfdePeriode);
+    EXPECT_EQ(NLDPeriodeSamen, g.ZelfdePeriode);
+    EXPECT_EQ(BeideNLDPeriode(0), g.ZelfdePeriode);
+    EXPECT_EQ(KiesEntiteit(2, 0), g.ZelfdePeriode ? 2 : 0);
+    EXPECT_TRUE(BuitenlandseSituatie);
+    EXPECT_TRUE(SplitsAftrekPerPeriode);
+    if (!g.ZelfdePeriode) return;
+    for (int p = 0; p <= 1; ++p) EXPECT_EQ(PersoonsCode(p, 12003), "j") << p;
+    EXPECT_EQ(AlgemeneCode(11016), "j");
+    EXPECT_EQ(Rekentabbladen[0].Kop, "Samen");
+    EXPECT_EQ(Rekentabbladen[0].Achtervoegsel, "Ned.per");
+    EXPECT_EQ(Rekentabbladen[0].Soort, 4);
+    EXPECT_EQ(Rekentabbladen[0].Variant, 1);
+}
+
+// What one recalculation leaves is final, and a saved return opened again gives the figures and the flags it
+// was saved with.
+TEST_P(MigratieAftrek, NeitherASecondRecalculationNorASaveAndReopenChangesAFigure) {
+    const TMigratieGeval& g = GetParam();
+    g.Bouw();
+    const THerberekenBeeld eerst = HerberekenBeeld();
+    const bool zelfde = ZelfdeNLDPeriode;
+    std::vector<AnsiString> codes;
+    for (int p = 0; p <= 1; ++p)
+        for (int c : {12001, 12002, 12003, 12006}) codes.push_back(PersoonsCode(p, c));
+    codes.push_back(AlgemeneCode(11016));
+    RekenAllesDoor();
+    VergelijkHerberekenBeelden(eerst, HerberekenBeeld(), std::string(g.Naam) + " recalculated");
+
+    const std::filesystem::path bestand =
+        std::filesystem::temp_directory_path() / ("migratieaftrek-" + std::to_string(::getpid()) + ".A21a");
+    ASSERT_TRUE(SlaAangifteOp(AnsiString(bestand.string())));
+    // Saving stamps the program version and packs the rate percentages into the person blocks.
+    const THerberekenBeeld bewaard = HerberekenBeeld();
+    proefaangiften::NieuweLegeAangifte();
+    RekenAllesDoor();
+    ASSERT_TRUE(LeesAangifte(AnsiString(bestand.string())));
+    std::filesystem::remove(bestand);
+    RekenAllesDoor();
+    VergelijkHerberekenBeelden(bewaard, HerberekenBeeld(), std::string(g.Naam) + " reopened");
+    EXPECT_EQ(ZelfdeNLDPeriode, zelfde);
+    std::vector<AnsiString> terug;
+    for (int p = 0; p <= 1; ++p)
+        for (int c : {12001, 12002, 12003, 12006}) terug.push_back(PersoonsCode(p, c));
+    terug.push_back(AlgemeneCode(11016));
+    EXPECT_EQ(terug, codes);
+}
+
+// A migrant who qualifies is taxed as a resident over the whole year: his deductions stay worked against the
+// whole year's threshold income, and the periods take their share of them. The single emigrant (his own
+// variant 0): threshold income 30.000 + 12.000 = 42.000, threshold 420, deductible 1.000 - 420 = 580, box 1
+// 42.000 - 580 = 41.420; all gifts are the Dutch period's, so that period takes all: not deductible 420,
+// deductible 580. The couple qualifying together (variant 1): joint threshold income 45.000 + 10.000 +
+// 25.000 + 5.000 = 85.000, threshold 850, gifts 1.400, deductible 550, all in the joint Dutch period.
+class MigratieAftrekKwalificerend : public ::testing::Test {
+protected:
+    void TearDown() override {
+        proefaangiften::NieuweLegeAangifte();
+        RekenAllesDoor();
+    }
+};
+
+TEST_F(MigratieAftrekKwalificerend, TheWholeYearsThresholdIsSplitOverThePeriods) {
+    const struct {
+        const char* Naam;
+        void (*Bouw)();
+        Int32 Variant;  // the filer's
+        Int32 Scherm;
+        std::vector<TPost> Posten;
+    } gevallen[] = {
+        {"emigrant",
+         BouwKwalificerendeEmigrantMetGift,
+         0,
+         580,
+         {{0, 0, 388, 420}, {0, 0, 392, 580}, {0, 0, 427, 41420}, {0, 4, 393, 420}, {0, 4, 392, 580},
+          {0, 8, 392, 0}}},
+        {"couple",
+         BouwKwalificerendEchtpaarBeideGeemigreerd,
+         1,
+         550,
+         {{1, 2, 388, 850}, {1, 2, 392, 550}, {1, 6, 393, 850}, {1, 6, 392, 550}, {1, 10, 392, 0}}},
+    };
+    for (const auto& g : gevallen) {
+        g.Bouw();
+        EXPECT_EQ(BerekeningsVariant[0], g.Variant) << g.Naam;
+        for (const TPost& p : g.Posten)
+            EXPECT_EQ(T(p.Variant, p.Entiteit, p.Item), p.Waarde)
+                << g.Naam << ": variant " << p.Variant << ", entity " << p.Entiteit << ", item " << p.Item;
+        EXPECT_EQ(WaardeVoorPeriode(0, 424, 4), g.Scherm) << g.Naam;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aangiften, MigratieAftrek, ::testing::ValuesIn(Gevallen()),
+                         [](const ::testing::TestParamInfo<TMigratieGeval>& i) { return std::string(i.param.Naam); });
+
+}  // namespace

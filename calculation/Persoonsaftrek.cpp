@@ -126,11 +126,10 @@ int AftrekEntiteit(int Variant, int Persoon, int Entiteit) {
 }
 
 TAftrekPlaats PaginaAftrekPlaats(int Persoon, Int32 Variant) {
+    if (Persoon == 2) return {Variant, Variant == 1 && PaarOverNLDPeriode() ? 6 : 2};
     const int p = Pers(Persoon);
-    if (FiscaalPartner == 0) {
-        const int e = AftrekEntiteit(BerekeningsVariant[static_cast<std::size_t>(p)], p, p);
-        if (e != p) return {0, e};
-    }
+    const int e = AftrekEntiteit(BerekeningsVariant[static_cast<std::size_t>(p)], p, p);
+    if (e != p) return {0, e};
     return {Variant, p};
 }
 
@@ -148,9 +147,10 @@ void MaakDrempelTeksten() {
     } else if (FiscaalPartner == 1) {
         AnsiString partner;
         PartnerOmschrijving(partner);
-        DrempelTekst1 = "Drempel aangever " + Bedrag(eigen(0, 388)) + ",  samen " + Bedrag(T(1, 2, 388));
-        DrempelTekst2 = "Drempel " + Kleineletters(partner) + " " + Bedrag(eigen(1, 388)) + ",  samen " +
-                        Bedrag(T(1, 2, 388));
+        const TAftrekPlaats s = PaginaAftrekPlaats(2, 1);
+        const Int32 samen = T(s.Variant, s.Entiteit, 388);
+        DrempelTekst1 = "Drempel aangever " + Bedrag(eigen(0, 388)) + ",  samen " + Bedrag(samen);
+        DrempelTekst2 = "Drempel " + Kleineletters(partner) + " " + Bedrag(eigen(1, 388)) + ",  samen " + Bedrag(samen);
     } else if (FiscaalPartner == 2 && Kwalificeert[0] && Kwalificeert[1]) {
         DrempelTekst1 = "Drempel samen " + Bedrag(T(1, 2, 388)) + " / Drempelinkomen " + Bedrag(T(1, 2, 420));
         DrempelTekst2 = DrempelTekst1;

@@ -27,9 +27,9 @@ void MaakDrempelTeksten();
 // own threshold income; else it is Entiteit's.
 int AftrekEntiteit(int Variant, int Persoon, int Entiteit);
 // Where the deduction pages and their threshold line read a person's care costs and gifts, which they read in
-// variant Variant of his own entity: for one without a fiscal partner, the computation the return took for
-// him (AftrekEntiteit in his own variant), as the report prints it. A couple's columns keep each person's
-// figures of variant Variant, which add up to the pair's in the joint column beside them.
+// variant Variant of his own entity: the computation the return took for him (AftrekEntiteit in his own
+// variant), as the report prints it. Persoon 2 is the pair's column: a couple computed together over their
+// one Dutch period have the pair's figures of that period, else the pair's of the year.
 struct TAftrekPlaats {
     Int32 Variant = 0;
     Int32 Entiteit = 0;

@@ -668,7 +668,7 @@ const TKoppelTabel& ZorgTabel() {
             const char* Kop = BewaarNaam(std::string("L") + ZorgRijen[Z].Naam);
             R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, AftrekKolomEntiteit, Bron, K::A), Kop));
             R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, AftrekKolomEntiteit, Bron, K::E), Kop));
-            R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 1, 2, Bron, K::S), Kop));
+            R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 1, AftrekKolomEntiteit, Bron, K::S), Kop));
         }
         for (std::size_t D = 0; D < DrempelRijen.size(); ++D) {
             const char* Bron = "care costs: threshold income, threshold and deduction lines of DrukSpecifiekeZorgkosten";

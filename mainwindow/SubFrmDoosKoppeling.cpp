@@ -66,7 +66,7 @@ bool WaardePlaats(const TKoppelRij& R, Int32 Persoon, Int32& Variant, Int32& Ent
         Variant = R.Variant;
     }
     if (Aftrek) {
-        if (!Binnen(Persoon, 0, 1)) return false;
+        if (!Binnen(Persoon, 0, 2)) return false;
         const TAftrekPlaats Plaats = PaginaAftrekPlaats(Persoon, Variant);
         Variant = Plaats.Variant;
         Entiteit = Plaats.Entiteit;
@@ -231,7 +231,6 @@ std::vector<std::string> ControleerBereik(const std::string& Pagina, const TKopp
                 if (!Binnen(R.Nummer, 1, 1000)) Fout("value item " + std::to_string(R.Nummer));
                 if (R.Variant != EigenVariant && !Binnen(R.Variant, 0, 2)) Fout("variant " + std::to_string(R.Variant));
                 if (R.Variant == EigenVariant && !Persoon) Fout("own variant of the joint column");
-                if (R.Entiteit == AftrekKolomEntiteit && !Persoon) Fout("own deduction entity of the joint column");
                 if (R.Entiteit != KolomEntiteit && R.Entiteit != AftrekKolomEntiteit && !Binnen(R.Entiteit, 0, 11))
                     Fout("entity " + std::to_string(R.Entiteit));
                 break;

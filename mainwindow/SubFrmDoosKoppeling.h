@@ -38,7 +38,8 @@ inline constexpr Int32 EigenVariant = -1;
 inline constexpr Int32 KolomEntiteit = -1;
 // The entity of a value item of the care costs and gifts: the column person's own computation of them, where
 // the return took it for him (PaginaAftrekPlaats): his own entity in the row's variant, or the Dutch period
-// of a migrant computed over it.
+// of a migrant computed over it; in the joint column the pair's, over their one Dutch period when the return
+// computes them together over it.
 inline constexpr Int32 AftrekKolomEntiteit = -2;
 
 struct TKoppelRij {

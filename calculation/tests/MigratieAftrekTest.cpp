@@ -5,7 +5,7 @@
 // split over the periods that the report's per-period block prints. The figures are worked by hand from the
 // 2020 rules: gifts above a threshold of 1 % of the threshold income (at least 60) and up to 10 % of it,
 // periodic gifts in full; specific care costs above 1,65 % of the threshold income (at least 136), the
-// costs of medicines raised by 40 % when the threshold income is at most 35.306; study costs above 250;
+// costs of medicines raised by 40 % when the threshold income is at most 35.375; study costs above 250;
 // weekend stays of a disabled person 0,19 a kilometre; alimony in full. Without a foreign-period income the
 // year's threshold income is the Dutch period's.
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ const std::vector<TMigratieGeval>& Gevallen() {
          1500,
          {{2, 4, 392, 1500}, {2, 0, 392, 1500}, {2, 0, 427, 18500}, {0, 4, 391, 1200}, {0, 4, 390, 500},
           {0, 4, 393, 200}, {0, 4, 375, 300}, {0, 4, 392, 1500}, {0, 8, 392, 0}}},
-        // Threshold income 30.000 (at most 35.306): medicines raised by 40 %, 1.500 + 600 = 2.100; threshold
+        // Threshold income 30.000 (at most 35.375): medicines raised by 40 %, 1.500 + 600 = 2.100; threshold
         // 1,65 % of 30.000 = 495; deductible 2.100 - 495 = 1.605; box 1 30.000 - 1.605 = 28.395.
         {"EmigrantMetMedicijnen",
          BouwEmigrantMetMedicijnen,

@@ -853,9 +853,12 @@ struct TAftrekPaginaGeval {
 //  - Unchanged: the emigrant who qualifies is taxed over the whole year, threshold income 42.000: threshold
 //    420, deductible 1.000 - 420 = 580. So is the resident with wages of 42.000: gifts as that; medicines not
 //    raised, threshold 1,65 % of 41.765 = 689 + 5,75 % of 235 = 13, 702; deductible 1.500 - 702 = 798.
-//  - Unchanged: the married couple who both left without qualifying, wages 45.000 + 10.000 and 25.000 +
-//    5.000: a couple's columns are each person's year beside the pair's year (gifts 1.000 and 400, thresholds
-//    1 % of 55.000 = 550 and of 30.000 = 300, together 1.400 and 1 % of 85.000 = 850), without a threshold line.
+//  - The married couple who both left on one day without qualifying and confirmed one Dutch period, wages
+//    45.000 + 10.000 and 25.000 + 5.000 (Dutch period + foreign period): the return computes them together
+//    over that period. Each column is that person's Dutch period (gifts 1.000 and 400, thresholds 1 % of
+//    45.000 = 450 and of 25.000 = 250, deductible 550 and 150), the joint column the pair's over it (1.400,
+//    1 % of 70.000 = 700), not the year's (1 % of 55.000 = 550, of 30.000 = 300, of 85.000 = 850); no
+//    threshold line.
 TEST_F(AftrekTest, TheDeductionPagesShowTheComputationTheReturnTookForThePerson) {
     const auto Euro = [](const char* Drempel, const char* Inkomen) {
         return AnsiString("Drempel \x80") + Drempel + " / Drempelinkomen \x80" + Inkomen;
@@ -896,8 +899,9 @@ TEST_F(AftrekTest, TheDeductionPagesShowTheComputationTheReturnTookForThePerson)
         {"couple who both left, gifts",
          migratieaangiften::BouwEchtpaarBeideGeemigreerdMetBuitenlandsLoon,
          "1448.00",
-         {{"clGewoonOverigA", "1.000"}, {"clDrempelGiftenA", "550"}, {"clGewoonOverigE", "400"},
-          {"clDrempelGiftenE", "300"}, {"clGewoonOverigSam", "1.400"}, {"clDrempelGiftenSam", "850"}},
+         {{"clGewoonOverigA", "1.000"}, {"clDrempelGiftenA", "450"}, {"clAftrekGiftenA", "550"},
+          {"clGewoonOverigE", "400"}, {"clDrempelGiftenE", "250"}, {"clAftrekGiftenE", "150"},
+          {"clGewoonOverigSam", "1.400"}, {"clDrempelGiftenSam", "700"}},
          ""},
     };
     Start();

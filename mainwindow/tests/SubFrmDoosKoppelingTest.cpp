@@ -97,7 +97,7 @@ TEST_F(SubFrmDoosKoppelingTest, AVariableOutsideItsKindsRangeFailsTheWalk) {
         {Entiteit12, true},
         {EigenSamen, true},
         {AftrekAangever, false},
-        {AftrekSamen, true},
+        {AftrekSamen, false},
         {Onbekend, true},
         {Rij(TVarSoort::PB, 6001, TKoppelKolom::S), true},
     };

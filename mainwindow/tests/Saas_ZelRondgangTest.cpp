@@ -130,6 +130,16 @@ struct RondgangTest : ZelHoofdFormTest {
         return commandclient::whileWindowsRun([P, Modus, Tekst] { return commandclient::command(P, Modus, Tekst); });
     }
 
+    // Unpacks the run's zip into Map with its password, given as one argument (it holds characters a shell
+    // would take).
+    static void PakUit(const std::string& Zip, const fs::path& Map) {
+        const std::string Z7 = ZevenZip();
+        ASSERT_FALSE(Z7.empty()) << "7-Zip (7z, 7zz or 7za) is not on PATH";
+        const auto Uit = rt::process::runAndCapture(
+            rt::process::CommandLine{Z7, {"x", "-y", AnsiString("-p") + MigratieWachtwoord, "-o" + Map.string(), Zip}});
+        ASSERT_EQ(Uit.exitCode, 0) << Uit.output;
+    }
+
     static std::string ZevenZip() {
         const char* Pad = std::getenv("PATH");
         std::string Rest = Pad ? Pad : "";
@@ -192,13 +202,9 @@ TEST_F(RondgangTest, FourReturnsThroughTheSlaveGiveTwoDocumentsTwoLinesAndNoLock
     EXPECT_FALSE(rt::files::isReadOnly(Klaas + ".A21a"));
     EXPECT_FALSE(rt::files::isReadOnly(Bos + ".A21a"));
 
-    // The zip opens with the password, given as one argument (it holds characters a shell would take).
-    const std::string Z7 = ZevenZip();
-    ASSERT_FALSE(Z7.empty()) << "7-Zip (7z, 7zz or 7za) is not on PATH";
+    // The zip opens with the password.
     const fs::path Terug = root / "terug";
-    const auto Uit = rt::process::runAndCapture(
-        rt::process::CommandLine{Z7, {"x", "-y", AnsiString("-p") + MigratieWachtwoord, "-o" + Terug.string(), Zip}});
-    ASSERT_EQ(Uit.exitCode, 0) << Uit.output;
+    ASSERT_NO_FATAL_FAILURE(PakUit(Zip, Terug));
     std::set<std::string> Inhoud;
     for (const auto& B : fs::directory_iterator(Terug)) Inhoud.insert(B.path().filename().string());
     EXPECT_EQ(Inhoud, (std::set<std::string>{PlatteNaam(Jansen) + ".SaaS.xml", PlatteNaam(Pieters) + ".SaaS.xml",
@@ -311,12 +317,8 @@ TEST_F(RondgangTest, BadReturnsGiveOneEntryEachAndTheRunGoesOn) {
 
     // The odd folder's return: its flat name, and its surname without the control character, the "&lt;"
     // typed in it as text (it reads back as typed).
-    const std::string Z7 = ZevenZip();
-    ASSERT_FALSE(Z7.empty());
     const fs::path Terug = root / "terug";
-    const auto Uit = rt::process::runAndCapture(
-        rt::process::CommandLine{Z7, {"x", "-y", AnsiString("-p") + MigratieWachtwoord, "-o" + Terug.string(), Zip}});
-    ASSERT_EQ(Uit.exitCode, 0) << Uit.output;
+    ASSERT_NO_FATAL_FAILURE(PakUit(Zip, Terug));
     EXPECT_NE(PlatteNaam(Vreemde).find("C#x~y~Vreemd"), std::string::npos);
     const std::string V = lees(Terug / (PlatteNaam(Vreemde) + ".SaaS.xml"));
     EXPECT_NE(V.find("<P_Achternaam>A&amp;lt;B" + std::string(33, 'x') + "</P_Achternaam>"), std::string::npos);
@@ -376,12 +378,8 @@ TEST_F(RondgangTest, ARunClaimsNothingInTheDefermentRegisterAndCarriesItsData) {
     }
 
     // The documents hold each client's data from the register, the link and the record's number.
-    const std::string Z7 = ZevenZip();
-    ASSERT_FALSE(Z7.empty());
     const fs::path Terug = root / "terug";
-    const auto Uit = rt::process::runAndCapture(
-        rt::process::CommandLine{Z7, {"x", "-y", AnsiString("-p") + MigratieWachtwoord, "-o" + Terug.string(), Zip}});
-    ASSERT_EQ(Uit.exitCode, 0) << Uit.output;
+    ASSERT_NO_FATAL_FAILURE(PakUit(Zip, Terug));
     const std::pair<AnsiString, const char*> Documenten[] = {{Jansen, "Klant0"}, {Pieters, "Klant1"}, {Bos, "Klant2"}};
     for (std::size_t K = 0; K < 3; ++K) {
         const auto& [Bestand, Klant] = Documenten[K];
@@ -489,12 +487,8 @@ TEST_F(RondgangTest, AReturnWhoseAnnualAccountsVanishedIsWrittenWithoutThemAndSa
     const std::string Melding = lees(ZipMap / "Jansen.A21a.SaaS.log");
     EXPECT_EQ(Melding.substr(0, 34), ";Jaarstukkenbestand niet gevonden:") << Melding;
     EXPECT_NE(Melding.find(pad(Aangiften / "Bakker.a21w")), std::string::npos) << Melding;
-    const std::string Z7 = ZevenZip();
-    ASSERT_FALSE(Z7.empty());
     const fs::path Terug = root / "terug";
-    const auto Uit = rt::process::runAndCapture(
-        rt::process::CommandLine{Z7, {"x", "-y", AnsiString("-p") + MigratieWachtwoord, "-o" + Terug.string(), Zip}});
-    ASSERT_EQ(Uit.exitCode, 0) << Uit.output;
+    ASSERT_NO_FATAL_FAILURE(PakUit(Zip, Terug));
     const std::string J = lees(Terug / (PlatteNaam(Jansen) + ".SaaS.xml"));
     EXPECT_NE(J.find("<P_Achternaam>Jansen</P_Achternaam>"), std::string::npos);
     EXPECT_EQ(J.find("<Ondernemingen>"), std::string::npos);

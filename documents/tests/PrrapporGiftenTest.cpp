@@ -190,30 +190,23 @@ TEST_F(RapportGiften, OrdinaryGiftListsPerKind) {
 // immigrant: a periodic gift of 1.200 in full,
 // 500 ordinary less 1 % of 20.000 = 300 deductible, together 1.500.
 TEST_F(RapportGiften, AMigrantsGiftsPerPeriodAsTheScreenShowsThem) {
+    // The foreign period's wages leave the Dutch period's computation as it is.
+    const GiftRegels Emigrant = {
+        "Giften", "Gewone giften, geen culturele of SBBI-instellingen 1.000", "Drempel giften 1% van 30.000 300",
+        "- ---------", "Aftrekbaar bedrag gewone giften 700", "Berekening aftrek giften per periode",
+        "Nederlandse Buitenl. Jaar-", "periode periode totaal", "Andere gewone giften 1.000 0 1.000",
+        "+ --------- + --------- + ---------", "Gewone giften 1.000 0 1.000", "Niet-aftrekbaar bedrag 300 0 300",
+        "- --------- - --------- - ---------", "Aftrek gewone giften 700 0 700", "~~~~~~~~~~~",
+        "Overige gewone giften", "Stichting Goede Doelen 1.000", "~~~~~~~~~~~"};
     const struct {
         const char* Naam;
         void (*Bouw)();
         Int32 Scherm;
         GiftRegels Verwacht;
     } gevallen[] = {
-        {"emigrant",
-         migratieaangiften::BouwEmigrantMetGift,
-         700,
-         {"Giften", "Gewone giften, geen culturele of SBBI-instellingen 1.000", "Drempel giften 1% van 30.000 300",
-          "- ---------", "Aftrekbaar bedrag gewone giften 700", "Berekening aftrek giften per periode",
-          "Nederlandse Buitenl. Jaar-", "periode periode totaal", "Andere gewone giften 1.000 0 1.000",
-          "+ --------- + --------- + ---------", "Gewone giften 1.000 0 1.000", "Niet-aftrekbaar bedrag 300 0 300",
-          "- --------- - --------- - ---------", "Aftrek gewone giften 700 0 700", "~~~~~~~~~~~",
-          "Overige gewone giften", "Stichting Goede Doelen 1.000", "~~~~~~~~~~~"}},
-        {"emigrant with wages in the foreign period",
-         migratieaangiften::BouwEmigrantMetGiftEnBuitenlandsLoon,
-         700,
-         {"Giften", "Gewone giften, geen culturele of SBBI-instellingen 1.000", "Drempel giften 1% van 30.000 300",
-          "- ---------", "Aftrekbaar bedrag gewone giften 700", "Berekening aftrek giften per periode",
-          "Nederlandse Buitenl. Jaar-", "periode periode totaal", "Andere gewone giften 1.000 0 1.000",
-          "+ --------- + --------- + ---------", "Gewone giften 1.000 0 1.000", "Niet-aftrekbaar bedrag 300 0 300",
-          "- --------- - --------- - ---------", "Aftrek gewone giften 700 0 700", "~~~~~~~~~~~",
-          "Overige gewone giften", "Stichting Goede Doelen 1.000", "~~~~~~~~~~~"}},
+        {"emigrant", migratieaangiften::BouwEmigrantMetGift, 700, Emigrant},
+        {"emigrant with wages in the foreign period", migratieaangiften::BouwEmigrantMetGiftEnBuitenlandsLoon, 700,
+         Emigrant},
         {"emigrant with gifts in both periods",
          migratieaangiften::BouwEmigrantMetGiftenInBeidePerioden,
          700,

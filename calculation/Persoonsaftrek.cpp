@@ -157,10 +157,9 @@ void MaakDrempelTeksten() {
     }
 }
 
-void BerekenDrempelStap() {
-    BerekenGiftenStap();
-    MaakDrempelTeksten();
-}
+// The threshold lines are made once the deductions are split over the periods (BerekenBoxen): a migrant's
+// read his Dutch period's own computation.
+void BerekenDrempelStap() { BerekenGiftenStap(); }
 
 void BerekenProrataFactor() {
     using namespace rekenhulp;

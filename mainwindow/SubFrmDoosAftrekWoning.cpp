@@ -342,7 +342,7 @@ const TKoppelTabel& GiftTabel() {
             const char* Van = Drempel ? DrempelBron : Bron;
             R.push_back(MetKop(Item(N[I++].c_str(), G.Item, Variant, AftrekKolomEntiteit, Van, K::A), Kop));
             R.push_back(MetKop(Item(N[I++].c_str(), G.Item, Variant, AftrekKolomEntiteit, Van, K::E), Kop));
-            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, 1, AftrekKolomEntiteit, Drempel ? DrempelBron : Bron, K::S), Kop));
+            R.push_back(MetKop(Item(N[I++].c_str(), G.Item, 1, AftrekKolomEntiteit, Van, K::S), Kop));
         }
         // The deduction as the return form and the message have it: the person's own, or his part of the pair's.
         R.push_back(MetKop(Item(N[I++].c_str(), 392, EigenVariant, KolomEntiteit,

@@ -36,6 +36,16 @@ bool EindigtOp(const AnsiString& Naam, const AnsiString& Eind) {
     return Naam.size() >= Eind.size() && Naam.compare(Naam.size() - Eind.size(), Eind.size(), Eind) == 0;
 }
 
+// The save question of changes not saved yet; Gevolg, when given, says before the question what a "Nee"
+// leaves undone.
+Int32 VraagOfOpslaan(TVitHoofdForm& H, const AnsiString& Gevolg = {}) {
+    AnsiString Tekst = H.Inibestand().ProductTitel + " : U heeft gegevens gewijzigd" + "\n\r" +
+                       "maar het bestand nog niet opgeslagen." + "\n\r";
+    if (!Gevolg.empty()) Tekst += Gevolg + "\n\r";
+    return ToonMelding(Tekst + "Wilt u het bestand opslaan?", mtConfirmation, mbYes | mbNo | mbCancel,
+                       HelpBestandenCode);
+}
+
 // The save question of a return whose changes record work done for it that a save could not keep (OpslagGevolg).
 // Such a save may fail at every try (a return taken over never saves again), and the plain road would then keep
 // the return, and the program, open for good. What stays undone is said once, and the user may go on without
@@ -43,10 +53,7 @@ bool EindigtOp(const AnsiString& Naam, const AnsiString& Eind) {
 bool VraagOpslaanMetGevolg(TVitHoofdForm& H) {
     bool GevolgGezegd = false;
     if (!H.AutomatischOpslaanAan) {
-        switch (ToonMelding(H.Inibestand().ProductTitel + " : U heeft gegevens gewijzigd" + "\n\r" +
-                                "maar het bestand nog niet opgeslagen." + "\n\r" + H.OpslagGevolg + "\n\r" +
-                                "Wilt u het bestand opslaan?",
-                            mtConfirmation, mbYes | mbNo | mbCancel, HelpBestandenCode)) {
+        switch (VraagOfOpslaan(H, H.OpslagGevolg)) {
             case mrYes:
                 GevolgGezegd = true;
                 break;
@@ -294,10 +301,7 @@ bool TVitHoofdForm::VraagOpslaan() {
         Antwoord = !Gewijzigd;
     } else {
         // 5
-        const AnsiString ProductNaam = Inibestand().ProductTitel;
-        switch (ToonMelding(ProductNaam + " : U heeft gegevens gewijzigd" + "\n\r" +
-                                "maar het bestand nog niet opgeslagen." + "\n\r" + "Wilt u het bestand opslaan?",
-                            mtConfirmation, mbYes | mbNo | mbCancel, HelpBestandenCode)) {
+        switch (VraagOfOpslaan(*this)) {
             case mrYes:
                 Antwoord = Opslaan() && !Gewijzigd;
                 break;

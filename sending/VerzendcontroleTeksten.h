@@ -462,6 +462,17 @@ constexpr const char* VcRubInvesteringsoverzicht = "\\Investeringen\\Overzicht";
 constexpr const char* VcForType4 = "FOR 1-1 op balans ";
 constexpr const char* VcForType4Van = " telt niet mee bij jaarstukvariant 4 (SV geen herl), neem de FOR van ";
 constexpr const char* VcForType4Waar = " op in jaarstuk type 5 (Pers.bij 4)";
+// The name ties accounts of type 5 to their partnership: where two partnerships of the person bear one name, an
+// account of type 5 of that name ties to neither, and each partnership's reserve is named with this end.
+constexpr const char* VcForType4Gelijknamig =
+    "; meer samenwerkingsverbanden (SV geen herl) hebben deze naam: geef elk een eigen naam en zijn jaarstuk type 5 "
+    "dezelfde naam";
+// Accounts of type 5 whose name is that of none of the person's partnerships of type 4: text before the person,
+// and the end.
+constexpr const char* VcType5ZonderVerband = "Jaarstuk type 5 (Pers.bij 4) van ";
+constexpr const char* VcType5ZonderVerbandWaar =
+    " draagt de naam van geen samenwerkingsverband (SV geen herl): het hoort bij het samenwerkingsverband met "
+    "dezelfde naam";
 constexpr const char* VcNegatiefJaarstuk = ": jaarstuk bevat niet toegestaan negatief bedrag";
 constexpr const char* VcNegatief = " negatief ";
 constexpr const char* VcRubOb = "Jaarstukken\\Balans\\Schulden\\Specificatie schuld omzetbelasting";

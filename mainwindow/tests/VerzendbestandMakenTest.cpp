@@ -1055,6 +1055,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+struct AutomatischNaAkkoord : VerzendTest, ::testing::WithParamInterface<bool> {
+    void TearDown() override {
+        ++modaaltest::Ronde;
+        VerzendTest::TearDown();
+    }
+};
+
+}  // namespace
+
+// The 5-minute save after the client's approval was placed and a colleague took the return over. On the road that
+// locks the return after sending, the approval's own save already said what stays undone, and the timer says
+// nothing more: its failures only go to the log. On the road that leaves the return open nothing was said yet, and
+// the timer's first failure says it, once. The approval stays in memory, the return changed.
+TEST_P(AutomatischNaAkkoord, TheFiveMinuteSaveSaysOnceWhatStaysUndone) {
+    const bool Vergrendeld = GetParam();
+    TZelHoofdForm& H = PlaatsingWaarvanDeOpslagMislukt(DoorCollega, Vergrendeld);
+    H.SetAutomatischOpslaan(true);
+    for (int I = 0; I < 3; ++I) EXPECT_FALSE(H.AutomatischOpslaan());
+    std::vector<AnsiString> Teksten;
+    for (const auto& M : Meldingen) Teksten.push_back(M.Tekst);
+    std::vector<AnsiString> Verwacht;
+    if (!Vergrendeld)
+        Verwacht = {"Fout bij het opslaan van " + H.GeefHuidigBestand() + "\n\r" + OvergenomenReden + "\r\n\r\n" +
+                    NietOpgeslagen};
+    EXPECT_EQ(Teksten, Verwacht);
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_EQ(PersoonsCode(0, 12034), "j");
+    EXPECT_EQ(VerzendLees(Lockbestand(H.GeefHuidigBestand())), "//collega/d/IB2020/Jansen\r\n");
+    // Closed without saving, as the close then offers.
+    Antwoorden = {mrYes};
+    EXPECT_TRUE(H.close());
+    StopZel();
+    EXPECT_EQ(Aangiften(), VoorHetAkkoord);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpElkeWeg, AutomatischNaAkkoord, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& I) { return I.param ? "Locked" : "Unlocked"; });
+
+namespace {
+
 struct TOpslaanAlsGeval {
     const char* Wat;
     VerzendTest::Faalweg Hoe;

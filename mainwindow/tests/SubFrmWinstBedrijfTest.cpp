@@ -14,16 +14,20 @@
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/WinstOndernemingen.h"
 #include "documents/Documentafdrukken.h"
+#include "framework/VitCheckList.h"
 #include "framework/VitComps.h"
 #include "mainwindow/tests/InvestKaartHulp.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmInvest.h"
+#include "mainwindow/dialogen/DlgWaarschuwingen.h"
 #include "mainwindow/tests/SubFrmWinstHulp.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/capture/AfdrukOpvang.h"
+#include "platform/qt/Tekst.h"
 #include "print/tests/AfdrukGolden.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
+#include "returndata/Kantoor.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Opslaggebieden.h"
 #include "returndata/tests/InvesteringVoorbeeld.h"
@@ -792,6 +796,41 @@ TEST_P(ForType4Test, AReserveOnTheBalanceOfType4CountsOnlyWhereAPartnersOwnAccou
 INSTANTIATE_TEST_SUITE_P(Balansen, ForType4Test, ::testing::ValuesIn(ForType4Gevallen),
                          [](const ::testing::TestParamInfo<TForType4Geval>& I) { return std::string(I.param.Naam); });
 
+// The warnings (F7) from the page of the reserve in the annual accounts of type 4 above, with the office's Becon
+// number not filled: the reserve line, a warning of that page, comes first, and it and the office's line, which
+// leads to no page of the contents but to the office data, show the picture of their kind as every warning does.
+TEST_F(AandeelTest, TheWarningsOfThePageShownAndOfTheOfficeShowThePictureOfTheirKind) {
+    Begin();
+    Alleenstaand();
+    RekenAllesDoor();
+    Samenwerkingsverband("Vof De Hoek", 0, 3);
+    VoegJaarstukKaartToe("1101.00", 160000, 80000, "Kapitaal", false);
+    VoegJaarstukKaartToe("1111.00", 10000, 0, "Oudedagsreserve", false);
+    Onttrekkingen(0, 40000);
+    Ga("1111.00");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "1111.00");
+    RekenAllesDoor();
+    ASSERT_TRUE(Kantoorgegevens.KantoorBecon.empty());
+    std::vector<std::string> Regels;
+    BijDialoog<TdlgWaarschuwingen>(
+        [&Regels](TdlgWaarschuwingen& D) {
+            for (Int32 I = 0; I < D.VitCheckList1->Count(); ++I) {
+                const TCheckItem& It = D.VitCheckList1->Item(I);
+                Regels.push_back(It.Tekst + "|" + vq::ansi(It.Plaatje->toolTip()));
+            }
+            D.bbSluiten->click();
+        },
+        [](TdlgWaarschuwingen& D) { D.bbSluiten->click(); });
+    Zel->Actie("axWaarschuwingen")->trigger();
+    vq::processMessages();
+    ASSERT_FALSE(Regels.empty());
+    EXPECT_EQ(Regels[0], "Vof De Hoek\n\rFOR 1-1 op balans 10.000 telt niet mee bij jaarstukvariant 4 (SV geen herl), "
+                         "neem de FOR van aangever op in jaarstuk type 5 (Pers.bij 4)|Waarschuwing");
+    EXPECT_NE(std::find(Regels.begin(), Regels.end(), "Beconnummer is niet ingevuld|Waarschuwing"), Regels.end())
+        << ::testing::PrintToString(Regels);
+    for (const std::string& R : Regels) EXPECT_NE(R.back(), '|') << R;
+}
+
 // A partner in two partnerships whose accounts are kept whole (type 4) has a reserve in each: "Vof Een"
 // holds 10,000 at 1-1 on its balance, "Vof Twee" 7,000 (cards of "1111.00"). His own accounts of type 5 of a
 // partnership bear its name and carry his part of its reserve; those of the other partnership do not carry
@@ -1030,3 +1069,4 @@ TEST_F(AandeelTest, AfterTheConversionAPartnersOpeningReserveStaysLastYearsClosi
 }
 
 }  // namespace
+

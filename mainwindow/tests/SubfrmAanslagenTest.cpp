@@ -506,7 +506,7 @@ TEST_F(AanslagenTest, TheContentsListHasTheScreenAndItsTwentyPages) {
     EXPECT_TRUE(S.GeldigePaginaNr(14));
     EXPECT_TRUE(S.GeldigePaginaNr(15));
     EXPECT_EQ(S.KgWereld[3]->Kol(2).KopRegel(), "Rest");
-    EXPECT_EQ(S.KgWereld[2]->Kol(2).KopRegel(), "Rest");
+    EXPECT_EQ(S.KgWereldBox3[1]->Kol(0).KopRegel(), "Rest");
 }
 
 TEST_F(AanslagenTest, ThePeriodGridsOfTheAssetsPageFollowTheCalculationsTabs) {
@@ -1234,8 +1234,8 @@ TEST_F(AanslagenTest, TheZvwContinuationPageEndsWithItsFootnote) {
         }
 }
 
-// The fourth world-income page shows the world threshold income of the person of the tab. The rest
-// column has no place in the return yet and takes no input.
+// The fourth world-income page shows the world threshold income of the person of the tab. Only the rest
+// column takes input there, besides the inputs under the grid.
 TEST_F(AanslagenTest, TheLastWorldIncomePageShowsTheThresholdIncomeOfThePersonOfTheTab) {
     Echtpaar();
     for (const auto& [Letter, Loon] : {std::pair{"A", 30000}, std::pair{"E", 20000}}) {
@@ -1249,7 +1249,8 @@ TEST_F(AanslagenTest, TheLastWorldIncomePageShowsTheThresholdIncomeOfThePersonOf
     TsubfrmAanslagen& S = Toon(19);
     ASSERT_TRUE(PartnerTonen);
     for (TKolomGrid* G : S.KgWereld)
-        for (Int32 K = 0; K < G->KolomCount(); ++K) EXPECT_TRUE(G->KolomAlleenLezen(K)) << K;
+        for (Int32 K = 0; K < G->KolomCount(); ++K)
+            EXPECT_EQ(G->KolomAlleenLezen(K), !(K == 2 && G->KolomCount() == 4)) << K;
     // Wages only: the threshold income is the wages, no world-income correction.
     EXPECT_EQ(Tekst(S.clWereldDrempel), "30.000");
     S.WisselNaarPersoon(1);
@@ -1479,18 +1480,22 @@ TEST_F(AanslagenTest, ThePagesWithThePersonTabsStandClearOfThem) {
 }
 
 // Each world-income page names its columns in a heading row: the income, what the Netherlands taxes, the rest
-// and the world; the last page's third column is the rest column too.
+// and the world; the last page's third column is the rest column too. The box-3 page has a grid per column.
 TEST_F(AanslagenTest, EachWorldIncomePageShowsTheHeadingsOfItsColumns) {
     TsubfrmAanslagen& S = Toon(16);
     const std::array<const char*, 4> Koppen{"Inkomen", "Belast NLD", "Rest", "Wereld"};
-    for (std::size_t I = 0; I < S.KgWereld.size(); ++I) {
+    for (std::size_t I : {0u, 1u, 3u}) {
         TKolomGrid& G = *S.KgWereld[I];
         ASSERT_EQ(G.FixedRows(), 1) << I;
         for (Int32 K = 0; K < 4; ++K) EXPECT_EQ(rt::trim(G.GetCel(K, 0)), Koppen[static_cast<std::size_t>(K)]) << I << "," << K;
     }
+    const std::array<const char*, 3> Box3{"Belast NLD", "Rest", "Wereld"};
+    for (std::size_t K = 0; K < 3; ++K) EXPECT_EQ(rt::trim(S.KgWereldBox3[K]->GetCel(0, 0)), Box3[K]) << K;
     // The captions of the rows stand under the heading row.
     EXPECT_EQ(Cel(*S.KgWereld[0], 0, 0), "Winst uit onderneming");
-    EXPECT_EQ(Cel(*S.KgWereld[3], 0, 0), "Subtotaal vorig scherm");
+    EXPECT_EQ(Cel(*S.KgWereld[0], 0, 13), "Subtotaal volgend scherm");
+    EXPECT_EQ(Cel(*S.KgWereld[1], 0, 0), "Subtotaal vorig scherm");
+    EXPECT_EQ(Cel(*S.KgWereld[3], 0, 0), "Terugontvangen pers.geb.aftrek");
 }
 
 // The life-course leave taken is typed per person in the persons' columns, level with its caption.
@@ -1545,10 +1550,8 @@ namespace {
 // Zvw contribution and the second page of the capital comparison.
 const std::set<std::string> Uitkomsten{"_Verdeling bezittingen", "Inkomen", "Belasting", "Na dit jaar", "Zfw",
                                        "_Vermogensvergelijking (vervolg)"};
-// The world-income pages: the return keeps no world-income figures yet, so their rest column is read-only
-// like the others (the screen says so where it builds them) and they have nothing to enter.
-const std::set<std::string> WereldinkomenZonderPlaats{"Wereld/PH 1 (buitenlander)", "Wereld/PH 2 (buitenlander)",
-                                                      "Wereld/PH 3 (buitenlander)", "Wereld/PH 4 (buitenlander)"};
+// The world-income page of box 3 for the 90 % rule: figures of the calculation only.
+const std::set<std::string> WereldinkomenZonderPlaats{"Wereld/PH 3 (buitenlander)"};
 
 struct AanslagenOpmaakTest : AanslagenTest {
     paginacontrole::TPaginaControle C;

@@ -3,9 +3,10 @@
 // the calculation (the qualifying test): per item what the Netherlands taxes, the rest and the world. The
 // rest column is the user's where the calculation leaves it to him; it is kept in the return with the
 // table, and the recalculation makes the world column, the Dutch share and the qualifying status from it.
-#include <QFontMetrics>
+#include <array>
+#include <vector>
 
-#include "calculation/Herberekening.h"
+#include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
 #include "framework/KolSGrid32.h"
 #include "framework/SchermBouw.h"

@@ -30,6 +30,7 @@
 #include "returndata/AangifteTabellen.h"
 #include "sending/Verzendcontrole.h"
 #include "sending/qt/MaakVerzending.h"
+#include "xbrl/tests/XbrlAangifteBouw.h"
 
 namespace {
 
@@ -1682,22 +1683,12 @@ struct WereldinkomenTest : AanslagenTest {
     // A taxpayer of the C form living in Germany, who asks to qualify, answers the foreign questions and has
     // Dutch wages of 36,000 on a "0110.00" card (its column 3), as the Persoon screen and the card box keep them.
     static void GekwalificeerdeBuitenlander() {
-        Alleenstaande();
+        xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
         AlgemeneCode(11036) = "4";
-        PersoonsTekst(0, 10114) = "J.";
-        PersoonsTekst(0, 10021) = "Jansen";
-        PersoonsTekst(0, 10028) = "123456782";
         PersoonsCode(0, 12010) = "c";
-        PersoonsTekst(0, 10151) = "DEU";
-        PersoonsTekst(0, 10156) = "DEU";
-        PersoonsCode(0, 12076) = "j";
-        PersoonsCode(0, 12079) = "j";
-        PersoonsCode(0, 12064) = "j";
-        TKaartPositie* K = NieuweKaart(Kaartenbak, KaartVulteller, "0110.00", "A");
-        ASSERT_NE(K, nullptr);
-        K->Status = KaartInGebruik;
-        K->Kaart.Omschrijving = "Werkgever";
-        K->Kaart.Bedrag[3] = 36000;
+        for (int Land : {10151, 10156}) PersoonsTekst(0, Land) = "DEU";
+        for (int Ja : {12076, 12079, 12064}) PersoonsCode(0, Ja) = "j";
+        xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 36000}}, "Werkgever");
         RekenAllesDoor();
     }
     // The findings of the check before sending on the open return, as the main form's "Controle" runs it.

@@ -247,11 +247,13 @@ void TsubfrmAanslagen::KoppelWereld() {
         // The total of the person, with the Dutch share of it, and the couple's.
         TKolomGrid& Eigen = *KgWereldTotaal[static_cast<std::size_t>(Pagina)];
         KoppelGridCelGetal(1, 0, Eigen, K(p, 0, 135));
-        KoppelGridCelTekst(2, 0, Eigen, 13, PercentageTekst[static_cast<std::size_t>(p)]);
+        // The calculation's text is bound whole ("    = 100% van " is longer than the 13 characters the column
+        // shows, which it shows without the leading blanks).
+        KoppelGridCelTekst(2, 0, Eigen, 40, PercentageTekst[static_cast<std::size_t>(p)]);
         KoppelGridCelGetal(3, 0, Eigen, K(p, 2, 135));
         TKolomGrid& Paar = *KgWereldTotaalPartner[static_cast<std::size_t>(Pagina)];
         KoppelGridCelGetal(1, 0, Paar, K(2, 0, 135));
-        KoppelGridCelTekst(2, 0, Paar, 13, PercentageTekst[2]);
+        KoppelGridCelTekst(2, 0, Paar, 40, PercentageTekst[2]);
         KoppelGridCelGetal(3, 0, Paar, K(2, 2, 135));
     }
     if (Pagina == 1) {

@@ -1727,6 +1727,7 @@ const std::string NietBelast = "Claimt kwalificerende buitenlandse belastingplic
 // The 90 % test of a qualifying foreign taxpayer (art. 7.8 Wet IB 2001): at least 90 % of the world income taxed
 // in the Netherlands. Dutch wages 36,000 and foreign wages typed in the rest column of "Buitenlands loon tegenw.
 // arbeid" on Wereld/PH 1/4; the share is whole percents, cut:
+//   none:  36,000 / 36,000 = 100 %    -> 100, qualifies
 //   3,000: 36,000 / 39,000 = 92.3 %  -> 92, qualifies (status 1)
 //   4,000: 36,000 / 40,000 = 90.0 %  -> 90, qualifies (exactly 90 %)
 //   4,001: 36,000 / 40,001 = 89.997 % -> 89, does not (status 4): the check refuses the claim
@@ -1739,7 +1740,8 @@ TEST_F(WereldinkomenTest, TheForeignWagesTypedOnTheFirstWorldPageDecideTheNinety
         Int32 Status;          // item 478
         bool Geweigerd;
     };
-    const Geval Gevallen[] = {{"3000", "39.000", "= 92% van", 1, false},
+    const Geval Gevallen[] = {{"0", "36.000", "= 100% van", 1, false},
+                              {"3000", "39.000", "= 92% van", 1, false},
                               {"4000", "40.000", "= 90% van", 1, false},
                               {"4001", "40.001", "= 89% van", 4, true},
                               {"5000", "41.000", "= 87% van", 4, true}};

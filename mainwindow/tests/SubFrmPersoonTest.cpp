@@ -978,6 +978,22 @@ std::vector<KantoorGeval> KantoorGevallen() {
 
 INSTANTIATE_TEST_SUITE_P(ElkeWeg, KantoorTest, ::testing::ValuesIn(KantoorGevallen()));
 
+// The office the return holds, picked again with the mouse, changes nothing: the close asks nothing.
+TEST_F(PersoonTest, PickingTheOfficeTheReturnHoldsLeavesTheReturnUnchanged) {
+    TsubFrmPersoon& S = Open([] {
+        VulCompletePersoon("J.", "Jansen", "123456782");
+        PersoonsTekst(0, 10053) = KantoorTest::Kantoor(4);
+    });
+    ASSERT_TRUE(Naar(6));
+    ASSERT_EQ(S.cmbKantAang->currentIndex(), ZoekBelastingkantoor(4));
+    Gewijzigd = false;
+    KantoorTest::KiesMetMuis(*S.cmbKantAang, ZoekBelastingkantoor(4));
+    EXPECT_FALSE(Gewijzigd);
+    Meldingen.clear();
+    EXPECT_TRUE(Zel->close());
+    EXPECT_FALSE(Getoond("U heeft gegevens gewijzigd"));
+}
+
 // A choice made on the dossier page of one return never lands in the next one read while the page is
 // shown: the page's memory of the choice goes with the return.
 TEST_F(PersoonTest, AnOfficeChosenInOneReturnIsNotStoredIntoTheNextRead) {

@@ -138,6 +138,22 @@ struct PersoonTest : ZelHoofdFormTest {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         vq::processMessages();
     }
+    static void Druk(Qt::Key K, Qt::KeyboardModifiers M = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), K, M);
+        vq::processMessages();
+    }
+    // Clicks the node of the contents tree that bears the caption, as the user who goes to its page.
+    void KlikInBoom(const char* Rubriek) {
+        auto* Boom = dynamic_cast<TfrmVitTreeView*>(Zel->TreeView.data());
+        ASSERT_NE(Boom, nullptr);
+        QTreeWidgetItem* Node = nullptr;
+        for (QTreeWidgetItem* N : Boom->AlleNodes())
+            if (N->text(TfrmVitTreeView::KolomRubriek) == QLatin1String(Rubriek)) Node = N;
+        ASSERT_NE(Node, nullptr);
+        QTreeWidget& Lijst = *Boom->cxTreeList1;
+        QTest::mouseClick(Lijst.viewport(), Qt::LeftButton, {}, Lijst.visualItemRect(Node).center());
+        vq::processMessages();
+    }
     void TearDown() override {
         ZelHoofdFormTest::TearDown();
         Uitstelvlag1 = Uitstelvlag2 = 0;
@@ -522,10 +538,6 @@ struct PersoonVakTest : PersoonTest, ::testing::WithParamInterface<VakGeval> {
         TsubFrmPersoon& S = Scherm();
         return V == PersoonVak::ZelfdeAdres ? S.cbxZelfdeAdres : V == PersoonVak::KoppelAang ? S.cbxKoppelAang : S.cbxKoppelEcht;
     }
-    static void Druk(Qt::Key K, Qt::KeyboardModifiers M = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), K, M);
-        vq::processMessages();
-    }
     void Wijzig(TVitCheckBox* B, VakWijze Hoe) {
         B->setFocus(Qt::TabFocusReason);
         vq::processMessages();
@@ -565,15 +577,7 @@ struct PersoonVakTest : PersoonTest, ::testing::WithParamInterface<VakGeval> {
                 EXPECT_EQ(HuidigBestand, Ander);
                 break;
             case VakWeg::Boom: {
-                auto* Boom = dynamic_cast<TfrmVitTreeView*>(Zel->TreeView.data());
-                ASSERT_NE(Boom, nullptr);
-                QTreeWidgetItem* Situatie = nullptr;
-                for (QTreeWidgetItem* N : Boom->AlleNodes())
-                    if (N->text(TfrmVitTreeView::KolomRubriek) == QLatin1String("Situatie")) Situatie = N;
-                ASSERT_NE(Situatie, nullptr);
-                QTreeWidget& Lijst = *Boom->cxTreeList1;
-                QTest::mouseClick(Lijst.viewport(), Qt::LeftButton, {}, Lijst.visualItemRect(Situatie).center());
-                vq::processMessages();
+                KlikInBoom("Situatie");
                 EXPECT_EQ(Scherm().HuidigePagina, 1);
                 // The page left keeps the change for the save that follows.
                 EXPECT_TRUE(Gewijzigd);
@@ -832,10 +836,6 @@ struct KantoorTest : PersoonTest, ::testing::WithParamInterface<KantoorGeval> {
         return PersoonsTekst(0, 10053);
     }
     static AnsiString Kantoor(Int32 Code) { return KantoorTekst(ZoekBelastingkantoor(Code)).substr(0, 20); }
-    static void Druk(Qt::Key K, Qt::KeyboardModifiers M = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), K, M);
-        vq::processMessages();
-    }
     // Picks the item in the open list with the mouse.
     static void KiesMetMuis(TVitComboBox& C, Int32 Index) {
         C.showPopup();
@@ -927,15 +927,7 @@ TEST_P(KantoorTest, TheOfficeTheBoxShowsIsSavedOrTheRoadAsks) {
             EXPECT_EQ(HuidigBestand, Naam);
             break;
         case KantoorWeg::Boom: {
-            auto* Boom = dynamic_cast<TfrmVitTreeView*>(Zel->TreeView.data());
-            ASSERT_NE(Boom, nullptr);
-            QTreeWidgetItem* Situatie = nullptr;
-            for (QTreeWidgetItem* N : Boom->AlleNodes())
-                if (N->text(TfrmVitTreeView::KolomRubriek) == QLatin1String("Situatie")) Situatie = N;
-            ASSERT_NE(Situatie, nullptr);
-            QTreeWidget& Lijst = *Boom->cxTreeList1;
-            QTest::mouseClick(Lijst.viewport(), Qt::LeftButton, {}, Lijst.visualItemRect(Situatie).center());
-            vq::processMessages();
+            KlikInBoom("Situatie");
             EXPECT_EQ(S.HuidigePagina, 1);
             Opgeslagen = false;
             break;

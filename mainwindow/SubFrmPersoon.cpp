@@ -1522,8 +1522,9 @@ void TsubFrmPersoon::fLHeffingskortingenClick() {
 void TsubFrmPersoon::cbxZelfdeAdresClick() {
     if (!VerlaatVeld()) return;
     // The address cells were bound at registration to the record code 49 named then: bind them again,
-    // so that a partner address is never typed into the filer's record.
-    if (HuidigePagina == 2 && AlgemeneCode(11049) != zelfdeAdres_) Herbouw();
+    // so that a partner address is never typed into the filer's record. The box keeps the focus: the next
+    // key of a user on the keyboard is meant for it, not for the page's first field.
+    if (HuidigePagina == 2 && AlgemeneCode(11049) != zelfdeAdres_) HerbouwMetFocus(false);
 }
 
 void TsubFrmPersoon::cmbKantCloseUp(Int32 P) {

@@ -520,6 +520,7 @@ struct PersoonVakTest : PersoonTest, ::testing::WithParamInterface<VakGeval> {
             PersoonsTekst(1, 10028) = uitsteltest::GeldigeBsn(G.Vak == PersoonVak::KoppelEcht && !G.Aan ? 2 : 5);
             PersoonsTekst(0, 10022) = "Dorpsstraat";
             PersoonsTekst(1, 10022) = "Kerkweg";
+            PersoonsTekst(1, 10114) = "A.";
             if (Adres && !G.Aan) AlgemeneCode(11049) = "j";
             if (!Adres && !G.Aan) PersoonsCode(G.Vak == PersoonVak::KoppelAang ? 0 : 1, 12042) = "j";
             // Recalculated, as the program saves a return: the file says there is a partner.
@@ -552,6 +553,8 @@ struct PersoonVakTest : PersoonTest, ::testing::WithParamInterface<VakGeval> {
             case VakWijze::Backspace: Druk(Qt::Key_Backspace); break;
         }
         vq::processMessages();
+        // The next key of a user on the keyboard is meant for the box.
+        EXPECT_EQ(QApplication::focusWidget(), B) << "the box keeps the focus";
     }
     // The street the partner page's cell shows.
     AnsiString PartnerStraat() {
@@ -699,6 +702,27 @@ TEST_P(PersoonVakTest, AKeyChangesTheBoxAsTheMouseDoesAndTheSavedReturnHoldsIt) 
     if (G.Aan && G.Vak == PersoonVak::KoppelAang && (G.Langs == VakWeg::SluitenJa || G.Langs == VakWeg::AnderOpenen)) {
         EXPECT_EQ(ut::TekstOp(ut::LeesRecord(Register, 2), ut::AchternaamOffset), "Jansen");
     }
+}
+
+// A user on the keyboard who ticks the box with J and takes it back with N: the box kept the focus, so the
+// N clears it instead of landing in the partner's initials.
+TEST_F(PersoonVakTest, TheSharedAddressBoxKeepsTheFocusSoThatItsNextKeyReachesIt) {
+    OpenPaar({PersoonVak::ZelfdeAdres, VakWijze::J, true, VakWeg::CtrlS});
+    const AnsiString Naam = HuidigBestand;
+    ASSERT_TRUE(Naar(2));
+    TVitCheckBox* B = Scherm().cbxZelfdeAdres;
+    Wijzig(B, VakWijze::J);
+    ASSERT_EQ(AlgemeneCode(11049), "j");
+    EXPECT_EQ(PartnerStraat(), "Dorpsstraat");
+    EXPECT_EQ(QApplication::focusWidget(), B);
+    Druk(Qt::Key_N);
+    EXPECT_EQ(AlgemeneCode(11049), "");
+    EXPECT_FALSE(B->isChecked());
+    EXPECT_EQ(PartnerStraat(), "Kerkweg");
+    Neem(VakWeg::CtrlS);
+    InBestand(Naam);
+    EXPECT_EQ(PersoonsTekst(1, 10114), "A.");
+    EXPECT_EQ(AlgemeneCode(11049), "");
 }
 
 namespace {

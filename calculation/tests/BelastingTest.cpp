@@ -25,11 +25,45 @@ TEST_F(BelastingTest, TopRateFlagAndItem601) {
     EXPECT_GT(PremiePercentages[0].Som, 0);
     EXPECT_DOUBLE_EQ(PremiePercentages[0].Som,
                      PremiePercentages[0].Aow + PremiePercentages[0].Anw + PremiePercentages[0].Wlz);
+    // The card totals step sets the flag from the filer's code 12118 (BijzonderTariefSaldolijfrente below).
     ToptariefVlag[0] = true;
     BerekenBelasting();
     EXPECT_EQ(T(0, 0, 595), DeelInToptarief(100000, 5000));
     EXPECT_EQ(T(0, 0, 596), VijfenveertigProcent(T(0, 0, 595)));
     EXPECT_EQ(T(0, 0, 601), 100000 - T(0, 0, 595));
+}
+
+// The lump-sum annuity settlement of 20.000 on top of wages of 90.000, entered as the program enters it, with
+// the filer's answer to the request for the special rate (code 12118). Box 1 taxable 110.000; the part above
+// the top-rate limit 68.507 is 41.493, of which the settlement's 20.000 (item 595) is taxed at 45 %: 9.000
+// (item 596). The rest, 90.000, by the 2020 tax brackets (tax without premiums): 34.712 x 9,70 % = 3.367,06;
+// 33.795 x 37,35 % = 12.622,43; 21.493 x 49,50 % = 10.639,04; together 26.628 (item 602), and the box-1 tax
+// 26.628 + 9.000 = 35.628 (item 599). Without the request 110.000 by the brackets: 3.367,06 + 12.622,43 +
+// 41.493 x 49,50 % = 20.539,04; together 36.528. The filer's answer decides for the partner too.
+TEST_F(BelastingTest, BijzonderTariefSaldolijfrente) {
+    struct TGeval {
+        const char* Naam;
+        void (*Bouw)();
+        int Persoon;
+        Int32 Toptarief, VijfenveertigProcent, Box1;
+    };
+    const TGeval Gevallen[] = {
+        {"Ja", proefaangiften::BouwSaldolijfrenteBijzonderTarief, 0, 20000, 9000, 35628},
+        {"Nee", proefaangiften::BouwSaldolijfrenteGewoonTarief, 0, 0, 0, 36528},
+        {"PartnerOpHetAntwoordVanDeAangever", proefaangiften::BouwSaldolijfrentePartnerBijzonderTarief, 1, 20000,
+         9000, 35628},
+    };
+    for (const TGeval& g : Gevallen) {
+        SCOPED_TRACE(g.Naam);
+        g.Bouw();
+        const int v = BerekeningsVariant[g.Persoon];
+        EXPECT_EQ(T(v, g.Persoon, 104), 20000);
+        EXPECT_EQ(T(v, g.Persoon, 430), 110000);
+        EXPECT_EQ(T(v, g.Persoon, 595), g.Toptarief);
+        EXPECT_EQ(T(v, g.Persoon, 596), g.VijfenveertigProcent);
+        EXPECT_EQ(T(v, g.Persoon, 601), 110000 - g.Toptarief);
+        EXPECT_EQ(T(v, g.Persoon, 599), g.Box1);
+    }
 }
 
 TEST_F(BelastingTest, PremiumIncomeAndVariant2) {

@@ -247,7 +247,8 @@ PROEFAANGIFTE(VulMAangifte, true) {
 // A person with wages of 90.000 and a lump-sum annuity to settle (rubric "0505.00"): the right's value 40.000,
 // premiums paid 20.000, so 20.000 to settle (item 104). The filer answers "Bijzonder tarief 45% saldolijfrente"
 // (code 12118) on the page "Overige inkomsten" with the answer given ("j", "n" or nothing). With Partner the
-// couple is married all year and the partner has the wages and the annuity, the filer wages of 30.000.
+// couple is married all year and the partner has the wages and the annuity, the filer wages of 30.000; the
+// partner answers "n" on his own column of the page.
 inline void Saldolijfrente(const char* Antwoord, bool Partner = false) {
     NieuweLegeAangifte();
     KaartVulteller = 1;
@@ -255,6 +256,7 @@ inline void Saldolijfrente(const char* Antwoord, bool Partner = false) {
     VulBuitenlandsePersoon(0, "p", "Jansen");
     if (Partner) VulBuitenlandsePersoon(1, "p", "de Vries");
     PersoonsCode(0, 12118) = Antwoord;
+    if (Partner) PersoonsCode(1, 12118) = "n";
     const char* Letter = Partner ? "E" : "A";
     AangifteKaart("0110.00", Letter, "Werkgever").Bedrag[3] = 90000;
     if (Partner) AangifteKaart("0110.00", "A", "Gemeente").Bedrag[3] = 30000;

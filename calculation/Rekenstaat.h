@@ -43,6 +43,7 @@ extern std::array<Int32, 2> AowMaand;
 // Elements 0, 1: age on 1 January 2020; element 2: the preferred person of the pair (0 or 1), who takes
 // an item when both persons' figures are equal.
 extern std::array<Int32, 3> Leeftijd;
+// A per-person flag the qualifying step reads; no step of the recalculation sets it, so it stays false.
 extern std::array<bool, 3> Vlag91E;
 // The person's top-rate part is taxed separately (45 % on the lump-sum annuity settlement): set by the card
 // totals step from the filer's answer to code 12118, for both persons, and read by the box-1 tax step.

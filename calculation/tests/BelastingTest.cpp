@@ -255,7 +255,7 @@ TEST_F(AanslagTest, ZvwMaximumAndHalfYear) {
     EXPECT_EQ(I(741), 57232 - 2000 - 0);
     I(760) = 0;
     I(752) = 183;
-    Periodeblok[0].DeelJaar = true;
+    Periodeblok[0].DeelJaar = true;  // as the premium step sets it for a serviceman's 183 exempt days
     BerekenZvw();
     EXPECT_EQ(I(748), 28616);
     EXPECT_EQ(I(741), 28616);

@@ -80,7 +80,9 @@ void NeemAftrekpostenOver() {
     TelJaarRecordsOp();
     for (int v = 0; v < AantalVarianten; ++v)
         for (int p = 0; p < 2; ++p) {
-            T(v, p, 810) = IsCode(p, 12112, "j") ? 1 : 0;
+            // The maximum of the study costs holds unless the person answered that he studied within the
+            // standard study period ("Buiten standaardstudieperiode?" "n"); a question left open does not lift it.
+            T(v, p, 810) = IsCode(p, 12112, "n") ? 0 : 1;
             T(v, p, 809) = P(p, 6732);
             T(v, p, 811) = P(p, 6733);
         }

@@ -14,6 +14,7 @@
 #include "calculation/Namenkaart.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "foundation/VarList.h"
 #include "framework/DoosBase.h"
 #include "framework/KolSGrid32.h"
@@ -152,6 +153,28 @@ TEST_F(AanslagenTest, WithoutAPartnerTheCurtainsCoverTheSplitAndTheJointTaxIsHid
     EXPECT_FALSE(S.btnSysVerd->isEnabled());
     EXPECT_FALSE(S.ergFiscPartners->isEnabled());
     EXPECT_EQ(S.LAangToEcht->text(), "");
+}
+
+// A single emigrant with a gift, entered as the program enters him: the curtains cover the joint column and the
+// partner's column of the three split grids whole, the heading ("Samen") and every amount of them, however wide
+// the columns are; the filer's column stays in view.
+TEST_F(AanslagenTest, WithoutAPartnerTheCurtainsCoverTheJointAndPartnerColumnsWhole) {
+    migratieaangiften::BouwEmigrantMetGift();
+    TsubfrmAanslagen& S = ToonOpnieuw(0);
+    ASSERT_EQ(FiscaalPartnerschap, 0);
+    const auto Vak = [&S](TKolomGrid& G, Int32 K, Int32 R) {
+        const QRect C = G.CellRect(K, R);
+        return QRect(G.viewport()->mapTo(&S, C.topLeft()), C.size());
+    };
+    const auto Gordijn = [&S](QWidget* W) { return QRect(W->mapTo(&S, QPoint(0, 0)), W->size()); };
+    for (TKolomGrid* G : {S.kgVerdBox1, S.kgVerdPGA, S.kgVerdBox2})
+        for (Int32 R = 0; R < G->RowCount(); ++R) {
+            const std::string Waar = vq::ansi(G->objectName()) + " row " + std::to_string(R);
+            EXPECT_TRUE(Gordijn(S.pRolgordijnS1).contains(Vak(*G, 0, R))) << Waar;
+            EXPECT_TRUE(Gordijn(S.pRolgordijnE1).contains(Vak(*G, 4, R))) << Waar;
+            EXPECT_FALSE(Gordijn(S.pRolgordijnS1).intersects(Vak(*G, 2, R))) << Waar;
+            EXPECT_FALSE(Gordijn(S.pRolgordijnE1).intersects(Vak(*G, 2, R))) << Waar;
+        }
 }
 
 TEST_F(AanslagenTest, ThePartnerColumnsCarryThePartnerWordAndHideWithoutAPartner) {

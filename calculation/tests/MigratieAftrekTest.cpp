@@ -312,11 +312,7 @@ TEST_F(MigratieAftrekKwalificerend, TheWholeYearsThresholdIsSplitOverThePeriods)
 // A resident all year with the immigrant's wages and gifts on his own cards (letter A): 20.000, a periodic gift
 // of 1.200 and an ordinary gift of 500.
 void BouwIngezeteneMetGiften() {
-    proefaangiften::NieuweLegeAangifte();
-    KaartVulteller = 1;
-    AlgemeneCode(11036) = "4";
-    PersoonsTekst(0, 10021) = "Jansen";
-    PersoonsTekst(0, 10027) = "01021970";
+    proefaangiften::NieuweAangifteIngezetene();
     proefaangiften::ProefKaart("0110.00", "A", {{3, 20000}}, "Werkgever");
     TKaart& periodiek = proefaangiften::ProefKaart("1470.50", "A", {{3, 1200}}, "Kerk");
     periodiek.VeldA = "123456782";

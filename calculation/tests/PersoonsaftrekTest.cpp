@@ -263,11 +263,7 @@ TEST_F(PersoonsaftrekTest, TheStudyCostMaximumHoldsUnlessTheStudyFellWithinTheSt
         Int32 Aftrek;
     } gevallen[] = {{"", 15000}, {"j", 15000}, {"n", 19750}};
     for (const auto& g : gevallen) {
-        proefaangiften::NieuweLegeAangifte();
-        KaartVulteller = 1;
-        AlgemeneCode(11036) = "4";
-        PersoonsTekst(0, 10021) = "Jansen";
-        PersoonsTekst(0, 10027) = "01021980";
+        proefaangiften::NieuweAangifteIngezetene("01021980");
         PersoonsCode(0, 12112) = g.Antwoord;
         proefaangiften::ProefKaart("0110.00", "A", {{3, 50000}}, "Werkgever");
         proefaangiften::ProefKaart("1440.30", "A", {{2, 20000}}, "Opleiding");

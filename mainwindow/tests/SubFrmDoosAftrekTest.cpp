@@ -824,11 +824,7 @@ TEST_F(AftrekTest, TheGiftsOfACoupleShowTheFiguresOfTheVariantTheReturnWasComput
 // A single filer living in the Netherlands all year, entered as the program enters him: wages of 42.000, an
 // ordinary gift of 1.000 to a charity and 1.500 of prescribed medicines.
 void BouwIngezeteneMetGiftEnMedicijnen() {
-    proefaangiften::NieuweLegeAangifte();
-    KaartVulteller = 1;
-    AlgemeneCode(11036) = "4";
-    PersoonsTekst(0, 10021) = "Jansen";
-    PersoonsTekst(0, 10027) = "01021970";
+    proefaangiften::NieuweAangifteIngezetene();
     proefaangiften::ProefKaart("0110.00", "A", {{3, 42000}}, "Werkgever");
     proefaangiften::ProefKaart("1471.00", "A", {{2, 1000}}, "Stichting Goede Doelen");
     proefaangiften::ProefKaart("1430.10", "A", {{3, 1500}}, "Apotheek");

@@ -1751,8 +1751,9 @@ TEST_F(RapportBijzonder, CareCostsOfACoupleOverOneDutchPeriodAreThePairs) {
                                     "- ---------",
                                     "Aftrek specifieke zorgkosten 688",
                                     "~~~~~~~~~~~"};
-    for (const auto& [naam, bouw] : {std::pair{"the filer's bill", &migratieaangiften::BouwEchtpaarBeideGeemigreerdZorgAangever},
-                                     std::pair{"the partner's bill", &migratieaangiften::BouwEchtpaarBeideGeemigreerdZorgPartner}}) {
+    using namespace migratieaangiften;
+    for (const auto& [naam, bouw] : {std::pair{"the filer's bill", &BouwEchtpaarBeideGeemigreerdZorgAangever},
+                                     std::pair{"the partner's bill", &BouwEchtpaarBeideGeemigreerdZorgPartner}}) {
         bouw();
         ASSERT_TRUE(BeideNLDPeriode(0)) << naam;
         const RapportRegels r = Als(2, [] { DrukZorgkosten(0); });

@@ -18,6 +18,7 @@
 #include "mainwindow/SubfrmAanslagen.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
 #include "sending/Verzendcontrole.h"
 #include "sending/qt/MaakVerzending.h"
 #include "xbrl/tests/XbrlAangifteBouw.h"

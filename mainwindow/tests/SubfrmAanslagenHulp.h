@@ -14,6 +14,7 @@
 #include "foundation/VarList.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubfrmAanslagen.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"

@@ -883,6 +883,9 @@ TPaginaDef Pagina0601() {
         const bool VJ = Pb(P, 6315) != 0;
         Zichtbaar(Blad, "ClJaarruimteVJ", VJ);
         Actief(Blad, "LJaarruimteVJ", VJ);
+        // "X (nee)": the room step makes both print choices "Nee" again; they take no other answer then.
+        const bool Ruimte = !IsCode(P, 12036, "x");
+        for (const char* N : {"LPrintJR", "ERGPrintJR", "LPrintRR", "ERgPrintRR"}) Actief(Blad, N, Ruimte);
     };
     return D;
 }

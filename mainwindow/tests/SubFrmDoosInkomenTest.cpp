@@ -253,6 +253,22 @@ TEST_F(SubFrmDoosInkomenTest, TheOverrulingPremiumsShowWhileTheRoomsAreNotCalcul
     EXPECT_TRUE(Getoond("0601.00", "NlVulin"));
 }
 
+// "X (nee)" makes both print choices "Nee" in the room step: they are closed while it stands, and open
+// again with "Ja".
+TEST_F(SubFrmDoosInkomenTest, ThePrintChoicesOfTheRoomsAreClosedWhileTheRoomsAreNotCalculated) {
+    Open("0601.00");
+    const char* const Keuzes[] = {"LPrintJR", "ERGPrintJR", "LPrintRR", "ERgPrintRR"};
+    for (const char* N : Keuzes) EXPECT_TRUE(Aan("0601.00", N)) << N;
+    Kies(Op<TVitRadioGroup>("0601.00", "ERGPrintJR"), 'j');
+    ASSERT_EQ(PersoonsCode(0, 12025), "j");
+    Kies(Op<TVitRadioGroup>("0601.00", "ergBerekenJaarrruimte"), 'x');
+    EXPECT_EQ(PersoonsCode(0, 12025), "n");
+    EXPECT_EQ(PersoonsCode(0, 12103), "n");
+    for (const char* N : Keuzes) EXPECT_FALSE(Aan("0601.00", N)) << N;
+    Kies(Op<TVitRadioGroup>("0601.00", "ergBerekenJaarrruimte"), 'j');
+    for (const char* N : Keuzes) EXPECT_TRUE(Aan("0601.00", N)) << N;
+}
+
 // ---- "0816.50"
 
 TEST_F(SubFrmDoosInkomenTest, AtParcelFiftyTheNextParcelButtonIsDisabled) {

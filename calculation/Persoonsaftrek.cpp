@@ -35,11 +35,41 @@ void TelJaarUitPerioden(int p, std::initializer_list<int> Items) {
     for (int n : Items) SomPerioden(0, 0, 0, p, n);
 }
 
-// A couple computed together over their one Dutch period have the pair's own figures of that period in
-// variant 1, worked against its own threshold income, not a share of the year's.
-bool PaarOverNLDPeriode() { return BeideNLDPeriode(0) && !GezamenlijkeCijfers; }
+// The pair's care costs (363) and gifts (392) of their one Dutch period, worked against the pair's threshold
+// income of it as fiscal partners' are, divided between them as a resident couple's are: the part typed as
+// moved to the partner (VerdeelSamen's) is hers, the rest the filer's. Each person's Dutch period in the
+// variant the return is computed in takes his part, in place of his own computation alone; variant 1 keeps
+// its sums of the year over the periods.
+void VerdeelPaarOverPersonen(int n) {
+    using namespace rekenhulp;
+    T(0, 7, n) = T(0, 3, n);
+    VerdeelSamen(n, 4);
+    for (int p = 0; p <= 1; ++p) {
+        T(1, p + 8, n) = minus(T(1, p, n), T(1, p + 4, n));
+        T(2, p + 4, n) = T(1, p + 4, n);
+        SomPerioden(2, 2, 2, p, n);
+    }
+}
+
+// The gifts a migrant gave (his periodic gifts with their raise, 391, and his ordinary gifts, 390) and, where
+// the deduction is his own, its ordinary part and what is not deductible (375, 393): the variant of the Dutch
+// period holds them beside the deduction they make, as the year's variant holds a resident's.
+void ZetGiftdelenVariant2() {
+    for (int p = 0; p <= 1; ++p) {
+        if (!MBiljet[p]) continue;
+        const bool EigenAftrek = !PaarOverNLDPeriode();
+        for (int n : {391, 390, 375, 393}) {
+            const bool Doen = n == 391 || n == 390 || EigenAftrek;
+            T(2, p + 4, n) = Doen ? T(0, p + 4, n) : 0;
+            T(2, p + 8, n) = ProrataBedrag(p, n, T(0, p + 8, n));
+            SomPerioden(2, 2, 2, p, n);
+        }
+    }
+}
 
 }  // namespace
+
+bool PaarOverNLDPeriode() { return BeideNLDPeriode(0) && !GezamenlijkeCijfers; }
 
 void NeemAftrekpostenOver() {
     using namespace persoonshulp;
@@ -51,7 +81,9 @@ void NeemAftrekpostenOver() {
     TelJaarRecordsOp();
     for (int v = 0; v < AantalVarianten; ++v)
         for (int p = 0; p < 2; ++p) {
-            T(v, p, 810) = IsCode(p, 12112, "j") ? 1 : 0;
+            // The maximum of the study costs holds unless the person answered that he studied within the
+            // standard study period ("Buiten standaardstudieperiode?" "n"); a question left open does not lift it.
+            T(v, p, 810) = IsCode(p, 12112, "n") ? 0 : 1;
             T(v, p, 809) = P(p, 6732);
             T(v, p, 811) = P(p, 6733);
         }
@@ -132,6 +164,19 @@ TAftrekPlaats PaginaAftrekPlaats(int Persoon, Int32 Variant) {
     const int e = AftrekEntiteit(BerekeningsVariant[static_cast<std::size_t>(p)], p, p);
     if (e != p) return {0, e};
     return {Variant, p};
+}
+
+TAftrekPlaats RapportAftrekPlaats(int Variant, int Persoon, int Entiteit) {
+    if (Variant == 2 && PaarOverNLDPeriode()) return {1, 6};
+    return {Variant == 1 ? 1 : 0, AftrekEntiteit(Variant, Persoon, Entiteit)};
+}
+
+bool PaardeelPlaats(int Variant, int Persoon, TAftrekPlaats& Plaats) {
+    const int p = Pers(Persoon);
+    if (Variant == 1) Plaats = {1, p};
+    else if (Variant == 2 && PaarOverNLDPeriode()) Plaats = {2, p + 4};
+    else return false;
+    return true;
 }
 
 void MaakDrempelTeksten() {
@@ -284,6 +329,7 @@ void SplitsAftrekPerioden() {
     ZetVariant2Prorata(363);
     if (!PaarOverNLDPeriode()) SplitsPosten357(1, 2);
     VerdeelVariant1NaarPerioden(363);
+    if (PaarOverNLDPeriode()) VerdeelPaarOverPersonen(363);
     for (int e = 4; e <= 9; ++e) BerekenPosten338(0, e);
     ZetVariant2Prorata(338);
     VerdeelVariant1NaarPerioden(338);
@@ -300,6 +346,8 @@ void SplitsAftrekPerioden() {
     ZetVariant2Prorata(392);
     if (!PaarOverNLDPeriode()) SplitsPosten389(1, 2);
     VerdeelVariant1NaarPerioden(392);
+    if (PaarOverNLDPeriode()) VerdeelPaarOverPersonen(392);
+    ZetGiftdelenVariant2();
     ZetVariant2Prorata(399);
     VerdeelVariant1NaarPerioden(399);
     VerdeelVariant1NaarPerioden(193);

@@ -35,6 +35,18 @@ struct TAftrekPlaats {
     Int32 Entiteit = 0;
 };
 TAftrekPlaats PaginaAftrekPlaats(int Persoon, Int32 Variant);
+// A couple computed together over their one Dutch period (both on the M form, not qualifying together): the
+// pair's care costs and gifts of that period are worked against the pair's threshold income of it (variant 1,
+// entity 6) and each person's Dutch period takes his part of them.
+bool PaarOverNLDPeriode();
+// Where the report prints a person's computation of the care costs and gifts of variant Variant and entity
+// Entiteit (his own, or 2 for the pair in variant 1): the pair's over their one Dutch period for a couple
+// computed together over it, else AftrekEntiteit's (a migrant's Dutch period in variant 0) or the variant's.
+TAftrekPlaats RapportAftrekPlaats(int Variant, int Persoon, int Entiteit);
+// Where a person's part of the pair's care costs and gifts stands when variant Variant computes the pair
+// together: his own entity of variant 1, or his Dutch period in variant 2 for a couple computed together over
+// one Dutch period. False when the variant takes each person's own.
+bool PaardeelPlaats(int Variant, int Persoon, TAftrekPlaats& Plaats);
 void BerekenProrataFactor();
 Int32 ProrataBedrag(int p, int n, Int32 x);
 void ZetVariant2Prorata(int n);

@@ -86,9 +86,14 @@ void DrukGiften(int Variant, int Persoon) {
     const int p = Pers(Persoon);
     const int v = rt::checked::index(Variant, 0, 2);
     const int e = v == 1 ? 2 : p;
-    const int w = v == 2 ? 0 : v;
-    const int r = AftrekEntiteit(v, p, e);
+    const TAftrekPlaats plaats = RapportAftrekPlaats(v, p, e);
+    const int w = plaats.Variant;
+    const int r = plaats.Entiteit;
     const auto it = [w, r](int n) { return T(w, r, n); };
+    // The pair's computation over their one Dutch period is that period's; the person's part follows it.
+    TAftrekPlaats eigen, ander;
+    const bool paardeel = PaardeelPlaats(v, p, eigen) && PaardeelPlaats(v, AnderePersoon(p), ander);
+    const bool paarNLD = paardeel && v == 2;
     const bool specificaties = Rapportsoort == 1;
     // 1.
     if ((v == 2 || specificaties) && T(v, p, 392) == 0) return;
@@ -140,15 +145,15 @@ void DrukGiften(int Variant, int Persoon) {
         }
     }
     // 5.
-    if (v == 1 && T(w, AnderePersoon(p), 392) != 0) {
-        SchrijfLabelBedrag("Deel partner", K4(), T(w, AnderePersoon(p), 392));
+    if (paardeel && T(ander.Variant, ander.Entiteit, 392) != 0) {
+        SchrijfLabelBedrag("Deel partner", K4(), T(ander.Variant, ander.Entiteit, 392));
         SchrijfMinStreep(K4());
-        SchrijfLabelBedragNihil("Aftrek giften", K4(), T(w, p, 392));
+        SchrijfLabelBedragNihil("Aftrek giften", K4(), T(eigen.Variant, eigen.Entiteit, 392));
     }
     // 6.
-    DrukGiftenPerPeriode(w, p);
+    if (!paarNLD) DrukGiftenPerPeriode(w, p);
     // 7.
-    if (VerschiltPerVariant(p, 2, 392)) {
+    if (!paarNLD && VerschiltPerVariant(p, 2, 392)) {
         SchrijfRegel("Over Nederlandse periode:");
         SchrijfLabelBedrag("Aftrekbaar bedrag", K4(), T(v, p, 392));
     }

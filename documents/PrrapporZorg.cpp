@@ -42,10 +42,14 @@ void DrukSpecifiekeZorgkosten(int Variant, int Persoon, int Entiteit) {
     const int p = Pers(Persoon);
     const int v = rt::checked::index(Variant, 0, 2);
     const int e = rt::checked::index(Entiteit, 0, 2);
-    const int w = v == 1 ? 1 : 0;
-    // A migrant's Dutch period shows its own computation, threshold texts included, and no year beside it.
-    const int r = AftrekEntiteit(v, p, e);
+    // A migrant's Dutch period shows its own computation, threshold texts included, and no year beside it; a
+    // couple computed together over one Dutch period the pair's over it.
+    const TAftrekPlaats plaats = RapportAftrekPlaats(v, p, e);
+    const int w = plaats.Variant;
+    const int r = plaats.Entiteit;
     const bool nldPeriode = r != e;
+    TAftrekPlaats eigen, ander;
+    const bool paardeel = PaardeelPlaats(v, p, eigen) && PaardeelPlaats(v, 1 - p, ander);
     const int tv = nldPeriode ? w : v;
     const auto it = [w, r](int n) { return T(w, r, n); };
     if (Rapportsoort == 1 && nldPeriode) return;
@@ -81,9 +85,9 @@ void DrukSpecifiekeZorgkosten(int Variant, int Persoon, int Entiteit) {
     OmschrijvingDrempelTarief(tv, r, drempel);
     SchrijfLabelBedrag("Drempel " + drempel, K4(), it(362));
     SchrijfMinStreep(K4());
-    if (v == 1 && T(1, 1 - p, 363) != 0) {
+    if (paardeel && T(ander.Variant, ander.Entiteit, 363) != 0) {
         SchrijfLabelBedrag("", K4(), it(363));
-        SchrijfLabelBedrag("Deel partner", K4(), T(1, 1 - p, 363));
+        SchrijfLabelBedrag("Deel partner", K4(), T(ander.Variant, ander.Entiteit, 363));
         SchrijfMinStreep(K4());
     }
     if (!nldPeriode && VerschiltPerVariant(p, 2, 363)) {

@@ -317,7 +317,7 @@ const std::vector<AnsiString>& GiftNamen() {
         std::vector<AnsiString> R;
         for (const TDrempelRij& G : GiftRijen)
             for (const char* Kol : {"A", "E", "Sam"}) R.push_back(Naam("cl", G.Naam, Kol));
-        for (const char* Kol : {"A", "E"}) R.push_back(Naam("clAftrekGiften", "", Kol));
+        for (const char* Kol : {"A", "E", "Sam"}) R.push_back(Naam("clAftrekGiften", "", Kol));
         return R;
     }();
     return N;
@@ -351,6 +351,13 @@ const TKoppelTabel& GiftTabel() {
         R.push_back(MetKop(Item(N[I++].c_str(), 392, EigenVariant, KolomEntiteit,
                                 "gifts: \"Deel partner\", item 392 in the person's variant", K::E),
                            "LAftrekGiften"));
+        // The pair's deduction as the joint column's other rows compute it: variant 1, over the pair's one Dutch
+        // period when the return computes them together over it; the two parts above add up to it then.
+        R.push_back(MetKop(Item(N[I++].c_str(), 392, 1, AftrekKolomEntiteit,
+                                "gifts: \"Aftrekbaar bedrag giften\" of the pair, item 392 in variant 1 "
+                                "(PaginaAftrekPlaats)",
+                                K::S),
+                           "LAftrekGiften"));
         R.push_back(Ctl("clDrempelGiftTekstA", V::Berekend, "DrempelTekst", 0, false,
                         "MaakDrempelTeksten: the first threshold line", K::A));
         R.push_back(Ctl("clDrempelGiftTekstE", V::Berekend, "DrempelTekst", 0, false,
@@ -376,6 +383,7 @@ void BouwGiften(TSubFrmDoos& F, QWidget* Pagina) {
     B.Label("LAftrekGiften", "Aftrekbaar bedrag giften", 10, Y);
     B.Bedrag("clAftrekGiftenA", ZorgA, Y);
     B.Bedrag("clAftrekGiftenE", ZorgE, Y, 1);
+    B.Bedrag("clAftrekGiftenSam", ZorgSam, Y, 1);
     Y += ZorgRegel + 10;
     B.Tekstregel("clDrempelGiftTekstA", 10, Y, 0, DrempelTekstLengte)->setFixedWidth(600);
     B.Tekstregel("clDrempelGiftTekstE", 10, Y + ZorgRegel, 1, DrempelTekstLengte)->setFixedWidth(600);
@@ -386,9 +394,12 @@ void BouwGiften(TSubFrmDoos& F, QWidget* Pagina) {
 void KoppelGiften(TSubFrmDoos& F) { KoppelTabel(F, "1448.00"); }
 
 void RegelsGiften(TSubFrmDoos& F) {
+    // The deduction stands in every column the page shows, as the gifts and the threshold above it do: with
+    // partners all year too, whose parts of the pair's deduction the return takes.
     const Int32 Staat = FiscaalPartnerschap;
-    Toon(F, "clAftrekGiftenE", Staat == 1);
-    Toon(F, "clAftrekGiftenA", Staat != 2);
+    Toon(F, "clAftrekGiftenA", true);
+    Toon(F, "clAftrekGiftenE", Staat != 0);
+    Toon(F, "clAftrekGiftenSam", Staat != 0);
     Toon(F, "NlBijKeuzeBBP", IsBuitenlands[0] || IsBuitenlands[1]);
     Toon(F, "clDrempelGiftTekstA", !DrempelTekst[0].empty());
     Toon(F, "clDrempelGiftTekstE", !DrempelTekst[1].empty() && DrempelTekst[1] != DrempelTekst[0]);

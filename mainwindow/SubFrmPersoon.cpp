@@ -894,10 +894,11 @@ void BouwBuitenland(TPersoonPaginaBouwer& B) {
     B.Label("NlAlleenCM", "");
     B.Rij += 20;
     B.Velden();
-    // The partner's parts hide with the partner part.
+    // The partner's parts hide with the partner part. Not the partner's amount of item 466, which is always
+    // hidden: shown with the partner part, it stood as a bare number beside the migration choice.
     for (const char* N : {"Kgwelkelandenecht", "Kgnationaliteitecht", "RgNedBelastingEcht", "RgWoondeInEcht",
                           "RgBinBelPlichtEcht", "ErgWoonlandVerklaringE", "KgPeriodeKwalificerenEcht", "KgmigratieE",
-                          "clfeitelijkEcht", "ClEprorata"}) {
+                          "ClEprorata"}) {
         vq::setTag(F->Control(N), 1);
         if (const TVeldKop* K = AndereKop(N)) vq::setTag(F->Control(K->Naam), 1);
     }

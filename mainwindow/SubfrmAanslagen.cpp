@@ -1174,11 +1174,18 @@ void TsubfrmAanslagen::RegelsVerdeling() {
     LAangToEcht->SetCaption(!Verdeeld ? "" : PartnerSoort == 1 ? "Aang -> Huis" : "Aang -> Echt");
     // The curtains: without a partner both cover the split; with one only the joint box-2 column hides
     // when the items are not divided.
+    // The columns are not of one width (the spacers are narrow): a curtain runs to the column's own edge.
     const int Boven = kgVerdBox1->y();
     const int Onder = kgVerdBox2->y() + kgVerdBox2->height();
-    pRolgordijnE1->setGeometry(kgVerdBox1->x() + kgVerdBox1->width() / 5 * 4, Boven, kgVerdBox1->width() / 5 + 4,
-                               Partner ? 0 : Onder - Boven);
-    pRolgordijnS1->setGeometry(kgVerdBox1->x(), Partner ? kgVerdBox2->y() : Boven, kgVerdBox1->width() / 5,
+    const auto KolomLinks = [](TKolomGrid& G, Int32 K) {
+        return G.x() + G.viewport()->x() + G.CellRect(K, 0).x();
+    };
+    const int Links = kgVerdBox1->x();
+    const int Rechts = kgVerdBox1->x() + kgVerdBox1->width();
+    const int PartnerLinks = KolomLinks(*kgVerdBox1, 4) - kgVerdBox1->GridLineWidth();
+    const int SamenRechts = KolomLinks(*kgVerdBox1, 1);
+    pRolgordijnE1->setGeometry(PartnerLinks, Boven, Rechts - PartnerLinks + 4, Partner ? 0 : Onder - Boven);
+    pRolgordijnS1->setGeometry(Links, Partner ? kgVerdBox2->y() : Boven, SamenRechts - Links,
                                !Partner ? Onder - Boven : Verdeeld ? 0 : kgVerdBox2->height());
     pRolgordijnE1->setVisible(pRolgordijnE1->height() > 0);
     pRolgordijnS1->setVisible(pRolgordijnS1->height() > 0);

@@ -84,6 +84,8 @@ public:
     // ---- state, in declaration order
     std::uint8_t HuidigePersoon = 0;   // 0 filer, 1 partner
     std::uint8_t HuidigeVariant = 0;   // 0 foreign period, 2 qualifying, 4 Dutch period
+    // The user picked a period tab this run: until then a rubric with a Dutch-period tab opens on it.
+    bool VariantGekozen = false;
     Int32 AanslagTotaalBijControle = 0;
     bool UitstelregisterAanwezig = false;
     bool ZusterprogrammaAanwezig = false;

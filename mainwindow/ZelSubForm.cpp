@@ -442,8 +442,13 @@ void TZelSubForm::ToonVariantTabs(const std::optional<AnsiString>& Letters) {
     }
     VariantTabs->SetTabs(Tabs);
     VariantTabs->show();
-    // 5
-    const AnsiString& Huidig = VariantTeksten[static_cast<std::size_t>(std::clamp(HuidigeVariant(), 0, 4))];
+    // 5. Until the user picks a period, a migrant's rubric opens on his Dutch period, not on the foreign one:
+    // the cards typed there are the Dutch period's.
+    const TZelHoofdForm* H = ZelHoofdForm();
+    const bool OpNLD = H && !H->VariantGekozen && std::find(Tabs.begin(), Tabs.end(), VariantTeksten[4]) != Tabs.end();
+    if (OpNLD) WisselNaarVariant(4);
+    const AnsiString& Huidig =
+        OpNLD ? VariantTeksten[4] : VariantTeksten[static_cast<std::size_t>(std::clamp(HuidigeVariant(), 0, 4))];
     const auto Gevonden = std::find(Tabs.begin(), Tabs.end(), Huidig);
     if (!Huidig.empty() && Gevonden != Tabs.end()) {
         VariantTabs->SetTabIndex(static_cast<std::uint16_t>(Gevonden - Tabs.begin()));
@@ -469,7 +474,9 @@ void TZelSubForm::VariantTabKlik(const AnsiString& Tekst) {
 }
 
 void TZelSubForm::KiesVariant(Int32 Bob) {
-    if (KanBinnBuit(HuidigePersoon(), Bob)) WisselNaarVariant(Bob);
+    if (!KanBinnBuit(HuidigePersoon(), Bob)) return;
+    if (TZelHoofdForm* H = ZelHoofdForm()) H->VariantGekozen = true;
+    WisselNaarVariant(Bob);
 }
 
 void TZelSubForm::WisselNaarVariant(Int32 Bob) {

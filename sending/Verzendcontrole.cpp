@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "calculation/Biljetsoort.h"
 #include "calculation/LeningRegel.h"
@@ -202,6 +203,7 @@ void TVerzendControleRun::Verzendmedium() {
 // ---- area 3
 
 void TVerzendControleRun::GebiedConversie() {
+    KaartenBuitenBiljet();
     const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
     for (Int32 N = 1; N <= Laatste; ++N) {
         const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
@@ -214,6 +216,33 @@ void TVerzendControleRun::GebiedConversie() {
         const AnsiString Voor = VanPartner ? Pre_[1].substr(0, 11) : AnsiString();
         Waarschuw(6, Voor + VcConversie + Pos.Kaart.KaartCode + ")", Pos.Kaart.KaartCode, VanPartner ? 1 : 0);
         return;
+    }
+}
+
+// A card of the Dutch period (letters C and G) counts only for a person on the M form, one of the foreign
+// period (B and F) only for a person on a C or M form: a person whose form changed keeps the cards, which then
+// count nowhere and no screen lists them. Each person's are named with their rubrics, once per period.
+void TVerzendControleRun::KaartenBuitenBiljet() {
+    const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
+    for (int p = 0; p < Personen(); ++p) {
+        const struct {
+            const char* Letter;
+            const char* Tekst;
+        } Perioden[] = {{p == 0 ? "C" : "G", VcKaartenNLDPeriode}, {p == 0 ? "B" : "F", VcKaartenBuitenlandsePeriode}};
+        for (const auto& Periode : Perioden) {
+            if (RubriekToegestaan(Periode.Letter)) continue;
+            std::vector<AnsiString> Rubrieken;
+            for (Int32 N = 1; N <= Laatste; ++N) {
+                const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
+                if (Pos.Status != KaartInGebruik || Pos.Kaart.Persoonsletter != Periode.Letter) continue;
+                if (std::find(Rubrieken.begin(), Rubrieken.end(), Pos.Kaart.KaartCode) == Rubrieken.end())
+                    Rubrieken.push_back(Pos.Kaart.KaartCode);
+            }
+            if (Rubrieken.empty()) continue;
+            AnsiString Namen;
+            for (const AnsiString& R : Rubrieken) Namen += (Namen.empty() ? "" : ", ") + R;
+            Waarschuw(8, Pre_[p] + Periode.Tekst + Namen, Rubrieken.front(), p);
+        }
     }
 }
 

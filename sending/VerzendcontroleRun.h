@@ -127,6 +127,8 @@ private:
         return Teken;
     }
     void KaartScan(char Scan);
+    // The cards of a period the person's form does not have, which count nowhere.
+    void KaartenBuitenBiljet();
 
     // The second card-total table: 6 for the filer, 7 for the partner.
     static Int32 Tt(int p, int n) { return TotaalItem(6 + (p == 0 ? 0 : 1), n); }

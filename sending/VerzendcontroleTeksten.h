@@ -38,6 +38,10 @@ constexpr const char* VcSoftwareIdentiteit =
     "Deze uitgave heeft geen softwareleverancierscode en leveranciersnummer van de Belastingdienst (";
 // Converted cards.
 constexpr const char* VcConversie = "Nog niet alle kaarten gezien na conversie. (Aangifte ";
+// Cards of a period the person's form does not have; the rubrics follow.
+constexpr const char* VcKaartenNLDPeriode = "Kaarten Nederlandse periode tellen niet mee zonder M-biljet: ";
+constexpr const char* VcKaartenBuitenlandsePeriode =
+    "Kaarten buitenlandse periode tellen niet mee zonder C- of M-biljet: ";
 // Personal data.
 constexpr std::array<const char*, 6> VcPersoonsgegevens = {
     "", "BSN is fout", "BSN partner is fout (wordt meeverzonden)",

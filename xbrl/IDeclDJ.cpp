@@ -373,8 +373,8 @@ bool TIDeclDJ::VulBox1(TAangeverVulStaat& S) {
     const int pt = S.Periodeteken;
 
     // 1. Income totals.
+    if (!w.Bedrag(X::IncomeThresholdTaxpayer, Drempelinkomen(P))) return false;
     static constexpr TElementItem totalen[] = {
-        {X::IncomeThresholdTaxpayer, 422},
         {X::OverallIncome, 444},
         {X::SettledPersonAttachedDeductionTotalAmount, 447},
         {X::NotSettledPersonAttachedDeductionTotalAmount, 437},

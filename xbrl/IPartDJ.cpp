@@ -75,11 +75,14 @@ bool TIPartDJ::VulPartner(std::uint16_t Tuple) {
          !WriteInt(true, X::IncomeOverallAmount, T(VO, O, 417), false)))
         return false;
 
-    // 3. The thresholds income of the partner.
+    // 3. The thresholds income of the partner. Her threshold income is the one her own message sends.
     const bool drempels = partnerschap == 2 || partnerschap == 3;
     if (drempels)
-        for (const TDrempelPartner& d : DrempelsPartner)
-            if (!WriteInt(true, d.Element, GeefWaarde(!IsCofMBiljet.at(o), d.Item, d.Kort, O), false)) return false;
+        for (const TDrempelPartner& d : DrempelsPartner) {
+            const bool eigen = d.Element == X::IncomeThreshold && IsCBiljet.at(o);
+            const long double w = eigen ? Drempelinkomen(O) : GeefWaarde(!IsCofMBiljet.at(o), d.Item, d.Kort, O);
+            if (!WriteInt(true, d.Element, w, false)) return false;
+        }
 
     // 4. The income ratio of a qualifying foreign taxpayer.
     if (partnerschap >= 1 && partnerschap <= 3 && IsCofMBiljet.at(p) && IsKwalificerend.at(p) &&

@@ -96,6 +96,11 @@ public:
     std::int32_t WaardeEntiteit(int Entiteit, int Item) const;
     std::int32_t WaardeVariant0(int Item) const;
     std::int32_t WaardeGezamenlijk(int Item) const;
+    // A person's threshold income as every message sends it, his own and his partner's: for a person on the C
+    // form the world threshold income (item 420: item 422 with the correction for his income outside the
+    // Netherlands, 415), which his thresholds and the pair's are worked against; else item 422. Item of his
+    // entity in his own calculation variant.
+    static std::int32_t Drempelinkomen(int Persoon);
     std::int32_t PersoonsItem(int Item) const;
     std::int32_t TotaalItem(int Item) const;
     // On an M return the person's Dutch-period row of the totals.

@@ -35,8 +35,9 @@ inline void Alleenstaande(const char* Richting, Int32 Loon) {
 // 1.000 and 400 in their Dutch periods, and the wages each earned in the foreign period from the same
 // Dutch employer, entered on the wage rubric's foreign-period tab ("Buitenl.periode": the own letters A
 // and E); qualifying, both ask to be treated as resident taxpayers (code 12079 "j").
-inline void PaarBeideGeemigreerd(const char* Situatie, Int32 BuitenlandsLoon = 0, Int32 BuitenlandsLoonPartner = 0,
-                                 bool Kwalificerend = false) {
+// The couple without their gifts: partners all year who both left on 1 August 2020, with wages of 45.000 and
+// 25.000 in their Dutch periods; not recalculated yet.
+inline void PaarBeideVertrokken(const char* Situatie, bool Kwalificerend = false) {
     proefaangiften::NieuweLegeAangifte();
     KaartVulteller = 1;
     AlgemeneCode(11036) = Situatie;
@@ -51,6 +52,11 @@ inline void PaarBeideGeemigreerd(const char* Situatie, Int32 BuitenlandsLoon = 0
         for (int p = 0; p <= 1; ++p) PersoonsCode(p, 12079) = "j";
     proefaangiften::ProefKaart("0110.00", "C", {{3, 45000}}, "Werkgever");
     proefaangiften::ProefKaart("0110.00", "G", {{3, 25000}}, "Gemeente");
+}
+
+inline void PaarBeideGeemigreerd(const char* Situatie, Int32 BuitenlandsLoon = 0, Int32 BuitenlandsLoonPartner = 0,
+                                 bool Kwalificerend = false) {
+    PaarBeideVertrokken(Situatie, Kwalificerend);
     proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
     proefaangiften::ProefKaart("1471.00", "G", {{2, 400}}, "Dierenasiel");
     if (BuitenlandsLoon != 0) proefaangiften::ProefKaart("0110.00", "A", {{3, BuitenlandsLoon}}, "Werkgever");
@@ -147,6 +153,29 @@ PROEFAANGIFTE(BouwEmigrantMetAlimentatie, true) {
 PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerd, true) { PaarBeideGeemigreerd("1"); }
 
 PROEFAANGIFTE(BouwSamenwonendenBeideGeemigreerd, true) { PaarBeideGeemigreerd("3"); }
+
+// The married couple who both left, of whom only the filer gave: an ordinary gift of 1.000 in his Dutch period.
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdGiftAangever, true) {
+    PaarBeideVertrokken("1");
+    proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
+    RekenAllesDoor();
+}
+
+// The married couple who both left, of whom only the filer had care costs: a doctor's bill of 3.000 in his
+// Dutch period.
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdZorgAangever, true) {
+    PaarBeideVertrokken("1");
+    proefaangiften::ProefKaart("1430.50", "C", {{3, 3000}}, "Ziekenhuis");
+    RekenAllesDoor();
+}
+
+// The married couple who both left, of whom only the partner had care costs: a doctor's bill of 3.000 in her
+// Dutch period.
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdZorgPartner, true) {
+    PaarBeideVertrokken("1");
+    proefaangiften::ProefKaart("1430.50", "G", {{3, 3000}}, "Ziekenhuis");
+    RekenAllesDoor();
+}
 
 // The married couple who both left, with wages of 10.000 and 5.000 in their foreign periods.
 PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetBuitenlandsLoon, true) { PaarBeideGeemigreerd("1", 10000, 5000); }

@@ -21,6 +21,8 @@
 #include "calculation/Rekentabbladen.h"
 #include "calculation/tests/HerberekenBeeld.h"
 #include "calculation/tests/MigratieAangiften.h"
+#include "calculation/WinstOndernemingen.h"
+#include "returndata/VolgendJaarData.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/ZelStream.h"
@@ -87,7 +89,8 @@ const std::vector<TMigratieGeval>& Gevallen() {
         {"ImmigrantMetGiften",
          BouwImmigrantMetGiften,
          1500,
-         {{2, 4, 392, 1500}, {2, 0, 392, 1500}, {2, 0, 427, 18500}, {0, 4, 391, 1200}, {0, 4, 390, 500},
+         {{2, 4, 392, 1500}, {2, 0, 392, 1500}, {2, 0, 427, 18500}, {2, 0, 391, 1200}, {2, 0, 390, 500},
+          {2, 0, 375, 300}, {2, 0, 393, 200}, {0, 4, 391, 1200}, {0, 4, 390, 500},
           {0, 4, 393, 200}, {0, 4, 375, 300}, {0, 4, 392, 1500}, {0, 8, 392, 0}}},
         // Threshold income 30.000 (at most 35.375): medicines raised by 40 %, 1.500 + 600 = 2.100; threshold
         // 1,65 % of 30.000 = 495; deductible 2.100 - 495 = 1.605; box 1 30.000 - 1.605 = 28.395.
@@ -126,31 +129,60 @@ const std::vector<TMigratieGeval>& Gevallen() {
          BouwEmigrantMetAlimentatie,
          3000,
          {{2, 4, 397, 3000}, {2, 0, 397, 3000}, {2, 0, 427, 27000}}},
-        // Each in the Dutch period: 1.000 - 1 % of 45.000 = 550, 400 - 1 % of 25.000 = 150; box 1 45.000 -
-        // 550 = 44.450 and 25.000 - 150 = 24.850. Together over the one Dutch period: gifts 1.400 against
-        // the threshold income 70.000: threshold 700, deductible 700 (550 + 150); box 1 70.000 - 700 = 69.300.
+        // Together over the one Dutch period, as fiscal partners: gifts 1.000 + 400 = 1.400 against the pair's
+        // threshold income 45.000 + 25.000 = 70.000: threshold 1 % = 700, at most 10 % = 7.000, deductible 700
+        // (each alone would take 1.000 - 450 = 550 and 400 - 250 = 150). Divided as a resident couple's: no part
+        // is moved to the partner, so all 700 is the filer's. Box 1 45.000 - 700 = 44.300 and 25.000; the pair
+        // 70.000 - 700 = 69.300.
         {"EchtpaarBeideGeemigreerd",
          BouwEchtpaarBeideGeemigreerd,
          700,
-         {{2, 4, 392, 550}, {2, 5, 392, 150}, {2, 4, 427, 44450}, {2, 5, 427, 24850}, {1, 6, 388, 700},
-          {1, 6, 392, 700}, {1, 6, 427, 69300}},
+         {{2, 4, 392, 700}, {2, 5, 392, 0}, {2, 0, 392, 700}, {2, 1, 392, 0}, {2, 4, 427, 44300},
+          {2, 5, 427, 25000}, {1, 6, 388, 700}, {1, 6, 392, 700}, {1, 6, 427, 69300}},
          true},
         {"SamenwonendenBeideGeemigreerd",
          BouwSamenwonendenBeideGeemigreerd,
          700,
-         {{2, 4, 392, 550}, {2, 5, 392, 150}, {2, 4, 427, 44450}, {2, 5, 427, 24850}, {1, 6, 388, 700},
+         {{2, 4, 392, 700}, {2, 5, 392, 0}, {2, 4, 427, 44300}, {2, 5, 427, 25000}, {1, 6, 388, 700},
           {1, 6, 392, 700}, {1, 6, 427, 69300}},
          true},
-        // The married couple with wages of 10.000 and 5.000 in their foreign periods. Each Dutch period keeps
-        // its own threshold income: 550 and 150, box 1 44.450 and 24.850 as above, and over the year 45.000 +
-        // 10.000 - 550 = 54.450 and 25.000 + 5.000 - 150 = 29.850. Together over the one Dutch period the joint
-        // threshold stays on that period's joint threshold income of 70.000: 700, deductible 700, box 1 69.300
-        // (the joint year's 85.000 would give 850 and 550).
+        // Only the filer gave, 1.000: against the pair's threshold income of 70.000 the threshold is 700 and
+        // 300 is deductible in all (alone he would take 1.000 - 450 = 550), all his. Box 1 45.000 - 300 =
+        // 44.700 and 25.000; the pair 69.700.
+        {"EchtpaarBeideGeemigreerdGiftAangever",
+         BouwEchtpaarBeideGeemigreerdGiftAangever,
+         300,
+         {{2, 4, 392, 300}, {2, 5, 392, 0}, {2, 0, 424, 300}, {2, 1, 424, 0}, {2, 4, 427, 44700},
+          {2, 5, 427, 25000}, {2, 0, 427, 44700}, {1, 6, 388, 700}, {1, 6, 392, 300}, {1, 6, 427, 69700}},
+         true},
+        // Only the filer had care costs, a doctor's bill of 3.000 (not raised). The pair's threshold on 70.000:
+        // 1,65 % of 41.765 = 689 plus 5,75 % of 28.235 = 1.623, together 2.312; deductible 3.000 - 2.312 = 688
+        // (alone, on his 45.000: 689 + 5,75 % of 3.235 = 186, threshold 875, 2.125), all his. Box 1 45.000 -
+        // 688 = 44.312 and 25.000.
+        {"EchtpaarBeideGeemigreerdZorgAangever",
+         BouwEchtpaarBeideGeemigreerdZorgAangever,
+         688,
+         {{2, 4, 363, 688}, {2, 5, 363, 0}, {2, 0, 363, 688}, {2, 0, 424, 688}, {2, 4, 427, 44312},
+          {2, 5, 427, 25000}, {1, 6, 362, 2312}, {1, 6, 363, 688}},
+         true},
+        // Only the partner had them: the pair's computation is the same, 688, and divided as a resident
+        // couple's it is all the filer's (alone she would take 3.000 - 1,65 % of 25.000 = 412, 2.588). Box 1
+        // 44.312 and 25.000.
+        {"EchtpaarBeideGeemigreerdZorgPartner",
+         BouwEchtpaarBeideGeemigreerdZorgPartner,
+         688,
+         {{2, 4, 363, 688}, {2, 5, 363, 0}, {2, 1, 363, 0}, {2, 1, 424, 0}, {2, 4, 427, 44312},
+          {2, 5, 427, 25000}, {1, 6, 362, 2312}, {1, 6, 363, 688}},
+         true},
+        // The married couple with wages of 10.000 and 5.000 in their foreign periods. The pair's threshold stays
+        // on the Dutch period's joint threshold income of 70.000: 700, deductible 700, all the filer's (the
+        // joint year's 85.000 would give 850 and 550); box 1 of the Dutch periods 44.300 and 25.000, over the
+        // year 45.000 + 10.000 - 700 = 54.300 and 25.000 + 5.000 = 30.000; the pair 69.300.
         {"EchtpaarBeideGeemigreerdMetBuitenlandsLoon",
          BouwEchtpaarBeideGeemigreerdMetBuitenlandsLoon,
          700,
-         {{2, 4, 392, 550}, {2, 5, 392, 150}, {2, 4, 427, 44450}, {2, 5, 427, 24850}, {2, 0, 427, 54450},
-          {2, 1, 427, 29850}, {1, 6, 388, 700}, {1, 6, 392, 700}, {1, 6, 427, 69300}},
+         {{2, 4, 392, 700}, {2, 5, 392, 0}, {2, 4, 427, 44300}, {2, 5, 427, 25000}, {2, 0, 427, 54300},
+          {2, 1, 427, 30000}, {1, 6, 388, 700}, {1, 6, 392, 700}, {1, 6, 427, 69300}},
          true},
         // Only the filer moved: his Dutch period 1.000 - 1 % of 45.000 = 550, box 1 44.450; the partner, a
         // resident all year (variant 0), 400 - 1 % of 25.000 = 150, box 1 24.850.
@@ -274,6 +306,38 @@ TEST_F(MigratieAftrekKwalificerend, TheWholeYearsThresholdIsSplitOverThePeriods)
             EXPECT_EQ(T(p.Variant, p.Entiteit, p.Item), p.Waarde)
                 << g.Naam << ": variant " << p.Variant << ", entity " << p.Entiteit << ", item " << p.Item;
         EXPECT_EQ(WaardeVoorPeriode(0, 424, 4), g.Scherm) << g.Naam;
+    }
+}
+
+// A resident all year with the immigrant's wages and gifts on his own cards (letter A): 20.000, a periodic gift
+// of 1.200 and an ordinary gift of 500.
+void BouwIngezeteneMetGiften() {
+    proefaangiften::NieuweAangifteIngezetene();
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 20000}}, "Werkgever");
+    TKaart& periodiek = proefaangiften::ProefKaart("1470.50", "A", {{3, 1200}}, "Kerk");
+    periodiek.VeldA = "123456782";
+    periodiek.TekstB = "2020123";
+    proefaangiften::ProefKaart("1471.00", "A", {{2, 500}}, "Stichting Goede Doelen");
+    RekenAllesDoor();
+}
+
+// "Volgend jaar 2021" takes the gifts over from the variant the return was computed in: the resident's year,
+// the immigrant's Dutch period, which holds the gifts its deduction is made of beside it. Both gave a periodic
+// gift of 1.200 (no cultural raise: deductible periodic gifts 1.200) and an ordinary gift of 500; both the copy
+// and the take-over of the indication get 1.200 and 500.
+using MigratieVolgendJaar = MigratieAftrekKwalificerend;
+
+TEST_F(MigratieVolgendJaar, TheIndicationGetsAnImmigrantsGiftsAsAResidents) {
+    for (const auto& [naam, bouw] : {std::pair{"resident", &BouwIngezeteneMetGiften},
+                                     std::pair{"immigrant", &BouwImmigrantMetGiften}}) {
+        bouw();
+        EXPECT_EQ(T(BerekeningsVariant[0], 0, 391), 1200) << naam;
+        EXPECT_EQ(T(BerekeningsVariant[0], 0, 390), 500) << naam;
+        for (const bool overnemen : {false, true}) {
+            KopieerAangifteNaarIndicatie(overnemen);
+            EXPECT_EQ(IndPersoon[0][49], 1200) << naam << (overnemen ? ", take-over" : ", copy");
+            EXPECT_EQ(IndPersoon[0][50], 500) << naam << (overnemen ? ", take-over" : ", copy");
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include "calculation/Namenkaart.h"
 #include "calculation/StudieRegel.h"
+#include "calculation/RekenAllesDoor.h"
 #include "calculation/tests/PersoonTestHulp.h"
+#include "calculation/tests/Proefaangiften.h"
 #include "foundation/UsrData.h"
 
 using namespace persoonshulp;
@@ -249,4 +251,27 @@ TEST_F(PersoonsaftrekTest, DivisionOfItem583) {
     const Int32 limiet = AanslaggrensNaarSoort(true, "1");
     EXPECT_EQ(P(0, 6349), 1000 - (100 - limiet));
     EXPECT_EQ(T(0, 3, 583), P(0, 6349));
+}
+
+// Study costs of 20.000 of a filer of 40 with wages of 50.000, on the study-cost rubric: above the threshold of
+// 250 that is 19.750, and the deduction is at most 15.000 unless the study fell within the standard study period
+// (the answer "n" to "Buiten standaardstudieperiode?"); a question left open, as the screen leaves it until the
+// costs pass the maximum, keeps the maximum, as the answer "j" does.
+TEST_F(PersoonsaftrekTest, TheStudyCostMaximumHoldsUnlessTheStudyFellWithinTheStandardPeriod) {
+    const struct {
+        const char* Antwoord;
+        Int32 Aftrek;
+    } gevallen[] = {{"", 15000}, {"j", 15000}, {"n", 19750}};
+    for (const auto& g : gevallen) {
+        proefaangiften::NieuweAangifteIngezetene("01021980");
+        PersoonsCode(0, 12112) = g.Antwoord;
+        proefaangiften::ProefKaart("0110.00", "A", {{3, 50000}}, "Werkgever");
+        proefaangiften::ProefKaart("1440.30", "A", {{2, 20000}}, "Opleiding");
+        RekenAllesDoor();
+        EXPECT_EQ(T(0, 0, 382), 20000) << "'" << g.Antwoord << "'";
+        EXPECT_EQ(T(0, 0, 384), g.Aftrek) << "'" << g.Antwoord << "'";
+        EXPECT_EQ(T(0, 0, 427), 50000 - g.Aftrek) << "'" << g.Antwoord << "'";
+    }
+    proefaangiften::NieuweLegeAangifte();
+    RekenAllesDoor();
 }

@@ -47,6 +47,15 @@ inline TKaart& ProefKaart(const char* Code, const char* Letter, std::initializer
     return pos.Kaart;
 }
 
+// A new return of Jansen, a single filer living in the Netherlands all year, born on Geboren (ddmmyyyy).
+inline void NieuweAangifteIngezetene(const char* Geboren = "01021970") {
+    NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = "4";
+    PersoonsTekst(0, 10021) = "Jansen";
+    PersoonsTekst(0, 10027) = Geboren;
+}
+
 // A new return of Jansen, born 15-03-1970, and his partner de Vries, born 02-02-1972.
 inline void NieuweAangifteMetPartner() {
     FiscDatInitialisatie();

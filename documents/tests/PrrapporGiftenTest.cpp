@@ -240,4 +240,35 @@ TEST_F(RapportGiften, AMigrantsGiftsPerPeriodAsTheScreenShowsThem) {
     }
 }
 
+// A couple who both left on one day and confirmed one Dutch period, computed together over it as fiscal
+// partners (wages 45.000 and 25.000): the filer's section prints the pair's computation over that period, the
+// one the return takes. Only he gave, 1.000: threshold 1 % of the pair's 70.000 = 700, deductible 300, all his
+// as no part is moved to the partner; no per-period block (the pair's computation is only the Dutch period's)
+// and no second line for the Dutch period. With gifts of both, 1.000 and 400: 1.400, 700 deductible. The
+// partner, whose part is nothing, has no section.
+TEST_F(RapportGiften, ACoupleOverOneDutchPeriodPrintsThePairsComputation) {
+    const struct {
+        const char* Naam;
+        void (*Bouw)();
+        GiftRegels Verwacht;
+    } gevallen[] = {
+        {"a gift of the filer",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerdGiftAangever,
+         {"Giften", "Gewone giften, geen culturele of SBBI-instellingen 1.000", "Drempel giften 1% van 70.000 700",
+          "- ---------", "Aftrekbaar bedrag gewone giften 300", "~~~~~~~~~~~", "Overige gewone giften",
+          "Stichting Goede Doelen 1.000", "~~~~~~~~~~~"}},
+        {"gifts of both",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerd,
+         {"Giften", "Gewone giften, geen culturele of SBBI-instellingen 1.400", "Drempel giften 1% van 70.000 700",
+          "- ---------", "Aftrekbaar bedrag gewone giften 700", "~~~~~~~~~~~", "Overige gewone giften",
+          "Stichting Goede Doelen 1.000", "~~~~~~~~~~~"}},
+    };
+    for (const auto& g : gevallen) {
+        g.Bouw();
+        ASSERT_TRUE(BeideNLDPeriode(0)) << g.Naam;
+        EXPECT_EQ(Als(2, [] { DrukGiften(2, 0); }), g.Verwacht) << g.Naam;
+        EXPECT_TRUE(Als(2, [] { DrukGiften(2, 1); }).empty()) << g.Naam;
+    }
+}
+
 }  // namespace

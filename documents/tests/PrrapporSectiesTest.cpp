@@ -1732,6 +1732,37 @@ TEST_F(RapportBijzonder, CareCostsOfTheDutchPeriodVariantAreThePeriodsOwnOfVaria
     EXPECT_TRUE(s.empty());
 }
 
+// A couple who both left on one day and confirmed one Dutch period, computed together over it as fiscal
+// partners (wages 45.000 and 25.000), entered as the program enters them: the filer's section prints the
+// pair's computation over that period, the one the return takes. A doctor's bill of 3.000 (not raised) against
+// the pair's threshold income of 70.000: 1,65 % of 41.765 = 689 and 5,75 % of the 28.235 above it = 1.623,
+// threshold 2.312, deductible 688, all the filer's as no part is moved to the partner, whoever paid the bill.
+// The partner, whose part is nothing, has no section.
+TEST_F(RapportBijzonder, CareCostsOfACoupleOverOneDutchPeriodAreThePairs) {
+    const RapportRegels verwacht = {"Aftrek specifieke zorgkosten",
+                                    "Genees- en heelkundige hulp 3.000",
+                                    "+ ---------",
+                                    "Specifieke zorgkosten 3.000",
+                                    "Verhoging specifieke zorgkosten NIHIL",
+                                    "+ ---------",
+                                    "Totaal specifieke zorgkosten 3.000",
+                                    "Drempelinkomen uitgaven zorgkosten 70.000",
+                                    "Drempel (1,65% van inkomen tot 41.765 en 5,75% daarboven) 2.312",
+                                    "- ---------",
+                                    "Aftrek specifieke zorgkosten 688",
+                                    "~~~~~~~~~~~"};
+    using namespace migratieaangiften;
+    for (const auto& [naam, bouw] : {std::pair{"the filer's bill", &BouwEchtpaarBeideGeemigreerdZorgAangever},
+                                     std::pair{"the partner's bill", &BouwEchtpaarBeideGeemigreerdZorgPartner}}) {
+        bouw();
+        ASSERT_TRUE(BeideNLDPeriode(0)) << naam;
+        const RapportRegels r = Als(2, [] { DrukZorgkosten(0); });
+        ASSERT_GE(r.size(), verwacht.size()) << naam;
+        EXPECT_EQ(RapportRegels(r.begin(), r.begin() + static_cast<long>(verwacht.size())), verwacht) << naam;
+        EXPECT_TRUE(Als(2, [] { DrukZorgkosten(1); }).empty()) << naam;
+    }
+}
+
 TEST_F(RapportBijzonder, CareCostThresholdsThroughTheirCode) {
     ZetW({{420, 40000}, {362, 660}, {357, 5000}});
     EXPECT_EQ(Als(2, [] { RubriekDispatcher(103); }),

@@ -799,17 +799,20 @@ TEST_F(AftrekTest, EachPersonsChoiceToPrintTheProvisionalAssessmentsIsKept) {
 
 // ---- "1448.00": gifts
 
+// The deduction stands in every column the page shows: the filer's alone without a partner; with a partner, for
+// part of the year or all of it, the filer's, the partner's and the pair's, as the gifts and thresholds above.
 TEST_F(AftrekTest, TheGiftDeductionsOfEachPersonFollowTheFiscalPartnerState) {
     Open("1448.00");
     struct Geval {
         Int32 Staat;
         bool Aangever, Partner;
     };
-    for (const Geval G : {Geval{0, true, false}, Geval{1, true, true}, Geval{2, false, false}}) {
+    for (const Geval G : {Geval{0, true, false}, Geval{1, true, true}, Geval{2, true, true}}) {
         KiesPartner(G.Staat);
         S->ToonToestand();
         EXPECT_EQ(Zichtbaar("clAftrekGiftenA"), G.Aangever) << G.Staat;
         EXPECT_EQ(Zichtbaar("clAftrekGiftenE"), G.Partner) << G.Staat;
+        EXPECT_EQ(Zichtbaar("clAftrekGiftenSam"), G.Partner) << G.Staat;
     }
     EXPECT_FALSE(Zichtbaar("NlBijKeuzeBBP"));
     IsBuitenlands[1] = true;
@@ -864,11 +867,7 @@ TEST_F(AftrekTest, TheGiftsOfACoupleShowTheFiguresOfTheVariantTheReturnWasComput
 // A single filer living in the Netherlands all year, entered as the program enters him: wages of 42.000, an
 // ordinary gift of 1.000 to a charity and 1.500 of prescribed medicines.
 void BouwIngezeteneMetGiftEnMedicijnen() {
-    proefaangiften::NieuweLegeAangifte();
-    KaartVulteller = 1;
-    AlgemeneCode(11036) = "4";
-    PersoonsTekst(0, 10021) = "Jansen";
-    PersoonsTekst(0, 10027) = "01021970";
+    proefaangiften::NieuweAangifteIngezetene();
     proefaangiften::ProefKaart("0110.00", "A", {{3, 42000}}, "Werkgever");
     proefaangiften::ProefKaart("1471.00", "A", {{2, 1000}}, "Stichting Goede Doelen");
     proefaangiften::ProefKaart("1430.10", "A", {{3, 1500}}, "Apotheek");
@@ -898,10 +897,13 @@ struct TAftrekPaginaGeval {
 //    raised, threshold 1,65 % of 41.765 = 689 + 5,75 % of 235 = 13, 702; deductible 1.500 - 702 = 798.
 //  - The married couple who both left on one day without qualifying and confirmed one Dutch period, wages
 //    45.000 + 10.000 and 25.000 + 5.000 (Dutch period + foreign period): the return computes them together
-//    over that period. Each column is that person's Dutch period (gifts 1.000 and 400, thresholds 1 % of
-//    45.000 = 450 and of 25.000 = 250, deductible 550 and 150), the joint column the pair's over it (1.400,
-//    1 % of 70.000 = 700), not the year's (1 % of 55.000 = 550, of 30.000 = 300, of 85.000 = 850); no
-//    threshold line.
+//    over that period. Each person's column shows his gifts of his Dutch period beside his own threshold there
+//    (gifts 1.000 and 400, 1 % of 45.000 = 450 and of 25.000 = 250), the joint column the pair's computation
+//    over it (1.400, 1 % of 70.000 = 700, deductible 700), not the year's (1 % of 55.000 = 550, of 30.000 =
+//    300, of 85.000 = 850); the deduction the return takes is the pair's, divided as a resident couple's: no
+//    part moved to the partner, so 700 is the filer's and nothing hers; no threshold line. The same couple
+//    (without the foreign periods' wages) of whom only the filer gave 1.000: the pair's threshold 700,
+//    deductible 300, all his (alone he would take 550).
 TEST_F(AftrekTest, TheDeductionPagesShowTheComputationTheReturnTookForThePerson) {
     const auto Euro = [](const char* Drempel, const char* Inkomen) {
         return AnsiString("Drempel \x80") + Drempel + " / Drempelinkomen \x80" + Inkomen;
@@ -942,9 +944,16 @@ TEST_F(AftrekTest, TheDeductionPagesShowTheComputationTheReturnTookForThePerson)
         {"couple who both left, gifts",
          migratieaangiften::BouwEchtpaarBeideGeemigreerdMetBuitenlandsLoon,
          "1448.00",
-         {{"clGewoonOverigA", "1.000"}, {"clDrempelGiftenA", "450"}, {"clAftrekGiftenA", "550"},
-          {"clGewoonOverigE", "400"}, {"clDrempelGiftenE", "250"}, {"clAftrekGiftenE", "150"},
-          {"clGewoonOverigSam", "1.400"}, {"clDrempelGiftenSam", "700"}},
+         {{"clGewoonOverigA", "1.000"}, {"clDrempelGiftenA", "450"}, {"clAftrekGiftenA", "700"},
+          {"clGewoonOverigE", "400"}, {"clDrempelGiftenE", "250"}, {"clAftrekGiftenE", ""},
+          {"clGewoonOverigSam", "1.400"}, {"clDrempelGiftenSam", "700"}, {"clAftrekGiftenSam", "700"}},
+         ""},
+        {"couple who both left, the filer's gift",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerdGiftAangever,
+         "1448.00",
+         {{"clGewoonOverigA", "1.000"}, {"clDrempelGiftenA", "450"}, {"clAftrekGiftenA", "300"},
+          {"clGewoonOverigE", ""}, {"clDrempelGiftenE", "250"}, {"clAftrekGiftenE", ""},
+          {"clGewoonOverigSam", "1.000"}, {"clDrempelGiftenSam", "700"}, {"clAftrekGiftenSam", "300"}},
          ""},
     };
     Start();
@@ -955,7 +964,13 @@ TEST_F(AftrekTest, TheDeductionPagesShowTheComputationTheReturnTookForThePerson)
         Open(G.Pagina);
         G.Bouw();
         Ververs();
-        for (const auto& [Naam, Tekst] : G.Getoond) EXPECT_EQ(rt::trim(this->Tekst(Naam)), Tekst) << Naam;
+        for (const auto& [Naam, Tekst] : G.Getoond) {
+            EXPECT_EQ(rt::trim(this->Tekst(Naam)), Tekst) << Naam;
+            // The deduction the return takes is shown wherever the page has a column for it.
+            if (std::string_view(Naam).starts_with("clAftrek")) {
+                EXPECT_TRUE(Zichtbaar(Naam)) << Naam;
+            }
+        }
         const char* Regel = std::string_view(G.Pagina) == "1448.00" ? "clDrempelGiftTekstA" : "clDrempelTekstA";
         EXPECT_EQ(Zichtbaar(Regel), *G.DrempelTekst != 0);
         if (*G.DrempelTekst) {

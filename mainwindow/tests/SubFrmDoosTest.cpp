@@ -263,6 +263,8 @@ TEST_F(SubFrmDoosTest, PersonAndVariantChooseTheOwnerLetterAndTheCardsOfTheBox) 
     Kaart("0110.00", "E", 200);
     Kaart("0110.00", "C", 300);
     Ga("0110.00");
+    // Each period as picked on its tab (until one is picked, the rubric opens on the Dutch period).
+    Zel->VariantGekozen = true;
     struct Geval {
         std::uint8_t Persoon, Variant;
         const char* Letter;

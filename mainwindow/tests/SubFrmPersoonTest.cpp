@@ -27,6 +27,7 @@
 #include "framework/VitComps.h"
 #include "framework/VitHeader.h"
 #include "framework/VitLabel.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "mainwindow/VitHoofdFrame.h"
 #include "mainwindow/VitTreeView.h"
 #include "framework/VitRBgrp.h"
@@ -1580,6 +1581,20 @@ TEST_F(PersoonTest, NoAtTheMoveQuestionHidesTheButtonForGoodAndCancelDoesNothing
         EXPECT_EQ(Gewijzigd, G.Gewijzigd);
         EXPECT_EQ(KaartOp(1).Kaart.Persoonsletter, "A");
     }
+}
+
+// The page of the foreign situation of a couple who both left on 1 August 2020: the partner's parts show
+// with the partner, the migration choice with them, but item 466 (the scheme of the couple) of neither person,
+// which the page keeps hidden.
+TEST_F(PersoonTest, ACouplesForeignSituationShowsNoBareNumberOfItem466) {
+    TsubFrmPersoon& S = Open([] { migratieaangiften::BouwEchtpaarBeideGeemigreerd(); });
+    ASSERT_TRUE(Naar(4));
+    ASSERT_NE(FiscaalPartnerschap, 0);
+    EXPECT_NE(T(0, 1, 466), 0);
+    EXPECT_TRUE(S.Control("KgmigratieE")->isVisibleTo(&S));
+    EXPECT_TRUE(S.Control("RgMigratieA")->isVisibleTo(&S));
+    EXPECT_FALSE(S.Control("ClfeitelijkAang")->isVisibleTo(&S));
+    EXPECT_FALSE(S.Control("clfeitelijkEcht")->isVisibleTo(&S));
 }
 
 TEST_F(PersoonTest, TheChoiceDialogWithoutCancelRefusesToCloseWithoutAChoice) {

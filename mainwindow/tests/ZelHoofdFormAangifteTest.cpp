@@ -553,9 +553,9 @@ TEST_F(AangifteTest, AReturnReadIsRecalculated) {
 
 // A migrant couple's return stored before the personal deductions reached the Dutch period: its file holds
 // the figures of then (no deduction over the Dutch period, the partner codes of one Dutch period unset).
-// Opening it recalculates it, which rebuilds every figure and code from what was entered: the gifts of
-// 1.000 and 400 give 550 and 150 over the Dutch period (thresholds 1 % of 45.000 and of 25.000), and the
-// pair's one Dutch period is confirmed.
+// Opening it recalculates it, which rebuilds every figure and code from what was entered: the pair's one
+// Dutch period is confirmed, and the gifts of 1.000 and 400 over it, against the pair's threshold income of
+// 45.000 + 25.000 = 70.000 (threshold 700), give 700, all the filer's as no part is moved to the partner.
 TEST_F(AangifteTest, AMigrantCouplesReturnStoredWithTheOldFiguresOpensWithTheDeductionsOfTheDutchPeriod) {
     std::filesystem::create_directories(root / "IB2020");
     const AnsiString Naam = pad(root / "IB2020" / "Jansen");
@@ -577,10 +577,10 @@ TEST_F(AangifteTest, AMigrantCouplesReturnStoredWithTheOldFiguresOpensWithTheDed
     Parameters({Naam + ".A21a"});
     StartZel();
     ASSERT_EQ(HuidigBestand, Naam);
-    EXPECT_EQ(T(2, 4, 392), 550);
-    EXPECT_EQ(T(2, 5, 392), 150);
-    EXPECT_EQ(T(2, 4, 427), 44450);
-    EXPECT_EQ(T(2, 5, 427), 24850);
+    EXPECT_EQ(T(2, 4, 392), 700);
+    EXPECT_EQ(T(2, 5, 392), 0);
+    EXPECT_EQ(T(2, 4, 427), 44300);
+    EXPECT_EQ(T(2, 5, 427), 25000);
     for (int p = 0; p <= 1; ++p) EXPECT_EQ(PersoonsCode(p, 12003), "j") << p;
     EXPECT_EQ(AlgemeneCode(11016), "j");
     EXPECT_TRUE(ZelfdeNLDPeriode);

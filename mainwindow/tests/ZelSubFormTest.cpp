@@ -8,6 +8,7 @@
 #include "calculation/Namenkaart.h"
 #include "foundation/ui/bbResults.h"
 #include "framework/InfoBar.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "calculation/PartnerSituatie.h"
 #include "returndata/AangifteTabellen.h"
@@ -167,6 +168,7 @@ TEST_F(ZelSubFormTest, TheVariantTabsFollowTheRubricLettersAndThePersonsPeriods)
         std::uint8_t BobNa;
         bool Attentie;
         TColor Balk;  // 0: hidden
+        bool Gekozen = true;  // the user picked BobVoor's tab before
     };
     const Geval Gevallen[] = {
         {nullptr, true, true, 2, {}, 0, false, 0},
@@ -176,8 +178,13 @@ TEST_F(ZelSubFormTest, TheVariantTabsFollowTheRubricLettersAndThePersonsPeriods)
         {"AC", true, false, 2, {"Buitenl.periode", "Bij kwalificeren"}, 2, false, 0xFF00FF},
         {"ACM", true, true, 0, {"Buitenl.periode", "Bij kwalificeren", "NLD periode"}, 0, false, 0},
         {"xC", true, false, 4, {"Bij kwalificeren"}, 2, false, 0xFF00FF},
+        // Before the user picks a period, a rubric with the Dutch period opens on it, whatever the current Bob;
+        // one without it as before.
+        {"ACM", true, true, 0, {"Buitenl.periode", "Bij kwalificeren", "NLD periode"}, 4, false, 0x00FF00, false},
+        {"AC", true, false, 0, {"Buitenl.periode", "Bij kwalificeren"}, 0, false, 0, false},
     };
     for (const Geval& G : Gevallen) {
+        H.VariantGekozen = G.Gekozen;
         H.SetHuidigeVariant(G.BobVoor);
         IsBuitenlands[0] = G.Kwalificeert;
         IsMBiljet[0] = G.NLDPeriode;
@@ -198,6 +205,31 @@ TEST_F(ZelSubFormTest, TheVariantTabsFollowTheRubricLettersAndThePersonsPeriods)
         const int Breedte = S.PersoonTabs->parentWidget()->width();
         EXPECT_EQ(S.PersoonTabs->width(), G.Tabs.empty() ? Breedte : Breedte / 2) << Wat;
     }
+}
+
+// A migrant's rubric opens on "NLD periode" until the user picks a period: a click on "Buitenl.periode" holds
+// for the next rubric, and a click on "NLD periode" as well. The emigrant of 1 August 2020 who does not qualify,
+// entered as the program enters him, on a rubric with both periods.
+TEST_F(ZelSubFormTest, AMigrantsRubricOpensOnTheDutchPeriodUntilAPeriodIsPicked) {
+    TZelHoofdForm& H = Begin();
+    migratieaangiften::BouwEmigrantMetGift();
+    TProefZelScherm& S = Open(SchermAangifte);
+    ASSERT_TRUE(IsMBiljet[0]);
+    ASSERT_FALSE(H.VariantGekozen);
+    ASSERT_EQ(H.HuidigeVariant, 0);
+    S.ToonVariantTabs(AnsiString("AM"));
+    ASSERT_EQ(S.VariantTabs->Tabs(), (std::vector<AnsiString>{"Buitenl.periode", "NLD periode"}));
+    EXPECT_EQ(H.HuidigeVariant, 4);
+    EXPECT_EQ(S.VariantTabs->ActiveTab(), "NLD periode");
+    KlikTab(*S.VariantTabs, 0);
+    EXPECT_EQ(H.HuidigeVariant, 0);
+    S.ToonVariantTabs(AnsiString("AM"));
+    EXPECT_EQ(H.HuidigeVariant, 0);
+    EXPECT_EQ(S.VariantTabs->ActiveTab(), "Buitenl.periode");
+    KlikTab(*S.VariantTabs, 1);
+    S.ToonVariantTabs(AnsiString("AM"));
+    EXPECT_EQ(H.HuidigeVariant, 4);
+    EXPECT_EQ(S.VariantTabs->ActiveTab(), "NLD periode");
 }
 
 TEST_F(ZelSubFormTest, AVariantTabClickChoosesThatVariantWhenThePersonMayHaveIt) {

@@ -150,4 +150,41 @@ TEST_F(VerzendcontroleRekenstandTest, RentAllowanceOfLessThanAEuroCounts) {
     HuurtoeslagRecord = {};
 }
 
+// A couple who both left on 1 August 2020 (M forms, emigration), entered as the program enters them: wages of
+// 45.000 in the filer's Dutch period (letter C), wages of 25.000 and a gift of 400 in the partner's (letter G).
+// While she files the M form her cards count and nothing is said of them. Her form switched to P on the person
+// screen: a card of the Dutch period counts only for a person on the M form, so her two cards count nowhere
+// (her box-1 income is 0) and the check names them, once, with their rubrics, at her wages' rubric; his cards
+// still count.
+TEST_F(VerzendcontroleRekenstandTest, CardsThatStopCountingWhenAFormChangesAreNamed) {
+    const std::string Melding =
+        "Echtgenoot - Kaarten Nederlandse periode tellen niet mee zonder M-biljet: 0110.00, 1471.00";
+    const auto Migranten = [] {
+        for (int p = 0; p <= 1; ++p) {
+            Code(p, 12010) = "m";
+            Tekst(p, 10155) = "01082020";
+        }
+        Code(0, 12080) = "e";
+        NieuweKaart("0110.00", "C", 3, 45000).Kaart.Omschrijving = "Werkgever";
+        NieuweKaart("0110.00", "G", 3, 25000).Kaart.Omschrijving = "Gemeente";
+        NieuweKaart("1471.00", "G", 2, 400).Kaart.Omschrijving = "Dierenasiel";
+    };
+    Voer(Migranten);
+    ASSERT_TRUE(IsMBiljet[1]);
+    EXPECT_EQ(T(BerekeningsVariant[1], 1, 449), 25000);
+    for (const auto& M : Meldingen()) EXPECT_EQ(M.find("Kaarten "), std::string::npos) << M;
+
+    Voer([&Migranten] {
+        Migranten();
+        Code(1, 12010) = "p";
+    });
+    ASSERT_FALSE(IsMBiljet[1]);
+    EXPECT_EQ(T(BerekeningsVariant[1], 1, 449), 0);
+    VerwachtEen(Melding, 8, 1, "0110.00", "");
+    for (const auto& M : Meldingen()) {
+        if (M == Melding) continue;
+        EXPECT_EQ(M.find("Kaarten "), std::string::npos) << M;
+    }
+}
+
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(IDeclDJTest, EersteMislukteSchrijfactieBeeindigtDeVulling) {
     xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
     IsBuitenlands[0] = IsCBiljet[0] = true;
     PersoonsCode(0, 12081) = "x";  // no j/n answer: its writer fails
-    T(0, 0, 422) = 5000;             // would be the first box-1 fact
+    T(0, 0, 420) = 5000;             // a C form's threshold income: would be the first box-1 fact
     TIDeclDJ& s = Maak(0);
     EXPECT_FALSE(s.Fill());
     EXPECT_TRUE(s.Staat.Mislukt);
@@ -436,10 +436,8 @@ TEST_F(IDeclDJTest, PartnersituatieTabel) {
 // The message of migrants computed over the Dutch period, entered as the program enters them: the deductions
 // and box-1 income are those the screen shows (worked by hand in calculation/tests/MigratieAftrekTest.cpp),
 // and a couple who confirmed one Dutch period say so. The emigrant: gift 1.000, threshold 1 % of 30.000,
-// deduction 700, box 1 29.300. The couple, each over the Dutch period: 1.000 - 450 = 550 and 400 - 250 = 150,
-// box 1 44.450 and 24.850; the message's joint amounts of a person computed in variant 2 are his own. The
-// emigrant who also earned 12.000 in the foreign period: the deduction stays 700 (threshold on the Dutch
-// period's 30.000), box 1 over the year 30.000 + 12.000 - 700 = 41.300.
+// deduction 700, box 1 29.300. The emigrant who also earned 12.000 in the foreign period: the deduction stays
+// 700 (threshold on the Dutch period's 30.000), box 1 over the year 30.000 + 12.000 - 700 = 41.300.
 TEST_F(IDeclDJTest, MigrantsOverTheDutchPeriod) {
     const std::vector<std::string> namen = {"PersonAttachedDeduction",
                                             "SettledAmountPersonAttachedDeductionBox1",
@@ -461,13 +459,54 @@ TEST_F(IDeclDJTest, MigrantsOverTheDutchPeriod) {
     migratieaangiften::BouwEmigrantMetGiftEnBuitenlandsLoon();
     ASSERT_TRUE(Maak(0).Fill());
     EXPECT_EQ(Alleen(namen), feiten(41300, 700));
+}
 
-    migratieaangiften::BouwEchtpaarBeideGeemigreerd();
-    for (int p = 0; p <= 1; ++p) {
-        ASSERT_TRUE(Maak(p).Fill()) << p;
-        std::vector<std::string> verwacht = p == 0 ? feiten(44450, 550) : feiten(24850, 150);
-        verwacht.insert(verwacht.begin(), "DomesticTaxationObligationSameEqualPeriod=true");
-        EXPECT_EQ(Alleen(namen), verwacht) << p;
+// The messages of a couple who both left on one day and confirmed one Dutch period, computed together over it
+// as fiscal partners (worked by hand in calculation/tests/MigratieAftrekTest.cpp), wages 45.000 and 25.000:
+// each says so, and carries the pair's gifts and care costs as the return divides them, each against the
+// pair's threshold income of 70.000 and all the filer's as no part is moved to the partner; the partner's
+// message, without a deduction of her own, carries only her box-1 income of 25.000.
+//  - gifts 1.000 and 400: threshold 700, deductible 700, box 1 45.000 - 700 = 44.300 (each alone: 550 and 150);
+//  - a gift of 1.000 by the filer only: threshold 700, deductible 300, box 1 44.700 (alone: 550);
+//  - a doctor's bill of 3.000 of the filer only: threshold 689 + 1.623 = 2.312, deductible 688, box 1 44.312
+//    (alone: 2.125).
+TEST_F(IDeclDJTest, ACoupleOverOneDutchPeriodSendsThePairsDeductions) {
+    const std::vector<std::string> namen = {"DomesticTaxationObligationSameEqualPeriod",
+                                            "PersonAttachedDeduction",
+                                            "IncomeAfterPersonAttachedDeductionBox1",
+                                            "ExtraordinaryExpenditureHealthDeductibleTotalAmount",
+                                            "ExtraordinaryExpenditureHealthDeductibleAmountPartyFilingTaxReturnPart",
+                                            "GiftsBalanceDeductibleTotalPartyFilingTaxReturn",
+                                            "GiftsBalanceDeductibleTotal"};
+    const std::vector<std::string> partner = {"DomesticTaxationObligationSameEqualPeriod=true",
+                                              "IncomeAfterPersonAttachedDeductionBox1=25000"};
+    const struct {
+        const char* Naam;
+        void (*Bouw)();
+        std::vector<std::string> Aangever;
+    } gevallen[] = {
+        {"gifts of both",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerd,
+         {"DomesticTaxationObligationSameEqualPeriod=true", "PersonAttachedDeduction=700",
+          "IncomeAfterPersonAttachedDeductionBox1=44300", "GiftsBalanceDeductibleTotalPartyFilingTaxReturn=700",
+          "GiftsBalanceDeductibleTotal=700"}},
+        {"a gift of the filer",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerdGiftAangever,
+         {"DomesticTaxationObligationSameEqualPeriod=true", "PersonAttachedDeduction=300",
+          "IncomeAfterPersonAttachedDeductionBox1=44700", "GiftsBalanceDeductibleTotalPartyFilingTaxReturn=300",
+          "GiftsBalanceDeductibleTotal=300"}},
+        {"care costs of the filer",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerdZorgAangever,
+         {"DomesticTaxationObligationSameEqualPeriod=true", "PersonAttachedDeduction=688",
+          "IncomeAfterPersonAttachedDeductionBox1=44312", "ExtraordinaryExpenditureHealthDeductibleTotalAmount=688",
+          "ExtraordinaryExpenditureHealthDeductibleAmountPartyFilingTaxReturnPart=688"}},
+    };
+    for (const auto& g : gevallen) {
+        g.Bouw();
+        ASSERT_TRUE(Maak(0).Fill()) << g.Naam;
+        EXPECT_EQ(Alleen(namen), g.Aangever) << g.Naam;
+        ASSERT_TRUE(Maak(1).Fill()) << g.Naam;
+        EXPECT_EQ(Alleen(namen), partner) << g.Naam;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/rt/Cp1252.h"
 #include "calculation/tests/MigratieAangiften.h"
+#include "calculation/tests/Proefaangiften.h"
 #include "platform/rt/TestPaths.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
@@ -126,6 +127,35 @@ TEST_F(XbrlVerwachteFeitenTest, MigrantsOverTheDutchPeriodAreValidInstances) {
     EXPECT_FALSE(Bouw(0).empty());
     migratieaangiften::BouwEchtpaarBeideGeemigreerd();
     for (int p = 0; p <= 1; ++p) EXPECT_FALSE(Bouw(p).empty()) << p;
+}
+
+// A couple living in Belgium on C forms, entered as the program enters them: wages of 40.000 + 40.002 = 80.002
+// of the filer and 40.001 + 40.003 = 80.004 of the partner, and her savings of 200.000 at the start of the
+// year, which are not taxed in the Netherlands. Her threshold income is her world threshold income, the one her
+// thresholds and the pair's are worked against: her Dutch 80.004 plus the yield of her savings as a resident's
+// in 2020 (exempt 30.846, base 169.154: of the first 72.797 the 67 % savings part 48.773 at 0,07 % = 34 and the
+// rest 24.024 at 5,28 % = 1.268; of the 96.357 above it the 21 % savings part 20.234 at 0,07 % = 14 and the rest
+// 76.123 at 5,28 % = 4.019; together 5.335), 85.339. Her own message and the filer's, which describes her as
+// his partner, send that one figure, which the parts he sends of it add up to (80.004 wages and 5.335 savings);
+// the filer's is 80.002 in both. Both qualify (code 12079 "j"), so they are fiscal partners all year.
+TEST_F(XbrlVerwachteFeitenTest, ACCouplesThresholdIncomesAreOneFigurePerPerson) {
+    proefaangiften::VulCAangifte();
+    for (int p = 0; p <= 1; ++p) PersoonsCode(p, 12079) = "j";
+    proefaangiften::ProefKaart("3010.00", "E", {{2, 200000}, {3, 200000}}, "Spaarrekening");
+    RekenAllesDoor();
+    ASSERT_TRUE(Kwalificeert[0] && Kwalificeert[1]);
+    const auto waarde = [this](int p, const std::string& Set, const std::string& Element) {
+        std::vector<std::string> r;
+        for (const auto& [prefix, lijst] : Bouw(p))
+            if (prefix == Set)
+                for (const std::string& l : lijst)
+                    if (l.rfind(Element + "\t", 0) == 0) r.push_back(l.substr(l.rfind('\t') + 1));
+        return r;
+    };
+    EXPECT_EQ(waarde(1, "IDecl", "bd-i:IncomeThresholdTaxpayer"), std::vector<std::string>{"85339"});
+    EXPECT_EQ(waarde(0, "IPart", "bd-i:IncomeThreshold"), std::vector<std::string>{"85339"});
+    EXPECT_EQ(waarde(0, "IDecl", "bd-i:IncomeThresholdTaxpayer"), std::vector<std::string>{"80002"});
+    EXPECT_EQ(waarde(1, "IPart", "bd-i:IncomeThreshold"), std::vector<std::string>{"80002"});
 }
 
 // The migrant with two incomes taxed elsewhere at a limited rate: the foreign-liability set against its file.

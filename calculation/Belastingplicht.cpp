@@ -51,6 +51,8 @@ void ZetRegeling(Int32 code) {
 bool HeeftNLDPeriode(int p) { return IsMBiljet[Pers(p)]; }
 bool HeeftBuitenlandsePeriode(int p) { return IsCBiljet[Pers(p)]; }
 
+const AnsiString& Migratiekeus() { return PersoonsCode(0, 12080); }
+
 void BepaalPersoonlijkeSituatie() {
     BepaalPartnerSituatie();
     BepaalBiljetEnJongsteKind();
@@ -132,7 +134,7 @@ void BepaalMigratie() {
     ZelfdeNLDPeriode = false;
     if (!HeeftNLDPeriode(0) && !HeeftNLDPeriode(1)) return;
 
-    Emigratie = Code(0, 12080) == "e";
+    Emigratie = Migratiekeus() == "e";
     if (PartnerAanwezig == 2) Tekst(0, 10016) = "0101-3112";
     if (Tekst(1, 10155).empty()) Tekst(1, 10155) = Tekst(0, 10155);
     for (int p = 0; p <= 1; ++p) {

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "calculation/Belastingplicht.h"
 #include "calculation/Biljetsoort.h"
 #include "calculation/LeningRegel.h"
 #include "calculation/Lijfrente.h"
@@ -762,7 +763,8 @@ void TVerzendControleRun::BuitenlandPersoon(int p) {
         }
         if (IsMBiljet[q]) {
             const int Buitenl = 8 + q;  // the person's foreign-period entity
-            if (VcGevuld(Kc(p, 12080))) {
+            // The couple's one migration kind, asked once on the Persoon screen, holds for the partner too.
+            if (VcGevuld(Migratiekeus())) {
                 if (VcGevuld(X(p, 10155)) && !DatumInJaar(X(p, 10155), VcJaar))
                     Waarschuw(9, Pr + VcMigratiedatumJaar + VcJaar + " in", VcRubBuit, 0);
                 if (X(p, 10155).empty()) Waarschuw(9, Pr + VcMigratiedatum, VcRubBuit, 0);

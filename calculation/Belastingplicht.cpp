@@ -9,6 +9,7 @@
 #include "calculation/Rekentabbladen.h"
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
+#include "foundation/UsrData.h"
 #include "returndata/FiscDat.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/Persoonsgegevens.h"
@@ -39,6 +40,16 @@ AnsiString Ddmm(const AnsiString& datum) { return datum.substr(0, std::min<std::
 AnsiString DagVerder(const AnsiString& d, int stap) {
     if (d.size() != 8 || !IsGeldigeDatum(d)) return {};
     return Ddmm(stap > 0 ? VolgendeDag(d) : VorigeDag(d));
+}
+
+// A migration date of six digits (ddmmyy), as a stored return may hold it, is read as the Persoon screen
+// stores a date typed so: ddmmyyyy. The check, the printouts and the message then read the date the
+// periods were computed from.
+void MigratiedatumVoluit(AnsiString& Datum) {
+    if (Datum.size() != 6 || !IsGeldigeDatum(Datum)) return;
+    TVeldWaarde Waarde;
+    StringToType(Datum, valDatumEE, 0, Waarde);
+    if (Waarde.Tekst.size() == 8) Datum = Waarde.Tekst;
 }
 
 void ZetRegeling(Int32 code) {
@@ -134,6 +145,7 @@ void BepaalMigratie() {
     ZelfdeNLDPeriode = false;
     if (!HeeftNLDPeriode(0) && !HeeftNLDPeriode(1)) return;
 
+    for (int p = 0; p <= 1; ++p) MigratiedatumVoluit(Tekst(p, 10155));
     Emigratie = Migratiekeus() == "e";
     if (PartnerAanwezig == 2) Tekst(0, 10016) = "0101-3112";
     if (Tekst(1, 10155).empty()) Tekst(1, 10155) = Tekst(0, 10155);

@@ -26,6 +26,8 @@ namespace {
 // What a country column asks for, as the check before sending validates it: a three-letter code of the
 // country table, for shares and bonds also empty or NLD for the Netherlands.
 constexpr const char* LandUitleg = "Landcode van drie letters, bijvoorbeeld DEU";
+// The ship's flag: a country of the table, NLD for the Dutch flag, never empty.
+constexpr const char* VlagUitleg = "Landcode van de vlag van het schip, drie letters; NLD voor de Nederlandse vlag";
 constexpr const char* LandUitlegNL = "Landcode van drie letters, bijvoorbeeld DEU; leeg of NLD voor Nederland";
 
 const TRubriekInhoud Inhoud[] = {
@@ -339,11 +341,12 @@ const TRubriekInhoud Inhoud[] = {
     {.Code = "0935.00", .Titel = "Niet-aftrekbare arbeidsbeloning voor fiscale partner",
      .Melding = "Indien < E 5000 en >0",
      .Kolommen = {{3, 1051, 9, 0, "Beloning", "Niet-aftrekbare arbeidsbeloning voor de fiscale partner"}}},
-    // 67 (inferred: period in A and code column from kind 27 and the remark)
+    // 67 (inferred: period in A and code column from kind 27 and the remark; the flag's country in B, which
+    // kind 27 upper-cases, the report prints beside the ship and the message sends as its flag country)
     {.Code = "0941.00", .Titel = "Forfaitaire winstbepaling zeescheepvaart volgens tonnageregeling",
      .DoosSoort = 1, .Rekensoort = 27,
      .Melding = "Aandeel in 1000-sten    X=nieuw of 5jr buiten EU   Zie ook 0900.00 ", .VeldASoort = 2,
-     .CodeTekens = "Xx ", .CodeKop = "X",
+     .TekstBKop = "Land", .TekstBUitleg = VlagUitleg, .TekstBLengte = 3, .CodeTekens = "Xx ", .CodeKop = "X",
      .Kolommen = {{1, 0, 4, KP|KG, "Deel", "Aandeel in 1000-sten"},
                   {2, 0, 9, KP|KG, "Nettotonnage", "Nettotonnage van het schip"},
                   {3, 1423, 9, KL, "Winst", "Forfaitaire winst volgens de tonnageregeling"},

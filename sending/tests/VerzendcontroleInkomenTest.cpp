@@ -847,13 +847,13 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
         {"25", VinkNiets, [](VI&) { Pb(0, 6061, 1); T(0, 0, 466) = 1; }, false, 8, 0, Ondaftrek, "",
          VinkA + "Meewerkaftrek maar geen fiscale partner"},
         // Sea shipping.
-        {"Z land", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.Land = "xyz"; },
+        {"Z land", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.TekstB = "xyz"; },
          [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "", VinkA + "Winst zeescheepvaart: Landcode scheepsvlag (XYZ) niet correct"},
-        {"Z naam", VinkNiets, [](VI&) { Kaart("0941.00", "E", 3, 5).Land = "NLD"; Tot(1, 1423, 1); }, false, 9, 1,
+        {"Z naam", VinkNiets, [](VI&) { Kaart("0941.00", "E", 3, 5).TekstB = "NLD"; Tot(1, 1423, 1); }, false, 9, 1,
          Zee, "", VinkE + "Winst zeescheepvaart: Naam schip niet ingevuld"},
-        {"Z tonnage", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.Land = "NLD"; },
+        {"Z tonnage", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.TekstB = "NLD"; },
          [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "", VinkA + "Winst zeescheepvaart: Netto tonnage niet ingevuld"},
-        {"Z periode", [](VI&) { TKaart& K = Kaart("0941.00", "A", 2, 5); K.Omschrijving = "Zeemeeuw"; K.Land = "NLD"; },
+        {"Z periode", [](VI&) { TKaart& K = Kaart("0941.00", "A", 2, 5); K.Omschrijving = "Zeemeeuw"; K.TekstB = "NLD"; },
          [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "", VinkA + "Winst zeescheepvaart: Periode niet ingevuld"},
         // Enterprises, with a profit return of the filer.
         {"E2", VinkNiets, [W](VI&) { W(0); VinkOnderneming("Bakkerij", 0, 2); }, true, 9, 0, "010.00  Bedrijfsgegevens",
@@ -1094,7 +1094,7 @@ TEST_F(VerzendcontroleInkomenTest, EnterprisesByStateModeAndGate) {
         Tot(0, 1423, 1);
         TKaart& K = Kaart("0941.00", "A", 3, 5);
         K.Omschrijving = "Zeemeeuw";
-        K.Land = "NLD";
+        K.TekstB = "NLD";
         K.Bedrag[2] = 100;
     });
     EXPECT_EQ(Aantal(VinkA + "Winst zeescheepvaart: Periode niet ingevuld"), 1) << Alles();

@@ -889,17 +889,19 @@ const TRubriekInhoud Inhoud[] = {
     // 168
     {.Code = "4570.00", .Titel = "Vrijgesteld inkomen box 2  buitenlandse belastingplichtige",
      .Kolommen = {{3, 1323, 9, 0, "Inkomen", "Vrijgesteld inkomen box 2"}}},
-    // 169 (inferred: code column a-f from kind 34 (the kind wins over the remark); second text read by kind 34)
+    // 169 (inferred: code column a-f from kind 34 (the kind wins over the remark); second text read by kind 34,
+    // the policy number the message sends; both headed as the check before sending names them: "type
+    // (a/b/c/d/e/f) en polisnummer")
     {.Code = "4580.00", .Titel = "Te conserveren inkomen box 1 bij M-biljet", .Rekensoort = 34,
-     .Melding = "* 1= eigen beheer, 2= waarde econ. verkeer 3=betaalde premies", .TekstBKop = "Kenmerk",
-     .TekstBLengte = 20, .CodeTekens = "abcdefABCDEF ", .CodeKop = "Soort",
+     .Melding = "* 1= eigen beheer, 2= waarde econ. verkeer 3=betaalde premies", .TekstBKop = "Polisnummer",
+     .TekstBLengte = 20, .CodeTekens = "abcdefABCDEF ", .CodeKop = "Type",
      .Kolommen = {{1, 1152, 9, 0, "Inkomen", "Te conserveren inkomen box 1"}, {2, 1153, 0, 0, ""},
                   {3, 0, 1, KP|KG, "1/2/3", "1 = eigen beheer, 2 = waarde economisch verkeer, 3 = betaalde premies"},
                   {4, 1180, 0, 0, ""}}},
     // 170 (inferred: code column required by kind 59; its characters the letters g and h by which the
-    // return form's lines and the check before sending ("type (g/h)") select the entries)
+    // return form's lines and the check before sending ("type (g/h)") select the entries, headed so)
     {.Code = "4590.00", .Titel = "Te conserveren inkomen box 2 bij M-biljet", .Rekensoort = 59,
-     .CodeTekens = "ghGH ", .CodeKop = "Soort",
+     .CodeTekens = "ghGH ", .CodeKop = "Type",
      .Kolommen = {{1, 1154, 9, 0, "Inkomen", "Te conserveren inkomen box 2"}, {4, 1181, 0, 0, ""}}},
     // 171
     {.Code = "5000.00", .Titel = "Overzicht voorlopige aanslagen", .Ouder = "Aanslagen\\Aanslagen",

@@ -73,7 +73,7 @@ TEST_F(VerzendcontroleCatalogusTest, EveryFindingOnTheQuietCouple) {
         {"7 partner", [](VC&) { Tekst(0, 10028) = "123"; }, VcatNiets, false, 9, 0, 0, "", "",
          "Echtgenoot - BSN partner is fout (wordt meeverzonden)"},
         {"8", [](VC&) { Tekst(0, 10028) = "123"; Buitenlander(0); }, VcatNiets, false, 9, 0, VcatGeen, "", "",
-         "Kies op verzendscherm Aangever -  bij \"Wijze van aangifte doen\": Geen aangifte"},
+         "Kies op verzendscherm Aangever -  bij \"Wijze van verzenden\": Niet verzenden (Geen aangifte doen)"},
         {"9", [](VC&) { Tekst(1, 10028) = "123"; Tekst(1, 10137) = "BEL"; }, VcatNiets, false, 8, 0, 1, "",
          "Bepalen_situatie#PartnerinBuitenland",
          "Als de echtgenoot in het buitenland woont en geen kwalificerende buitenlandse belastingplichtige is, dan "

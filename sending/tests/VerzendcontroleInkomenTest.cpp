@@ -869,7 +869,7 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
         {"E8", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(56, 100); }, false, 9, 0, "010.00  Bedrijfsgegevens", "",
          "Bakkerij\n\rBoekjaar moet eindigen in 2020 en beginnen in 2020 of 2019"},
         {"E9", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(10, 1); }, false, 9, 1, "010.00  Bedrijfsgegevens", "",
-         "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplioht)"},
+         "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplicht)"},
         {"E10", VinkNiets,
          [W](VI&) {
              W(0);
@@ -1148,7 +1148,7 @@ TEST_F(VerzendcontroleInkomenTest, EnterpriseRecordChecksInTheirOrder) {
     const std::vector<std::string> Volgorde{
         "Bakkerij\n\rJaarstukvariant bij samenwerkingsverband niet aangegeven",
         "Bakkerij\n\rBoekjaar moet eindigen in 2020 en beginnen in 2020 of 2019",
-        "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplioht)",
+        "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplicht)",
         "Bakkerij\n\rop 31/12 totaal passiva ongelijk aan totaal activa",
         "Bakkerij: jaarstuk bevat niet toegestaan negatief bedrag",
         "Bakkerij negatief immateriele vaste activa",

@@ -384,15 +384,17 @@ const TRubriekInhoud Inhoud[] = {
      .Kolommen = {{1, 1024, 9, 0, "Arbeidskrt.", "Arbeidskorting toegepast in de loonheffing"},
                   {2, 1032, 9, 0, "Loonhef.", "Ingehouden loonheffing voor in de winst begrepen loon"},
                   {3, 1031, 9, 0, "Div.bel.", "Ingehouden dividendbelasting"}}},
-    // 77 (inferred: rate as free text in A from kind 36)
+    // 77 (inferred: rate as free text in A from kind 36; the country in B, as the page's remark and the check
+    // before sending ask it)
     {.Code = "0992.00", .Titel = "Vrijstelling buitenlandse winst", .Groep = "Buitenlandse winst", .DoosSoort = 1,
-     .Rekensoort = 36, .VeldASoort = 4, .VeldAKop = "Koers", .VeldALengte = 9,
+     .Rekensoort = 36, .VeldASoort = 4, .VeldAKop = "Koers", .VeldALengte = 9, .TekstBKop = "Land",
+     .TekstBUitleg = LandUitleg, .TekstBLengte = 3,
      .Kolommen = {{1, 0, 9, 0, "Vr. valuta", "Winst in vreemde valuta"},
                   {2, 1271, 9, KL, "Omgerekend", "Winst omgerekend in euro's tegen de koers"},
                   {3, 1272, 9, 0, "Overneming", "Over te nemen (voorgewentelde) winst of verlies"}}},
-    // 78
+    // 78 (the first text column is the country, as the page's remark and the check before sending ask it)
     {.Code = "0996.00", .Titel = "Buitenlandse winst: verrekeningsmethode (koninkrijk of besluit) ",
-     .DoosSoort = 1, .Rekensoort = 2,
+     .DoosSoort = 1, .Rekensoort = 2, .OmschrijvingKop = "Land", .OmschrijvingLengte = 3,
      .Kolommen = {{1, 0, 9, 0, "Kosten", "Aftrekbare kosten"},
                   {2, 1275, 9, 0, "Buitenl.bel.", "Buitenlandse belasting over dit boekjaar"},
                   {3, 1273, 9, 0, "Overloop", "Voortwenteling naar een volgend jaar"},
@@ -652,9 +654,11 @@ const TRubriekInhoud Inhoud[] = {
                   {12, 0, 9, KP|KV, "Evt. deel ander", "Deel van een ander op 31 december"},
                   {13, 1454, 9, KL|KV, "Wrd 31/12 box 3", "Waarde op 31 december voor box 3"}, {17, 1008, 0, 0, ""},
                   {18, 1009, 0, 0, ""}}},
-    // 131 (inferred: captions as 3040.00 (kind 33))
+    // 131 (inferred: captions as 3040.00 (kind 33); the country in B, which the box-3 table prints as the
+    // property's "Landcode", the message sends as its country and the check before sending validates)
     {.Code = "3050.00", .Titel = "Onroerende zaken in het buitenland", .DoosSoort = 3, .Afdruksoort = 512,
-     .AdresRegel = 1, .PostcodeRegel = 1, .Rekensoort = 33,
+     .AdresRegel = 1, .PostcodeRegel = 1, .Rekensoort = 33, .TekstBKop = "Land", .TekstBUitleg = LandUitleg,
+     .TekstBLengte = 3,
      .Kolommen = {{3, 1510, 0, 0, ""}, {5, 1455, 9, 0, "Opbrengst", "Opbrengst (huur e.d.)"},
                   {6, 0, 9, KP, "Waarde 1/1", "Waarde op 1 januari"},
                   {7, 0, 9, KP, "Deel ander 1/1", "Deel van een ander op 1 januari"},
@@ -720,9 +724,11 @@ const TRubriekInhoud Inhoud[] = {
                   {12, 0, 9, KP|KV, "Deel ander 31/12", "Deel van een ander op 31 december"},
                   {13, 1467, 9, KL|KV, "Schuld 31/12 box 3", "Schuld op 31 december voor box 3"}, {14, 1532, 0, 0, ""},
                   {15, 1533, 0, 0, ""}, {16, 1534, 0, 0, ""}}},
-    // 140 (inferred: debt captions; code column read by kind 60)
+    // 140 (inferred: debt captions; code column read by kind 60; the country in A, which the message sends as
+    // the debt's country and the check before sending validates)
     {.Code = "3120.00", .Titel = "Schulden i.v.m. onroerende zaken in het buitenland", .DoosSoort = 3,
-     .Afdruksoort = 500, .Kenmerk2 = 1, .AdresRegel = 1, .PostcodeRegel = 1, .Rekensoort = 33,
+     .Afdruksoort = 500, .Kenmerk2 = 1, .AdresRegel = 1, .PostcodeRegel = 1, .Rekensoort = 33, .VeldASoort = 4,
+     .VeldAKop = "Land", .VeldALengte = 3,
      .CodeTekens = "JjNn ", .CodeKop = "Schuld bij BV? (j/n)",
      .Kolommen = {{3, 1066, 0, 0, ""}, {5, 1468, 9, 0, "Rente", "Betaalde rente"},
                   {6, 0, 9, KP, "Schuld 1/1", "Schuld op 1 januari"},
@@ -836,8 +842,10 @@ const TRubriekInhoud Inhoud[] = {
     {.Code = "4110.30", .Titel = "Box 1 elders belaste overige inkomsten (vrijstellingsmethode)", .Rekensoort = 48,
      .Melding = "Omschrijving verplicht", .TekstBKop = "Land", .TekstBUitleg = LandUitleg, .TekstBLengte = 3,
      .Kolommen = {{2, 1095, 9, 0, "Inkomen", "Elders belast inkomen"}, {3, 1300, 0, 0, ""}, {4, 1303, 0, 0, ""}}},
-    // 158 (inferred: captions from kind 40)
+    // 158 (inferred: captions from kind 40; the country in B, as the page's remark and the check before sending
+    // ask it)
     {.Code = "4120.00", .Titel = "Box 2 elders belast", .Rekensoort = 40, .Melding = "Omschrijving verplicht",
+     .TekstBKop = "Land", .TekstBUitleg = LandUitleg, .TekstBLengte = 3,
      .Kolommen = {{1, 1283, 9, KP, "Bronbelasting", "In het buitenland ingehouden bronbelasting"},
                   {2, 1284, 9, 0, "Inkomen", "Elders belast inkomen uit aanmerkelijk belang"}, {4, 1308, 0, 0, ""},
                   {5, 1309, 0, 0, ""}}},
@@ -850,9 +858,12 @@ const TRubriekInhoud Inhoud[] = {
                   {2, 1286, 9, 0, "Inkomsten", "Bruto dividend, rente of royalty's"},
                   {3, 1313, 9, KL, "Verrekenbaar", "Verrekenbare bronbelasting volgens het verdrag"},
                   {4, 1312, 0, 0, ""}, {5, 1132, 0, 0, ""}}},
-    // 160 (inferred: captions as 3040.00 (kind 33))
+    // 160 (inferred: captions as 3040.00 (kind 33); the country in B, as the page's remark and the check before
+    // sending ask it, and a description that ends before the return form prints the country under its
+    // "Landcode")
     {.Code = "4131.00", .Titel = "Box 3 elders belaste onroerende zaken", .DoosSoort = 3, .Afdruksoort = 528,
-     .Rekensoort = 33,
+     .Rekensoort = 33, .OmschrijvingLengte = 32, .TekstBKop = "Land", .TekstBUitleg = LandUitleg,
+     .TekstBLengte = 3,
      .Kolommen = {{3, 1064, 0, 0, ""}, {6, 1057, 9, KP, "Waarde 1/1", "Waarde op 1 januari"},
                   {7, 1058, 9, KP, "Deel ander 1/1", "Deel van een ander op 1 januari"},
                   {8, 1287, 9, KL, "Wrd 1/1 box 3", "Waarde op 1 januari voor box 3"},

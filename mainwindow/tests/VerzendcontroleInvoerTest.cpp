@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -13,6 +14,8 @@
 
 #include "calculation/Herberekening.h"
 #include "framework/DoosBase.h"
+#include "framework/DoosFrame.h"
+#include "framework/VitLabel.h"
 #include "framework/VitCheckList.h"
 #include "framework/VitRBgrp.h"
 #include "mainwindow/SubFrmDoos.h"
@@ -146,10 +149,23 @@ struct VerzendcontroleInvoerTest : WinstTest {
         vq::processMessages();
         return *D->Doos->Grid;
     }
-    // Types a card into the first row, each value under its column's head.
+    // Types a card into the first row of the list, each value under its column's head; on a rubric shown as
+    // a tabbed card, into the first card's field of that caption.
     void Kaart(const char* Code, Int32 Wie, Int32 Periode, const std::vector<std::pair<const char*, const char*>>& Velden) {
         TKolomGrid& G = Kaarten(Code, Wie, Periode);
+        auto* D = dynamic_cast<TSubFrmDoos*>(Zel->ZoekSubForm(SchermAangifte));
+        TFrameDoos* V = D && D->Doos->KaartViewGetoond() ? D->Doos->KaartView() : nullptr;
         for (const auto& [Kop, Tekst] : Velden) {
+            if (V) {
+                TKolomGrid* Veld = nullptr;
+                for (std::size_t I = 0; I < V->NewLabels.size(); ++I)
+                    if (V->NewLabels[I] && V->KolomGrids[I] && V->KolomGrids[I]->isVisibleTo(V) &&
+                        rt::trim(V->NewLabels[I]->Caption()) == Kop)
+                        Veld = V->KolomGrids[I];
+                ASSERT_NE(Veld, nullptr) << Code << " has no field " << Kop;
+                TypIn(Veld, 0, 0, Tekst);
+                continue;
+            }
             const Int32 K = KolomMetKop(G, Kop);
             ASSERT_GE(K, 0) << Code << " has no column " << Kop;
             TypIn(&G, K, 0, Tekst);
@@ -304,5 +320,80 @@ TEST_F(VerzendcontroleInvoerTest, TheCardBoxesHeadTheColumnsTheCheckNames) {
     TKolomGrid& Box2 = Kaarten("4590.00", 0, 0);
     EXPECT_TRUE(Heeft(Box2, "Type")) << ::testing::PrintToString(Koppen(Box2));
 }
+
+// A resident's home in Spain among his box-3 assets ("3050.00", a tabbed card) and the mortgage on it
+// ("3120.00"): each card's country is the one the box-3 table prints as its "Landcode" and the message sends
+// as its country. Without them the return is refused, the last card without one named; with "ESP" typed
+// in each it can be sent.
+TEST_F(VerzendcontroleInvoerTest, AHomeAbroadAndItsMortgageCanBeSentOnceEachCardHasItsCountry) {
+    Begin();
+    Personalia(0, 'p');
+    Klik(1, "Nlanders");
+    ASSERT_TRUE(PersoonsgegevensCompleet);
+    Loon(0, 0, "Werkgever", "40000");
+    Kaart("3050.00", 0, 0, {{"Omschrijving", "Huis Spanje"}, {"Waarde 1/1", "200000"}, {"Waarde 31/12", "200000"}});
+    Kaart("3120.00", 0, 0, {{"Omschrijving", "Hypotheek Spanje"}, {"Schuld 1/1", "100000"}, {"Schuld 31/12", "100000"}});
+    TVerzendKeuze K = Verzenddialoog();
+    EXPECT_FALSE(K.Mag);
+    EXPECT_TRUE(K.Heeft("Landcode () bij 3120.00 niet OK")) << K.Alles();
+    Kaart("3120.00", 0, 0, {{"Land", "esp"}});
+    K = Verzenddialoog();
+    EXPECT_FALSE(K.Mag);
+    EXPECT_TRUE(K.Heeft("Landcode () bij 3050.00 niet OK. Landcode van drie letters, bijvoorbeeld DEU")) << K.Alles();
+    Kaart("3050.00", 0, 0, {{"Land", "esp"}});
+    K = Verzenddialoog();
+    EXPECT_TRUE(K.Mag) << K.Alles();
+    std::string Tekst;
+    EXPECT_EQ(Berichtafkeuring(0, &Tekst), "");
+    EXPECT_NE(Tekst.find(">ESP</nl-cd:CountryCodeISO>"), std::string::npos);
+}
+
+// The other rubrics whose cards the check before sending asks a country of, each on its own card: the
+// foreign box-2 income, the box-3 property taxed elsewhere (a tabbed card), the exempt foreign profit and the
+// foreign profit with credit (whose first text column is the country). Without the country the card is named
+// as wrong; with one typed where the card asks it, it is not.
+struct TLandKaart {
+    const char* Code;
+    std::vector<std::pair<const char*, const char*>> Velden;
+    const char* Land;
+    std::string Melding;
+};
+
+void PrintTo(const TLandKaart& K, std::ostream* Uit) { *Uit << K.Code; }
+
+struct LandVanKaartTest : VerzendcontroleInvoerTest, ::testing::WithParamInterface<TLandKaart> {};
+
+TEST_P(LandVanKaartTest, TheCardIsRefusedWithoutItsCountryAndNotWithIt) {
+    const TLandKaart& L = GetParam();
+    Begin();
+    Personalia(0, 'p');
+    Klik(1, "Nlanders");
+    ASSERT_TRUE(PersoonsgegevensCompleet);
+    Kaart(L.Code, 0, 0, L.Velden);
+    TVerzendKeuze K = Verzenddialoog();
+    EXPECT_FALSE(K.Mag);
+    EXPECT_TRUE(K.Heeft(L.Melding)) << K.Alles();
+    Kaart(L.Code, 0, 0, {{"Land", L.Land}});
+    K = Verzenddialoog();
+    for (const std::string& B : K.Bevindingen) EXPECT_EQ(B.find("Landcode"), std::string::npos) << B;
+}
+
+const std::string LandUitleg = ". Landcode van drie letters, bijvoorbeeld DEU";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rubrieken, LandVanKaartTest,
+    ::testing::Values(
+        TLandKaart{"4120.00", {{"Omschrijving", "Dividend BV"}, {"Inkomen", "2000"}, {"Bronbelasting", "300"}}, "bel",
+                   "Landcode () bij 4120.00 niet OK" + LandUitleg},
+        TLandKaart{"4131.00", {{"Omschrijving", "Huis Spanje"}, {"Waarde 1/1", "150000"}}, "esp",
+                   "Landcode () bij 4131.00 niet OK" + LandUitleg},
+        TLandKaart{"0992.00", {{"Omschrijving", "Vaste inrichting"}, {"Vr. valuta", "10000"}, {"Koers", "1"}}, "deu",
+                   "Landcode () bij 0992.00 niet OK" + LandUitleg},
+        TLandKaart{"0996.00", {{"Buitenl.bel.", "500"}, {"Dividend", "2000"}}, "usa", "Landcode () bij 0996.00 niet OK"}),
+    [](const ::testing::TestParamInfo<TLandKaart>& I) {
+        std::string N = std::string("Rubriek") + I.param.Code;
+        N.erase(std::remove(N.begin(), N.end(), '.'), N.end());
+        return N;
+    });
 
 }  // namespace

@@ -373,7 +373,8 @@ TEST_F(VerzendcontroleInkomenTest, CardScansReportTheLastFailingCardPerPerson) {
             Kaart("4530.10", "A", 1, 100);
         },
         VinkNiets);
-    EXPECT_EQ(Aantal(VinkA + "Landcode (DEF) bij 4120.00 niet OK"), 1) << Alles();
+    EXPECT_EQ(Aantal(VinkA + "Landcode (DEF) bij 4120.00 niet OK. Landcode van drie letters, bijvoorbeeld DEU"), 1)
+        << Alles();
     EXPECT_EQ(Aantal(VinkA + "Landcode (ABC) bij 4110.00 niet OK"), 0);
     const TWaarschuwing* Partner =
         Zoek(VinkE + "Landcode (NLD) bij 4110.10 niet OK. Landcode van drie letters, bijvoorbeeld DEU");

@@ -206,10 +206,11 @@ const TRubriekInhoud Inhoud[] = {
     {.Code = "0601.00", .Titel = "Ruimte-berekening lijfrenten", .Ouder = "0600.00",
      .Groep = "Premies lijfrente e.d.", .Paginasoort = 109, .Afdruksoort = 524,
      .Kolommen = {{3, 1200, 0, 0, ""}}},
-    // 39 (inferred: second text read by kind 51)
+    // 39 (inferred: second text read by kind 51; the description is the insurer, headed as the check before
+    // sending names the two: "Verzekeraar én Polisnummer")
     {.Code = "0610.20", .Titel = "Premies voor lijfrenten bij gebruik van jaar- of reserveringsruimte",
-     .Kenmerken = "xCM", .Rekensoort = 51, .TekstBKop = "Polisnummer", .TekstBLengte = 20,
-     .Kolommen = {{2, 1188, 0, 0, ""}, {3, 1183, 9, 0, "Premie", "Betaalde premie lijfrente"}}},
+     .Kenmerken = "xCM", .Rekensoort = 51, .OmschrijvingKop = "Verzekeraar", .TekstBKop = "Polisnummer",
+     .TekstBLengte = 20, .Kolommen = {{2, 1188, 0, 0, ""}, {3, 1183, 9, 0, "Premie", "Betaalde premie lijfrente"}}},
     // 40 (inferred: code column read by kind 14 and the remark)
     {.Code = "0610.40", .Titel = "Premies in verband met afneming oudedagsreserve en/of stakingswinst",
      .Kenmerken = "xCM", .Rekensoort = 14, .Melding = "j= betaald in 2021 (tot 1-7)", .CodeTekens = "JjNn ",
@@ -223,10 +224,11 @@ const TRubriekInhoud Inhoud[] = {
     {.Code = "0611.00", .Titel = "Premies voor lijfrenten voor een meerderjarig invalide (klein)kind",
      .Groep = "Premies Anw e.d.", .Kenmerken = "xCM",
      .Kolommen = {{3, 1169, 9, 0, "Premie", "Betaalde premie lijfrente voor een invalide (klein)kind"}}},
-    // 42 (inferred: second text read by kind 51)
+    // 42 (inferred: second text read by kind 51; the description is the insurer, headed as the check before
+    // sending names the two: "Verzekeraar én Polisnummer")
     {.Code = "0620.00", .Titel = "Premies voor periodieke uitkeringen bij invaliditeit, ziekte of ongeval",
-     .Kenmerken = "xCM", .Rekensoort = 51, .TekstBKop = "Polisnummer", .TekstBLengte = 20,
-     .Kolommen = {{2, 1191, 0, 0, ""},
+     .Kenmerken = "xCM", .Rekensoort = 51, .OmschrijvingKop = "Verzekeraar", .TekstBKop = "Polisnummer",
+     .TekstBLengte = 20, .Kolommen = {{2, 1191, 0, 0, ""},
                   {3, 1176, 9, 0, "Premie", "Betaalde premie voor een arbeidsongeschiktheidsverzekering"}}},
     // 43
     {.Code = "0640.00", .Titel = "Terugontvangen premies lijfrenten, arbeidsongeschiktheid",

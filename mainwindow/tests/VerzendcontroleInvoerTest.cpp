@@ -305,7 +305,8 @@ TEST_F(VerzendcontroleInvoerTest, TheTonnageCardsFlagCountryDecidesWhetherTheRet
 }
 
 // The card boxes head their columns as the check before sending names them: the tonnage card's country, the
-// preserved income's "type (a/b/c/d/e/f) en polisnummer" and "type (g/h)".
+// preserved income's "type (a/b/c/d/e/f) en polisnummer" and "type (g/h)", the annuity premiums'
+// "Verzekeraar én Polisnummer".
 TEST_F(VerzendcontroleInvoerTest, TheCardBoxesHeadTheColumnsTheCheckNames) {
     Begin();
     Personalia(0, 'm');
@@ -319,6 +320,11 @@ TEST_F(VerzendcontroleInvoerTest, TheCardBoxesHeadTheColumnsTheCheckNames) {
     EXPECT_TRUE(Heeft(Box1, "Type") && Heeft(Box1, "Polisnummer")) << ::testing::PrintToString(Koppen(Box1));
     TKolomGrid& Box2 = Kaarten("4590.00", 0, 0);
     EXPECT_TRUE(Heeft(Box2, "Type")) << ::testing::PrintToString(Koppen(Box2));
+    for (const char* Code : {"0610.20", "0620.00"}) {
+        TKolomGrid& Premies = Kaarten(Code, 0, 0);
+        EXPECT_TRUE(Heeft(Premies, "Verzekeraar") && Heeft(Premies, "Polisnummer"))
+            << Code << " " << ::testing::PrintToString(Koppen(Premies));
+    }
 }
 
 // A resident's home in Spain among his box-3 assets ("3050.00", a tabbed card) and the mortgage on it

@@ -211,3 +211,8 @@ void PasKwalificatieToe() {
         }
     }
 }
+
+Int32& WereldinkomenEntry(int p, int e) {
+    const int i = rt::checked::index(e, -39, 170) + 39;
+    return K(p, i / 70, 101 + i % 70);
+}

@@ -10,3 +10,8 @@ void WisKort(int p, int n);
 void SomKort(int p, int n);
 void BepaalKwalificatie();
 void PasKwalificatieToe();
+
+// Entry e of person p's world-income table as the check before sending and the return message number it:
+// the person's three columns in a row (Dutch, rest, world; items 101-170 each), entry e at place e + 39, so
+// that entries 101-170 are the world column and 31-100 the rest column that the user types.
+Int32& WereldinkomenEntry(int p, int e);

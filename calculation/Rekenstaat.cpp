@@ -10,6 +10,7 @@
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
 #include "calculation/VolgendJaar.h"
+#include "calculation/Wereldinkomen.h"
 #include "foundation/VitUtils.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/RekenToestand.h"
@@ -144,9 +145,13 @@ Int32 GeefWaarde(bool UitTabel, int Item, int KortItem, int p) {
 
 void MaakAangifteWaarden() {
     // Allocated zero-filled: a table read before its first reset holds no stray values.
-    if (!Waardetabel) Waardetabel = std::make_unique<TWaardetabel>();
+    // The world-income table holds the rest column the user typed, and the return file's writer makes sure
+    // of the tables before it writes: it is cleared with the first allocation only, not at every save.
+    if (!Waardetabel) {
+        Waardetabel = std::make_unique<TWaardetabel>();
+        KorteWaardetabel = {};
+    }
     if (!VorigeWaardetabel) VorigeWaardetabel = std::make_unique<TWaardetabel>();
-    KorteWaardetabel = {};
     VervallenTabel.fill(0);
 }
 
@@ -194,6 +199,7 @@ void WisKopTeksten() {
     Wis(RekenCodes);
     Wis(Adresblokken);
     Wis(AdresblokkenAangifte);
+    WereldinkomenSpecificeren = {};
 }
 
 void WisRekenBlokken() {

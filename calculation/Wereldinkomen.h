@@ -1,7 +1,7 @@
 #pragma once
 // Per person: the world income is to be specified, and the specification then ends with the total
-// income line. No screen of this edition stores the answer that sets it, so it stays off until one does;
-// the printed return form reads it.
+// income line. Set with the header flags from the answer that 90 % of the income was received abroad
+// (code 12026 "1", header flag 16); the printed return form reads it.
 #include <array>
 
 inline std::array<bool, 2> WereldinkomenSpecificeren{};

@@ -38,26 +38,6 @@ using schermbouw::Maak;
 
 using N = TNotatie;
 
-// The 31 row captions of the world-income pages.
-constexpr std::array<const char*, 31> WereldKoppen{
-    "Winst uit onderneming", "Loon en ziektewetuitkering NLD", "Fooien e.d.", "Aow, pensioen e.d. NLD",
-    "Afkoopsommen lijfrenten", "Buitenlands loon tegenw. arbeid", "Pensioen/uitkeringen buitenland",
-    "Inkomsten overig werk", "Ter beschikkingstelling", "Alimentatie inkomsten", "Periodieke uitkeringen",
-    "Bredeherwaarderingskapitaalverz.", "Reisaftrek openbaar vervoer", "Voordeel aanmerkelijk belang",
-    "Voordeel sparen en beleggen", "Vrijgesteld internat.org.tegenw", "Vrijgesteld pensioen EU",
-    "Aftrek inkomen box 1 buit.per.", "Aftrek inkomen box 2 buit.per.", "Terugontvangen pers.geb.aftrek",
-    "Afkoop lijfrente/neg.premies ", "Uitgaven premies inkomensvoorz", "Saldo inkomsten eigen woning",
-    "Aftrek geen/kleine woningschuld", "Box 3: heffingsvrij x 4%", "Totaal", "Totaal met partner",
-    "Subtotaal volgend scherm", "Subtotaal vorig scherm", "Elders belast NLD.per. box 1",
-    "Elders belast NLD.per. box 2"};
-
-// The rows (by index in WereldKoppen) each world-income page shows.
-const std::array<std::vector<int>, 4> WereldRijen{
-    std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 27},
-    std::vector<int>{28, 13, 14, 15, 16, 17, 18, 19, 20, 27},
-    std::vector<int>{28, 22, 23, 24, 29, 30},
-    std::vector<int>{28, 21, 25, 26}};
-
 TVitRadioGroup* Radio(QWidget* E, QWidget* O, const AnsiString& Naam, int X, int Y, std::vector<AnsiString> Items,
                       const char* Letters) {
     auto* R = Maak<TVitRadioGroup>(E, O, Naam, X, Y);
@@ -849,32 +829,6 @@ void TsubfrmAanslagen::BouwToeslagen(const std::array<QWidget*, 4>& B) {
     }
 }
 
-void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
-    for (std::size_t I = 0; I < 4; ++I) {
-        const auto& R = WereldRijen[I];
-        // The pages show the person tabs: the grid stands below them.
-        auto* G = Grid(this, B[I], "KgWereld" + std::to_string(I + 1), 24, PaginaBoven, valInt, 9, 4,
-                       static_cast<Int32>(R.size()));
-        G->ZetValidatie(0, valTekst);
-        G->ZetMaxKars(0, 35);
-        G->ZetKolomReadonly(0, true);
-        G->ZetKolomReadonly(1, true);
-        // The return keeps no world-income figures yet, so a typed rest amount would be lost: read-only
-        // like the other columns until it has a place.
-        G->ZetKolomReadonly(2, true);
-        G->ZetKolomReadonly(3, true);
-        // The last page's third column is the rest column as on the others: the checks of the return name
-        // "the rest column of Wereld/Premie-inkomen 4/4".
-        schermbouw::Koppen(*G, {"Inkomen", "Belast NLD", "Rest", "Wereld"});
-        for (std::size_t Rij = 0; Rij < R.size(); ++Rij)
-            G->ZetCel(0, static_cast<Int32>(Rij) + G->FixedRows(), WereldKoppen[static_cast<std::size_t>(R[Rij])]);
-        KgWereld[I] = G;
-    }
-    const int Onder4 = KgWereld[3]->y() + KgWereld[3]->height() + 16;
-    Label(this, B[3], "LWereldDrempel", "Werelddrempelinkomen", 24, Onder4);
-    clWereldDrempel = WaardeLabel(B[3], "clWereldDrempel", 330, Onder4);
-}
-
 // ---- bindings
 
 void TsubfrmAanslagen::RegistreerControls() {
@@ -980,10 +934,10 @@ void TsubfrmAanslagen::RegistreerControls() {
         case 11:
         case 12:
         case 13: KoppelToeslagen(); break;
-        case 19:
-            // The world-income pages follow the person tabs.
-            KoppelCalcLabelGetal(*clWereldDrempel, (*Waardetabel)(0, HuidigePersoon() == 1 ? 1 : 0, 420));
-            break;
+        case 16:
+        case 17:
+        case 18:
+        case 19: KoppelWereld(); break;
         default: break;
     }
     if (Pagina == 11)
@@ -1190,6 +1144,10 @@ void TsubfrmAanslagen::ToonToestand() {
         case 11:
         case 12:
         case 13: RegelsToeslagen(); break;
+        case 16:
+        case 17:
+        case 18:
+        case 19: RegelsWereld(); break;
         default: break;
     }
     // The copy can be put back only when there is one.

@@ -226,8 +226,25 @@ public:
     TKolomGrid* kgKinderenKgb = nullptr;
     // Page 13: the notes on a monthly amount that changes with a child's age, this year and next.
     std::array<TNewLabel*, 2> LLeeftijdsprong{};
-    // Pages 16-19.
+    // Pages 16-19, the world income of the person the tabs choose: the main grid of each page (caption, what
+    // the Netherlands taxes, the rest the user types, the world), page 18's the world column of box 3.
     std::array<TKolomGrid*, 4> KgWereld{};
+    // Pages 16 and 17: the person's total with the Dutch share of it, and the couple's (with a partner).
+    std::array<TKolomGrid*, 2> KgWereldTotaal{};
+    std::array<TKolomGrid*, 2> KgWereldTotaalPartner{};
+    // Page 17: what the Dutch column takes off (the income the Netherlands may not tax, that taxed elsewhere),
+    // and the question whether the Dutch income was only a pension untaxed abroad (person code 72).
+    TKolomGrid* KgWereldAftrek = nullptr;
+    TVitRadioGroup* ergAlleenPensioen = nullptr;
+    TNewLabel* LAlleenPensioen = nullptr;
+    // Page 18: box 3 for the 90 % rule, [Dutch period, foreign period, world], with their headings.
+    std::array<TKolomGrid*, 3> KgWereldBox3{};
+    // Page 19: the personal deductions (three columns), the wage tax withheld of a foreign taxpayer, the
+    // annuity premiums of the rest column and the totals.
+    TKolomGrid* KgWereldPga = nullptr;
+    TKolomGrid* KgLoonheffingBuitenlander = nullptr;
+    TKolomGrid* KgLijfrentenFor = nullptr;
+    std::array<TCalcLabel*, 4> clWereldTotaal{};
     TCalcLabel* clWereldDrempel = nullptr;
     // The controls of AanslagVragen, per question [filer, partner] (the second empty for a single one).
     std::vector<std::array<QWidget*, 2>> VraagControls;
@@ -271,6 +288,8 @@ private:
     int BouwVerdeling(QWidget* Blad);
     void BouwToeslagen(const std::array<QWidget*, 4>& Bladen);
     void BouwWereld(const std::array<QWidget*, 4>& Bladen);
+    void KoppelWereld();
+    void RegelsWereld();
     void KoppelVerdeling();
     void KoppelToeslagen();
     void RegelsVerdeling();

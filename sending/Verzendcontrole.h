@@ -59,9 +59,6 @@ struct TVerzendControleBron {
     // The software identity this build writes in the message; a placeholder is flagged before sending.
     AnsiString Leverancierscode, Leveranciersnummer;
     AnsiString Vandaag;  // ddmmyyyy
-    // Entry n of the person's world-income table; this edition keeps none, so every entry reads 0 unless
-    // a caller supplies the table.
-    std::function<Int32(int Wie, int Item)> Wereldinkomen;
     // Whether the return holds cards converted from last year that were not looked at yet.
     bool* ConversieVlag = nullptr;
     // The recalculation's annuity-room hint text per person and the partner split of box 3 (on, and the

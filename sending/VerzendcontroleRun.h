@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calculation/Biljetsoort.h"
+#include "calculation/Kwalificatie.h"
 #include "calculation/LeningRegel.h"
 #include "calculation/Lijfrente.h"
 #include "calculation/Namenkaart.h"
@@ -69,7 +70,8 @@ private:
     static const AnsiString& Kc(int p, int n) { return PersoonsCode(p, n); }
     static bool Kj(int p, int n) { return Kc(p, n) == "j"; }
     static const AnsiString& G(int n) { return AlgemeneCode(11000 + n); }
-    Int32 W(int p, int n) const { return Bron_.Wereldinkomen ? Bron_.Wereldinkomen(p, n) : 0; }
+    // Entry n of the person's world-income table, as the Wereld/PH pages and the last recalculation left it.
+    static Int32 W(int p, int n) { return WereldinkomenEntry(Pers(p), n); }
     static const char* RubPersoon(int p) { return p == 0 ? VcRubAangever : VcRubPartner; }
 
     // The one write besides the conversion flag: a validated country code is upper-cased in place.

@@ -1,5 +1,7 @@
 #include "calculation/KopRecords.h"
 
+#include "calculation/Dienstnamen.h"
+
 #include "calculation/tests/SituatieTestHulp.h"
 
 class KopRecordsTest : public SituatieTest {
@@ -177,4 +179,23 @@ TEST_F(KopRecordsTest, CompensationTestsFollowTheFormsAnswers) {
         EXPECT_EQ(t.BelgieBijzonder, g.Bijzonder) << g.Code12107 << " " << g.Code12062;
     }
     EXPECT_THROW(Compensatietoetsen(2), rt::ERangeError);
+}
+
+// The answer that 90 % of the income was received abroad (code 12026 "1") asks for the world income on the form;
+// the answer on deductions received abroad ("2") and none do not. Each run sets it anew.
+TEST_F(KopRecordsTest, TheWorldIncomeIsSpecifiedForTheAnswerThatNinetyPercentCameFromAbroad) {
+    struct Geval {
+        const char* Code;
+        bool Wereld;
+    };
+    for (const Geval& G : {Geval{"1", true}, Geval{"2", false}, Geval{"", false}, Geval{"1", true}}) {
+        SCOPED_TRACE(G.Code);
+        Code(0, 12026) = G.Code;
+        Code(1, 12026) = "1";
+        VulKopRecords();
+        EXPECT_EQ(WereldinkomenVlag[0], G.Wereld);
+        EXPECT_TRUE(WereldinkomenVlag[1]);
+    }
+    WisKopRecords();
+    EXPECT_FALSE(WereldinkomenVlag[0] || WereldinkomenVlag[1]);
 }

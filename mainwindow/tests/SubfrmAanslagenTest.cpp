@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -27,6 +28,9 @@
 #include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "returndata/AangifteTabellen.h"
+#include "sending/Verzendcontrole.h"
+#include "sending/qt/MaakVerzending.h"
+#include "xbrl/tests/XbrlAangifteBouw.h"
 
 namespace {
 
@@ -506,7 +510,7 @@ TEST_F(AanslagenTest, TheContentsListHasTheScreenAndItsTwentyPages) {
     EXPECT_TRUE(S.GeldigePaginaNr(14));
     EXPECT_TRUE(S.GeldigePaginaNr(15));
     EXPECT_EQ(S.KgWereld[3]->Kol(2).KopRegel(), "Rest");
-    EXPECT_EQ(S.KgWereld[2]->Kol(2).KopRegel(), "Rest");
+    EXPECT_EQ(S.KgWereldBox3[1]->Kol(0).KopRegel(), "Rest");
 }
 
 TEST_F(AanslagenTest, ThePeriodGridsOfTheAssetsPageFollowTheCalculationsTabs) {
@@ -1234,8 +1238,8 @@ TEST_F(AanslagenTest, TheZvwContinuationPageEndsWithItsFootnote) {
         }
 }
 
-// The fourth world-income page shows the world threshold income of the person of the tab. The rest
-// column has no place in the return yet and takes no input.
+// The fourth world-income page shows the world threshold income of the person of the tab. Only the rest
+// column takes input there, besides the inputs under the grid.
 TEST_F(AanslagenTest, TheLastWorldIncomePageShowsTheThresholdIncomeOfThePersonOfTheTab) {
     Echtpaar();
     for (const auto& [Letter, Loon] : {std::pair{"A", 30000}, std::pair{"E", 20000}}) {
@@ -1249,7 +1253,8 @@ TEST_F(AanslagenTest, TheLastWorldIncomePageShowsTheThresholdIncomeOfThePersonOf
     TsubfrmAanslagen& S = Toon(19);
     ASSERT_TRUE(PartnerTonen);
     for (TKolomGrid* G : S.KgWereld)
-        for (Int32 K = 0; K < G->KolomCount(); ++K) EXPECT_TRUE(G->KolomAlleenLezen(K)) << K;
+        for (Int32 K = 0; K < G->KolomCount(); ++K)
+            EXPECT_EQ(G->KolomAlleenLezen(K), !(K == 2 && G->KolomCount() == 4)) << K;
     // Wages only: the threshold income is the wages, no world-income correction.
     EXPECT_EQ(Tekst(S.clWereldDrempel), "30.000");
     S.WisselNaarPersoon(1);
@@ -1479,18 +1484,22 @@ TEST_F(AanslagenTest, ThePagesWithThePersonTabsStandClearOfThem) {
 }
 
 // Each world-income page names its columns in a heading row: the income, what the Netherlands taxes, the rest
-// and the world; the last page's third column is the rest column too.
+// and the world; the last page's third column is the rest column too. The box-3 page has a grid per column.
 TEST_F(AanslagenTest, EachWorldIncomePageShowsTheHeadingsOfItsColumns) {
     TsubfrmAanslagen& S = Toon(16);
     const std::array<const char*, 4> Koppen{"Inkomen", "Belast NLD", "Rest", "Wereld"};
-    for (std::size_t I = 0; I < S.KgWereld.size(); ++I) {
+    for (std::size_t I : {0u, 1u, 3u}) {
         TKolomGrid& G = *S.KgWereld[I];
         ASSERT_EQ(G.FixedRows(), 1) << I;
         for (Int32 K = 0; K < 4; ++K) EXPECT_EQ(rt::trim(G.GetCel(K, 0)), Koppen[static_cast<std::size_t>(K)]) << I << "," << K;
     }
+    const std::array<const char*, 3> Box3{"Belast NLD", "Rest", "Wereld"};
+    for (std::size_t K = 0; K < 3; ++K) EXPECT_EQ(rt::trim(S.KgWereldBox3[K]->GetCel(0, 0)), Box3[K]) << K;
     // The captions of the rows stand under the heading row.
     EXPECT_EQ(Cel(*S.KgWereld[0], 0, 0), "Winst uit onderneming");
-    EXPECT_EQ(Cel(*S.KgWereld[3], 0, 0), "Subtotaal vorig scherm");
+    EXPECT_EQ(Cel(*S.KgWereld[0], 0, 13), "Subtotaal volgend scherm");
+    EXPECT_EQ(Cel(*S.KgWereld[1], 0, 0), "Subtotaal vorig scherm");
+    EXPECT_EQ(Cel(*S.KgWereld[3], 0, 0), "Terugontvangen pers.geb.aftrek");
 }
 
 // The life-course leave taken is typed per person in the persons' columns, level with its caption.
@@ -1545,10 +1554,8 @@ namespace {
 // Zvw contribution and the second page of the capital comparison.
 const std::set<std::string> Uitkomsten{"_Verdeling bezittingen", "Inkomen", "Belasting", "Na dit jaar", "Zfw",
                                        "_Vermogensvergelijking (vervolg)"};
-// The world-income pages: the return keeps no world-income figures yet, so their rest column is read-only
-// like the others (the screen says so where it builds them) and they have nothing to enter.
-const std::set<std::string> WereldinkomenZonderPlaats{"Wereld/PH 1 (buitenlander)", "Wereld/PH 2 (buitenlander)",
-                                                      "Wereld/PH 3 (buitenlander)", "Wereld/PH 4 (buitenlander)"};
+// The world-income page of box 3 for the 90 % rule: figures of the calculation only.
+const std::set<std::string> WereldinkomenZonderPlaats{"Wereld/PH 3 (buitenlander)"};
 
 struct AanslagenOpmaakTest : AanslagenTest {
     paginacontrole::TPaginaControle C;
@@ -1667,3 +1674,134 @@ TEST_F(AanslagenOpmaakTest, APageTheWalkCannotShowIsNamed) {
     EXPECT_NE(Pagina(3, "Inkomen (aangever)"), nullptr);
     EXPECT_EQ(C.Fouten.size(), 1u);
 }
+
+// ---- the world income of a non-resident taxpayer, typed on the Wereld/PH pages, in the check before sending
+
+namespace {
+
+struct WereldinkomenTest : AanslagenTest {
+    // A taxpayer of the C form living in Germany, who asks to qualify, answers the foreign questions and has
+    // Dutch wages of 36,000 on a "0110.00" card (its column 3), as the Persoon screen and the card box keep them.
+    static void GekwalificeerdeBuitenlander() {
+        xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+        AlgemeneCode(11036) = "4";
+        PersoonsCode(0, 12010) = "c";
+        for (int Land : {10151, 10156}) PersoonsTekst(0, Land) = "DEU";
+        for (int Ja : {12076, 12079, 12064}) PersoonsCode(0, Ja) = "j";
+        xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 36000}}, "Werkgever");
+        RekenAllesDoor();
+    }
+    // The findings of the check before sending on the open return, as the main form's "Controle" runs it.
+    std::vector<TWaarschuwing> Bevindingen() {
+        TWarningList Lijst;
+        const THoofdformToc Toc(*Zel);
+        ControleerVoorVerzending(Lijst, false, StandaardVerzendControleBron("Jansen", &Toc));
+        std::vector<TWaarschuwing> R;
+        for (int I = 0; I < Lijst.Count(); ++I) R.push_back(Lijst.GetWaarschuwing(I));
+        return R;
+    }
+    // The finding whose message ends with the text, or none.
+    std::optional<TWaarschuwing> Bevinding(const std::string& Eind) {
+        for (const TWaarschuwing& W : Bevindingen())
+            if (W.Melding.size() >= Eind.size() && W.Melding.compare(W.Melding.size() - Eind.size(), Eind.size(), Eind) == 0)
+                return W;
+        return std::nullopt;
+    }
+    // The contents entry a finding leads to.
+    AnsiString Pagina(const TWaarschuwing& W) {
+        return W.PaginaIndex >= 0 && W.PaginaIndex < Zel->TocList.Count() ? Zel->TocList[W.PaginaIndex]->Naam
+                                                                         : "rubriek " + W.Rubriek;
+    }
+};
+
+const std::string NegentigProcent =
+    "Claimt kwalificerende buitenlandse belastingplichtige te zijn, maar voldoet niet aan (gez.) 90% criterium of "
+    "bijz. situatie";
+const std::string GeenUitkering =
+    "Claimt kwalificerende buitenlandse belastingplichtige i.v.m. in buitenland niet belaste uitkering, maar geen "
+    "uitkering ingevuld";
+const std::string NietBelast = "Claimt kwalificerende buitenlandse belastingplichtige i.v.m. in buitenland niet belast inkomen";
+
+}  // namespace
+
+// The 90 % test of a qualifying foreign taxpayer (art. 7.8 Wet IB 2001): at least 90 % of the world income taxed
+// in the Netherlands. Dutch wages 36,000 and foreign wages typed in the rest column of "Buitenlands loon tegenw.
+// arbeid" on Wereld/PH 1/4; the share is whole percents, cut:
+//   none:  36,000 / 36,000 = 100 %    -> 100, qualifies
+//   3,000: 36,000 / 39,000 = 92.3 %  -> 92, qualifies (status 1)
+//   4,000: 36,000 / 40,000 = 90.0 %  -> 90, qualifies (exactly 90 %)
+//   4,001: 36,000 / 40,001 = 89.997 % -> 89, does not (status 4): the check refuses the claim
+//   5,000: 36,000 / 41,000 = 87.8 %  -> 87, does not
+TEST_F(WereldinkomenTest, TheForeignWagesTypedOnTheFirstWorldPageDecideTheNinetyPercentRow) {
+    struct Geval {
+        const char* Rest;
+        const char* Wereld;    // the world column's total, as the page shows it
+        const char* Aandeel;   // the Dutch share beside it
+        Int32 Status;          // item 478
+        bool Geweigerd;
+    };
+    const Geval Gevallen[] = {{"0", "36.000", "= 100% van", 1, false},
+                              {"3000", "39.000", "= 92% van", 1, false},
+                              {"4000", "40.000", "= 90% van", 1, false},
+                              {"4001", "40.001", "= 89% van", 4, true},
+                              {"5000", "41.000", "= 87% van", 4, true}};
+    GekwalificeerdeBuitenlander();
+    TsubfrmAanslagen& S = Toon(16);
+    TKolomGrid& G = *S.KgWereld[0];
+    ASSERT_EQ(Cel(G, 0, 5), "Buitenlands loon tegenw. arbeid");
+    for (const Geval& C : Gevallen) {
+        SCOPED_TRACE(C.Rest);
+        TypOver(G, 2, 5, C.Rest);
+        EXPECT_EQ(KorteWaardetabel[0][1][106 - 101], std::stoi(C.Rest));
+        EXPECT_EQ(Cel(G, 1, 1), "36.000");
+        EXPECT_EQ(Cel(*S.KgWereldTotaal[0], 1, 0), "36.000");
+        EXPECT_EQ(Cel(*S.KgWereldTotaal[0], 2, 0), C.Aandeel);
+        EXPECT_EQ(Cel(*S.KgWereldTotaal[0], 3, 0), C.Wereld);
+        EXPECT_EQ((*Waardetabel)(0, 0, 478), C.Status);
+        const std::optional<TWaarschuwing> W = Bevinding(NegentigProcent);
+        ASSERT_EQ(W.has_value(), C.Geweigerd);
+        if (!W) continue;
+        EXPECT_EQ(W->Soort, TWarningList::SoortBlokkerend);
+        // It leads to the page where the foreign income is typed.
+        EXPECT_EQ(Pagina(*W), "Wereld/PH (1) buitenlander");
+    }
+}
+
+// A claim on the ground that the Dutch income was only a pension the country of residence does not tax (person
+// code 72, answered on Wereld/PH 2/4): below 90 % it asks for the benefit, which the rest column of
+// "Pensioen/uitkeringen buitenland" gives; "Nee" takes the answer back and the 90 % row holds again.
+//   wages 36,000, foreign wages 5,000: 87 %, status 2 with the answer, 4 without;
+//   and a foreign pension of 2,000: 36,000 / 43,000 = 83.7 %, still status 2, now with a benefit.
+TEST_F(WereldinkomenTest, TheAnswerThatOnlyAnUntaxedPensionWasDutchIsGivenAndTakenBackOnTheSecondWorldPage) {
+    GekwalificeerdeBuitenlander();
+    TsubfrmAanslagen& S1 = Toon(16);
+    TypOver(*S1.KgWereld[0], 2, 5, "5000");
+    TsubfrmAanslagen& S = Toon(17);
+    ASSERT_TRUE(S.ergAlleenPensioen->isVisibleTo(&S));
+    KiesItem(S.ergAlleenPensioen, "Ja");
+    EXPECT_EQ(PersoonsCode(0, 12072), "j");
+    EXPECT_EQ((*Waardetabel)(0, 0, 478), 2);
+    std::optional<TWaarschuwing> W = Bevinding(GeenUitkering);
+    ASSERT_TRUE(W.has_value());
+    EXPECT_EQ(W->Soort, TWarningList::SoortBlokkerend);
+    EXPECT_EQ(Pagina(*W), "Wereld/PH (2) buitenlander");
+    EXPECT_FALSE(Bevinding(NegentigProcent).has_value());
+
+    TsubfrmAanslagen& T = Toon(16);
+    ASSERT_EQ(Cel(*T.KgWereld[0], 0, 6), "Pensioen/uitkeringen buitenland");
+    TypOver(*T.KgWereld[0], 2, 6, "2000");
+    EXPECT_EQ(Cel(*T.KgWereldTotaal[0], 3, 0), "43.000");
+    EXPECT_EQ((*Waardetabel)(0, 0, 478), 2);
+    EXPECT_FALSE(Bevinding(GeenUitkering).has_value());
+    W = Bevinding(NietBelast);
+    ASSERT_TRUE(W.has_value());
+    EXPECT_EQ(W->Soort, 8);
+
+    TsubfrmAanslagen& U = Toon(17);
+    KiesItem(U.ergAlleenPensioen, "Nee");
+    EXPECT_EQ(PersoonsCode(0, 12072), "n");
+    EXPECT_EQ((*Waardetabel)(0, 0, 478), 4);
+    EXPECT_TRUE(Bevinding(NegentigProcent).has_value());
+    EXPECT_FALSE(Bevinding(NietBelast).has_value());
+}
+

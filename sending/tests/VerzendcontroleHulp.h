@@ -66,7 +66,9 @@ public:
     TWarningList Lijst;
     TTestToc Toc;
     TVerzendControleBron Bron;
-    std::vector<std::pair<int, Int32>> Wereld;  // (person, item) pairs with their value below
+    // (person, entry) pairs of the world-income table with their value below: the figures the Wereld/PH pages
+    // and the last recalculation leave there, written into the table when the check runs.
+    std::vector<std::pair<int, Int32>> Wereld;
     std::vector<Int32> WereldWaarden;
     bool DubbelLoopt = true;
     bool DubbelGooit = false;
@@ -91,11 +93,6 @@ public:
             C->Gooit = DubbelGooit;
             C->Regels = DubbelRegels;
             return C;
-        };
-        Bron.Wereldinkomen = [this](int p, int Item) {
-            for (std::size_t I = 0; I < Wereld.size(); ++I)
-                if (Wereld[I].first == p && Wereld[I].second == Item) return WereldWaarden[I];
-            return Int32{0};
         };
     }
     void TearDown() override {
@@ -135,6 +132,8 @@ public:
     // of other findings leave those lines out unless they ask for them.
     bool MetVasteRegels = false;
     void Controleer(bool BijVerzenden) {
+        for (std::size_t I = 0; I < Wereld.size(); ++I)
+            WereldinkomenEntry(Wereld[I].first, Wereld[I].second) = WereldWaarden[I];
         ControleerVoorVerzending(Lijst, BijVerzenden, Bron);
         if (MetVasteRegels) return;
         std::vector<TWaarschuwing> Rest;

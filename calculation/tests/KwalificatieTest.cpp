@@ -1,0 +1,116 @@
+// The qualifying test of a non-resident taxpayer (art. 7.8 Wet IB 2001: at least 90 % of the world income taxed
+// in the Netherlands, alone or, for partners, together) on returns entered as the program enters them: the
+// persons, the wages on "0110.00" cards (column 3) and the foreign income in the rest column of the world-income
+// pages, which the return keeps in the world-income table.
+#include <gtest/gtest.h>
+
+#include "calculation/Kwalificatie.h"
+#include "calculation/tests/Proefaangiften.h"
+
+namespace {
+
+using namespace proefaangiften;
+
+// A taxpayer of the C form living in Germany who asks to qualify (or not), with Dutch wages and foreign wages
+// typed in the rest column of "Buitenlands loon tegenw. arbeid".
+void Buitenlander(int p, Int32 Loon, Int32 Buitenlands, const char* Claim = "j") {
+    VulBuitenlandsePersoon(p, "c", p == 0 ? "Jansen" : "de Vries");
+    PersoonsTekst(p, 10151) = "DEU";
+    PersoonsTekst(p, 10156) = "DEU";
+    PersoonsCode(p, 12076) = "j";
+    PersoonsCode(p, 12079) = Claim;
+    PersoonsCode(p, 12064) = "j";
+    AangifteKaart("0110.00", p == 0 ? "A" : "E", "Werkgever").Bedrag[3] = Loon;
+    K(p, 1, 106) = Buitenlands;
+}
+
+// Alone: 36,000 / (36,000 + 5,000) = 87.8 %, cut to 87: does not qualify.
+PROEFAANGIFTE(BouwBuitenlanderOnderNegentigProcent, true) {
+    NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = "4";
+    Buitenlander(0, 36000, 5000);
+    RekenAllesDoor();
+}
+
+// Married, both claim: the filer alone 36,000 / 42,000 = 85.7 %, the partner 20,000 / 20,000 = 100 %, together
+// 56,000 / 62,000 = 90.3 %: the filer qualifies with the partner.
+PROEFAANGIFTE(BouwBuitenlandsEchtpaarSamenBovenNegentigProcent, true) {
+    NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = "1";
+    Buitenlander(0, 36000, 6000);
+    Buitenlander(1, 20000, 0);
+    RekenAllesDoor();
+}
+
+// The same couple, but the partner does not claim: no qualifying together.
+PROEFAANGIFTE(BouwBuitenlandsEchtpaarPartnerZonderClaim, true) {
+    NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = "1";
+    Buitenlander(0, 36000, 6000);
+    Buitenlander(1, 20000, 0, "n");
+    RekenAllesDoor();
+}
+
+struct TKwalificatieGeval {
+    const char* Naam;
+    void (*Bouw)();
+    std::array<Int32, 2> Nederland, Wereld, Aandeel, Status;  // per person: items 135 and 136 and item 478
+    Int32 PaarAandeel;
+};
+
+}  // namespace
+
+TEST(Kwalificatie, TheDutchShareOfTheWorldIncomeDecidesTheStatusAloneOrWithThePartner) {
+    const TKwalificatieGeval Gevallen[] = {
+        {"alone", BouwBuitenlanderOnderNegentigProcent, {36000, 0}, {41000, 0}, {87, 0}, {4, 0}, 87},
+        {"together", BouwBuitenlandsEchtpaarSamenBovenNegentigProcent, {36000, 20000}, {42000, 20000}, {85, 100},
+         {3, 1}, 90},
+        {"partner without claim", BouwBuitenlandsEchtpaarPartnerZonderClaim, {36000, 20000}, {42000, 20000},
+         {85, 100}, {4, 1}, 90},
+    };
+    for (const TKwalificatieGeval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        G.Bouw();
+        for (int p = 0; p <= 1; ++p) {
+            const auto P = static_cast<std::size_t>(p);
+            EXPECT_EQ(K(p, 0, 135), G.Nederland[P]) << p;
+            EXPECT_EQ(K(p, 2, 135), G.Wereld[P]) << p;
+            EXPECT_EQ(K(p, 2, 136), G.Aandeel[P]) << p;
+            EXPECT_EQ(T(0, p, 478), G.Status[P]) << p;
+        }
+        EXPECT_EQ(K(2, 2, 136), G.PaarAandeel);
+        EXPECT_EQ(PercentageTekst[0], "    = " + std::to_string(G.Aandeel[0]) + "% van ");
+        // What was typed stays; the world column follows it.
+        EXPECT_EQ(K(0, 1, 106), G.Wereld[0] - G.Nederland[0]);
+        EXPECT_EQ(K(0, 2, 106), G.Wereld[0] - G.Nederland[0]);
+    }
+}
+
+// The return file's writer makes sure of the tables before it writes, and the averaging file's reader does so
+// after the return was read: neither may clear the rest column the user typed.
+TEST(Kwalificatie, MakingSureOfTheTablesKeepsTheTypedRestColumn) {
+    BouwBuitenlanderOnderNegentigProcent();
+    MaakAangifteWaarden();
+    EXPECT_EQ(K(0, 1, 106), 5000);
+    RekenAllesDoor();
+    EXPECT_EQ(T(0, 0, 478), 4);
+}
+
+// Entry e of the world-income table is its place e + 39 counted over the three columns: the rest column's
+// income provisions are entry 54, its personal deductions entry 69, the world's pension entry 104.
+TEST(Kwalificatie, TheEntriesOfTheWorldIncomeTableRunOverItsThreeColumns) {
+    KorteWaardetabel = {};
+    K(1, 1, 124) = 54;
+    K(1, 1, 139) = 69;
+    K(1, 2, 104) = 104;
+    K(1, 0, 101) = -39;
+    EXPECT_EQ(WereldinkomenEntry(1, 54), 54);
+    EXPECT_EQ(WereldinkomenEntry(1, 69), 69);
+    EXPECT_EQ(WereldinkomenEntry(1, 104), 104);
+    EXPECT_EQ(WereldinkomenEntry(1, -39), -39);
+    EXPECT_THROW(WereldinkomenEntry(1, 171), std::exception);
+    KorteWaardetabel = {};
+}

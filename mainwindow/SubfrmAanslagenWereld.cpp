@@ -1,0 +1,286 @@
+// The "Aanslagen" screen's pages 16-19, "Wereld/PH" 1/4 to 4/4: the world income and premium income of a
+// non-resident taxpayer, for the person the tabs choose. The figures are the person's world-income table of
+// the calculation (the qualifying test): per item what the Netherlands taxes, the rest and the world. The
+// rest column is the user's where the calculation leaves it to him; it is kept in the return with the
+// table, and the recalculation makes the world column, the Dutch share and the qualifying status from it.
+#include <array>
+#include <vector>
+
+#include "calculation/Namenkaart.h"
+#include "calculation/Rekenstaat.h"
+#include "framework/KolSGrid32.h"
+#include "framework/SchermBouw.h"
+#include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/SubfrmAanslagen.h"
+#include "platform/qt/Component.h"
+#include "platform/qt/Tekst.h"
+#include "returndata/AangifteTabellen.h"
+
+namespace {
+
+using schermbouw::Label;
+using schermbouw::Maak;
+
+// The 31 row captions of the world-income pages.
+constexpr std::array<const char*, 31> WereldKoppen{
+    "Winst uit onderneming", "Loon en ziektewetuitkering NLD", "Fooien e.d.", "Aow, pensioen e.d. NLD",
+    "Afkoopsommen lijfrenten", "Buitenlands loon tegenw. arbeid", "Pensioen/uitkeringen buitenland",
+    "Inkomsten overig werk", "Ter beschikkingstelling", "Alimentatie inkomsten", "Periodieke uitkeringen",
+    "Bredeherwaarderingskapitaalverz.", "Reisaftrek openbaar vervoer", "Voordeel aanmerkelijk belang",
+    "Voordeel sparen en beleggen", "Vrijgesteld internat.org.tegenw", "Vrijgesteld pensioen EU",
+    "Aftrek inkomen box 1 buit.per.", "Aftrek inkomen box 2 buit.per.", "Terugontvangen pers.geb.aftrek",
+    "Afkoop lijfrente/neg.premies ", "Uitgaven premies inkomensvoorz", "Saldo inkomsten eigen woning",
+    "Aftrek geen/kleine woningschuld", "Box 3: heffingsvrij x 4%", "Totaal", "Totaal met partner",
+    "Subtotaal volgend scherm", "Subtotaal vorig scherm", "Elders belast NLD.per. box 1",
+    "Elders belast NLD.per. box 2"};
+
+// A row of a world-income grid: its caption (an index in WereldKoppen), its item of the table and whether
+// the user types its rest column. The calculation makes the rest of the other rows (a Dutch-only item has
+// none, box 3 and the subtotals are computed).
+struct TWereldRij {
+    int Kop;
+    Int32 Item;
+    bool Rest;
+};
+
+// The main grid of pages 16, 17 and 19; page 18 has the box-3 grids instead.
+const std::array<std::vector<TWereldRij>, 4> WereldRijen{
+    std::vector<TWereldRij>{{0, 101, true},
+                            {1, 102, false},
+                            {2, 103, true},
+                            {3, 104, false},
+                            {4, 105, true},
+                            {5, 106, true},
+                            {6, 107, true},
+                            {7, 108, true},
+                            {8, 109, true},
+                            {9, 110, true},
+                            {10, 111, true},
+                            {11, 112, true},
+                            {12, 113, true},
+                            {27, 142, false}},
+    std::vector<TWereldRij>{{28, 142, false}, {13, 114, true}, {14, 115, false}, {15, 116, true}, {16, 117, true}},
+    std::vector<TWereldRij>{},
+    std::vector<TWereldRij>{{19, 122, false}, {20, 123, false}, {21, 124, true}, {22, 125, true}, {23, 126, true}}};
+
+// Page 17: what the Dutch column takes off before the percentage (the Dutch column only).
+constexpr std::array<TWereldRij, 4> AftrekRijen{{{17, 118, false}, {18, 119, false}, {29, 128, false}, {30, 129, false}}};
+
+// Page 18: box 3 for the 90 % rule, the same rows for the Dutch period, the foreign period and the world.
+struct TBox3Rij {
+    const char* Kop;
+    Int32 Item;
+};
+constexpr std::array<TBox3Rij, 11> Box3Rijen{{{"Bezittingen", 152},
+                                              {"Schulden  (-/-)", 153},
+                                              {"Schuldendrempel", 154},
+                                              {"Heffingvrij vermogen (-/-)", 157},
+                                              {"Grondslag  sparen en beleggen", 158},
+                                              {"Voordeel volgens tabel", 159},
+                                              {"Correctie wegens verkoop (C/M -/-) ", 160},
+                                              {"Voordeel na correctie verkoop", 161},
+                                              {"Voordeel na tijdsevenredigheid (M)", 162},
+                                              {"Aftrek elders belast (M/P  -/-)", 133},
+                                              {"Voordeel voor 90%-berekening", 130}}};
+
+// Page 19: the totals beneath the inputs, each the person's cell of the table in a column.
+struct TWereldTotaal {
+    const char* Naam;
+    const char* Kop;
+    Int32 Kolom;
+    Int32 Item;
+};
+constexpr std::array<TWereldTotaal, 4> WereldTotalen{
+    {{"clWereldWerkWoning", "Wereldinkomen uit werk en woning (v\xf3\xf3r persoonsgebonden aftrek)", 2, 137},
+     {"clWereldCorrectie", "Correctie drempelinkomen met  Inkomen Rest", 1, 138},
+     {"clWereldVerzamel", "Wereldverzamelinkomen", 2, 141},
+     {"clWereldPremie", "Premie-inkomen", 2, 146}}};
+
+// A world-income grid whose rest column takes input only on the rows the calculation leaves to the user:
+// the cursor does not stop on the others' rest cells.
+class TWereldGrid : public TKolomGrid {
+public:
+    using TKolomGrid::TKolomGrid;
+    std::vector<bool> RestInvoer;  // per data row
+
+    bool SelectCell(Int32 Kolom, Int32 Rij) override {
+        const Int32 R = Rij - FixedRows();
+        if (Kolom == 2 && R >= 0 && R < static_cast<Int32>(RestInvoer.size()) &&
+            !RestInvoer[static_cast<std::size_t>(R)])
+            return false;
+        return TKolomGrid::SelectCell(Kolom, Rij);
+    }
+};
+
+// A grid of the world-income pages: the caption column of 35 characters, read-only, then amount columns.
+template <class G = TKolomGrid>
+G* WereldGrid(QWidget* E, QWidget* O, const AnsiString& Naam, int X, int Y, Int32 Kolommen, Int32 Rijen,
+              std::initializer_list<AnsiString> Koppen) {
+    auto* R = Maak<G>(E, O, Naam, X, Y);
+    R->ZetAfmetingen(Kolommen, Rijen, Kolommen, Rijen);
+    R->ZetValidatie(0, valTekst);
+    R->ZetMaxKars(0, 35);
+    R->ZetKolomReadonly(0, true);
+    for (Int32 K = 1; K < Kolommen; ++K) {
+        R->ZetValidatie(K, valInt);
+        R->ZetMaxKars(K, 9);
+        R->ZetKolomReadonly(K, true);
+    }
+    schermbouw::Koppen(*R, Koppen);
+    return R;
+}
+
+Int32 Persoon(Int32 HuidigePersoon) { return HuidigePersoon == 1 ? 1 : 0; }
+
+}  // namespace
+
+void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
+    // The pages show the person tabs: their grids stand below them.
+    for (std::size_t I : {0u, 1u, 3u}) {
+        const auto& Rijen = WereldRijen[I];
+        // The partner lines of page 17 are named the fourth.
+        static const char* Namen[] = {"KgWereldInkomen1", "KgWereldInkomen2", "", "KgWereldInkomen5"};
+        auto* G = WereldGrid<TWereldGrid>(this, B[I], Namen[I], 24, PaginaBoven, 4,
+                                          static_cast<Int32>(Rijen.size()), {"Inkomen", "Belast NLD", "Rest", "Wereld"});
+        // The rest column takes input; the cells the calculation makes refuse the cursor.
+        G->ZetKolomReadonly(2, false);
+        for (std::size_t R = 0; R < Rijen.size(); ++R) {
+            G->ZetCel(0, static_cast<Int32>(R) + G->FixedRows(), WereldKoppen[static_cast<std::size_t>(Rijen[R].Kop)]);
+            G->RestInvoer.push_back(Rijen[R].Rest);
+        }
+        KgWereld[I] = G;
+    }
+    // Pages 16 and 17: the total with its Dutch share, the couple's under it.
+    for (std::size_t I = 0; I < 2; ++I) {
+        int Y = schermbouw::Onder(*KgWereld[I], 12);
+        if (I == 1) {
+            KgWereldAftrek = WereldGrid(this, B[1], "KgWereldAftrek", 24, Y, 2, static_cast<Int32>(AftrekRijen.size()),
+                                        {"Af", "Belast NLD"});
+            for (std::size_t R = 0; R < AftrekRijen.size(); ++R)
+                KgWereldAftrek->ZetCel(0, static_cast<Int32>(R) + KgWereldAftrek->FixedRows(),
+                                       WereldKoppen[static_cast<std::size_t>(AftrekRijen[R].Kop)]);
+            Y = schermbouw::Onder(*KgWereldAftrek, 12);
+        }
+        const char* Namen[2][2] = {{"KgWereldinkomen3a", "KgWereldinkomen4a"}, {"KgWereldInkomen3", "KgWereldInkomen4"}};
+        for (int P = 0; P < 2; ++P) {
+            auto* G = WereldGrid(this, B[I], Namen[I][P], 24, Y, 4, 1, {"Inkomen", "Belast NLD", "Aandeel", "Wereld"});
+            G->ZetValidatie(2, valTekst);
+            G->ZetMaxKars(2, 13);
+            G->ZetCel(0, G->FixedRows(), WereldKoppen[P == 0 ? 25 : 26]);
+            (P == 0 ? KgWereldTotaal : KgWereldTotaalPartner)[I] = G;
+            Y = schermbouw::Onder(*G, 6);
+        }
+        if (I == 1) {
+            LAlleenPensioen = Label(this, B[1], "LAlleenPensioen",
+                                    "Nederlands inkomen bestond uitsluitend uit pensioen, lijfrente, e.d. \n"
+                                    "waarover in woonland geen inkomstenbelasting werd betaald",
+                                    24, Y + 8);
+            ergAlleenPensioen = Maak<TVitRadioGroup>(this, B[1], "ergAlleenPensioen", 480, Y + 8);
+            ergAlleenPensioen->SetItems({"Ja", "Nee"});
+            ergAlleenPensioen->SetReturnedChars("jn");
+            ergAlleenPensioen->resize(120, 26);
+            schermbouw::Vraag(*LAlleenPensioen, {ergAlleenPensioen});
+        }
+    }
+    // Page 18: the captions, then the Dutch period, the foreign period and the world side by side.
+    for (std::size_t K = 0; K < 3; ++K) {
+        static const char* Namen[] = {"KgWereldBox3NLD", "KgWereldBox3Buit", "KgWereldBox3Wereld"};
+        auto* G = schermbouw::Grid(this, B[2], Namen[K], 330 + 100 * static_cast<int>(K), PaginaBoven, valInt, 9, 1,
+                                   static_cast<Int32>(Box3Rijen.size()));
+        G->ZetKolomReadonly(0, true);
+        schermbouw::Koppen(*G, {K == 0 ? "Belast NLD" : K == 1 ? "Rest" : "Wereld"});
+        KgWereldBox3[K] = G;
+    }
+    std::vector<AnsiString> Box3Namen;
+    for (std::size_t R = 0; R < Box3Rijen.size(); ++R) Box3Namen.push_back("LWereldBox3Kop" + std::to_string(R));
+    std::vector<schermbouw::TRijKop> Box3Koppen;
+    for (std::size_t R = 0; R < Box3Rijen.size(); ++R) Box3Koppen.push_back({Box3Namen[R].c_str(), Box3Rijen[R].Kop});
+    schermbouw::RijKoppen(this, *KgWereldBox3[2], 24, Box3Koppen);
+    KgWereld[2] = KgWereldBox3[2];
+    // Page 19: the personal deductions in the columns of the grid above, the inputs and the totals.
+    int Y = schermbouw::Onder(*KgWereld[3], 12);
+    KgWereldPga = WereldGrid<TWereldGrid>(this, B[3], "KgWereldPga", 24, Y, 4, 1, {"Aftrek", "Belast NLD", "Rest", "Wereld"});
+    KgWereldPga->ZetKolomReadonly(2, false);
+    KgWereldPga->ZetCel(0, KgWereldPga->FixedRows(), "Persoonsgebonden aftrek");
+    Y = schermbouw::Onder(*KgWereldPga, 12);
+    KgLoonheffingBuitenlander = schermbouw::Grid(this, B[3], "KgLoonheffingBuitenlander", 480, Y, valPosInt, 9);
+    const schermbouw::TRijKop LoonheffingKop[] = {
+        {"LLoonheffingBuitenlander", "Ingehouden loonheffing buitenlander (indien niet eerder ingevuld)"}};
+    schermbouw::RijKoppen(this, *KgLoonheffingBuitenlander, 24, LoonheffingKop);
+    Y = schermbouw::Onder(*KgLoonheffingBuitenlander, 8);
+    KgLijfrentenFor = schermbouw::Grid(this, B[3], "KgLijfrentenFor", 480, Y, valPosInt, 9, 1, 2);
+    const schermbouw::TRijKop LijfrentenKoppen[] = {
+        {"LLijfrentenForGeenStaking", "In kolom rest begrepen premies lijfrenten voor afname for (geen staking)"},
+        {"LLijfrentenForStaking", "In kolom rest begrepen premies lijfrenten voor afname for (staking)"}};
+    schermbouw::RijKoppen(this, *KgLijfrentenFor, 24, LijfrentenKoppen);
+    Y = schermbouw::Onder(*KgLijfrentenFor, 16);
+    for (std::size_t T = 0; T < WereldTotalen.size(); ++T) {
+        Label(this, B[3], AnsiString("L") + (WereldTotalen[T].Naam + 2), WereldTotalen[T].Kop, 24, Y);
+        clWereldTotaal[T] = WaardeLabel(B[3], WereldTotalen[T].Naam, 480, Y);
+        Y += 20;
+    }
+    Label(this, B[3], "LWereldDrempel", "Werelddrempelinkomen", 24, Y);
+    clWereldDrempel = WaardeLabel(B[3], "clWereldDrempel", 480, Y);
+}
+
+void TsubfrmAanslagen::KoppelWereld() {
+    const Int32 p = Persoon(HuidigePersoon());
+    const Int32 Pagina = HuidigePagina - 16;
+    // A row of the table in the three columns from Kolom on; the rest where the row takes it, typed. The
+    // others' rest cells stay empty: the calculation's figure there is nothing the user could change.
+    const auto Rij = [p](TKolomGrid& G, Int32 R, const TWereldRij& W, Int32 Kolom) {
+        KoppelGridCelGetal(Kolom, R, G, K(p, 0, W.Item));
+        if (W.Rest) schermbouw::KoppelGetal(nullptr, G, Kolom + 1, R, K(p, 1, W.Item));
+        KoppelGridCelGetal(Kolom + 2, R, G, K(p, 2, W.Item));
+    };
+    if (Pagina == 2) {
+        for (std::size_t C = 0; C < 3; ++C)
+            for (std::size_t R = 0; R < Box3Rijen.size(); ++R)
+                KoppelGridCelGetal(0, static_cast<Int32>(R), *KgWereldBox3[C],
+                                   K(p, static_cast<int>(C), Box3Rijen[R].Item));
+        return;
+    }
+    const auto& Rijen = WereldRijen[static_cast<std::size_t>(Pagina)];
+    for (std::size_t R = 0; R < Rijen.size(); ++R) Rij(*KgWereld[static_cast<std::size_t>(Pagina)], static_cast<Int32>(R), Rijen[R], 1);
+    if (Pagina <= 1) {
+        // The total of the person, with the Dutch share of it, and the couple's.
+        TKolomGrid& Eigen = *KgWereldTotaal[static_cast<std::size_t>(Pagina)];
+        KoppelGridCelGetal(1, 0, Eigen, K(p, 0, 135));
+        // The calculation's text is bound whole ("    = 100% van " is longer than the 13 characters the column
+        // shows, which it shows without the leading blanks).
+        KoppelGridCelTekst(2, 0, Eigen, 40, PercentageTekst[static_cast<std::size_t>(p)]);
+        KoppelGridCelGetal(3, 0, Eigen, K(p, 2, 135));
+        TKolomGrid& Paar = *KgWereldTotaalPartner[static_cast<std::size_t>(Pagina)];
+        KoppelGridCelGetal(1, 0, Paar, K(2, 0, 135));
+        KoppelGridCelTekst(2, 0, Paar, 40, PercentageTekst[2]);
+        KoppelGridCelGetal(3, 0, Paar, K(2, 2, 135));
+    }
+    if (Pagina == 1) {
+        for (std::size_t R = 0; R < AftrekRijen.size(); ++R)
+            KoppelGridCelGetal(1, static_cast<Int32>(R), *KgWereldAftrek, K(p, 0, AftrekRijen[R].Item));
+        schermbouw::KoppelKeuze(LAlleenPensioen, *ergAlleenPensioen, PersoonsCode(p, 12072));
+    }
+    if (Pagina == 3) {
+        Rij(*KgWereldPga, 0, {0, 139, true}, 1);
+        schermbouw::KoppelGetal(Kop("LLoonheffingBuitenlander"), *KgLoonheffingBuitenlander, 0, 0, PersoonsItem(p, 6123));
+        schermbouw::KoppelGetal(Kop("LLijfrentenForGeenStaking"), *KgLijfrentenFor, 0, 0, PersoonsItem(p, 6151));
+        schermbouw::KoppelGetal(Kop("LLijfrentenForStaking"), *KgLijfrentenFor, 0, 1, PersoonsItem(p, 6152));
+        for (std::size_t T = 0; T < WereldTotalen.size(); ++T)
+            KoppelCalcLabelGetal(*clWereldTotaal[T], K(p, WereldTotalen[T].Kolom, WereldTotalen[T].Item));
+        if (Waardetabel) KoppelCalcLabelGetal(*clWereldDrempel, (*Waardetabel)(0, p, 420));
+    }
+}
+
+void TsubfrmAanslagen::RegelsWereld() {
+    const Int32 p = Persoon(HuidigePersoon());
+    const bool Partner = FiscaalPartnerschap != 0;
+    for (TKolomGrid* G : KgWereldTotaalPartner) G->setVisible(Partner);
+    // Box 3: a person of the C form has no Dutch part of it, only one who may qualify a foreign one; a
+    // person with a Dutch period names the two periods.
+    const bool Periode = IsMBiljet[static_cast<std::size_t>(p)];
+    KgWereldBox3[0]->setVisible(!IsCBiljet[static_cast<std::size_t>(p)]);
+    KgWereldBox3[1]->setVisible(IsBuitenlands[static_cast<std::size_t>(p)]);
+    KgWereldBox3[0]->ZetKopRegel(0, Periode ? "Ned.per." : "Belast NLD");
+    KgWereldBox3[1]->ZetKopRegel(0, Periode ? "Buit.per." : "Rest");
+}

@@ -345,6 +345,26 @@ TEST_F(VerzendcontroleCatalogusTest, EveryFindingOnTheQuietCouple) {
     }
 }
 
+// The divorce request is asked of a married couple only: a cohabiting couple who are fiscal partners (the
+// conditions met) and whose answer "j" was left from the married situation chosen before, with no date, is not
+// asked for the date the screen no longer shows.
+TEST_F(VerzendcontroleCatalogusTest, ADivorceAnswerLeftFromAnEarlierSituationAsksNothingOfACohabitingCouple) {
+    const std::string Datum = "Aangever - Vul de datum verzoek echtscheiding in";
+    for (const char* Situatie : {"1", "3"}) {
+        SCOPED_TRACE(Situatie);
+        SituatieTest::SetUp();
+        Stel();
+        AlgemeneCode(11036) = Situatie;
+        AlgemeneCode(11037) = "a";
+        AlgemeneCode(11038) = "j";
+        AlgemeneCode(11030) = "j";
+        Herbereken();
+        ASSERT_NE(PartnerAanwezig, 0);
+        Controleer(false);
+        EXPECT_EQ(Aantal(Datum), *Situatie == '1' ? 1 : 0) << Alles();
+    }
+}
+
 // The Persoon screen asks the migration kind once, for whichever of the couple files the M form: a partner on
 // the M form, beside a filer on the P form or on the M form too, has it through the filer's choice, and the
 // periods the recalculation gives the partner follow that same choice (emigrated 15 June 2020: Dutch period

@@ -115,6 +115,13 @@ struct VerzendcontroleInvoerTest : WinstTest {
         }
         Kies(Pagina, Veld("ErgBiljet", "ErgBiljetEcht"), Biljet);
     }
+    // A new return of a filer alone (situation 4) on the kind of return form.
+    void Alleenstaande(char Biljet) {
+        Begin();
+        Personalia(0, Biljet);
+        Klik(1, "Nlanders");
+        ASSERT_TRUE(PersoonsgegevensCompleet);
+    }
     // Page 4 of a person living in Belgium since 2 August 2020, of Dutch nationality, who answers the
     // question about income or property in the Netherlands in the foreign period.
     void Buitenland(int Wie, char InkomenInNederland) {
@@ -135,19 +142,12 @@ struct VerzendcontroleInvoerTest : WinstTest {
     // The card box of the rubric for the person (0, 1) and the period (0 the year or the foreign period, 4
     // the Dutch period), as the screen's person and period tabs choose them.
     TKolomGrid& Kaarten(const char* Code, Int32 Wie, Int32 Periode) {
-        EXPECT_TRUE(Zel->ActiveerSubForm(SchermAangifte, "", 0));
+        TSubFrmDoos& D = AangifteScherm(Code);
+        D.WisselNaarPersoon(Wie);
         vq::processMessages();
-        auto* D = dynamic_cast<TSubFrmDoos*>(Zel->ZoekSubForm(SchermAangifte));
-        EXPECT_NE(D, nullptr);
-        const Int32 Pagina = D->Paginas.indexOf(Code);
-        EXPECT_GE(Pagina, 0) << Code;
-        if (D->VerlaatPagOk()) D->GaNaarPagina(Pagina);
+        D.WisselNaarVariant(Periode);
         vq::processMessages();
-        D->WisselNaarPersoon(Wie);
-        vq::processMessages();
-        D->WisselNaarVariant(Periode);
-        vq::processMessages();
-        return *D->Doos->Grid;
+        return *D.Doos->Grid;
     }
     // Types a card into the first row of the list, each value under its column's head; on a rubric shown as
     // a tabbed card, into the first card's field of that caption.
@@ -259,10 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Paren, MigratiePaarTest,
 // no income abroad: the Dutch share of his world income is 100 percent, he qualifies, and the return can be
 // sent; his message carries the ratio as its type takes it (99) and passes the receiver's types.
 TEST_F(VerzendcontroleInvoerTest, AQualifyingEmigrantWhoseIncomeIsAllDutchCanBeSent) {
-    Begin();
-    Personalia(0, 'm');
-    Klik(1, "Nlanders");
-    ASSERT_TRUE(PersoonsgegevensCompleet);
+    Alleenstaande('m');
     Buitenland(0, 'j');
     Kies(4, "RgBinBelPlichtAaang", 'j');
     Kies(4, "ErgWoonlandVerklaringA", 'j');
@@ -281,10 +278,7 @@ TEST_F(VerzendcontroleInvoerTest, AQualifyingEmigrantWhoseIncomeIsAllDutchCanBeS
 // cents a day over the 366 days of 2020: 13.293. Without the flag's country the return is refused; with "NLD"
 // typed in the card's country column it can be sent, and the message sends the ship's flag.
 TEST_F(VerzendcontroleInvoerTest, TheTonnageCardsFlagCountryDecidesWhetherTheReturnCanBeSent) {
-    Begin();
-    Personalia(0, 'w');
-    Klik(1, "Nlanders");
-    ASSERT_TRUE(PersoonsgegevensCompleet);
+    Alleenstaande('w');
     Scherm(0);
     Nieuw("Rederij Jansen", "Rederij");
     Kaart("0941.00", 0, 0, {{"Omschrijving", "Zeemeeuw"}, {"dd/mm-dd/mm", "01013112"}, {"Deel", "1000"},
@@ -308,9 +302,7 @@ TEST_F(VerzendcontroleInvoerTest, TheTonnageCardsFlagCountryDecidesWhetherTheRet
 // preserved income's "type (a/b/c/d/e/f) en polisnummer" and "type (g/h)", the annuity premiums'
 // "Verzekeraar én Polisnummer".
 TEST_F(VerzendcontroleInvoerTest, TheCardBoxesHeadTheColumnsTheCheckNames) {
-    Begin();
-    Personalia(0, 'm');
-    Klik(1, "Nlanders");
+    Alleenstaande('m');
     Buitenland(0, 'n');
     Emigratie(0);
     const auto Heeft = [](TKolomGrid& G, const char* Kop) { return KolomMetKop(G, Kop) >= 0; };
@@ -332,10 +324,7 @@ TEST_F(VerzendcontroleInvoerTest, TheCardBoxesHeadTheColumnsTheCheckNames) {
 // as its country. Without them the return is refused, the last card without one named; with "ESP" typed
 // in each it can be sent.
 TEST_F(VerzendcontroleInvoerTest, AHomeAbroadAndItsMortgageCanBeSentOnceEachCardHasItsCountry) {
-    Begin();
-    Personalia(0, 'p');
-    Klik(1, "Nlanders");
-    ASSERT_TRUE(PersoonsgegevensCompleet);
+    Alleenstaande('p');
     Loon(0, 0, "Werkgever", "40000");
     Kaart("3050.00", 0, 0, {{"Omschrijving", "Huis Spanje"}, {"Waarde 1/1", "200000"}, {"Waarde 31/12", "200000"}});
     Kaart("3120.00", 0, 0, {{"Omschrijving", "Hypotheek Spanje"}, {"Schuld 1/1", "100000"}, {"Schuld 31/12", "100000"}});
@@ -371,10 +360,7 @@ struct LandVanKaartTest : VerzendcontroleInvoerTest, ::testing::WithParamInterfa
 
 TEST_P(LandVanKaartTest, TheCardIsRefusedWithoutItsCountryAndNotWithIt) {
     const TLandKaart& L = GetParam();
-    Begin();
-    Personalia(0, 'p');
-    Klik(1, "Nlanders");
-    ASSERT_TRUE(PersoonsgegevensCompleet);
+    Alleenstaande('p');
     Kaart(L.Code, 0, 0, L.Velden);
     TVerzendKeuze K = Verzenddialoog();
     EXPECT_FALSE(K.Mag);

@@ -12,6 +12,7 @@
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "calculation/StudieRegel.h"
+#include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "foundation/UsrData.h"
@@ -347,8 +348,15 @@ void ZetPosten715Reeks() {
         I(717) = P(p, 6558);
 
         SplitsPeriode(Tekst(p, 10112), PeriodeAfdruk[p].Van, PeriodeAfdruk[p].Tot);
-        I(752) = DagenIn2020(Tekst(p, 10112), Tekst(p, 10110));
-        if (P(p, 6022) != 0 && !IsCode(p, 12015, "n")) I(752) = DagenIn2020(Tekst(p, 10112), "0101-3112");
+        const bool Overleden = P(p, 6022) != 0 && !IsCode(p, 12015, "n");
+        const AnsiString Verzekerd = Overleden ? AnsiString("0101-3112") : Tekst(p, 10110);
+        I(752) = DagenIn2020(Tekst(p, 10112), Verzekerd);
+        // The contribution step scales the maximum contribution income by the insured period on a year of
+        // 360 days; a serviceman's exempt days, which need not end or begin the year, count on 366 instead.
+        TPeriodeblok& Bijdrage = Periodeblok[p];
+        SplitsPeriode(Tekst(p, 10110), Bijdrage.Van, Bijdrage.Tot);
+        Bijdrage.DeelJaar =
+            KalenderdagenInPeriode(Tekst(p, 10112), "2020") > 366 - KalenderdagenInPeriode(Verzekerd, "2020");
     }
 }
 

@@ -41,7 +41,6 @@ AnsiString AanslagCode;
 uint8_t BiljetVergelijking = 0;
 std::array<bool, 2> Kwalificeert;
 bool BeideCode12077 = false;
-std::array<bool, 2> Vraag12118;
 std::array<TPeriodeblok, 2> Periodeblok;
 std::array<TKortingsblok, 2> Kortingsblok;
 std::array<std::array<AnsiString, AantalRekenTeksten>, 2> RekenTeksten;

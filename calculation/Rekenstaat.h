@@ -43,15 +43,18 @@ extern std::array<Int32, 2> AowMaand;
 // Elements 0, 1: age on 1 January 2020; element 2: the preferred person of the pair (0 or 1), who takes
 // an item when both persons' figures are equal.
 extern std::array<Int32, 3> Leeftijd;
+// A per-person flag the qualifying step reads; no step of the recalculation sets it, so it stays false.
 extern std::array<bool, 3> Vlag91E;
-extern std::array<bool, 2> ToptariefVlag;     // the person's top-rate part is taxed separately
+// The person's top-rate part is taxed separately (45 % on the lump-sum annuity settlement): set by the card
+// totals step from the filer's answer to code 12118, for both persons, and read by the box-1 tax step.
+extern std::array<bool, 2> ToptariefVlag;
+// The same flags under the name the card totals step gives them.
+inline auto& Vraag12118 = ToptariefVlag;
 extern bool AanslagSoort;                     // the special-case flag of the assessment status
 extern AnsiString AanslagCode;                // one character
-// The person qualifies as a foreign taxpayer; both persons answered code 12077 with "j"; the two
-// per-person answers of code 12118 that the box-1 tax step reads (both take the filer's answer).
+// The person qualifies as a foreign taxpayer; both persons answered code 12077 with "j".
 extern std::array<bool, 2> Kwalificeert;
 extern bool BeideCode12077;
-extern std::array<bool, 2> Vraag12118;
 // The comparison of the two persons' forms that the form step makes: 0 when both file the same form
 // kind (or there is no partner), 1 when they differ. With 0 the filer keeps code 12065, the
 // household's youngest child, when the persons are swapped.

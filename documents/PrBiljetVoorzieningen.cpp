@@ -137,8 +137,9 @@ void DrukVraagSaldolijfrente(int Variant, int Soort, int Persoon) {
     VoorzieningBedrag("d_Afrekenverplichting saldolijfrente", "d_Obligatory taxable part of lump sum annuity",
                       T(Variant, p, 104));
     SchrijfLegeRegel();
+    // The request the box-1 tax took: the filer's answer, for both persons.
     VoorzieningJaNee("e_Verzoekt u toepassing bijzonder tarief?", "e_Do you request application of special rate?",
-                     PersoonsCode(p, 12118) == "j", K4());
+                     ToptariefVlag[p], K4());
     EindeBlok();
 }
 

@@ -52,6 +52,8 @@ void TVitCheckBox::ZetGecheckt(bool Aan) {
     if (checkState() == (Aan ? Qt::Checked : Qt::Unchecked)) return;
     setChecked(Aan);
     WaardeGewijzigd(itemNr_, this);
+    // The screens act on a box's change through its click: a key's change is one, reported as a click is.
+    emit clicked(Aan);
 }
 
 void TVitCheckBox::nextCheckState() {

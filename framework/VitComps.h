@@ -77,7 +77,9 @@ protected:
     void changeEvent(QEvent* E) override;
 
 private:
-    // Sets the state; a change is reported at once, so that the variable never disagrees with the screen.
+    // Sets the state (the keys J, N, the other letters, Backspace, Delete); a change is reported at once,
+    // so that the variable never disagrees with the screen, and then given as a click, so that a screen's
+    // handler of the box acts on it as on the mouse's.
     void ZetGecheckt(bool Aan);
     Int32 itemNr_ = 0;
     TvalType waardeSoort_ = val1KarStr;

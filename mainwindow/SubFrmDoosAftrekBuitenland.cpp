@@ -140,19 +140,19 @@ const TKoppelTabel& PremieTabel() {
         R.push_back(Aow);
         R.push_back(Wlz);
         // Typed for "Deels" and written again: "n" empties the period, "j" makes it the whole year.
-        TKoppelRij PeriodeAow = MetKop(Cel("kgPremiePeriode", 0, 0, V::Tekst, "", 10109, true,
+        TKoppelRij PeriodeAow = MetKop(Cel("kgPeriodeAow", 0, 0, V::Tekst, "", 10109, true,
                                            "text 10109 p_PeriodeAowAnwplicht: \"Periode AOW/Anw-Plicht \" "
                                            "(DrukBijzonderePremieplicht), set by code 12014 (BepaalPeriodeAntwoorden)"),
                                        "LPeriodeAow");
         PeriodeAow.InEnBerekend = true;
-        TKoppelRij PeriodeWlz = MetKop(Cel("kgPremiePeriode", 0, 1, V::Tekst, "", 10110, true,
+        TKoppelRij PeriodeWlz = MetKop(Cel("kgPeriodeWlz", 0, 0, V::Tekst, "", 10110, true,
                                            "text 10110 p_PeriodeAWBZzvwplicht: \"Periode WLZ/Zvw-Plicht \" "
                                            "(DrukBijzonderePremieplicht), set by code 12015 (BepaalPeriodeAntwoorden)"),
                                        "LPeriodeWlz");
         PeriodeWlz.InEnBerekend = true;
         R.push_back(PeriodeAow);
         R.push_back(PeriodeWlz);
-        R.push_back(MetKop(Cel("kgPremiePeriode", 0, 2, V::Tekst, "", 10112, true,
+        R.push_back(MetKop(Cel("kgPeriodeZvwVrij", 0, 0, V::Tekst, "", 10112, true,
                                "text 10112 p_PeriodezvwVrij: \"Periode vrijstelling Zvw als militair \" "
                                "(DrukBijzonderePremieplicht); its days give item 752; counts for card total 1193"),
                            "LPeriodeZvwVrij"));
@@ -164,6 +164,9 @@ const TKoppelTabel& PremieTabel() {
     }();
     return T;
 }
+
+// The period grids, top down: AOW/Anw, Wlz/Zvw, the military's Zvw exemption.
+constexpr std::array<const char*, 3> PremiePerioden{"kgPeriodeAow", "kgPeriodeWlz", "kgPeriodeZvwVrij"};
 
 void BouwPremie(TSubFrmDoos& F, QWidget* Pagina) {
     TBouwer B{F, Pagina};
@@ -183,12 +186,16 @@ void BouwPremie(TSubFrmDoos& F, QWidget* Pagina) {
     int Y = 150;
     B.Label("LPremiePeriode", "Perioden (ddmm-ddmm)", 10, Y, loKolomKop);
     Y += 18;
-    TKolomGrid* Perioden = B.Grid("kgPremiePeriode", 400, Y, 1, 3, valPeriode, 9);
+    // A grid of its own per period: the two of "Deels" are open only while their answer is "Deels".
     const schermbouw::TRijKop PeriodeKoppen[] = {{"LPeriodeAow", "Periode AOW/Anw-plicht (bij Deels)"},
                                                  {"LPeriodeWlz", "Periode Wlz/Zvw-plicht (bij Deels)"},
                                                  {"LPeriodeZvwVrij", "Periode vrijstelling Zvw als militair"}};
-    B.RijKoppen(*Perioden, 10, PeriodeKoppen);
-    Y += Perioden->height() + 12;
+    for (std::size_t R = 0; R < PremiePerioden.size(); ++R) {
+        TKolomGrid* Periode = B.Grid(PremiePerioden[R], 400, Y, 1, 1, valPeriode, 9);
+        B.RijKoppen(*Periode, 10, std::span(&PeriodeKoppen[R], 1));
+        Y += Periode->height() + 2;
+    }
+    Y += 10;
     B.Label("LPremieCorrecties", "Vrijstellingen en verminderingen", 10, Y, loKolomKop);
     Y += 18;
     TKolomGrid* Correcties =
@@ -202,6 +209,10 @@ void KoppelPremie(TSubFrmDoos& F) { KoppelTabel(F, "4000.00"); }
 
 void RegelsPremie(TSubFrmDoos& F) {
     const Int32 P = PersoonVan(F.HuidigePersoon());
+    // "Nee" empties the period and "Ja" makes it the whole year (the premium step writes it again): only
+    // "Deels" takes a period typed.
+    Aan(F, "kgPeriodeAow", PersoonsCode(P, 12014) == "d");
+    Aan(F, "kgPeriodeWlz", PersoonsCode(P, 12015) == "d");
     const TPeriodeblok& Blok = Periodeblok[Ix(P)];
     AnsiString Aow = "Aantal dagen = ";
     if (Leeftijd[Ix(P)] >= 64) Aow += IntNaarStr(Blok.DagenVoorAow) + "/" + IntNaarStr(Blok.Dagen1);

@@ -61,6 +61,8 @@ struct TRegel {
     bool InEnBerekend = false;
     const char* Link = "";       // hyperlink of the caption
     const char* FilerNaam = "";  // the filer's control when its name does not end in "A"
+    // The filer's answer (a code) holds for both persons: the partner's column shows it and takes no input.
+    bool AangeverVoorBeiden = false;
 };
 
 struct TPaginaDef {
@@ -242,6 +244,12 @@ TKoppelTabel Tabel(const TPaginaDef& D) {
             Rij.InEnBerekend = R.InEnBerekend;
             Rij.Bron = R.Bron;
             Rij.Kop = R.LabelNaam;
+            if (P == 1 && R.AangeverVoorBeiden) {
+                Rij.Soort = V::Berekend;
+                Rij.Naam = "CodeAangever";
+                Rij.Nummer = R.Nummer - 12001;
+                Rij.Invoer = false;
+            }
             T.push_back(Rij);
         }
     }
@@ -321,6 +329,10 @@ const bool NamenGeregistreerd = [] {
                          {V::Veld, 20, [](Int32 P, Int32 I) -> TVariabele {
                               return &LijfrentePremieRecord[Pi(P)][static_cast<std::size_t>(I)];
                           }});
+    // The filer's one-character code by its number less 12001, whichever person's column shows it.
+    RegistreerKoppelNaam("CodeAangever", {V::Berekend, 125, [](Int32, Int32 I) -> TVariabele {
+                                              return TekstVariabele{&PersoonsCode(0, 12001 + I), 1};
+                                          }});
     RegistreerKoppelNaam("ReserveringsruimteTekst", {V::Berekend, 1, [](Int32 P, Int32) -> TVariabele {
                                                          return TekstVariabele{&ReserveringsruimteTekst[Pi(P)], 79};
                                                      }});
@@ -871,6 +883,9 @@ TPaginaDef Pagina0601() {
         const bool VJ = Pb(P, 6315) != 0;
         Zichtbaar(Blad, "ClJaarruimteVJ", VJ);
         Actief(Blad, "LJaarruimteVJ", VJ);
+        // "X (nee)": the room step makes both print choices "Nee" again; they take no other answer then.
+        const bool Ruimte = !IsCode(P, 12036, "x");
+        for (const char* N : {"LPrintJR", "ERGPrintJR", "LPrintRR", "ERgPrintRR"}) Actief(Blad, N, Ruimte);
     };
     return D;
 }
@@ -1064,10 +1079,19 @@ TPaginaDef Pagina0500() {
         {"LVrijKap", "Helft uitkering kapitaalverzekering overdragen aan partner? ", "ErgVrijKapOver", TVorm::JaNee,
          V::Code, 12120, "page \"0500.00\"; migration name 12120 jn_KapVerzOverigInkomenOvergedragen", "", "", "", false, "",
          "ErgVrijKapOvera"},
-        {"LBijzTar", "Bijzonder tarief 45% saldolijfrente", "ErgBijzTar", TVorm::JaNee, V::Code, 12118,
-         "page \"0500.00\"; migration name 12118 JN_BijTarSaldoLijfrente"},
+        {.LabelNaam = "LBijzTar",
+         .Caption = "Bijzonder tarief 45% saldolijfrente",
+         .Control = "ErgBijzTar",
+         .Vorm = TVorm::JaNee,
+         .Soort = V::Code,
+         .Nummer = 12118,
+         .Bron = "page \"0500.00\"; migration name 12118 JN_BijTarSaldoLijfrente; the filer's answer sets the "
+                 "special rate of both persons (card totals step)",
+         .AangeverVoorBeiden = true},
     };
     D.ExtraBouw = Kolomkoppen;
+    // The partner's column shows the filer's answer, which the box-1 tax of both takes.
+    D.Toestand = [](TSubFrmDoos&, QWidget* Blad) { Actief(Blad, "ErgBijzTarE", false); };
     return D;
 }
 

@@ -448,6 +448,11 @@ Int32& WaardeItem(Int32 P, Int32 Item) { return T(BerekeningsVariant[static_cast
 
 std::uint8_t& Koppelstaat(Int32 P) { return P == 0 ? Uitstelvlag1 : Uitstelvlag2; }
 
+// What text 10053 holds for an office box's item: the office's text cut to 20 characters, or none.
+AnsiString KantoorTekstVanItem(Int32 Index) {
+    return Index >= 1 && Index <= AantalBelastingkantoren ? KantoorTekst(Index).substr(0, 20) : AnsiString();
+}
+
 // The hourglass for the length of a handler.
 class TZandloper {
 public:
@@ -1116,8 +1121,7 @@ void TsubFrmPersoon::Bereken() {
         for (Int32 P = 0; P < 2; ++P) {
             if (kantoor_[P] != kantoorBijBinnenkomst_[P]) kantoorGekozen_[P] = true;
             if (!kantoorGekozen_[P]) continue;
-            const Int32 I = kantoor_[P];
-            PersoonsTekst(P, 10053) = I >= 1 && I <= AantalBelastingkantoren ? KantoorTekst(I).substr(0, 20) : "";
+            PersoonsTekst(P, 10053) = KantoorTekstVanItem(kantoor_[P]);
         }
 }
 
@@ -1518,16 +1522,20 @@ void TsubFrmPersoon::fLHeffingskortingenClick() {
 void TsubFrmPersoon::cbxZelfdeAdresClick() {
     if (!VerlaatVeld()) return;
     // The address cells were bound at registration to the record code 49 named then: bind them again,
-    // so that a partner address is never typed into the filer's record.
-    if (HuidigePagina == 2 && AlgemeneCode(11049) != zelfdeAdres_) Herbouw();
+    // so that a partner address is never typed into the filer's record. The box keeps the focus: the next
+    // key of a user on the keyboard is meant for it, not for the page's first field.
+    if (HuidigePagina == 2 && AlgemeneCode(11049) != zelfdeAdres_) HerbouwMetFocus(false);
 }
 
 void TsubFrmPersoon::cmbKantCloseUp(Int32 P) {
     kantoorGekozen_[P] = true;
-    Gewijzigd = true;
+    const Int32 Index = (P == 0 ? cmbKantAang : cmbKantEcht)->currentIndex();
+    // Only a pick that changes what the return holds changes the return: the office it holds picked again
+    // is none.
+    if (KantoorTekstVanItem(Index) != PersoonsTekst(P, 10053)) Gewijzigd = true;
     // The same choice again reports no change when the combo is left: the cycle runs here, so that
     // "(geen)" clears an office none of the 96 knows.
-    if ((P == 0 ? cmbKantAang : cmbKantEcht)->currentIndex() == kantoor_[P]) HerstelStatus();
+    if (Index == kantoor_[P]) HerstelStatus();
 }
 
 void TsubFrmPersoon::sbWisPartnerClick() {

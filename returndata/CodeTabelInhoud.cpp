@@ -218,7 +218,9 @@ const TRubriekInhoud Inhoud[] = {
      .Kolommen = {{0, 1238, 9, 0, ""},
                   {1, 1184, 9, 0, "ODR staking", "Premie bij afneming oudedagsreserve, onderneming gestaakt"},
                   {2, 1186, 9, 0, "Stakingsw.", "Premie ten laste van de stakingswinst (zonder oudedagsreserve)"},
-                  {3, 1237, 0, KL, "Totaal"},
+                  // The card's total, a result slot without a column: no caption, so that the report's table
+                  // heads the three amounts it prints and no fourth beyond the page.
+                  {3, 1237, 0, KL, ""},
                   {4, 1185, 9, 0, "ODR voortz.", "Premie bij afneming oudedagsreserve, onderneming voortgezet"}}},
     // 41
     {.Code = "0611.00", .Titel = "Premies voor lijfrenten voor een meerderjarig invalide (klein)kind",

@@ -529,7 +529,8 @@ bool TIDeclDJ::VulBox1(TAangeverVulStaat& S) {
             !w.Bedrag(X::AnnuityBalancePurchasePricePremiumsPaid, kolom(1292), true) ||
             !w.Bedrag(X::AnnuityBalanceUntaxedTermsPaidTotal, kolom(1293), true) ||
             !w.Bedrag(X::AnnuityBalanceStatementObligation, item(104), true) ||
-            !w.JN(X::AnnuityBalanceStatementObligationSpecialRateRequest, CodeJaNee(12118)))
+            // The request the box-1 tax took: the filer's answer, for both persons.
+            !w.JN(X::AnnuityBalanceStatementObligationSpecialRateRequest, JaNee(ToptariefVlag[Pers(Persoon())])))
             return false;
     }
 

@@ -2,6 +2,7 @@
 #include "calculation/Belasting.h"
 #include "calculation/Kolommen.h"
 #include "calculation/Kortingen.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "calculation/tests/Proefaangiften.h"
 #include "calculation/tests/RekenTestHulp.h"
 
@@ -24,11 +25,45 @@ TEST_F(BelastingTest, TopRateFlagAndItem601) {
     EXPECT_GT(PremiePercentages[0].Som, 0);
     EXPECT_DOUBLE_EQ(PremiePercentages[0].Som,
                      PremiePercentages[0].Aow + PremiePercentages[0].Anw + PremiePercentages[0].Wlz);
+    // The card totals step sets the flag from the filer's code 12118 (BijzonderTariefSaldolijfrente below).
     ToptariefVlag[0] = true;
     BerekenBelasting();
     EXPECT_EQ(T(0, 0, 595), DeelInToptarief(100000, 5000));
     EXPECT_EQ(T(0, 0, 596), VijfenveertigProcent(T(0, 0, 595)));
     EXPECT_EQ(T(0, 0, 601), 100000 - T(0, 0, 595));
+}
+
+// The lump-sum annuity settlement of 20.000 on top of wages of 90.000, entered as the program enters it, with
+// the filer's answer to the request for the special rate (code 12118). Box 1 taxable 110.000; the part above
+// the top-rate limit 68.507 is 41.493, of which the settlement's 20.000 (item 595) is taxed at 45 %: 9.000
+// (item 596). The rest, 90.000, by the 2020 tax brackets (tax without premiums): 34.712 x 9,70 % = 3.367,06;
+// 33.795 x 37,35 % = 12.622,43; 21.493 x 49,50 % = 10.639,04; together 26.628 (item 602), and the box-1 tax
+// 26.628 + 9.000 = 35.628 (item 599). Without the request 110.000 by the brackets: 3.367,06 + 12.622,43 +
+// 41.493 x 49,50 % = 20.539,04; together 36.528. The filer's answer decides for the partner too.
+TEST_F(BelastingTest, BijzonderTariefSaldolijfrente) {
+    struct TGeval {
+        const char* Naam;
+        void (*Bouw)();
+        int Persoon;
+        Int32 Toptarief, VijfenveertigProcent, Box1;
+    };
+    const TGeval Gevallen[] = {
+        {"Ja", proefaangiften::BouwSaldolijfrenteBijzonderTarief, 0, 20000, 9000, 35628},
+        {"Nee", proefaangiften::BouwSaldolijfrenteGewoonTarief, 0, 0, 0, 36528},
+        {"PartnerOpHetAntwoordVanDeAangever", proefaangiften::BouwSaldolijfrentePartnerBijzonderTarief, 1, 20000,
+         9000, 35628},
+    };
+    for (const TGeval& g : Gevallen) {
+        SCOPED_TRACE(g.Naam);
+        g.Bouw();
+        const int v = BerekeningsVariant[g.Persoon];
+        EXPECT_EQ(T(v, g.Persoon, 104), 20000);
+        EXPECT_EQ(T(v, g.Persoon, 430), 110000);
+        EXPECT_EQ(T(v, g.Persoon, 595), g.Toptarief);
+        EXPECT_EQ(T(v, g.Persoon, 596), g.VijfenveertigProcent);
+        EXPECT_EQ(T(v, g.Persoon, 601), 110000 - g.Toptarief);
+        EXPECT_EQ(T(v, g.Persoon, 599), g.Box1);
+    }
 }
 
 TEST_F(BelastingTest, PremiumIncomeAndVariant2) {
@@ -220,13 +255,56 @@ TEST_F(AanslagTest, ZvwMaximumAndHalfYear) {
     EXPECT_EQ(I(741), 57232 - 2000 - 0);
     I(760) = 0;
     I(752) = 183;
-    Periodeblok[0].DeelJaar = true;
+    Periodeblok[0].DeelJaar = true;  // as the premium step sets it for a serviceman's 183 exempt days
     BerekenZvw();
     EXPECT_EQ(I(748), 28616);
     EXPECT_EQ(I(741), 28616);
     EXPECT_EQ(I(759), 1);
     EXPECT_EQ(T(2, 0, 746), I(746));
     EXPECT_EQ(T(1, 2, 746), I(746));
+}
+
+// The income-related Zvw contribution of a person insured for part of 2020, on whole returns entered as the
+// program enters them (the premium page's "Deels" and its periods, the migration fields, the cards): the
+// maximum contribution income of 57.232 is scaled by the insured part of the year, counted on a year of 360
+// days (art. 43 lid 5 Zvw), and the wages already charged are taken off it; the contribution is 5,45 % of the
+// lower of that and the income without withholding. Item 752 holds the days not insured of 366.
+TEST_F(AanslagTest, ZvwOverHetVerzekerdeDeelVanHetJaar) {
+    struct TGeval {
+        const char* Naam;
+        void (*Bouw)();
+        Int32 NietVerzekerd, Maximum, Grondslag, Bijdrage;
+    };
+    const TGeval Gevallen[] = {
+        // Insured 1 January - 31 July: 213 of 366 days, 153 not; 7 months of 30 days: 57.232 x 210 / 360 =
+        // 33.385,33 -> 33.385; 20.000 from other work, no wages: min(33.385, 20.000) = 20.000; 5,45 % = 1.090.
+        {"Emigrant", migratieaangiften::BouwEmigrantMetOverigWerk, 153, 33385, 20000, 1090},
+        // The same with wages of 30.000: 33.385 - 30.000 = 3.385; 5,45 % = 184,48 -> 184.
+        {"EmigrantMetLoon", migratieaangiften::BouwEmigrantMetOverigWerkEnLoon, 153, 33385, 3385, 184},
+        // Insured 1 April - 31 December: 275 of 366 days, 91 not; 9 months: 57.232 x 270 / 360 = 42.924;
+        // 50.000 from other work: 42.924; 5,45 % = 2.339,36 -> 2.339.
+        {"Immigrant", migratieaangiften::BouwImmigrantMetOverigWerk, 91, 42924, 42924, 2339},
+        // Insured all year: nothing scaled; 20.000 x 5,45 % = 1.090.
+        {"Ingezetene", migratieaangiften::BouwIngezeteneMetOverigWerk, 0, 57232, 20000, 1090},
+        // Exempt as a soldier 1 January - 30 June: 182 days of 366, insured 184: 57.232 x 184 / 366 =
+        // 28.772,37 -> 28.772; 50.000 from other work: 28.772; 5,45 % = 1.568,07 -> 1.568.
+        {"Militair", migratieaangiften::BouwMilitairMetOverigWerk, 182, 28772, 28772, 1568},
+    };
+    for (const TGeval& g : Gevallen) {
+        SCOPED_TRACE(g.Naam);
+        g.Bouw();
+        auto I = [](int n) { return T(0, 0, n); };
+        EXPECT_EQ(I(752), g.NietVerzekerd);
+        EXPECT_EQ(I(748), g.Maximum);
+        EXPECT_EQ(I(741), g.Grondslag);
+        EXPECT_EQ(I(742), g.Bijdrage);
+        EXPECT_EQ(I(746), g.Bijdrage);
+        // The balance of the assessments takes the contribution along, in every variant.
+        for (int v = 0; v < AantalVarianten; ++v) {
+            EXPECT_EQ(T(v, 0, 746), g.Bijdrage) << v;
+            EXPECT_EQ(T(v, 0, 659), T(v, 0, 658) + g.Bijdrage) << v;
+        }
+    }
 }
 
 TEST_F(AanslagTest, BalanceAndQueries) {

@@ -181,4 +181,54 @@ PROEFAANGIFTE(BouwEchtpaarEenGeemigreerd, true) {
     RekenAllesDoor();
 }
 
+// A single filer with 20.000 (or the amount given) from other work, insured for the national insurances
+// and the Zvw over the period given (ddmm-ddmm) as the premium page "4000.00" enters it: "Deels" for both
+// with the period typed beside it. The person screen's migration fields make him an emigrant ("e") or an
+// immigrant ("i") on the date (ddmmyyyy); without a date he is a resident all year. The work and the wages
+// fall in the Dutch period (letter C) of a migrant and in the year (letter A) of a resident.
+inline void VerzekerdDeelVanHetJaar(const char* Richting, const char* Datum, const char* Periode,
+                                    Int32 OverigWerk, Int32 Loon = 0) {
+    proefaangiften::NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = "4";
+    const bool Migrerend = *Datum != 0;
+    if (Migrerend) {
+        Migrant(0, "Jansen", Datum);
+        PersoonsCode(0, 12080) = Richting;
+    } else {
+        proefaangiften::VulBuitenlandsePersoon(0, "p", "Jansen");
+    }
+    if (*Periode != 0)
+        for (const auto& [code, tekst] : {std::pair{12014, 10109}, std::pair{12015, 10110}}) {
+            PersoonsCode(0, code) = "d";
+            PersoonsTekst(0, tekst) = Periode;
+        }
+    const char* Letter = Migrerend ? "C" : "A";
+    proefaangiften::ProefKaart("0310.00", Letter, {{3, OverigWerk}}, "Opdrachtgever");
+    if (Loon != 0) proefaangiften::ProefKaart("0110.00", Letter, {{3, Loon}}, "Werkgever");
+    RekenAllesDoor();
+}
+
+// An emigrant on 1 August 2020, insured January to July, with 20.000 from other work in the Dutch period.
+PROEFAANGIFTE(BouwEmigrantMetOverigWerk, true) { VerzekerdDeelVanHetJaar("e", "01082020", "0101-3107", 20000); }
+
+// The same emigrant with Dutch wages of 30.000 besides.
+PROEFAANGIFTE(BouwEmigrantMetOverigWerkEnLoon, true) {
+    VerzekerdDeelVanHetJaar("e", "01082020", "0101-3107", 20000, 30000);
+}
+
+// An immigrant on 1 April 2020, insured from his arrival, with 50.000 from other work in the Dutch period.
+PROEFAANGIFTE(BouwImmigrantMetOverigWerk, true) { VerzekerdDeelVanHetJaar("i", "01042020", "0104-3112", 50000); }
+
+// A resident all year with 20.000 from other work.
+PROEFAANGIFTE(BouwIngezeteneMetOverigWerk, true) { VerzekerdDeelVanHetJaar("", "", "", 20000); }
+
+// A resident serviceman exempt from the Zvw from January to June as a soldier in active service (the
+// premium page's third period), with 50.000 from other work.
+PROEFAANGIFTE(BouwMilitairMetOverigWerk, true) {
+    VerzekerdDeelVanHetJaar("", "", "", 50000);
+    PersoonsTekst(0, 10112) = "0101-3006";
+    RekenAllesDoor();
+}
+
 }  // namespace migratieaangiften

@@ -244,6 +244,32 @@ PROEFAANGIFTE(VulMAangifte, true) {
     RekenAllesDoor();
 }
 
+// A person with wages of 90.000 and a lump-sum annuity to settle (rubric "0505.00"): the right's value 40.000,
+// premiums paid 20.000, so 20.000 to settle (item 104). The filer answers "Bijzonder tarief 45% saldolijfrente"
+// (code 12118) on the page "Overige inkomsten" with the answer given ("j", "n" or nothing). With Partner the
+// couple is married all year and the partner has the wages and the annuity, the filer wages of 30.000; the
+// partner answers "n" on his own column of the page.
+inline void Saldolijfrente(const char* Antwoord, bool Partner = false) {
+    NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = Partner ? "1" : "4";
+    VulBuitenlandsePersoon(0, "p", "Jansen");
+    if (Partner) VulBuitenlandsePersoon(1, "p", "de Vries");
+    PersoonsCode(0, 12118) = Antwoord;
+    if (Partner) PersoonsCode(1, 12118) = "n";
+    const char* Letter = Partner ? "E" : "A";
+    AangifteKaart("0110.00", Letter, "Werkgever").Bedrag[3] = 90000;
+    if (Partner) AangifteKaart("0110.00", "A", "Gemeente").Bedrag[3] = 30000;
+    auto& saldo = AangifteKaart("0505.00", Letter, "Saldolijfrente");
+    saldo.Bedrag[4] = 40000;
+    saldo.Bedrag[1] = 20000;
+    RekenAllesDoor();
+}
+
+PROEFAANGIFTE(BouwSaldolijfrenteBijzonderTarief, true) { Saldolijfrente("j"); }
+PROEFAANGIFTE(BouwSaldolijfrenteGewoonTarief, true) { Saldolijfrente("n"); }
+PROEFAANGIFTE(BouwSaldolijfrentePartnerBijzonderTarief, true) { Saldolijfrente("j", true); }
+
 // The return form's C return: a couple living in Belgium with wages, a pension abroad, exempt rent and
 // preserved income.
 PROEFAANGIFTE(VulCAangifte, true) {

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "calculation/Namenkaart.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/Toeslagvergelijking.h"
 #include "documents/tests/AangifteFixtures.h"
@@ -1378,6 +1379,62 @@ TEST_F(AanslagDispatch, ThePartsPrintTheComputationOfP) {
 
 // A section of the English part that raises: the dispatch switches English off, restores the Dutch
 // notation and the report kind, and passes the error on.
+// The Zvw section of a person insured for part of the year, on whole returns entered as the program enters
+// them (figures worked in calculation/tests/BelastingTest.cpp, AanslagTest.ZvwOverHetVerzekerdeDeelVanHetJaar):
+// the maximum scaled by the insured period, the lower of the two and 5,45 % of it, and the contribution again
+// in the total of the assessments beside the income tax.
+TEST_F(AanslagDispatch, TheZvwContributionOfAPartYearInsuredPerson) {
+    struct TGeval {
+        const char* Naam;
+        void (*Bouw)();
+        const char* Maximum;  // nullptr: insured all year, no scaled maximum
+        const char* Minimum;
+        const char* Bijdrage;
+    };
+    const TGeval Gevallen[] = {
+        {"Emigrant", migratieaangiften::BouwEmigrantMetOverigWerk, "33.385", "20.000", "1.090"},
+        {"EmigrantMetLoon", migratieaangiften::BouwEmigrantMetOverigWerkEnLoon, "33.385", "3.385", "184"},
+        {"Immigrant", migratieaangiften::BouwImmigrantMetOverigWerk, "42.924", "42.924", "2.339"},
+        {"Ingezetene", migratieaangiften::BouwIngezeteneMetOverigWerk, nullptr, "20.000", "1.090"},
+        {"Militair", migratieaangiften::BouwMilitairMetOverigWerk, "28.772", "28.772", "1.568"},
+    };
+    for (const TGeval& g : Gevallen) {
+        SCOPED_TRACE(g.Naam);
+        g.Bouw();
+        const AanslagLijst nl = Onderdeel(0, 9);
+        const std::string Herleid = "Tijdsevenredige herleiding maximum Zvw-inkomen ";
+        if (g.Maximum)
+            EXPECT_TRUE(Heeft(nl, Herleid + g.Maximum + "@4"));
+        else
+            EXPECT_FALSE(Bevat(nl, Herleid));
+        EXPECT_TRUE(Heeft(nl, std::string("Minimum van A en B ") + g.Minimum + "@4"));
+        const std::string Verschuldigd = "Verschuldigde inkomensafhankelijke bijdrage Zvw (5,45%) ";
+        EXPECT_TRUE(Heeft(nl, Verschuldigd + g.Bijdrage + "@4"));
+        EXPECT_TRUE(Heeft(nl, std::string("Verschuldigde bijdrage Zorgverzekeringswet (Zvw) ") + g.Bijdrage + "@4"));
+    }
+}
+
+// The special rate on a lump-sum annuity settlement prints where the filer asked for it: 20.000 at 45 % =
+// 9.000 beside the brackets, whose third takes 110.000 - 68.507 - 20.000 = 21.493 (49,50 %: 10.639); without the
+// request the third bracket takes 41.493 (20.539) and the line is left out (figures in
+// calculation/tests/BelastingTest.cpp, BelastingTest.BijzonderTariefSaldolijfrente).
+TEST_F(AanslagDispatch, TheSpecialRateOnALumpSumAnnuitySettlement) {
+    proefaangiften::BouwSaldolijfrenteBijzonderTarief();
+    AanslagLijst nl = Onderdeel(0, 9);
+    const size_t Regel = Waar(nl, "Bijzonder tarief afrekenverplichting saldolijfrente");
+    ASSERT_LT(Regel + 1, nl.size());
+    EXPECT_EQ(nl[Regel + 1], "(45%) 20.000@3 9.000@4");
+    EXPECT_TRUE(Heeft(nl, "Inkomen 3e schijf en belasting (49,50%) 21.493@3 10.639@4"));
+    // The same request, the partner's settlement: the filer's answer decides for both.
+    proefaangiften::BouwSaldolijfrentePartnerBijzonderTarief();
+    nl = Onderdeel(1, 9);
+    EXPECT_TRUE(Heeft(nl, "(45%) 20.000@3 9.000@4"));
+    proefaangiften::BouwSaldolijfrenteGewoonTarief();
+    nl = Onderdeel(0, 9);
+    EXPECT_FALSE(Bevat(nl, "Bijzonder tarief"));
+    EXPECT_TRUE(Heeft(nl, "Inkomen 3e schijf en belasting (49,50%) 41.493@3 20.539@4"));
+}
+
 TEST_F(AanslagDispatch, AFailingEnglishPartLeavesDutchBehind) {
     BouwP();
     T(Persoonsvariant[0], 0, 660) = -2147483647 - 1;

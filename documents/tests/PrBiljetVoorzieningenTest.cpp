@@ -5,6 +5,7 @@
 
 #include "calculation/Kaarttotalen.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/tests/Proefaangiften.h"
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
 #include "documents/tests/BiljetVraagFixture.h"
@@ -86,7 +87,7 @@ TEST_F(VoorzieningVraag, CapitalInsuranceTransferQuestions) {
 TEST_F(VoorzieningVraag, LumpSumAnnuityFromTheSecondTotalsTable) {
     Vraagvlaggen[0][0][41] = true;
     T(0, 0, 104) = 900;
-    PersoonsCode(0, 12118) = "j";
+    ToptariefVlag[0] = true;  // the card totals step's flag: the filer asked for the special rate
     TotaalItem(RijEigen, 1291) = 5000;
     TotaalItem(RijEigen, 1292) = 4000;
     TotaalItem(RijEigen, 1293) = -100;
@@ -106,6 +107,17 @@ TEST_F(VoorzieningVraag, LumpSumAnnuityFromTheSecondTotalsTable) {
     EXPECT_EQ(m[0], "26 Afrekenverplichting saldolijfrente");
     EXPECT_EQ(m[1], "a Waarde economisch verkeer recht saldolijfrente 7.000");
     EXPECT_EQ(m[2], "b Betaalde koopsom/premies saldolijfrente 0");
+}
+
+// The request for the special rate that the form states is the one the box-1 tax took: the filer's answer,
+// for the partner too, whatever the partner's own column of the page holds.
+TEST_F(VoorzieningVraag, TheSpecialRateRequestIsTheFilersForBoth) {
+    proefaangiften::BouwSaldolijfrentePartnerBijzonderTarief();
+    const int v = BerekeningsVariant[1];
+    const auto r = Kort([v] { DrukVraagSaldolijfrente(v, 3, 1); });
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.back(), "e Verzoekt u toepassing bijzonder tarief? Ja");
+    EXPECT_EQ(r[r.size() - 2], "d Afrekenverplichting saldolijfrente 20.000");
 }
 
 TEST_F(VoorzieningVraag, IncomeProvisionLettersByKind) {

@@ -3,6 +3,7 @@
 // cards and the report's description.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "calculation/Namenkaart.h"
@@ -13,6 +14,7 @@
 #include "print/AfdrukOnderdelen.h"
 #include "print/InvoerAangifte.h"
 #include "print/state/AfdrukStatus.h"
+#include "print/tests/AfdrukGolden.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Specificaties.h"
 
@@ -145,6 +147,27 @@ TEST_F(RapportTest, DrukRubriekKolommenSetsTheKindAndPrintsTheSelection) {
     EXPECT_EQ(Rapportsoort, 2);
     EXPECT_TRUE(Bevat(r, "Pensioenfonds Zorg 1.500")) << ::testing::PrintToString(r);
     EXPECT_TRUE(KorteRegels([] { DrukRubriekKolommen(2, 0, "0111.99", 55, "A", "1"); }).empty());
+}
+
+// The report's table of the premiums on taking down the old-age reserve ("0610.40") heads the three amounts it
+// prints, in the card box's order (column 4 "ODR voortz.", 1 "ODR staking", 2 "Stakingsw."): the card's total
+// has no column and no caption. Three amounts put the first at BedragKolom2 (43), so the line ends at the page's
+// 77th column; the amounts and their totals stand under their captions.
+TEST_F(RapportTest, TheOldAgeReservePremiumTableHeadsTheAmountsItPrints) {
+    BouwWVolledig();  // with a card of 3.000 in column 1
+    Kaart("0610.40", "A", {{2, 1500}, {4, 700}}, "Premie bij staking");
+    RekenAllesDoor();
+    const std::vector<AnsiString> r = afdrukgolden::Kolomregels(VangInhoud([] { DrukRapport(0, 2); }));
+    const auto R = [](const char* t) { return AnsiString(11 - std::strlen(t), ' ') + t; };
+    const AnsiString Kop = AnsiString(42, ' ') + R("ODR voortz.") + " " + R("ODR staking") + " " + R("Stakingsw.");
+    const auto kop = std::find(r.begin(), r.end(), Kop);
+    ASSERT_NE(kop, r.end());
+    ASSERT_LT(kop + 5, r.end());
+    const auto L = [](const char* t) { return AnsiString(t) + AnsiString(42 - std::strlen(t), ' '); };
+    EXPECT_EQ(kop[1], L("Premie afneming oudedagsreserve") + R("0") + " " + R("3.000") + " " + R("0"));
+    EXPECT_EQ(kop[2], L("Premie bij staking") + R("700") + " " + R("0") + " " + R("1.500"));
+    EXPECT_EQ(kop[4], AnsiString(42, ' ') + R("700") + " " + R("3.000") + " " + R("1.500"));
+    for (int n = 0; n <= 5; ++n) EXPECT_EQ(kop[n].size(), 77u) << kop[n];
 }
 
 // ---- the driver

@@ -1,8 +1,11 @@
 // The field in use on every road that commits it: a change made in any kind of bound control (grid, date
 // cell, pick-one list, free-text box, check box, memo), however it was made, reaches the saved return file,
-// or the road asks, whether the road leaves the control or not. The test main form saves, asks and opens
-// for real; the screen writes what its controls are bound to into the return file.
+// or the road asks, whether the road leaves the control or not. A check box whose handler binds a field
+// anew acts on every way the box changes, once, as on a click: what is typed after it lands in the field
+// the box chose. The test main form saves, asks and opens for real; the screen writes what its controls are
+// bound to into the return file.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -29,17 +32,19 @@ namespace veldingebruik {
 namespace fs = std::filesystem;
 
 // What the screen's controls are bound to, in the order the return file holds it.
+// Gedeeld: the second person shares the first one's address (Adres1), as a partner does; else the second
+// has an address of its own (Adres2).
 struct TWaarden {
-    AnsiString Tekst, Datum, Keuze, Vrij, Vink, Notitie;
+    AnsiString Tekst, Datum, Keuze, Vrij, Vink, Notitie, Gedeeld, Adres1, Adres2;
     bool operator==(const TWaarden&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& O, const TWaarden& W) {
     return O << '{' << W.Tekst << '|' << W.Datum << '|' << W.Keuze << '|' << W.Vrij << '|' << W.Vink << '|'
-             << W.Notitie << '}';
+             << W.Notitie << '|' << W.Gedeeld << '|' << W.Adres1 << '|' << W.Adres2 << '}';
 }
 
-const TWaarden Begin{"Amsterdam", "15061970", "Delft", "Delft", "j", "Bellen"};
+const TWaarden Begin{"Amsterdam", "15061970", "Delft", "Delft", "j", "Bellen", "j", "Dorpsstraat", "Kerkweg"};
 
 class TWaardenStroom : public TGegevensStream {
 public:
@@ -58,13 +63,16 @@ protected:
     }
 
 private:
-    std::vector<AnsiString*> Velden() { return {&w_.Tekst, &w_.Datum, &w_.Keuze, &w_.Vrij, &w_.Vink, &w_.Notitie}; }
+    std::vector<AnsiString*> Velden() {
+        return {&w_.Tekst, &w_.Datum, &w_.Keuze, &w_.Vrij, &w_.Vink, &w_.Notitie, &w_.Gedeeld, &w_.Adres1, &w_.Adres2};
+    }
     TWaarden& w_;
 };
 
 const char* const Plaatsen[] = {"Amsterdam", "Delft", "Utrecht", "Zwolle"};
 
-// Two pages: "Invoer" with one control of every kind, each bound to its value; "Slot" with nothing.
+// Two pages: "Invoer" with one control of every kind, each bound to its value, and the shared-address box
+// with the address grid it binds; "Slot" with nothing.
 class TInvoerScherm : public TProefScherm {
 public:
     explicit TInvoerScherm(QWidget* Ouder) : TProefScherm(Ouder) {
@@ -100,6 +108,17 @@ public:
         Memo = vq::create<TVitMemo>(this, P);
         Memo->setObjectName("Memo");
         Memo->setGeometry(10, 200, 200, 60);
+        Gedeeld = vq::create<TVitCheckBox>(this, P);
+        Gedeeld->setObjectName("Gedeeld");
+        Gedeeld->setText("Adres gedeeld");
+        Gedeeld->setGeometry(10, 280, 150, 18);
+        AdresGrid = Grid("AdresGrid", 310, valTekst);
+        // As a screen binds a field anew when a box changes what it stands for: on the click.
+        QObject::connect(Gedeeld, &QCheckBox::clicked, this, [this] {
+            ++Klikken;
+            if (!VerlaatVeld()) return;
+            if (W.Gedeeld != gedeeldGebonden_) Herbouw();
+        });
     }
     ProefGrid* TekstGrid = nullptr;
     ProefGrid* DatumGrid = nullptr;
@@ -107,7 +126,10 @@ public:
     TVitComboBox* Vrij = nullptr;
     TVitCheckBox* Vink = nullptr;
     TVitMemo* Memo = nullptr;
+    TVitCheckBox* Gedeeld = nullptr;
+    ProefGrid* AdresGrid = nullptr;
     TWaarden W;
+    int Klikken = 0;  // the shared-address box's handler ran
 
     void WisGegevens() override {
         TProefScherm::WisGegevens();
@@ -124,6 +146,13 @@ public:
         const Int32 Positie = VarList()->AantalInGebruik();
         Memo->SetItemNr(Positie);
         VarList()->Toevoegen(valTekst, TekstVariabele{&W.Notitie, 255}, Memo, Positie, 0, 0);
+        KoppelCheckBoxTekst(*Gedeeld, W.Gedeeld);
+        gedeeldGebonden_ = W.Gedeeld;
+        KoppelGridCelTekst(0, 0, *AdresGrid, 20, W.Gedeeld == "j" ? W.Adres1 : W.Adres2);
+    }
+    void ToonToestand() override {
+        TProefScherm::ToonToestand();
+        AdresGrid->ZetAlleenLezen(W.Gedeeld == "j");
     }
     void LeesBestand() override {
         TWaardenStroom Stroom(W);
@@ -133,6 +162,9 @@ public:
         TWaardenStroom Stroom(W);
         if (!::SchrijfBestand(Stroom, HoofdForm()->AangifteBestand())) throw EVitFouten("Niet geschreven");
     }
+
+private:
+    AnsiString gedeeldGebonden_;  // what the box said when the address grid was bound
 };
 
 enum class Soort { Grid, Datum, Keuze, Vrij, Vink, Memo };
@@ -168,8 +200,9 @@ const char* Naam(Weg W) {
 
 void PrintTo(const Geval& G, std::ostream* O) { *O << Naam(G.Control) << ", " << Naam(G.Hoe) << ", " << Naam(G.Langs); }
 
-struct VeldInGebruik : SchermTest, ::testing::WithParamInterface<Geval> {
-    AnsiString Klant;
+// The screen on the test main form, its return files, and the roads.
+struct WegTest : SchermTest {
+    AnsiString Klant, Ander;
 
     TTestHoofdForm& StartEcht() {
         SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=1\r\n");
@@ -190,6 +223,84 @@ struct VeldInGebruik : SchermTest, ::testing::WithParamInterface<Geval> {
         TWaardenStroom Stroom(W);
         EXPECT_TRUE(LeesBestand(Stroom, Bestand + ".A21a"));
         return W;
+    }
+
+    // The return "klant" (the fields as given) and "ander" written; "klant" opened as the program opens a
+    // return: read, then shown.
+    TTestHoofdForm& OpenKlant(const TWaarden& W) {
+        Klant = Aangifte("klant", W);
+        Ander = Aangifte("ander", TWaarden{"Leiden", "01012000", "Zwolle", "Zwolle", "", "Mailen", "", "Stationsweg",
+                                           "Molenweg"});
+        TTestHoofdForm& H = StartEcht();
+        EXPECT_TRUE(H.OpenBestand(Klant));
+        EXPECT_EQ(Scherm().W, W);
+        return H;
+    }
+
+    // The close's question.
+    static constexpr const char* Vraag =
+        "Korvalin ZelWin ####Classic : U heeft gegevens gewijzigd\n\rmaar het bestand nog niet opgeslagen.\n\rWilt u "
+        "het bestand opslaan?";
+
+    // Takes the road; then the file holds what was expected, or the road kept the return open and changed
+    // with the change where the save takes it.
+    void Neem(Weg Langs, const TWaarden& Verwacht) {
+        TTestHoofdForm& H = *Hoofdform;
+        Meldingen.clear();
+        switch (Langs) {
+            case Weg::Opslaan:
+                EXPECT_TRUE(H.Opslaan());
+                break;
+            case Weg::ShiftF12:
+                Toets(Qt::Key_F12, Qt::ShiftModifier);
+                break;
+            case Weg::SluitenJa:
+                Antwoorden = {mrYes};
+                EXPECT_TRUE(H.VraagOpslaan());
+                break;
+            case Weg::SluitenZonderAntwoord:
+                Antwoorden = {mrCancel};
+                EXPECT_FALSE(H.VraagOpslaan());
+                break;
+            case Weg::AnderOpenen:
+                Antwoorden = {mrYes};
+                Bestandskeuzes = {QString::fromStdString(rt::cp1252::toUtf8(Ander + ".A21a"))};
+                Toets(Qt::Key_F12, Qt::ControlModifier);
+                EXPECT_EQ(HuidigBestand, Ander);
+                break;
+            case Weg::Pagina: {
+                Int32 Slot = -1;
+                for (Int32 I = 0; I < H.TocList.Count(); ++I)
+                    if (H.TocList[I]->SubForm == 0 && H.TocList[I]->Pagina == 1) Slot = I;
+                ASSERT_GE(Slot, 0);
+                H.GaNaarToc(Slot);
+                vq::processMessages();
+                EXPECT_EQ(Scherm().HuidigePagina, 1);
+                break;
+            }
+            case Weg::FToets:
+                Toets(Qt::Key_F7);
+                EXPECT_EQ(Scherm().Hooks, std::vector<std::string>{"F7"});
+                break;
+        }
+        switch (Langs) {
+            case Weg::SluitenZonderAntwoord:
+            case Weg::Pagina:
+            case Weg::FToets:
+                // The road keeps the return open and marked changed, with the change where the save takes
+                // it; the close asked.
+                if (Langs == Weg::SluitenZonderAntwoord) {
+                    EXPECT_TRUE(Getoond(Vraag));
+                }
+                EXPECT_TRUE(Gewijzigd);
+                EXPECT_EQ(Scherm().W, Verwacht);
+                EXPECT_TRUE(H.Opslaan());
+                break;
+            default:
+                EXPECT_FALSE(Gewijzigd);
+                break;
+        }
+        EXPECT_EQ(In(Klant), Verwacht);
     }
 
     QWidget* Control(Soort S) {
@@ -222,7 +333,20 @@ struct VeldInGebruik : SchermTest, ::testing::WithParamInterface<Geval> {
         else if (auto* K = dynamic_cast<TVitComboBox*>(C)) K->lineEdit()->selectAll();
         else if (auto* M = dynamic_cast<TVitMemo*>(C)) M->selectAll();
     }
+    static AnsiString& Veld(TWaarden& W, Soort S) {
+        switch (S) {
+            case Soort::Grid: return W.Tekst;
+            case Soort::Datum: return W.Datum;
+            case Soort::Keuze: return W.Keuze;
+            case Soort::Vrij: return W.Vrij;
+            case Soort::Vink: return W.Vink;
+            case Soort::Memo: return W.Notitie;
+        }
+        return W.Tekst;
+    }
+};
 
+struct VeldInGebruik : WegTest, ::testing::WithParamInterface<Geval> {
     // Changes the control as the case says; the value it then shows.
     AnsiString Wijzig(Soort S, Wijze H) {
         Naar(S);
@@ -285,31 +409,11 @@ struct VeldInGebruik : SchermTest, ::testing::WithParamInterface<Geval> {
         }
         return {};
     }
-    static AnsiString& Veld(TWaarden& W, Soort S) {
-        switch (S) {
-            case Soort::Grid: return W.Tekst;
-            case Soort::Datum: return W.Datum;
-            case Soort::Keuze: return W.Keuze;
-            case Soort::Vrij: return W.Vrij;
-            case Soort::Vink: return W.Vink;
-            case Soort::Memo: return W.Notitie;
-        }
-        return W.Tekst;
-    }
 };
-
-const char* const Vraag =
-    "Korvalin ZelWin ####Classic : U heeft gegevens gewijzigd\n\rmaar het bestand nog niet opgeslagen.\n\rWilt u het "
-    "bestand opslaan?";
 
 TEST_P(VeldInGebruik, TheChangeIsSavedOrTheRoadAsks) {
     const Geval& G = GetParam();
-    Klant = Aangifte("klant", Begin);
-    const AnsiString Ander = Aangifte("ander", TWaarden{"Leiden", "01012000", "Zwolle", "Zwolle", "", "Mailen"});
-    TTestHoofdForm& H = StartEcht();
-    // Opened as the program opens a return: read, then shown.
-    ASSERT_TRUE(H.OpenBestand(Klant));
-    ASSERT_EQ(Scherm().W, Begin);
+    TTestHoofdForm& H = OpenKlant(Begin);
     ASSERT_TRUE(Scherm().Vink->isChecked());
     ASSERT_EQ(Scherm().Memo->Tekst(), "Bellen");
     ASSERT_EQ(Scherm().Keuze->currentText(), "Delft");
@@ -320,61 +424,7 @@ TEST_P(VeldInGebruik, TheChangeIsSavedOrTheRoadAsks) {
     if (G.Hoe != Wijze::Pijlen) {
         EXPECT_EQ(H.activeControl(), Control(G.Control));
     }
-    Meldingen.clear();
-    switch (G.Langs) {
-        case Weg::Opslaan:
-            EXPECT_TRUE(H.Opslaan());
-            break;
-        case Weg::ShiftF12:
-            Toets(Qt::Key_F12, Qt::ShiftModifier);
-            break;
-        case Weg::SluitenJa:
-            Antwoorden = {mrYes};
-            EXPECT_TRUE(H.VraagOpslaan());
-            break;
-        case Weg::SluitenZonderAntwoord:
-            Antwoorden = {mrCancel};
-            EXPECT_FALSE(H.VraagOpslaan());
-            break;
-        case Weg::AnderOpenen:
-            Antwoorden = {mrYes};
-            Bestandskeuzes = {QString::fromStdString(rt::cp1252::toUtf8(Ander + ".A21a"))};
-            Toets(Qt::Key_F12, Qt::ControlModifier);
-            EXPECT_EQ(HuidigBestand, Ander);
-            break;
-        case Weg::Pagina: {
-            Int32 Slot = -1;
-            for (Int32 I = 0; I < H.TocList.Count(); ++I)
-                if (H.TocList[I]->SubForm == 0 && H.TocList[I]->Pagina == 1) Slot = I;
-            ASSERT_GE(Slot, 0);
-            H.GaNaarToc(Slot);
-            vq::processMessages();
-            EXPECT_EQ(Scherm().HuidigePagina, 1);
-            break;
-        }
-        case Weg::FToets:
-            Toets(Qt::Key_F7);
-            EXPECT_EQ(Scherm().Hooks, std::vector<std::string>{"F7"});
-            break;
-    }
-    switch (G.Langs) {
-        case Weg::SluitenZonderAntwoord:
-        case Weg::Pagina:
-        case Weg::FToets:
-            // The road keeps the return open and marked changed, with the change where the save takes it;
-            // the close asked.
-            if (G.Langs == Weg::SluitenZonderAntwoord) {
-                EXPECT_TRUE(Getoond(Vraag));
-            }
-            EXPECT_TRUE(Gewijzigd);
-            EXPECT_EQ(Scherm().W, Verwacht);
-            EXPECT_TRUE(H.Opslaan());
-            break;
-        default:
-            EXPECT_FALSE(Gewijzigd);
-            break;
-    }
-    EXPECT_EQ(In(Klant), Verwacht);
+    Neem(G.Langs, Verwacht);
 }
 
 // The roads differ in how they reach the control (the save, the save question, the page change, the
@@ -421,5 +471,102 @@ std::vector<Geval> Gevallen() {
 }
 
 INSTANTIATE_TEST_SUITE_P(ElkeWeg, VeldInGebruik, ::testing::ValuesIn(Gevallen()));
+
+// ---- a box whose handler binds a field anew
+
+// How the shared-address box is changed: by the mouse, the space bar, or the box's own keys (J ticks; N,
+// Delete and Backspace clear; another letter inverts).
+enum class VinkWijze { Muis, Spatie, J, N, Letter, Delete, Backspace };
+
+struct VinkGeval {
+    VinkWijze Hoe;
+    bool Aan;  // ticked (the address becomes the first person's), else cleared
+    Weg Langs;
+};
+
+void PrintTo(const VinkGeval& G, std::ostream* O) {
+    static const char* const N[] = {"muis", "spatie", "J", "N", "x", "Delete", "Backspace"};
+    *O << N[static_cast<int>(G.Hoe)] << (G.Aan ? ", aan, " : ", uit, ") << Naam(G.Langs);
+}
+
+struct VinkMetHandler : WegTest, ::testing::WithParamInterface<VinkGeval> {
+    // What the address cell shows.
+    AnsiString Adres() {
+        const ProefGrid& G = *Scherm().AdresGrid;
+        return G.GetCel(0, G.FixedRows());
+    }
+    void Wijzig(VinkWijze Hoe) {
+        TVitCheckBox* B = Scherm().Gedeeld;
+        vq::processMessages();
+        B->setFocus(Qt::TabFocusReason);
+        vq::processMessages();
+        ASSERT_EQ(QApplication::focusWidget(), B);
+        switch (Hoe) {
+            case VinkWijze::Muis: QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(5, B->height() / 2)); break;
+            case VinkWijze::Spatie: Toets(Qt::Key_Space); break;
+            case VinkWijze::J: GridTest::Typ("j"); break;
+            case VinkWijze::N: GridTest::Typ("n"); break;
+            case VinkWijze::Letter: GridTest::Typ("x"); break;
+            case VinkWijze::Delete: Toets(Qt::Key_Delete); break;
+            case VinkWijze::Backspace: Toets(Qt::Key_Backspace); break;
+        }
+        vq::processMessages();
+    }
+};
+
+// Cleared, the address cell is the second person's own, and what is typed there never lands in the first
+// person's address; ticked, the cell shows the first person's address at once. The handler runs once for
+// the change, whatever made it.
+TEST_P(VinkMetHandler, TheHandlerActsOnceOnEveryChangeAndTheFieldItBindsIsSaved) {
+    const VinkGeval& G = GetParam();
+    TWaarden Voor = Begin;
+    Voor.Gedeeld = G.Aan ? "" : "j";
+    OpenKlant(Voor);
+    TInvoerScherm& S = Scherm();
+    ASSERT_EQ(S.Gedeeld->isChecked(), !G.Aan);
+    ASSERT_EQ(Adres(), G.Aan ? "Kerkweg" : "Dorpsstraat");
+    S.Klikken = 0;
+    Wijzig(G.Hoe);
+    EXPECT_EQ(S.Gedeeld->isChecked(), G.Aan);
+    EXPECT_EQ(S.Klikken, 1);
+    TWaarden Verwacht = Voor;
+    Verwacht.Gedeeld = G.Aan ? "j" : "";
+    if (G.Aan) {
+        EXPECT_EQ(Adres(), "Dorpsstraat");
+        EXPECT_TRUE(S.AdresGrid->AlleenLezen());
+    } else {
+        EXPECT_EQ(Adres(), "Kerkweg");
+        ASSERT_FALSE(S.AdresGrid->AlleenLezen());
+        // Typed over and left pending: the road commits it.
+        S.AdresGrid->setFocus(Qt::MouseFocusReason);
+        vq::processMessages();
+        S.AdresGrid->GaNaarCel(0, 0);
+        vq::processMessages();
+        S.AdresGrid->InplaceEditor()->selectAll();
+        GridTest::Typ("Kerkstraat");
+        Verwacht.Adres2 = "Kerkstraat";
+    }
+    EXPECT_EQ(S.Klikken, 1);
+    Neem(G.Langs, Verwacht);
+    EXPECT_EQ(In(Klant).Adres1, "Dorpsstraat");
+}
+
+// Every way on a road each, clearing and ticking; the roads once more with the keys a user of the keyboard
+// meets first.
+std::vector<VinkGeval> VinkGevallen() {
+    using W = VinkWijze;
+    return {
+        {W::N, false, Weg::Opslaan},          {W::N, false, Weg::SluitenJa},
+        {W::N, false, Weg::AnderOpenen},      {W::N, false, Weg::Pagina},
+        {W::Delete, false, Weg::ShiftF12},    {W::Backspace, false, Weg::SluitenZonderAntwoord},
+        {W::Letter, false, Weg::FToets},      {W::Spatie, false, Weg::Opslaan},
+        {W::Muis, false, Weg::SluitenJa},     {W::J, true, Weg::Opslaan},
+        {W::J, true, Weg::SluitenJa},         {W::J, true, Weg::AnderOpenen},
+        {W::J, true, Weg::Pagina},            {W::Letter, true, Weg::ShiftF12},
+        {W::Spatie, true, Weg::FToets},       {W::Muis, true, Weg::SluitenZonderAntwoord},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(ElkeWeg, VinkMetHandler, ::testing::ValuesIn(VinkGevallen()));
 
 }  // namespace veldingebruik

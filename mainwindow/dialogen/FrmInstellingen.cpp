@@ -156,6 +156,7 @@ TfrmInstellingen::TfrmInstellingen(QWidget* Eigenaar) : vq::Form(Eigenaar) {
     connect(bbStandaardwaarden, &QPushButton::clicked, this,
             [this] { vq::guarded([this] { bbStandaardwaardenClick(); }); });
     connect(bbOk, &QPushButton::clicked, this, [this] {
+        akkoord_ = true;
         if (inModalRun()) setModalResult(vq::mr::Ok);
         else close();
     });
@@ -200,7 +201,17 @@ void TfrmInstellingen::doShow() {
     const bool LogTime = H && H->HeeftInibestand() && H->Inibestand().readBool(H->Sectie(), "LogTime", false);
     cbxLogTime->setChecked(LogTime);
     cbxLogTime->setVisible(LogTime);
+    logTimeBijTonen_ = LogTime;
+    akkoord_ = false;
     geladen_ = true;
+}
+
+bool TfrmInstellingen::closeQuery() {
+    // The trace box writes its setting at once; a dialog left without OK leaves the setting as it found it.
+    if (!akkoord_ && modalResult() != vq::mr::Ok && geladen_ && cbxLogTime->isChecked() != logTimeBijTonen_)
+        if (TVitHoofdForm* H = VitHoofdform; H && H->HeeftInibestand())
+            H->Inibestand().writeBool(H->Sectie(), "LogTime", logTimeBijTonen_);
+    return true;
 }
 
 TVoorkeurKeuzes TfrmInstellingen::Keuzes() const {

@@ -105,6 +105,7 @@ public:
 
 protected:
     void doShow() override;
+    bool closeQuery() override;
     void keyDown(vq::KeyInfo& K) override;
 
 private:
@@ -113,6 +114,8 @@ private:
     void GrootteGewacht();
     bool geladen_ = false;
     Int32 laatstePositie_ = -1;
+    bool logTimeBijTonen_ = false;  // the start-up trace setting when the dialog was shown
+    bool akkoord_ = false;          // closed with OK
 };
 
 // The scheme letter of rgKleurNw's item, and the item of a letter (-1 for none).

@@ -478,7 +478,7 @@ TEST_F(AftrekTest, TheExemptionsAndReductionsOfThePremiumIncomeReachTheCalculati
     TypIn("kgPremieCorrecties", 0, 1, "5000");  // correction of the premium income
     TypIn("kgPremieCorrecties", 0, 3, "700");   // income without Zvw liability
     // The military's Zvw exemption; the empty period's frame is cleared first.
-    TypIn("kgPremiePeriode", 0, 2, "01010306", 11);
+    TypIn("kgPeriodeZvwVrij", 0, 0, "01010306", 11);
     Ververs();
     EXPECT_EQ(PersoonsItem(0, 6147), 5000);
     EXPECT_EQ(PersoonsItem(0, 6578), 700);
@@ -487,7 +487,7 @@ TEST_F(AftrekTest, TheExemptionsAndReductionsOfThePremiumIncomeReachTheCalculati
     EXPECT_EQ((*Waardetabel)(0, 0, 716), 700);
     EXPECT_EQ(Cel("kgPremieCorrecties", 0, 1), "5.000");
     EXPECT_EQ(PersoonsTekst(0, 10112), "0101-0306");
-    EXPECT_EQ(Cel("kgPremiePeriode", 0, 2), "01/01-03/06");
+    EXPECT_EQ(Cel("kgPeriodeZvwVrij", 0, 0), "01/01-03/06");
     // Something in the rubric: its card total.
     EXPECT_EQ(TotaalItem(0, 1193), 1);
 }
@@ -496,15 +496,58 @@ TEST_F(AftrekTest, APremiumPeriodTypedForPartOfTheYearIsKeptAndTheWholeYearIsWri
     Start();
     PersoonsCode(0, 12014) = "d";
     Open("4000.00");
-    TypIn("kgPremiePeriode", 0, 0, "01010306");
+    TypIn("kgPeriodeAow", 0, 0, "01010306");
     Ververs();
     EXPECT_EQ(PersoonsTekst(0, 10109), "0101-0306");
-    EXPECT_EQ(Cel("kgPremiePeriode", 0, 0), "01/01-03/06");
+    EXPECT_EQ(Cel("kgPeriodeAow", 0, 0), "01/01-03/06");
     // "Ja": the premium step makes the period the whole year.
     PersoonsCode(0, 12014) = "j";
     Ververs();
     EXPECT_EQ(PersoonsTekst(0, 10109), "0101-3112");
-    EXPECT_EQ(Cel("kgPremiePeriode", 0, 0), "01/01-31/12");
+    EXPECT_EQ(Cel("kgPeriodeAow", 0, 0), "01/01-31/12");
+}
+
+// A period is typed only for "Deels": for "Nee" the premium step empties it and for "Ja" it makes it the
+// whole year, so that the cell takes nothing typed then. The answer changed by its key opens or closes the
+// cell at once.
+TEST_F(AftrekTest, APremiumPeriodCellIsOpenOnlyWhileItsAnswerIsPartOfTheYear) {
+    Start();
+    PersoonsCode(0, 12014) = "d";
+    Open("4000.00");
+    const auto Open_ = [&](const char* Grid) {
+        auto* G = Kind<TKolomGrid>(Grid);
+        return G && G->isEnabled();
+    };
+    EXPECT_TRUE(Open_("kgPeriodeAow"));
+    EXPECT_FALSE(Open_("kgPeriodeWlz"));  // no answer: "Ja"
+    EXPECT_TRUE(Open_("kgPeriodeZvwVrij"));
+    TypIn("kgPeriodeAow", 0, 0, "01010306");
+    ASSERT_EQ(PersoonsTekst(0, 10109), "0101-0306");
+    struct Stap {
+        const char* Groep;
+        Qt::Key Toets;
+        bool Aow, Wlz;
+        const char* PeriodeAow;
+    };
+    const Stap Stappen[] = {
+        {"ERGPremieAowAang", Qt::Key_N, false, false, ""},
+        {"ERgPRemieAwbzAang", Qt::Key_D, false, true, ""},
+        {"ERGPremieAowAang", Qt::Key_D, true, true, ""},
+        {"ERGPremieAowAang", Qt::Key_J, false, true, "0101-3112"},
+    };
+    for (const Stap& St : Stappen) {
+        SCOPED_TRACE(std::string(St.Groep) + " " + std::to_string(St.Toets));
+        auto* G = Kind<TVitCustomRadioGroup>(St.Groep);
+        ASSERT_NE(G, nullptr);
+        G->setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        QTest::keyClick(QApplication::focusWidget(), St.Toets);
+        vq::processMessages();
+        EXPECT_EQ(Open_("kgPeriodeAow"), St.Aow);
+        EXPECT_EQ(Open_("kgPeriodeWlz"), St.Wlz);
+        EXPECT_TRUE(Open_("kgPeriodeZvwVrij"));
+        EXPECT_EQ(PersoonsTekst(0, 10109), St.PeriodeAow);
+    }
 }
 
 // ---- "1430.00"

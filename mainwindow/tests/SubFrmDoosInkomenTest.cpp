@@ -94,6 +94,32 @@ struct SubFrmDoosInkomenTest : AangifteSchermTest {
     }
 };
 
+// ---- "0500.00"
+
+// The request for the special 45 % rate on a lump-sum annuity settlement: the filer's answer holds for both
+// persons, so the partner's column shows it, greyed, and the box-1 tax of both takes it; a "n" the partner's own
+// code holds from before shows nowhere.
+TEST_F(SubFrmDoosInkomenTest, TheSpecialRateAnswerOfTheFilerShowsInBothColumns) {
+    GetrouwdMetPartner();
+    PersoonsCode(1, 12118) = "n";
+    Open("0500.00");
+    auto* Partner = Op<TVitRadioGroup>("0500.00", "ErgBijzTarE");
+    ASSERT_NE(Partner, nullptr);
+    EXPECT_FALSE(Aan("0500.00", "ErgBijzTarE"));
+    EXPECT_EQ(Partner->ItemIndex(), -1);
+    Kies(Op<TVitRadioGroup>("0500.00", "ErgBijzTarA"), 'j');
+    EXPECT_EQ(PersoonsCode(0, 12118), "j");
+    EXPECT_EQ(Partner->ItemIndex(), 1);
+    EXPECT_FALSE(Aan("0500.00", "ErgBijzTarE"));
+    S->HerberekenScherm();
+    EXPECT_TRUE(ToptariefVlag[0]);
+    EXPECT_TRUE(ToptariefVlag[1]);
+    Kies(Op<TVitRadioGroup>("0500.00", "ErgBijzTarA"), 'n');
+    EXPECT_EQ(Partner->ItemIndex(), 0);
+    S->HerberekenScherm();
+    EXPECT_FALSE(ToptariefVlag[1]);
+}
+
 // ---- "0970.00"
 
 TEST_F(SubFrmDoosInkomenTest, TheHoursCriterionEnablesTheFifteenDeductionControls) {
@@ -225,6 +251,22 @@ TEST_F(SubFrmDoosInkomenTest, TheOverrulingPremiumsShowWhileTheRoomsAreNotCalcul
     EXPECT_EQ(PersoonsCode(0, 12036), "x");
     EXPECT_TRUE(Getoond("0601.00", "KGOverrulePremies"));
     EXPECT_TRUE(Getoond("0601.00", "NlVulin"));
+}
+
+// "X (nee)" makes both print choices "Nee" in the room step: they are closed while it stands, and open
+// again with "Ja".
+TEST_F(SubFrmDoosInkomenTest, ThePrintChoicesOfTheRoomsAreClosedWhileTheRoomsAreNotCalculated) {
+    Open("0601.00");
+    const char* const Keuzes[] = {"LPrintJR", "ERGPrintJR", "LPrintRR", "ERgPrintRR"};
+    for (const char* N : Keuzes) EXPECT_TRUE(Aan("0601.00", N)) << N;
+    Kies(Op<TVitRadioGroup>("0601.00", "ERGPrintJR"), 'j');
+    ASSERT_EQ(PersoonsCode(0, 12025), "j");
+    Kies(Op<TVitRadioGroup>("0601.00", "ergBerekenJaarrruimte"), 'x');
+    EXPECT_EQ(PersoonsCode(0, 12025), "n");
+    EXPECT_EQ(PersoonsCode(0, 12103), "n");
+    for (const char* N : Keuzes) EXPECT_FALSE(Aan("0601.00", N)) << N;
+    Kies(Op<TVitRadioGroup>("0601.00", "ergBerekenJaarrruimte"), 'j');
+    for (const char* N : Keuzes) EXPECT_TRUE(Aan("0601.00", N)) << N;
 }
 
 // ---- "0816.50"

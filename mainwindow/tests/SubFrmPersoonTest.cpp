@@ -48,6 +48,7 @@
 #include "returndata/Specificaties.h"
 #include "returndata/ZelStream.h"
 #include "sending/UitstelClient.h"
+#include "sending/UitstelKoppeling.h"
 
 namespace fs = std::filesystem;
 
@@ -101,9 +102,12 @@ struct PersoonTest : ZelHoofdFormTest {
         EXPECT_NE(S, nullptr);
         return *S;
     }
-    // The main form with a named return "Jansen" open.
-    TsubFrmPersoon& Open(const std::function<void()>& Vul = {}) {
+    // The main form with a named return "Jansen" open; further settings of the local file after this
+    // year's folder.
+    TsubFrmPersoon& Open(const std::function<void()>& Vul = {}, const std::string& Instellingen = "") {
         ZetDitJaar("IB2020");
+        if (!Instellingen.empty())
+            SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / "IB2020") + "\r\n" + Instellingen);
         const AnsiString Naam = pad(root / "IB2020" / "Jansen");
         InitAangifteGegevens();
         WisAangifteGegevens();
@@ -132,6 +136,22 @@ struct PersoonTest : ZelHoofdFormTest {
         }
         vq::processMessages();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        vq::processMessages();
+    }
+    static void Druk(Qt::Key K, Qt::KeyboardModifiers M = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), K, M);
+        vq::processMessages();
+    }
+    // Clicks the node of the contents tree that bears the caption, as the user who goes to its page.
+    void KlikInBoom(const char* Rubriek) {
+        auto* Boom = dynamic_cast<TfrmVitTreeView*>(Zel->TreeView.data());
+        ASSERT_NE(Boom, nullptr);
+        QTreeWidgetItem* Node = nullptr;
+        for (QTreeWidgetItem* N : Boom->AlleNodes())
+            if (N->text(TfrmVitTreeView::KolomRubriek) == QLatin1String(Rubriek)) Node = N;
+        ASSERT_NE(Node, nullptr);
+        QTreeWidget& Lijst = *Boom->cxTreeList1;
+        QTest::mouseClick(Lijst.viewport(), Qt::LeftButton, {}, Lijst.visualItemRect(Node).center());
         vq::processMessages();
     }
     void TearDown() override {
@@ -436,6 +456,321 @@ TEST_F(PersoonTest, APartnerStreetTypedAfterUntickingTheSharedAddressGoesToThePa
     EXPECT_EQ(PersoonsTekst(1, 10022), "Kerkstraat");
 }
 
+// ---- the shared address and the deferment links, changed by key as by the mouse
+
+namespace {
+
+// The box: "Partner deelt adres met aangever" on the partner page, the filer's and the partner's link with
+// the deferment register.
+enum class PersoonVak { ZelfdeAdres, KoppelAang, KoppelEcht };
+// How it changes: the mouse, the space bar, J (ticks), N, Delete, Backspace (clear), another letter
+// (inverts).
+enum class VakWijze { Muis, Spatie, J, N, Letter, Delete, Backspace };
+// The road then taken: Ctrl+S, closing answered "Ja", another return opened (Ctrl+O, "Ja"), a tree page.
+enum class VakWeg { CtrlS, SluitenJa, AnderOpenen, Boom };
+
+struct VakGeval {
+    PersoonVak Vak;
+    VakWijze Hoe;
+    bool Aan;  // ticked, else cleared
+    VakWeg Langs;
+};
+
+void PrintTo(const VakGeval& G, std::ostream* O) {
+    static const char* const Vakken[] = {"zelfde adres", "koppeling aangever", "koppeling partner"};
+    static const char* const Wijzen[] = {"muis", "spatie", "J", "N", "x", "Delete", "Backspace"};
+    static const char* const Wegen[] = {"Ctrl+S", "sluiten, Ja", "ander openen", "boom"};
+    *O << Vakken[static_cast<int>(G.Vak)] << ", " << Wijzen[static_cast<int>(G.Hoe)] << (G.Aan ? ", aan, " : ", uit, ")
+       << Wegen[static_cast<int>(G.Langs)];
+}
+
+// What the saved return holds of the shared address and the links.
+struct TVakkenInBestand {
+    AnsiString Gedeeld, StraatAangever, StraatPartner, KoppelingAangever, KoppelingPartner;
+    Int32 GekoppeldAangever = 0, GekoppeldPartner = 0;
+};
+
+}  // namespace
+
+struct PersoonVakTest : PersoonTest, ::testing::WithParamInterface<VakGeval> {
+    std::unique_ptr<TUitstelKoppeling> Koppeling;
+    std::string Register;
+    AnsiString Ander;
+
+    // The register of the sibling program: three records, the second the filer's, the third the partner's
+    // under another BSN than the return's (a partner linked has it); the program's own client of it.
+    void MaakRegister() {
+        namespace ut = uitsteltest;
+        fs::create_directories(root / "uitstel");
+        Register = (root / "uitstel" / "UitSchat.20").string();
+        ASSERT_TRUE(ut::SchrijfRegister(Register,
+                                        {ut::PeerRecord(0), ut::KlantRecord(ut::GeldigeBsn(1), "Jansen", "Dorpsstraat", "15061970", "m"),
+                                         ut::KlantRecord(ut::GeldigeBsn(2), "Jansen-Smit", "Kerkweg", "20081972", "v")}));
+        Koppeling = std::make_unique<TUitstelKoppeling>();
+        RegistreerUitstelClient(Koppeling.get());
+    }
+    // The couple Jansen, the filer's street "Dorpsstraat", the partner's own "Kerkweg"; the shared address
+    // and the links as the case starts from (a partner linked has the register's third BSN, else one it
+    // lacks). Another return "Smit" beside it, and the settings that name the register's folder.
+    TsubFrmPersoon& OpenPaar(const VakGeval& G) {
+        const bool Adres = G.Vak == PersoonVak::ZelfdeAdres;
+        const auto Vul = [&] {
+            Getrouwd();
+            PersoonsTekst(0, 10028) = uitsteltest::GeldigeBsn(1);
+            PersoonsTekst(1, 10028) = uitsteltest::GeldigeBsn(G.Vak == PersoonVak::KoppelEcht && !G.Aan ? 2 : 5);
+            PersoonsTekst(0, 10022) = "Dorpsstraat";
+            PersoonsTekst(1, 10022) = "Kerkweg";
+            PersoonsTekst(1, 10114) = "A.";
+            if (Adres && !G.Aan) AlgemeneCode(11049) = "j";
+            if (!Adres && !G.Aan) PersoonsCode(G.Vak == PersoonVak::KoppelAang ? 0 : 1, 12042) = "j";
+            // Recalculated, as the program saves a return: the file says there is a partner.
+            HerberekenAangifte();
+        };
+        fs::create_directories(root / "IB2020");
+        Ander = pad(root / "IB2020" / "Smit");
+        InitAangifteGegevens();
+        WisAangifteGegevens();
+        PersoonsTekst(0, 10021) = "Smit";
+        SchrijfAangifteBestand(Ander + ".A21a");
+        MaakRegister();
+        return Open(Vul, "[PumWin2021Classic]\r\nDir_Uitstel=" + pad(root / "uitstel") + "\r\n");
+    }
+    TVitCheckBox* Vak(PersoonVak V) {
+        TsubFrmPersoon& S = Scherm();
+        return V == PersoonVak::ZelfdeAdres ? S.cbxZelfdeAdres : V == PersoonVak::KoppelAang ? S.cbxKoppelAang : S.cbxKoppelEcht;
+    }
+    void Wijzig(TVitCheckBox* B, VakWijze Hoe) {
+        B->setFocus(Qt::TabFocusReason);
+        vq::processMessages();
+        ASSERT_EQ(QApplication::focusWidget(), B);
+        switch (Hoe) {
+            case VakWijze::Muis: QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(5, B->height() / 2)); break;
+            case VakWijze::Spatie: Druk(Qt::Key_Space); break;
+            case VakWijze::J: Druk(Qt::Key_J); break;
+            case VakWijze::N: Druk(Qt::Key_N); break;
+            case VakWijze::Letter: Druk(Qt::Key_X); break;
+            case VakWijze::Delete: Druk(Qt::Key_Delete); break;
+            case VakWijze::Backspace: Druk(Qt::Key_Backspace); break;
+        }
+        vq::processMessages();
+        // The next key of a user on the keyboard is meant for the box.
+        EXPECT_EQ(QApplication::focusWidget(), B) << "the box keeps the focus";
+    }
+    // The street the partner page's cell shows.
+    AnsiString PartnerStraat() {
+        TKolomGrid* G = Scherm().Grid("kgStraatE");
+        return G->GetCel(0, G->FixedRows());
+    }
+    void Neem(VakWeg Langs) {
+        Meldingen.clear();
+        switch (Langs) {
+            case VakWeg::CtrlS:
+                Druk(Qt::Key_S, Qt::ControlModifier);
+                break;
+            case VakWeg::SluitenJa:
+                Antwoorden = {mrYes};
+                EXPECT_TRUE(Zel->close());
+                EXPECT_TRUE(Getoond("U heeft gegevens gewijzigd"));
+                break;
+            case VakWeg::AnderOpenen:
+                Antwoorden = {mrYes};
+                Bestandskeuzes = {vq::qs(Ander + ".A21a")};
+                Druk(Qt::Key_O, Qt::ControlModifier);
+                EXPECT_TRUE(Getoond("U heeft gegevens gewijzigd"));
+                EXPECT_EQ(HuidigBestand, Ander);
+                break;
+            case VakWeg::Boom: {
+                KlikInBoom("Situatie");
+                EXPECT_EQ(Scherm().HuidigePagina, 1);
+                // The page left keeps the change for the save that follows.
+                EXPECT_TRUE(Gewijzigd);
+                ASSERT_TRUE(Zel->Opslaan());
+                break;
+            }
+        }
+        EXPECT_FALSE(Gewijzigd);
+    }
+    // Read as stored: without the register's claim, which would take its data into the return.
+    static TVakkenInBestand InBestand(const AnsiString& Naam) {
+        WisAangifteGegevens();
+        LeesAangifteBestand(Naam + ".A21a", false, false, true);
+        return {AlgemeneCode(11049),      PersoonsTekst(0, 10022),           PersoonsTekst(1, 10022),
+                PersoonsCode(0, 12042),   PersoonsCode(1, 12042),            PersoonsItem(0, UitstelKoppelItem),
+                PersoonsItem(1, UitstelKoppelItem)};
+    }
+    void TearDown() override {
+        PersoonTest::TearDown();
+        Koppeling.reset();
+        Dir_Uitstel.clear();
+    }
+};
+
+// The address cells follow the box at once, whatever changed it: cleared, what is typed there is the
+// partner's and never reaches the filer's record; ticked, they show the filer's address, read-only. A link
+// box runs the link or the unlink with its questions, once, as its click does; the saved file holds it.
+TEST_P(PersoonVakTest, AKeyChangesTheBoxAsTheMouseDoesAndTheSavedReturnHoldsIt) {
+    namespace ut = uitsteltest;
+    const VakGeval& G = GetParam();
+    OpenPaar(G);
+    const AnsiString Naam = HuidigBestand;
+    const bool Partner = G.Vak != PersoonVak::KoppelAang;
+    ASSERT_TRUE(Naar(Partner ? 2 : 0));
+    TsubFrmPersoon& S = Scherm();
+    TVitCheckBox* B = Vak(G.Vak);
+    ASSERT_TRUE(B->isVisible());
+    ASSERT_TRUE(B->isEnabled());
+    ASSERT_EQ(B->isChecked(), !G.Aan);
+    Gewijzigd = false;
+    Meldingen.clear();
+    TVakkenInBestand Verwacht{"", "Dorpsstraat", "Kerkweg", "", "", 0, 0};
+    switch (G.Vak) {
+        case PersoonVak::ZelfdeAdres:
+            ASSERT_EQ(PartnerStraat(), G.Aan ? "Kerkweg" : "Dorpsstraat");
+            Wijzig(B, G.Hoe);
+            EXPECT_EQ(AlgemeneCode(11049), G.Aan ? "j" : "");
+            Verwacht.Gedeeld = G.Aan ? "j" : "";
+            if (G.Aan) {
+                // The filer's address at once, as the partner's, read-only.
+                EXPECT_EQ(PartnerStraat(), "Dorpsstraat");
+                EXPECT_TRUE(S.Grid("kgStraatE")->AlleenLezen());
+            } else {
+                EXPECT_EQ(PartnerStraat(), "Kerkweg");
+                ASSERT_FALSE(S.Grid("kgStraatE")->AlleenLezen());
+                // Typed over and left pending: the road commits it.
+                TKolomGrid* Straat = S.Grid("kgStraatE");
+                Straat->setFocus(Qt::MouseFocusReason);
+                Straat->GaNaarCel(0, 0);
+                vq::processMessages();
+                Straat->InplaceEditor()->selectAll();
+                QTest::keyClicks(QApplication::focusWidget(), "Kerkstraat");
+                vq::processMessages();
+                Verwacht.StraatPartner = "Kerkstraat";
+            }
+            break;
+        case PersoonVak::KoppelAang:
+            if (G.Aan) {
+                // Found in the register's second record: its data not taken over.
+                Antwoorden = {mrNo};
+                Wijzig(B, G.Hoe);
+                EXPECT_EQ(Aantal("Overnemen gegevens uit PUM Programma?"), 1);
+                EXPECT_EQ(Uitstelvlag1, 1);
+                Verwacht.KoppelingAangever = "j";
+                Verwacht.GekoppeldAangever = 1;
+            } else {
+                ASSERT_EQ(Uitstelvlag1, 1) << "claimed when read";
+                ASSERT_EQ(PersoonsItem(0, UitstelKoppelItem), 1);
+                Antwoorden = {mrYes};
+                Wijzig(B, G.Hoe);
+                EXPECT_EQ(Aantal("Verbinding met PUM Programma verbreken?"), 1);
+                EXPECT_EQ(Uitstelvlag1, 0);
+            }
+            break;
+        case PersoonVak::KoppelEcht:
+            if (G.Aan) {
+                // Not in the register: added.
+                Antwoorden = {mrYes};
+                Wijzig(B, G.Hoe);
+                EXPECT_EQ(Aantal("BSN niet gevonden in uitstelbestand. Toevoegen?"), 1);
+                EXPECT_EQ(Uitstelvlag2, 1);
+                const std::vector<uint8_t> Toegevoegd = ut::LeesRecord(Register, 4);
+                ASSERT_FALSE(Toegevoegd.empty()) << "no record added";
+                EXPECT_EQ(ut::TekstOp(Toegevoegd, ut::BsnOffset), ut::GeldigeBsn(5));
+                Verwacht.KoppelingPartner = "j";
+                Verwacht.GekoppeldPartner = 1;
+            } else {
+                ASSERT_EQ(Uitstelvlag2, 1) << "claimed when read";
+                Antwoorden = {mrYes};
+                Wijzig(B, G.Hoe);
+                EXPECT_EQ(Aantal("Verbinding met PUM Programma verbreken?"), 1);
+                EXPECT_EQ(Uitstelvlag2, 0);
+            }
+            break;
+    }
+    EXPECT_TRUE(Antwoorden.empty()) << "every question asked";
+    EXPECT_EQ(B->isChecked(), G.Aan);
+    EXPECT_TRUE(Gewijzigd);
+    Neem(G.Langs);
+    const TVakkenInBestand In = InBestand(Naam);
+    EXPECT_EQ(In.Gedeeld, Verwacht.Gedeeld);
+    EXPECT_EQ(In.StraatAangever, Verwacht.StraatAangever);
+    EXPECT_EQ(In.StraatPartner, Verwacht.StraatPartner);
+    EXPECT_EQ(In.KoppelingAangever, Verwacht.KoppelingAangever);
+    EXPECT_EQ(In.KoppelingPartner, Verwacht.KoppelingPartner);
+    EXPECT_EQ(In.GekoppeldAangever, Verwacht.GekoppeldAangever);
+    EXPECT_EQ(In.GekoppeldPartner, Verwacht.GekoppeldPartner);
+    // Closed or left for another return, a linked person's record was released with the return's data.
+    if (G.Aan && G.Vak == PersoonVak::KoppelAang && (G.Langs == VakWeg::SluitenJa || G.Langs == VakWeg::AnderOpenen)) {
+        EXPECT_EQ(ut::TekstOp(ut::LeesRecord(Register, 2), ut::AchternaamOffset), "Jansen");
+    }
+}
+
+// A user on the keyboard who ticks the box with J and takes it back with N: the box kept the focus, so the
+// N clears it instead of landing in the partner's initials.
+TEST_F(PersoonVakTest, TheSharedAddressBoxKeepsTheFocusSoThatItsNextKeyReachesIt) {
+    OpenPaar({PersoonVak::ZelfdeAdres, VakWijze::J, true, VakWeg::CtrlS});
+    const AnsiString Naam = HuidigBestand;
+    ASSERT_TRUE(Naar(2));
+    TVitCheckBox* B = Scherm().cbxZelfdeAdres;
+    Wijzig(B, VakWijze::J);
+    ASSERT_EQ(AlgemeneCode(11049), "j");
+    EXPECT_EQ(PartnerStraat(), "Dorpsstraat");
+    EXPECT_EQ(QApplication::focusWidget(), B);
+    Druk(Qt::Key_N);
+    EXPECT_EQ(AlgemeneCode(11049), "");
+    EXPECT_FALSE(B->isChecked());
+    EXPECT_EQ(PartnerStraat(), "Kerkweg");
+    Neem(VakWeg::CtrlS);
+    InBestand(Naam);
+    EXPECT_EQ(PersoonsTekst(1, 10114), "A.");
+    EXPECT_EQ(AlgemeneCode(11049), "");
+}
+
+namespace {
+
+std::vector<VakGeval> VakGevallen() {
+    using V = PersoonVak;
+    using W = VakWijze;
+    using R = VakWeg;
+    return {
+        // The shared address cleared on every road by N, and by every other key on a road each.
+        {V::ZelfdeAdres, W::N, false, R::CtrlS},
+        {V::ZelfdeAdres, W::N, false, R::SluitenJa},
+        {V::ZelfdeAdres, W::N, false, R::AnderOpenen},
+        {V::ZelfdeAdres, W::N, false, R::Boom},
+        {V::ZelfdeAdres, W::Delete, false, R::CtrlS},
+        {V::ZelfdeAdres, W::Backspace, false, R::SluitenJa},
+        {V::ZelfdeAdres, W::Letter, false, R::AnderOpenen},
+        {V::ZelfdeAdres, W::Spatie, false, R::Boom},
+        {V::ZelfdeAdres, W::Muis, false, R::CtrlS},
+        // Ticked.
+        {V::ZelfdeAdres, W::J, true, R::CtrlS},
+        {V::ZelfdeAdres, W::J, true, R::SluitenJa},
+        {V::ZelfdeAdres, W::J, true, R::AnderOpenen},
+        {V::ZelfdeAdres, W::J, true, R::Boom},
+        {V::ZelfdeAdres, W::Letter, true, R::CtrlS},
+        {V::ZelfdeAdres, W::Muis, true, R::SluitenJa},
+        // The filer's link.
+        {V::KoppelAang, W::J, true, R::CtrlS},
+        {V::KoppelAang, W::J, true, R::SluitenJa},
+        {V::KoppelAang, W::Letter, true, R::AnderOpenen},
+        {V::KoppelAang, W::Spatie, true, R::Boom},
+        {V::KoppelAang, W::Muis, true, R::SluitenJa},
+        {V::KoppelAang, W::N, false, R::CtrlS},
+        {V::KoppelAang, W::Delete, false, R::SluitenJa},
+        {V::KoppelAang, W::Backspace, false, R::Boom},
+        {V::KoppelAang, W::Muis, false, R::AnderOpenen},
+        // The partner's link.
+        {V::KoppelEcht, W::J, true, R::CtrlS},
+        {V::KoppelEcht, W::J, true, R::Boom},
+        {V::KoppelEcht, W::N, false, R::SluitenJa},
+        {V::KoppelEcht, W::Letter, false, R::CtrlS},
+    };
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(ElkeWeg, PersoonVakTest, ::testing::ValuesIn(VakGevallen()));
+
 // ---- the tax office
 
 // A single filer whose personal data are complete: every page of the screen is open.
@@ -525,10 +860,6 @@ struct KantoorTest : PersoonTest, ::testing::WithParamInterface<KantoorGeval> {
         return PersoonsTekst(0, 10053);
     }
     static AnsiString Kantoor(Int32 Code) { return KantoorTekst(ZoekBelastingkantoor(Code)).substr(0, 20); }
-    static void Druk(Qt::Key K, Qt::KeyboardModifiers M = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), K, M);
-        vq::processMessages();
-    }
     // Picks the item in the open list with the mouse.
     static void KiesMetMuis(TVitComboBox& C, Int32 Index) {
         C.showPopup();
@@ -620,15 +951,7 @@ TEST_P(KantoorTest, TheOfficeTheBoxShowsIsSavedOrTheRoadAsks) {
             EXPECT_EQ(HuidigBestand, Naam);
             break;
         case KantoorWeg::Boom: {
-            auto* Boom = dynamic_cast<TfrmVitTreeView*>(Zel->TreeView.data());
-            ASSERT_NE(Boom, nullptr);
-            QTreeWidgetItem* Situatie = nullptr;
-            for (QTreeWidgetItem* N : Boom->AlleNodes())
-                if (N->text(TfrmVitTreeView::KolomRubriek) == QLatin1String("Situatie")) Situatie = N;
-            ASSERT_NE(Situatie, nullptr);
-            QTreeWidget& Lijst = *Boom->cxTreeList1;
-            QTest::mouseClick(Lijst.viewport(), Qt::LeftButton, {}, Lijst.visualItemRect(Situatie).center());
-            vq::processMessages();
+            KlikInBoom("Situatie");
             EXPECT_EQ(S.HuidigePagina, 1);
             Opgeslagen = false;
             break;
@@ -670,6 +993,22 @@ std::vector<KantoorGeval> KantoorGevallen() {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(ElkeWeg, KantoorTest, ::testing::ValuesIn(KantoorGevallen()));
+
+// The office the return holds, picked again with the mouse, changes nothing: the close asks nothing.
+TEST_F(PersoonTest, PickingTheOfficeTheReturnHoldsLeavesTheReturnUnchanged) {
+    TsubFrmPersoon& S = Open([] {
+        VulCompletePersoon("J.", "Jansen", "123456782");
+        PersoonsTekst(0, 10053) = KantoorTest::Kantoor(4);
+    });
+    ASSERT_TRUE(Naar(6));
+    ASSERT_EQ(S.cmbKantAang->currentIndex(), ZoekBelastingkantoor(4));
+    Gewijzigd = false;
+    KantoorTest::KiesMetMuis(*S.cmbKantAang, ZoekBelastingkantoor(4));
+    EXPECT_FALSE(Gewijzigd);
+    Meldingen.clear();
+    EXPECT_TRUE(Zel->close());
+    EXPECT_FALSE(Getoond("U heeft gegevens gewijzigd"));
+}
 
 // A choice made on the dossier page of one return never lands in the next one read while the page is
 // shown: the page's memory of the choice goes with the return.

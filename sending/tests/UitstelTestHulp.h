@@ -12,6 +12,9 @@ namespace uitsteltest {
 inline constexpr int RecordGrootte = 43025;
 inline constexpr int BsnOffset = 1935;
 inline constexpr int AchternaamOffset = 129;
+inline constexpr int StraatOffset = 786;
+inline constexpr int GeboortedatumOffset = 1926;
+inline constexpr int GeslachtOffset = 1945;
 
 // The k-th (0-based) nine-digit number from 100000000 on that passes the eleven test: the weights 9..2 on
 // the first eight digits minus the last digit is a multiple of 11.
@@ -42,6 +45,20 @@ inline std::vector<uint8_t> PeerRecord(int r) {
     ZetTekstveld(Rec, AchternaamOffset, "Klant" + std::to_string(r));
     ZetTekstveld(Rec, 21, "K.");  // Voorletters
     ZetTekstveld(Rec, 108, "");   // Tussenvoegsels
+    return Rec;
+}
+
+// A client's record as the sibling program keeps it: the fields named, every other byte zero (its texts
+// empty).
+inline std::vector<uint8_t> KlantRecord(const std::string& Bsn, const std::string& Achternaam,
+                                        const std::string& Straat, const std::string& Geboren,
+                                        const std::string& Geslacht) {
+    std::vector<uint8_t> Rec(RecordGrootte);
+    ZetTekstveld(Rec, BsnOffset, Bsn);
+    ZetTekstveld(Rec, AchternaamOffset, Achternaam);
+    ZetTekstveld(Rec, StraatOffset, Straat);
+    ZetTekstveld(Rec, GeboortedatumOffset, Geboren);
+    ZetTekstveld(Rec, GeslachtOffset, Geslacht);
     return Rec;
 }
 

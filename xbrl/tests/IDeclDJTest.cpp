@@ -486,6 +486,30 @@ TEST_F(IDeclDJTest, AllOfTheIncomeInTheNetherlandsGoesAsTheLargestRatioTheTypeTa
     }
 }
 
+// The request for the special rate on a lump-sum annuity settlement that the partner's message sends is the one
+// his box-1 tax took: the filer's answer "j", though the partner's own column of the page holds "n".
+TEST_F(IDeclDJTest, TheSpecialRateRequestIsTheFilersForBoth) {
+    proefaangiften::BouwSaldolijfrentePartnerBijzonderTarief();
+    ASSERT_TRUE(Maak(1).Fill());
+    EXPECT_EQ(Alleen({"AnnuityBalanceStatementObligation", "AnnuityBalanceStatementObligationSpecialRateRequest"}),
+              (std::vector<std::string>{"AnnuityBalanceStatementObligation=20000",
+                                        "AnnuityBalanceStatementObligationSpecialRateRequest=true"}));
+}
+
+// The message of a person insured for part of the year sends the insured period over which his Zvw contribution
+// was scaled (calculation/tests/BelastingTest.cpp, AanslagTest.ZvwOverHetVerzekerdeDeelVanHetJaar).
+TEST_F(IDeclDJTest, ThePartYearInsuredPeriodOfTheZvwContribution) {
+    const std::vector<std::string> namen = {
+        "SocialInsuranceObligationLongTermCareLawHealthInsuranceLawDeviatingPeriodStartDate",
+        "SocialInsuranceObligationLongTermCareLawHealthInsuranceLawDeviatingPeriodEndDate"};
+    migratieaangiften::BouwEmigrantMetOverigWerk();
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{namen[0] + "=2020-01-01", namen[1] + "=2020-07-31"}));
+    migratieaangiften::BouwImmigrantMetOverigWerk();
+    ASSERT_TRUE(Maak(0).Fill());
+    EXPECT_EQ(Alleen(namen), (std::vector<std::string>{namen[0] + "=2020-04-01", namen[1] + "=2020-12-31"}));
+}
+
 // Married from 1 July, partners all year at their request (general code 11035 "j"), as the recalculation
 // decides it.
 TEST_F(IDeclDJTest, DeelJaarPartnersOpVerzoekHeelJaar) {

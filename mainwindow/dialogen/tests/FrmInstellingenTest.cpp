@@ -144,6 +144,40 @@ TEST_F(Voorkeuren, TheSchemeAppliesAtOnceAndStaysAfterCancel) {
     EXPECT_EQ(KleurVlak, 0xC0C0C0u);
 }
 
+// The start-up trace box (shown by Shift+F5) writes its setting at once; the dialog left without OK, by
+// "Annuleren", Escape or the window's close, puts the setting back as it found it; OK keeps it.
+TEST_F(Voorkeuren, TheTraceSettingTheBoxWroteGoesBackWhenTheDialogIsLeftWithoutOk) {
+    enum class Weg { Annuleren, Escape, Sluiten, OK };
+    struct Geval {
+        bool Aan;  // the setting when the dialog opens
+        Weg Langs;
+    };
+    const Geval Gevallen[] = {{false, Weg::Annuleren}, {false, Weg::Escape}, {false, Weg::Sluiten},
+                              {false, Weg::OK},        {true, Weg::Annuleren}, {true, Weg::OK}};
+    TTestHoofdForm& H = Start();
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(static_cast<int>(G.Langs) + (G.Aan ? 10 : 0));
+        H.Inibestand().writeBool("ZelWin2021Classic", "LogTime", G.Aan);
+        vqtest::onNextModal([&](QWidget* W) {
+            auto* D = dynamic_cast<TfrmInstellingen*>(W);
+            ASSERT_NE(D, nullptr);
+            Toets(D->cbxHint, Qt::Key_F5, Qt::ShiftModifier);
+            ASSERT_FALSE(D->cbxLogTime->isHidden());
+            Klik(D->cbxLogTime);
+            EXPECT_EQ(H.Inibestand().readBool("ZelWin2021Classic", "LogTime", G.Aan), !G.Aan);
+            switch (G.Langs) {
+                case Weg::Annuleren: Klik(D->bbCancel); break;
+                case Weg::Escape: Toets(D->cbxHint, Qt::Key_Escape); break;
+                case Weg::Sluiten: D->close(); break;
+                case Weg::OK: Klik(D->bbOk); break;
+            }
+        });
+        const int Resultaat = vq::runModal(std::make_unique<TfrmInstellingen>());
+        EXPECT_EQ(Resultaat, G.Langs == Weg::OK ? vq::mr::Ok : vq::mr::Cancel);
+        EXPECT_EQ(H.Inibestand().readBool("ZelWin2021Classic", "LogTime", !G.Aan), G.Langs == Weg::OK ? !G.Aan : G.Aan);
+    }
+}
+
 TEST_F(Voorkeuren, TheSizeWaitsForTheSliderToRest) {
     Start();
     TfrmInstellingen& D = Open();

@@ -48,7 +48,8 @@ constexpr std::array<const char*, 6> VcPersoonsgegevens = {
     "Gekozen/vastgesteld biljet is niet geschikt voor DigiD-verzending", "Partnersituatie niet geschikt",
     "Aangever en partner kunnen niet zelfde BSN hebben"};
 constexpr const char* VcGeenAangifte1 = "Kies op verzendscherm ";
-constexpr const char* VcGeenAangifte2 = " bij \"Wijze van aangifte doen\": Geen aangifte";
+// The send dialog's choice as it names it: "Wijze van verzenden", the medium "Niet verzenden (Geen aangifte doen)".
+constexpr const char* VcGeenAangifte2 = " bij \"Wijze van verzenden\": Niet verzenden (Geen aangifte doen)";
 constexpr const char* VcPartnerBuitenland =
     "Als de echtgenoot in het buitenland woont en geen kwalificerende buitenlandse belastingplichtige is, dan "
     "geldt deze situatie als niet getrouwd";
@@ -449,7 +450,7 @@ constexpr const char* VcPersoonlijkBeide = "Persoonlijk jaarstuk gekoppeld aan z
 constexpr const char* VcCvOudedags = "Bij jaarstukvariant = CV mag geen fiscale ouderdagsreserve op balans";
 constexpr const char* VcSvVariant = "Jaarstukvariant bij samenwerkingsverband niet aangegeven";
 constexpr const char* VcBoekjaar = "Boekjaar moet eindigen in 2020 en beginnen in 2020 of 2019";
-constexpr const char* VcRsin = "Fout RSIN bij samenwerkingsverband (niet verplioht)";
+constexpr const char* VcRsin = "Fout RSIN bij samenwerkingsverband (niet verplicht)";
 constexpr const char* VcVermogenAangever = "Ondernemingsvermogen in jaarstuk aangever op 31/12 is nihil ";
 constexpr const char* VcVermogenPartner = "Ondernemingsvermogen in jaarstuk partner op 31/12 is nihl ";
 constexpr const char* VcWinstdeelAangever = "Winstdeel in jaarstuk aangever is nihil ";

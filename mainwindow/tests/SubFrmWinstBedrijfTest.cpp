@@ -122,17 +122,7 @@ struct AandeelTest : WinstTest {
     static void Investering(Int32 Kaart, const char* Omschrijving, const char* Datum, Int32 Bedrag) {
         InvesteringDitJaar(Kaart, Omschrijving, Datum, Datum, Bedrag, Bedrag);
     }
-    // The Aangifte screen at a page, and a calculated label of it.
-    TSubFrmDoos& AangifteScherm(const char* Code) {
-        EXPECT_TRUE(Zel->ActiveerSubForm(SchermAangifte, "", 0));
-        auto* A = dynamic_cast<TSubFrmDoos*>(Zel->ZoekSubForm(SchermAangifte));
-        EXPECT_NE(A, nullptr);
-        const Int32 Pagina = A->Paginas.indexOf(Code);
-        EXPECT_GE(Pagina, 0) << Code;
-        if (A->VerlaatPagOk()) A->GaNaarPagina(Pagina);
-        vq::processMessages();
-        return *A;
-    }
+    // A calculated label of a page of the Aangifte screen.
     static AnsiString Getoond(TSubFrmDoos& A, const char* Code, const char* Naam) {
         QWidget* B = A.RubriekPagina(Code);
         auto* L = B ? B->findChild<TCalcLabel*>(Naam) : nullptr;

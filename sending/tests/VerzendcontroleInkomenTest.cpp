@@ -373,7 +373,8 @@ TEST_F(VerzendcontroleInkomenTest, CardScansReportTheLastFailingCardPerPerson) {
             Kaart("4530.10", "A", 1, 100);
         },
         VinkNiets);
-    EXPECT_EQ(Aantal(VinkA + "Landcode (DEF) bij 4120.00 niet OK"), 1) << Alles();
+    EXPECT_EQ(Aantal(VinkA + "Landcode (DEF) bij 4120.00 niet OK. Landcode van drie letters, bijvoorbeeld DEU"), 1)
+        << Alles();
     EXPECT_EQ(Aantal(VinkA + "Landcode (ABC) bij 4110.00 niet OK"), 0);
     const TWaarschuwing* Partner =
         Zoek(VinkE + "Landcode (NLD) bij 4110.10 niet OK. Landcode van drie letters, bijvoorbeeld DEU");
@@ -847,13 +848,13 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
         {"25", VinkNiets, [](VI&) { Pb(0, 6061, 1); T(0, 0, 466) = 1; }, false, 8, 0, Ondaftrek, "",
          VinkA + "Meewerkaftrek maar geen fiscale partner"},
         // Sea shipping.
-        {"Z land", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.Land = "xyz"; },
+        {"Z land", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.TekstB = "xyz"; },
          [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "", VinkA + "Winst zeescheepvaart: Landcode scheepsvlag (XYZ) niet correct"},
-        {"Z naam", VinkNiets, [](VI&) { Kaart("0941.00", "E", 3, 5).Land = "NLD"; Tot(1, 1423, 1); }, false, 9, 1,
+        {"Z naam", VinkNiets, [](VI&) { Kaart("0941.00", "E", 3, 5).TekstB = "NLD"; Tot(1, 1423, 1); }, false, 9, 1,
          Zee, "", VinkE + "Winst zeescheepvaart: Naam schip niet ingevuld"},
-        {"Z tonnage", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.Land = "NLD"; },
+        {"Z tonnage", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.TekstB = "NLD"; },
          [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "", VinkA + "Winst zeescheepvaart: Netto tonnage niet ingevuld"},
-        {"Z periode", [](VI&) { TKaart& K = Kaart("0941.00", "A", 2, 5); K.Omschrijving = "Zeemeeuw"; K.Land = "NLD"; },
+        {"Z periode", [](VI&) { TKaart& K = Kaart("0941.00", "A", 2, 5); K.Omschrijving = "Zeemeeuw"; K.TekstB = "NLD"; },
          [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "", VinkA + "Winst zeescheepvaart: Periode niet ingevuld"},
         // Enterprises, with a profit return of the filer.
         {"E2", VinkNiets, [W](VI&) { W(0); VinkOnderneming("Bakkerij", 0, 2); }, true, 9, 0, "010.00  Bedrijfsgegevens",
@@ -869,7 +870,7 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
         {"E8", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(56, 100); }, false, 9, 0, "010.00  Bedrijfsgegevens", "",
          "Bakkerij\n\rBoekjaar moet eindigen in 2020 en beginnen in 2020 of 2019"},
         {"E9", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(10, 1); }, false, 9, 1, "010.00  Bedrijfsgegevens", "",
-         "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplioht)"},
+         "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplicht)"},
         {"E10", VinkNiets,
          [W](VI&) {
              W(0);
@@ -1094,7 +1095,7 @@ TEST_F(VerzendcontroleInkomenTest, EnterprisesByStateModeAndGate) {
         Tot(0, 1423, 1);
         TKaart& K = Kaart("0941.00", "A", 3, 5);
         K.Omschrijving = "Zeemeeuw";
-        K.Land = "NLD";
+        K.TekstB = "NLD";
         K.Bedrag[2] = 100;
     });
     EXPECT_EQ(Aantal(VinkA + "Winst zeescheepvaart: Periode niet ingevuld"), 1) << Alles();
@@ -1148,7 +1149,7 @@ TEST_F(VerzendcontroleInkomenTest, EnterpriseRecordChecksInTheirOrder) {
     const std::vector<std::string> Volgorde{
         "Bakkerij\n\rJaarstukvariant bij samenwerkingsverband niet aangegeven",
         "Bakkerij\n\rBoekjaar moet eindigen in 2020 en beginnen in 2020 of 2019",
-        "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplioht)",
+        "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplicht)",
         "Bakkerij\n\rop 31/12 totaal passiva ongelijk aan totaal activa",
         "Bakkerij: jaarstuk bevat niet toegestaan negatief bedrag",
         "Bakkerij negatief immateriele vaste activa",

@@ -429,9 +429,9 @@ constexpr const char* VcMedegerechtigde = "Winst als medegerechtigde (CV) dient 
 constexpr const char* VcGeenCv =
     "Geen jaarstuk gemarkeerd als CV-scheepvaart of (op aandeel-scherm jaarstukken) als Commanditair vennoot";
 constexpr const char* VcCvNietGenoemd =
-    "Jaarstuk gemarkeerd als CV-scheepvaart of SV+Commanditair vennoot, maar winst niet nogmaals gemoemd";
+    "Jaarstuk gemarkeerd als CV-scheepvaart of SV+Commanditair vennoot, maar winst niet nogmaals genoemd";
 constexpr const char* VcMedeNietGenoemd =
-    "Jaarstukwinst gemarkeerd met medegerechtigde winst, maar winst niet nogmaals gemoemd";
+    "Jaarstukwinst gemarkeerd met medegerechtigde winst, maar winst niet nogmaals genoemd";
 constexpr const char* VcBij0850 = " bij 0850.00";
 constexpr const char* VcMeewerkaftrek = "Meewerkaftrek maar geen fiscale partner";
 constexpr const char* VcRubZeescheepvaart =
@@ -452,7 +452,7 @@ constexpr const char* VcSvVariant = "Jaarstukvariant bij samenwerkingsverband ni
 constexpr const char* VcBoekjaar = "Boekjaar moet eindigen in 2020 en beginnen in 2020 of 2019";
 constexpr const char* VcRsin = "Fout RSIN bij samenwerkingsverband (niet verplicht)";
 constexpr const char* VcVermogenAangever = "Ondernemingsvermogen in jaarstuk aangever op 31/12 is nihil ";
-constexpr const char* VcVermogenPartner = "Ondernemingsvermogen in jaarstuk partner op 31/12 is nihl ";
+constexpr const char* VcVermogenPartner = "Ondernemingsvermogen in jaarstuk partner op 31/12 is nihil ";
 constexpr const char* VcWinstdeelAangever = "Winstdeel in jaarstuk aangever is nihil ";
 constexpr const char* VcWinstdeelPartner = "Winstdeel in jaarstuk partner is nihil ";
 constexpr const char* VcSchermAandeel = "(scherm aandeel ondernemer)";
@@ -519,7 +519,7 @@ struct TVcRecordRij {
 constexpr std::array<TVcRecordRij, 10> VcRecordRijen{{
     {3, -1, false, 8, "401.20  Bedrijfs", " Bedrijfsgebouwen in eigen gebruik ingevuld, maar geen bodemwaarde "},
     {4, 1, false, 8, "401.25  Bedrijfs", " Bedrijfsgebouwen ter beschikking gesteld ingevuld, maar geen bodemwaarde "},
-    {11, 1, false, 8, "400.00  Materiele", " Bedrijfsgebouwen zonder afschrijving ingevuld, maar geen aangschafwaarde "},
+    {11, 1, false, 8, "400.00  Materiele", " Bedrijfsgebouwen zonder afschrijving ingevuld, maar geen aanschafwaarde "},
     {34, 1, true, 0, VcRubHir, " Eindstand Herinvesteringsreserve wijkt af van  \n\rde specificatie (boekwinst)"},
     {35, -1, true, 0, VcRubHir, " Jaar of omschrijving ontbreekt bij Herinvesteringsreserve "},
     {23, 1, false, 8, VcRubOb, " Specificatie OB in jaarstuk \n\ris niet ingevuld/gezien"},

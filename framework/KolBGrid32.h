@@ -170,6 +170,8 @@ public:
     void SetRowHeight(Int32 Rij, Int32 H);
     bool TabStops(Int32 Kolom) const;
     void SetTabStops(Int32 Kolom, bool Stop);
+    // The walk stops at the cell: its column is a tab stop and the cell is not closed.
+    bool CelTabStop(Int32 Kolom, Int32 Rij) { return TabStops(Kolom) && !CelGesloten(Kolom, Rij); }
 
     TColor Color() const { return color_; }
     void SetColor(TColor C);
@@ -281,6 +283,12 @@ public:
     virtual void BijDeleteToets() {}
     virtual bool RekenToetsToegestaan(TvalType& /*Soort*/) { return false; }
     virtual bool KolomAlleenLezen(Int32 /*Kolom*/) { return false; }
+    // A cell of an open column that takes no input all the same (Rij counts the fixed rows): the walk, the
+    // arrows and the wheel pass it, the mouse shows "no" over it and it paints as a read-only column does; the
+    // column grid refuses the cursor and every input there.
+    virtual bool CelGesloten(Int32 /*Kolom*/, Int32 /*Rij*/) { return false; }
+    // The cell takes no input: its column is read-only or the cell is closed.
+    bool CelAlleenLezen(Int32 Kolom, Int32 Rij) { return KolomAlleenLezen(Kolom) || CelGesloten(Kolom, Rij); }
 
     virtual AnsiString GetEditText(Int32 /*Kolom*/, Int32 /*Rij*/) { return {}; }
     virtual void SetEditText(Int32 /*Kolom*/, Int32 /*Rij*/, const AnsiString& /*Tekst*/) {}

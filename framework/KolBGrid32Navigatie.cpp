@@ -25,10 +25,10 @@ bool TVitCustomGrid::ZoekTabStop(Int32 Richting, Int32& Kolom, Int32& Rij) {
                     if (Rij >= rowCount_) return false;  // a derived grid that made no room: nowhere to go
                 }
             }
-            if (TabStops(Kolom)) return true;
+            if (CelTabStop(Kolom, Rij)) return true;
             if (Kolom >= colCount_ - 1 && Rij >= rowCount_ - 1) break;
         }
-        if (TabStops(Kolom) || Kolom != colCount_ - 1 || Rij != rowCount_ - 1) return true;
+        if (CelTabStop(Kolom, Rij) || Kolom != colCount_ - 1 || Rij != rowCount_ - 1) return true;
         return !VerlaatGrid(1);
     }
     if (Richting == 2) {
@@ -43,10 +43,10 @@ bool TVitCustomGrid::ZoekTabStop(Int32 Richting, Int32& Kolom, Int32& Rij) {
                     if (Rij < fixedRows_) return false;
                 }
             }
-            if (TabStops(Kolom)) return true;
+            if (CelTabStop(Kolom, Rij)) return true;
             if (Kolom <= fixedCols_ && Rij <= fixedRows_) break;
         }
-        if (TabStops(Kolom) || Kolom != fixedCols_ || Rij != fixedRows_) return true;
+        if (CelTabStop(Kolom, Rij) || Kolom != fixedCols_ || Rij != fixedRows_) return true;
         return !VerlaatGrid(2);
     }
     return true;
@@ -126,15 +126,20 @@ void TVitCustomGrid::KeyDown(vq::KeyInfo& K) {
             break;
     }
 
-    // 1.-3. Past the edges or onto a column that is no tab stop: the walk decides. The edges are taken
-    // anew: a derived grid may have added a row while the walk left the last one.
+    // Up and Down pass a closed cell in their column.
+    const Int32 Stap = Ctrl ? 0 : K.key == vq::vk::Down ? 1 : K.key == vq::vk::Up ? -1 : 0;
+    while (Stap != 0 && Nieuw.Y >= fixedRows_ && Nieuw.Y < rowCount_ && Nieuw.X >= 0 && Nieuw.X < colCount_ &&
+           CelGesloten(Nieuw.X, Nieuw.Y))
+        Nieuw.Y += Stap;
+    // 1.-3. Past the edges or onto a column that is no tab stop or a closed cell: the walk decides. The edges
+    // are taken anew: a derived grid may have added a row while the walk left the last one.
     if (Nieuw.X < fixedCols_ || Nieuw.Y < fixedRows_) {
         if (!ZoekTabStop(2, Nieuw.X, Nieuw.Y)) return;
     }
     if (Nieuw.X > colCount_ - 1 || Nieuw.Y > rowCount_ - 1) {
         if (!ZoekTabStop(1, Nieuw.X, Nieuw.Y)) return;
     }
-    if (Nieuw.X >= 0 && Nieuw.X < colCount_ && !TabStops(Nieuw.X)) {
+    if (Nieuw.X >= 0 && Nieuw.X < colCount_ && !CelTabStop(Nieuw.X, Nieuw.Y)) {
         if (!ZoekTabStop(Links ? 2 : 1, Nieuw.X, Nieuw.Y)) return;
     }
     // 4. The view.
@@ -209,7 +214,8 @@ void TVitCustomGrid::mouseReleaseEvent(QMouseEvent* E) {
 void TVitCustomGrid::mouseMoveEvent(QMouseEvent* E) {
     const QPoint P = E->position().toPoint();
     const TGridCoord Cel = MouseCoord(std::max(0, P.x()), std::max(0, P.y()));
-    const bool Nee = !actief_ || (Cel.X >= 0 && (Cel.X < fixedCols_ || Cel.Y < fixedRows_ || KolomAlleenLezen(Cel.X)));
+    const bool Nee =
+        !actief_ || (Cel.X >= 0 && (Cel.X < fixedCols_ || Cel.Y < fixedRows_ || CelAlleenLezen(Cel.X, Cel.Y)));
     viewport()->setCursor(Nee ? Qt::ForbiddenCursor : Qt::ArrowCursor);
 }
 
@@ -223,6 +229,11 @@ void TVitCustomGrid::WielStap(int Richting) {
     Int32 Doel = current_.Y;
     if (Richting > 0 && current_.Y < rowCount_ - 1) Doel = current_.Y + 1;
     else if (Richting < 0 && current_.Y > fixedRows_) Doel = current_.Y - 1;
+    // A closed cell is passed; with none open beyond it the cursor stays.
+    while (Doel != current_.Y && CelGesloten(current_.X, Doel)) {
+        const Int32 Verder = Doel + (Richting > 0 ? 1 : -1);
+        Doel = Verder < fixedRows_ || Verder >= rowCount_ ? current_.Y : Verder;
+    }
     if (Doel == current_.Y) return;
     // A cell left by the wheel is checked and stored as one left by the arrow keys, so that a typed value is
     // never dropped; a refusal brings the cursor back.

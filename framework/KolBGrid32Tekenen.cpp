@@ -1,7 +1,7 @@
 // The paint pass of the base grid: lines in the colour of their column (continued on the frame control),
-// fixed cells in their own colour and font, read-only columns and inactive or disabled grids pale with grey
-// text, light text on dark cells, no highlight for selected cells, and the form's colour beside and below the
-// cells.
+// fixed cells in their own colour and font, read-only columns, closed cells and inactive or disabled grids
+// pale with grey text, light text on dark cells, no highlight for selected cells, and the form's colour
+// beside and below the cells.
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -99,7 +99,7 @@ void TVitCustomGrid::PaintGrid(QPainter& P, const QRect& Clip) {
                 if ((S & gdFocused) && (options_ & goEditing) && editorMode_ && editor_ && editor_->isVisible()) continue;
                 TColor Achter = Kleur;
                 if (K < fixedCols_ || R < fixedRows_) Achter = fixedColor_;
-                else if (!Open || KolomAlleenLezen(K)) Achter = readOnlyColor_;
+                else if (!Open || CelAlleenLezen(K, R)) Achter = readOnlyColor_;
                 if (OnCelKleur) OnCelKleur(*this, K, R, Achter);
                 C.setFont(F);
                 if (!Open) C.setFontColor(vq::cl::GrayText);

@@ -157,7 +157,7 @@ void TGridCopyDlg::Vul(TKolomGrid& G) {
             Item->setData(RolValutaTekst, Kolom ? vq::qs(G.ColData.Kolom(K)->ValutaStr()) : QString());
             if (Vast) Item->setFont(G.FixedFont());
             if (Vast) Item->setBackground(vq::toQColor(G.FixedColor()));
-            else if (G.KolomAlleenLezen(K)) Item->setBackground(vq::toQColor(G.ReadOnlyColor()));
+            else if (G.CelAlleenLezen(K, R)) Item->setBackground(vq::toQColor(G.ReadOnlyColor()));
             Grid1->setItem(R, K, Item);
         }
     }

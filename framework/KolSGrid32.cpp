@@ -133,6 +133,20 @@ bool TKolomGrid::CelBewerkt(Int32 K, Int32 R) const {
     return C && C->Bewerkt;
 }
 
+void TKolomGrid::ZetCelGesloten(Int32 K, Int32 R, bool Gesloten) {
+    TCel* C = Cel(K, R);
+    if (!C || C->Gesloten == Gesloten) return;
+    C->Gesloten = Gesloten;
+    InvalidateCell(K, R);
+    // The editor standing on it takes input by its new state.
+    if (K == Kolom() && R == this->Rij()) InvalidateEditor();
+}
+
+bool TKolomGrid::CelGesloten(Int32 K, Int32 R) {
+    const TCel* C = Cel(K, R);
+    return C && C->Gesloten;
+}
+
 void TKolomGrid::CelOpgeslagen(Int32 K, Int32 R) {
     if (TCel* C = Cel(K, R)) C->Bewerkt = false;
 }
@@ -323,7 +337,7 @@ void TKolomGrid::BepaalBlokkering() {
 }
 
 void TKolomGrid::EersteInvoerKolom() {
-    if (Geblokkeerd() || TabStops(Kolom())) return;
+    if (Geblokkeerd() || CelTabStop(Kolom(), Rij())) return;
     Int32 Doel = KolomCount() - 1;
     if (FixedCols() >= KolomCount()) Doel = 0;
     for (Int32 K = FixedCols(); K < KolomCount(); ++K)
@@ -331,12 +345,16 @@ void TKolomGrid::EersteInvoerKolom() {
             Doel = K;
             break;
         }
-    SetCol(Doel);
+    // A column whose first cells are closed: its first open cell.
+    Int32 R = Rij();
+    while (R < RowCount() - 1 && CelGesloten(Doel, R)) ++R;
+    if (R == Rij()) SetCol(Doel);
+    else ZetHuidigeCel(Doel, R);
 }
 
 bool TKolomGrid::MuisKlikGeweigerd(Int32 X, Int32 Y) {
     const TGridCoord Cel = MouseCoord(X, Y);
-    if (Cel.X >= 0 && TabStops(Cel.X) && Actief()) return false;
+    if (Cel.X >= 0 && TabStops(Cel.X) && !CelGesloten(Cel.X, Cel.Y) && Actief()) return false;
     vq::beep();
     return true;
 }
@@ -348,7 +366,7 @@ bool TKolomGrid::RekenToetsToegestaan(TvalType& Soort) {
     return IsNumeriekeFamilie(Soort);
 }
 
-Int32 TKolomGrid::GetEditLimit() { return KolomAlleenLezen(Kolom()) ? -1 : 0; }
+Int32 TKolomGrid::GetEditLimit() { return CelAlleenLezen(Kolom(), Rij()) ? -1 : 0; }
 
 bool TKolomGrid::SelecteerBijBinnenkomst(Int32 K, Int32 R) {
     if (TVitDrawGrid::SelecteerBijBinnenkomst(K, R)) return true;
@@ -369,6 +387,7 @@ void TKolomGrid::SetEditText(Int32 K, Int32 R, const AnsiString& Tekst) {
 }
 
 bool TKolomGrid::SelectCell(Int32 K, Int32 R) {
+    if (CelGesloten(K, R)) return false;
     OnthoudCel(K, R);
     return true;
 }
@@ -432,7 +451,7 @@ Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
     if (Schikken) return 0;
     const TGridCoord V = VorigeCel;
     if (V.X < 0 || V.X >= ColData.Count() || V.X >= KolomCount() || V.Y < FixedRows() || V.Y >= RowCount()) return 0;
-    if (!KanFocus() || KolomAlleenLezen(V.X)) return 0;
+    if (!KanFocus() || CelAlleenLezen(V.X, V.Y)) return 0;
     const TColObject& C = Kol(V.X);
     const AnsiString Getypt = GetCel(V.X, V.Y);
     const AnsiString Tekst = StripString(Getypt, V.X);
@@ -512,8 +531,8 @@ void TKolomGrid::DoEnter() {
 bool TKolomGrid::wndProc(vq::Message& M) {
     switch (M.msg) {
         case vq::msg::GridEntered:
-            if (M.wParam == static_cast<std::uintptr_t>(vq::componentIndex(this)) && !KolomAlleenLezen(Kolom()) &&
-                Kolom() < ColData.Count()) {
+            if (M.wParam == static_cast<std::uintptr_t>(vq::componentIndex(this)) &&
+                !CelAlleenLezen(Kolom(), Rij()) && Kolom() < ColData.Count()) {
                 // A cell already in its clean form is left alone: refilling the editor with the same text
                 // is costly when values are shown into an active grid, one message per cell.
                 const AnsiString Schoon = StripString(GetCel(Kolom(), Rij()), Kolom());
@@ -522,7 +541,7 @@ bool TKolomGrid::wndProc(vq::Message& M) {
             return true;
         case vq::msg::CalculatorResult: {
             // A read-only cell takes no result: it would show a value that is never stored.
-            if (KolomAlleenLezen(Kolom())) return true;
+            if (CelAlleenLezen(Kolom(), Rij())) return true;
             BijDeleteToets();
             if (const TColObject* C = ColData.Kolom(Kolom())) {
                 const TvalType S = C->Validatie();
@@ -548,7 +567,8 @@ bool TKolomGrid::wndProc(vq::Message& M) {
 void TKolomGrid::KeyPress(char& Key) {
     const bool Vrij = Key == 24 || Key == 3 || Key == 22 || Key == 26 || Key == 0 || Key == 8 || Key == 9 ||
                       Key == 13 || Key == 27;
-    const TColObject* C = ColData.Kolom(Kolom());
+    // A read-only cell is filled by no key (the editor refuses what it would type).
+    const TColObject* C = CelAlleenLezen(Kolom(), Rij()) ? nullptr : ColData.Kolom(Kolom());
     if (!Vrij && C) {
         const TvalType S = C->Validatie();
         if (S == valTekst) Key = CharZonderAccent(Key);

@@ -119,6 +119,9 @@ public:
     // when it is left: it may show another return's value than the variable holds now.
     void ZetCel(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
     bool CelBewerkt(Int32 Kolom, Int32 Rij) const;
+    // Closes a cell of an open column, or opens it again: a figure the program makes on a row whose other
+    // cells are typed. It takes no input by any road, and looks as a read-only column does.
+    void ZetCelGesloten(Int32 Kolom, Int32 Rij, bool Gesloten);
     void* GetCelObject(Int32 Kolom, Int32 Rij) const;
     void ZetCelObject(Int32 Kolom, Int32 Rij, void* Object);
 
@@ -215,6 +218,7 @@ public:
     void Herschik() override { SetSizeGridGoed(); }
     bool RekenToetsToegestaan(TvalType& Soort) override;
     bool KolomAlleenLezen(Int32 Kolom) override;
+    bool CelGesloten(Int32 Kolom, Int32 Rij) override;
     AnsiString GetEditText(Int32 Kolom, Int32 Rij) override { return GetCel(Kolom, Rij); }
     void SetEditText(Int32 Kolom, Int32 Rij, const AnsiString& Tekst) override;
     Int32 GetEditLimit() override;
@@ -269,6 +273,7 @@ private:
         void* Object = nullptr;
         bool Waarde = false;   // the text shows a variable's value (put there by ZetWaarde)
         bool Bewerkt = false;  // changed since the value was shown or stored
+        bool Gesloten = false;  // takes no input (ZetCelGesloten)
     };
     // The cell, nullptr outside the grid.
     const TCel* Cel(Int32 Kolom, Int32 Rij) const;

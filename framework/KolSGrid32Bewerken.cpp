@@ -86,7 +86,7 @@ bool TKolomGrid::KanHerstellen() {
 // ---- remembering and pushing a cell
 
 bool TKolomGrid::IsLeegCel(Int32 K, Int32 R) {
-    if (KolomAlleenLezen(K)) return true;
+    if (CelAlleenLezen(K, R)) return true;
     const AnsiString T = rt::trim(GetCel(K, R));
     if (T.empty()) return true;
     const TColObject* C = ColData.Kolom(K);
@@ -171,7 +171,8 @@ bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
                 RijGevraagd = Y;
                 RijToevoegen();
             }
-            if (Y < RowCount() && X >= FixedCols() && Y >= FixedRows() && X < ColData.Count() && !KolomAlleenLezen(X)) {
+            if (Y < RowCount() && X >= FixedCols() && Y >= FixedRows() && X < ColData.Count() &&
+                !CelAlleenLezen(X, Y)) {
                 const TColObject& C = Kol(X);
                 const AnsiString Waarde =
                     StripString(SchoonInvoer(Stuk, C.SpecStr(), C.Validatie(), C.IntikLengte(), C.Decs()), X);
@@ -253,7 +254,7 @@ bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& Tekst, c
 
 void TKolomGrid::PlakInEditor(const AnsiString& Tekst) {
     const TColObject* C = ColData.Kolom(Kolom());
-    if (!C || KolomAlleenLezen(Kolom())) return;
+    if (!C || CelAlleenLezen(Kolom(), Rij())) return;
     TVitInplaceEdit* E = InplaceEditor();
     const bool MetEditor = E && EditorCel() == Current();  // the editor holds the current cell's text
     const AnsiString Oud = MetEditor ? vq::ansi(E->text()) : GetCel(Kolom(), Rij());
@@ -454,7 +455,7 @@ Int32 ValutaDecimalen(const TColObject& C) {
 
 void TKolomGrid::EuroNaarGuldenCel() {
     const TColObject* C = ColData.Kolom(Kolom());
-    if (!C || KolomAlleenLezen(Kolom())) return;
+    if (!C || CelAlleenLezen(Kolom(), Rij())) return;
     const Int32 D = ValutaDecimalen(*C);
     if (D < 0) return;
     ZetCel(Kolom(), Rij(), EuroNaarGulden(GetCel(Kolom(), Rij()), static_cast<std::int16_t>(D)));
@@ -463,7 +464,7 @@ void TKolomGrid::EuroNaarGuldenCel() {
 
 void TKolomGrid::GuldenNaarEuroCel() {
     const TColObject* C = ColData.Kolom(Kolom());
-    if (!C || KolomAlleenLezen(Kolom())) return;
+    if (!C || CelAlleenLezen(Kolom(), Rij())) return;
     const Int32 D = ValutaDecimalen(*C);
     if (D < 0) return;
     ZetCel(Kolom(), Rij(), GuldenNaarEuro(GetCel(Kolom(), Rij()), static_cast<std::int16_t>(D)));
@@ -472,7 +473,7 @@ void TKolomGrid::GuldenNaarEuroCel() {
 
 void TKolomGrid::DatumVandaagCel() {
     const TColObject* C = ColData.Kolom(Kolom());
-    if (!C || KolomAlleenLezen(Kolom())) return;
+    if (!C || CelAlleenLezen(Kolom(), Rij())) return;
     const TvalType S = C->Validatie();
     AnsiString Datum;
     if (IsTekstKolom(S)) Datum = DatumVoluit(Vandaag());
@@ -485,7 +486,7 @@ void TKolomGrid::DatumVandaagCel() {
 
 void TKolomGrid::KalenderCel() {
     const TColObject* C = ColData.Kolom(Kolom());
-    if (!C || KolomAlleenLezen(Kolom())) return;
+    if (!C || CelAlleenLezen(Kolom(), Rij())) return;
     const TvalType S = C->Validatie();
     if (!IsTekstKolom(S) && S != valDatumEE) return;
     AnsiString Datum = Vandaag();
@@ -497,7 +498,7 @@ void TKolomGrid::KalenderCel() {
 
 void TKolomGrid::LandcodeCel() {
     const TColObject* C = ColData.Kolom(Kolom());
-    if (!C || KolomAlleenLezen(Kolom()) || !IsTekstKolom(C->Validatie()) || LandLijst == 0) return;
+    if (!C || CelAlleenLezen(Kolom(), Rij()) || !IsTekstKolom(C->Validatie()) || LandLijst == 0) return;
     auto Dialoog = std::make_unique<TdlgLand>(vq::parentForm(this));
     Dialoog->VulLijst(LandLijst);
     Dialoog->KiesCode(Hoofdletters(TrimSpaties(GetCel(Kolom(), Rij()))));

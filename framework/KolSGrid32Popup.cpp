@@ -79,7 +79,7 @@ void TKolomPopUp::BijPopup() {
     TKolomGrid* G = grid_;
     if (!G) return;
     const Int32 C = G->Kolom();
-    if (G->KolomAlleenLezen(C)) {
+    if (G->CelAlleenLezen(C, G->Rij())) {
         for (QAction* A : items_) A->setVisible(false);
         return;
     }

@@ -1,4 +1,5 @@
 // Keys, mouse, wheel and scroll bars of the grid on a whole form.
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -136,6 +137,54 @@ TEST_F(Navigatie, APressOnAReadOnlyColumnBeepsAndChangesNothing) {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Midden(2, 0));
     EXPECT_EQ(NieuweBeeps(), 2);
     EXPECT_EQ(Cel(*g), std::make_pair(0, 0));
+}
+
+// A cell closed in an open column (a figure the program makes on a row whose other cells are typed) is passed
+// as a column without tab stop is: by the walk, the arrows and the wheel. A press on it beeps and moves
+// nothing, going to it by message moves nothing, and the mouse shows over it that it takes no input.
+TEST_F(Navigatie, TheCursorPassesAClosedCell) {
+    // Two columns of four rows; the second column's cell of the second row is closed.
+    Bouw(2, 4, valInt, [](ProefGrid& G) { G.ZetCelGesloten(1, 1, true); });
+    const Zet Zetten[] = {
+        {{1, 0}, Qt::Key_Down, Qt::NoModifier, {1, 2}},
+        {{1, 2}, Qt::Key_Up, Qt::NoModifier, {1, 0}},
+        {{0, 1}, Qt::Key_Tab, Qt::NoModifier, {0, 2}},
+        {{0, 1}, Qt::Key_Return, Qt::NoModifier, {0, 2}},
+        {{0, 2}, Qt::Key_Tab, Qt::ShiftModifier, {0, 1}},
+        {{0, 1}, Qt::Key_End, Qt::NoModifier, {0, 2}},  // the row's last cell is closed: the walk goes on
+    };
+    for (const auto& Z : Zetten) {
+        NaarCel(Z.van.first, Z.van.second);
+        Toets(Z.toets, Z.mods);
+        EXPECT_EQ(Cel(*g), Z.naar) << Z.van.first << "," << Z.van.second << " key " << Z.toets;
+    }
+    const auto Wiel = [this](int Stap) {
+        QWheelEvent W(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, Stap), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(g->InplaceEditor(), &W);
+        vq::processMessages();
+    };
+    NaarCel(1, 0);
+    Wiel(-120);
+    EXPECT_EQ(Cel(*g), std::make_pair(1, 2));
+    Wiel(120);
+    EXPECT_EQ(Cel(*g), std::make_pair(1, 0));
+
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Midden(1, 1));
+    vq::processMessages();
+    EXPECT_EQ(NieuweBeeps(), 1);
+    EXPECT_EQ(Cel(*g), std::make_pair(1, 0));
+    g->GaNaarCel(1, 1);
+    vq::processMessages();
+    EXPECT_EQ(Cel(*g), std::make_pair(1, 0));
+    // The moves go to the grid alone: the screen's pointer stays where it is for the tests after this one.
+    const auto Beweeg = [this](QPoint P) {
+        QMouseEvent M(QEvent::MouseMove, P, g->viewport()->mapToGlobal(P), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &M);
+        return g->viewport()->cursor().shape();
+    };
+    EXPECT_EQ(Beweeg(Midden(1, 1)), Qt::ForbiddenCursor);
+    EXPECT_EQ(Beweeg(Midden(1, 2)), Qt::ArrowCursor);
 }
 
 TEST_F(Navigatie, ARightClickMovesTheCursorFirst) {

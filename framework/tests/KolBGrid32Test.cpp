@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <set>
 
 #include "framework/tests/GridHulp.h"
 #include "platform/qt/Component.h"
@@ -313,6 +314,8 @@ struct TekenGrid : TVitDrawGrid {
     bool KolomAlleenLezen(Int32 K) override {
         return std::find(alleenLezen.begin(), alleenLezen.end(), K) != alleenLezen.end();
     }
+    std::set<std::pair<Int32, Int32>> gesloten;
+    bool CelGesloten(Int32 K, Int32 R) override { return gesloten.count({K, R}) > 0; }
     void DrawCell(Int32 K, Int32 R, const vq::Rect&, vq::Canvas& C, TGridDrawState S) override {
         tekstKleur[{K, R}] = C.fontColor();
         staat[{K, R}] = S;
@@ -390,6 +393,18 @@ TEST_F(Painting, AReadOnlyColumnIsOnePaleBlock) {
     EXPECT_EQ(S.op(20, 5), Rgb(g->BorderColor()));     // the edges beside it are the previous columns'
     EXPECT_EQ(S.op(41, 5), Rgb(g->BorderColor()));
     EXPECT_EQ(S.op(5, 5), Rgb(vq::resolveColor(g->Color())));
+}
+
+// A closed cell is pale as a read-only column is; the other cells of its column and the column's lines stay
+// as they are.
+TEST_F(Painting, AClosedCellIsPaleInItsOpenColumn) {
+    g->gesloten = {{1, 1}};
+    const auto S = Schilder(*g);
+    EXPECT_EQ(S.op(26, 16), Rgb(g->ReadOnlyColor()));            // cell (1, 1)
+    EXPECT_EQ(S.op(26, 5), Rgb(vq::resolveColor(g->Color())));  // cell (1, 0) above it
+    EXPECT_EQ(S.op(47, 16), Rgb(vq::resolveColor(g->Color())));  // cell (2, 1) beside it
+    EXPECT_EQ(S.op(30, 10), Rgb(g->BorderColor()));             // the line between them
+    EXPECT_NE(g->ReadOnlyColor(), vq::resolveColor(g->Color()));
 }
 
 TEST_F(Painting, BesideAndBelowTheCellsTheFormColourShows) {

@@ -341,6 +341,75 @@ TEST_F(Bewerken, CopyingDownFillsTheCellsBelow) {
     EXPECT_FALSE(g->Popup()->Item(17)->isVisible());  // no row below the last
 }
 
+// A closed cell (a figure the program makes on a row whose other cells are typed) takes input by no road: a
+// click on it leaves the cursor in the open cell above it, which gets what is typed, pasted or deleted
+// then; a column or a block pasted over it, copying down, clearing its row and clearing a block of cells
+// pass it by and fill or empty the open cells only.
+TEST_F(Bewerken, AClosedCellTakesNoInputByAnyRoad) {
+    struct Geval {
+        const char* weg;
+        std::pair<Int32, Int32> van;  // the cursor's cell before
+        std::function<void()> doe;
+        std::vector<Int32> na;
+    };
+    const auto KlikOpGesloten = [this] {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(1, 1).center());
+        vq::processMessages();
+    };
+    const Geval Gevallen[] = {
+        {"typed after a click", {1, 0}, [&] {
+             KlikOpGesloten();
+             Typ("5");
+             Toets(Qt::Key_Return);
+         }, {1, 25, 3, 77, 5, 6, 7, 8}},
+        {"Backspace after a click", {1, 0}, [&] {
+             KlikOpGesloten();
+             Toets(Qt::Key_Backspace);
+             Toets(Qt::Key_Return);
+         }, {1, 0, 3, 77, 5, 6, 7, 8}},
+        {"one value pasted after a click", {1, 0}, [&] {
+             KlikOpGesloten();
+             vq::setClipboardText("9");
+             Toets(Qt::Key_V, Qt::ControlModifier);
+         }, {1, 29, 3, 77, 5, 6, 7, 8}},
+        {"a column pasted from the cell above", {1, 0}, [&] {
+             vq::setClipboardText("9\r\n9\r\n9\r\n");
+             Toets(Qt::Key_V, Qt::ControlModifier);
+         }, {1, 9, 3, 77, 5, 9, 7, 8}},
+        {"a row pasted over its row", {0, 1}, [&] {
+             vq::setClipboardText("9\t9\r\n");
+             Toets(Qt::Key_V, Qt::ControlModifier);
+         }, {1, 2, 9, 77, 5, 6, 7, 8}},
+        {"copied down from the cell above", {1, 0}, [&] {
+             g->Popup()->BijPopup();
+             g->Popup()->Item(17)->trigger();  // "&Doorkopieren"
+             vq::processMessages();
+         }, {1, 2, 3, 77, 5, 2, 7, 2}},
+        {"its row cleared", {0, 1}, [&] { Toets(Qt::Key_Delete, Qt::ControlModifier); }, {1, 2, 0, 77, 5, 6, 7, 8}},
+        {"a block of cells cleared", {1, 0}, [&] {
+             // "Kopieer/wis meerdere cellen...": the column's first three cells chosen and deleted.
+             vqtest::onNextModal([](QWidget* W) {
+                 QWidget* T = W->focusWidget() ? W->focusWidget() : W;
+                 QTest::keyClick(T, Qt::Key_Down, Qt::ShiftModifier);
+                 QTest::keyClick(T, Qt::Key_Down, Qt::ShiftModifier);
+                 QTest::keyClick(T, Qt::Key_Delete);
+             });
+             Toets(Qt::Key_A, Qt::ControlModifier);
+         }, {1, 0, 3, 77, 5, 0, 7, 8}},
+    };
+    for (const auto& G : Gevallen) {
+        Bouw(2, 4, valInt, [](ProefGrid& P) { P.ZetCelGesloten(1, 1, true); });
+        getallen = {1, 2, 3, 77, 5, 6, 7, 8};
+        form->Herbouw();
+        vq::processMessages();
+        Toets(G.van == std::make_pair(1, 0) ? Qt::Key_Tab : Qt::Key_Down);  // from the first cell
+        ASSERT_EQ(Cel(*g), G.van) << G.weg;
+        G.doe();
+        EXPECT_EQ(getallen, G.na) << G.weg;
+        EXPECT_EQ(g->Tekst(1, 1), "77") << G.weg;
+    }
+}
+
 // ---- conversions and insertions
 
 TEST_F(Bewerken, EuroAndGuilderConversionsByKind) {

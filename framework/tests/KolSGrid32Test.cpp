@@ -166,6 +166,20 @@ TEST_F(KolomGrid, AfterLoadingTheCursorStandsInTheFirstEditableColumn) {
     EXPECT_EQ(g->Kolom(), 1);
 }
 
+// Closed cells are no place for the cursor either: after loading it stands in the first open cell of the
+// first editable column, and what is typed goes there.
+TEST_F(KolomGrid, AfterLoadingTheCursorStandsInTheFirstOpenCell) {
+    Bouw(2, 3, valInt, [](ProefGrid& G) {
+        G.ZetKolomReadonly(0, true);
+        G.ZetCelGesloten(1, 0, true);
+        G.ZetCelGesloten(1, 1, true);
+    });
+    EXPECT_EQ(Cel(*g), std::make_pair(1, 2));
+    Typ("5");
+    Toets(Qt::Key_Return);
+    EXPECT_EQ(getallen, (std::vector<Int32>{0, 0, 0, 0, 0, 5}));
+}
+
 // ---- leaving a cell
 
 TEST_F(KolomGrid, LeavingAReadOnlyColumnOrABlockedGridNeedsNoCheck) {

@@ -99,27 +99,10 @@ constexpr std::array<TWereldTotaal, 4> WereldTotalen{
      {"clWereldVerzamel", "Wereldverzamelinkomen", 2, 141},
      {"clWereldPremie", "Premie-inkomen", 2, 146}}};
 
-// A world-income grid whose rest column takes input only on the rows the calculation leaves to the user:
-// the cursor does not stop on the others' rest cells.
-class TWereldGrid : public TKolomGrid {
-public:
-    using TKolomGrid::TKolomGrid;
-    std::vector<bool> RestInvoer;  // per data row
-
-    bool SelectCell(Int32 Kolom, Int32 Rij) override {
-        const Int32 R = Rij - FixedRows();
-        if (Kolom == 2 && R >= 0 && R < static_cast<Int32>(RestInvoer.size()) &&
-            !RestInvoer[static_cast<std::size_t>(R)])
-            return false;
-        return TKolomGrid::SelectCell(Kolom, Rij);
-    }
-};
-
 // A grid of the world-income pages: the caption column of 35 characters, read-only, then amount columns.
-template <class G = TKolomGrid>
-G* WereldGrid(QWidget* E, QWidget* O, const AnsiString& Naam, int X, int Y, Int32 Kolommen, Int32 Rijen,
-              std::initializer_list<AnsiString> Koppen) {
-    auto* R = Maak<G>(E, O, Naam, X, Y);
+TKolomGrid* WereldGrid(QWidget* E, QWidget* O, const AnsiString& Naam, int X, int Y, Int32 Kolommen, Int32 Rijen,
+                       std::initializer_list<AnsiString> Koppen) {
+    auto* R = Maak<TKolomGrid>(E, O, Naam, X, Y);
     R->ZetAfmetingen(Kolommen, Rijen, Kolommen, Rijen);
     R->ZetValidatie(0, valTekst);
     R->ZetMaxKars(0, 35);
@@ -143,13 +126,14 @@ void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
         const auto& Rijen = WereldRijen[I];
         // The partner lines of page 17 are named the fourth.
         static const char* Namen[] = {"KgWereldInkomen1", "KgWereldInkomen2", "", "KgWereldInkomen5"};
-        auto* G = WereldGrid<TWereldGrid>(this, B[I], Namen[I], 24, PaginaBoven, 4,
-                                          static_cast<Int32>(Rijen.size()), {"Inkomen", "Belast NLD", "Rest", "Wereld"});
-        // The rest column takes input; the cells the calculation makes refuse the cursor.
+        auto* G = WereldGrid(this, B[I], Namen[I], 24, PaginaBoven, 4, static_cast<Int32>(Rijen.size()),
+                             {"Inkomen", "Belast NLD", "Rest", "Wereld"});
+        // The rest column takes input; the cells the calculation makes take none.
         G->ZetKolomReadonly(2, false);
         for (std::size_t R = 0; R < Rijen.size(); ++R) {
-            G->ZetCel(0, static_cast<Int32>(R) + G->FixedRows(), WereldKoppen[static_cast<std::size_t>(Rijen[R].Kop)]);
-            G->RestInvoer.push_back(Rijen[R].Rest);
+            const Int32 Rij = static_cast<Int32>(R) + G->FixedRows();
+            G->ZetCel(0, Rij, WereldKoppen[static_cast<std::size_t>(Rijen[R].Kop)]);
+            G->ZetCelGesloten(2, Rij, !Rijen[R].Rest);
         }
         KgWereld[I] = G;
     }
@@ -202,7 +186,7 @@ void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
     KgWereld[2] = KgWereldBox3[2];
     // Page 19: the personal deductions in the columns of the grid above, the inputs and the totals.
     int Y = schermbouw::Onder(*KgWereld[3], 12);
-    KgWereldPga = WereldGrid<TWereldGrid>(this, B[3], "KgWereldPga", 24, Y, 4, 1, {"Aftrek", "Belast NLD", "Rest", "Wereld"});
+    KgWereldPga = WereldGrid(this, B[3], "KgWereldPga", 24, Y, 4, 1, {"Aftrek", "Belast NLD", "Rest", "Wereld"});
     KgWereldPga->ZetKolomReadonly(2, false);
     KgWereldPga->ZetCel(0, KgWereldPga->FixedRows(), "Persoonsgebonden aftrek");
     Y = schermbouw::Onder(*KgWereldPga, 12);

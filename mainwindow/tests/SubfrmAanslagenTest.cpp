@@ -1,17 +1,23 @@
 // The "Aanslagen" screen on the product's main form: the assessment steps of its recalculation, the page
 // rules of the split page, the copy buttons, the allowance entries and the jumps of its value labels.
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string_view>
 
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
+#include "calculation/Rekenstaat.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
@@ -1687,3 +1693,141 @@ TEST_F(WereldinkomenTest, TheAnswerThatOnlyAnUntaxedPensionWasDutchIsGivenAndTak
     EXPECT_FALSE(Bevinding(NietBelast).has_value());
 }
 
+
+// ---- the rest cells the calculation makes
+
+namespace {
+
+// The rows of a world-income page whose rest the calculation makes (a Dutch-only item, a subtotal, box 3 of
+// page 18), by caption; the user types the rest of every other row.
+struct TGemaakteRest {
+    Int32 Pagina;
+    std::vector<std::string> Koppen;
+};
+const TGemaakteRest GemaakteRest[] = {
+    {16, {"Loon en ziektewetuitkering NLD", "Aow, pensioen e.d. NLD", "Subtotaal volgend scherm"}},
+    {17, {"Subtotaal vorig scherm", "Voordeel sparen en beleggen"}},
+    {19, {"Terugontvangen pers.geb.aftrek", "Afkoop lijfrente/neg.premies"}}};
+
+// The colour a cell of the grid is painted in, just inside its top left corner (clear of its text).
+QColor Achtergrond(TKolomGrid& G, Int32 Kolom, Int32 Rij) {
+    return G.viewport()->grab().toImage().pixelColor(G.CellRect(Kolom, Rij + G.FixedRows()).topLeft() + QPoint(1, 1));
+}
+
+void KlikCel(TKolomGrid& G, Int32 Kolom, Int32 Rij, Qt::MouseButton Knop = Qt::LeftButton) {
+    QTest::mouseClick(G.viewport(), Knop, {}, G.CellRect(Kolom, Rij + G.FixedRows()).center());
+    vq::processMessages();
+}
+
+}  // namespace
+
+// A rest cell the calculation makes looks as the read-only "Belast NLD" and "Wereld" cells beside it look; a
+// rest the user types looks as an input. The cursor passes the made ones: Enter walks from one typed rest to
+// the next, and Up walks back, on each page.
+TEST_F(WereldinkomenTest, TheRestCellsTheCalculationMakesLookReadOnlyAndTheCursorPassesThem) {
+    GekwalificeerdeBuitenlander();
+    for (const TGemaakteRest& P : GemaakteRest) {
+        SCOPED_TRACE(P.Pagina);
+        TsubfrmAanslagen& S = Toon(P.Pagina);
+        TKolomGrid& G = *S.KgWereld[static_cast<std::size_t>(P.Pagina - 16)];
+        const QColor Invoer = vq::toQColor(G.Color()), AlleenLezen = vq::toQColor(G.ReadOnlyColor());
+        ASSERT_NE(Invoer, AlleenLezen);
+        std::vector<Int32> Getypt;  // the data rows whose rest the user types
+        std::size_t Gemaakt = 0;
+        for (Int32 R = 0; R < G.RijCount(); ++R) {
+            const AnsiString Kop = Cel(G, 0, R);
+            SCOPED_TRACE(Kop);
+            EXPECT_EQ(Achtergrond(G, 3, R), AlleenLezen);
+            if (std::find(P.Koppen.begin(), P.Koppen.end(), std::string(Kop)) != P.Koppen.end()) {
+                ++Gemaakt;
+                EXPECT_EQ(Achtergrond(G, 2, R), AlleenLezen);
+            } else {
+                Getypt.push_back(R);
+                EXPECT_EQ(Achtergrond(G, 2, R), Invoer);
+            }
+        }
+        EXPECT_EQ(Gemaakt, P.Koppen.size());
+        ASSERT_GE(Getypt.size(), 2u);
+        KlikCel(G, 2, Getypt.front());
+        ASSERT_EQ(G.Rij() - G.FixedRows(), Getypt.front());
+        for (std::size_t I = 1; I < Getypt.size(); ++I) {
+            Toets(Qt::Key_Return);
+            EXPECT_EQ(std::make_pair(G.Kolom(), G.Rij() - G.FixedRows()), std::make_pair(2, Getypt[I]));
+        }
+        for (std::size_t I = Getypt.size() - 1; I > 0; --I) {
+            Toets(Qt::Key_Up);
+            EXPECT_EQ(std::make_pair(G.Kolom(), G.Rij() - G.FixedRows()), std::make_pair(2, Getypt[I - 1]));
+        }
+    }
+}
+
+// A rest cell the calculation makes takes nothing by any road: a click on it is refused with a beep, and what
+// is typed then does not reach it; a column pasted over it and copying down pass it by. The figure the
+// calculation keeps for it stays, and the world income counts the typed rests alone. By hand, with the Dutch
+// wages of 36,000:
+//   "1000", "2000", "3000" pasted at "Winst uit onderneming": 1,000 there, the 2,000 that would fall on the Dutch
+//     wages dropped, 3,000 for "Fooien e.d."; world 36,000 + 1,000 + 3,000 = 40,000
+//   page 2/4: "Voordeel aanmerkelijk belang" 200 copied down ("Doorkopieren"), past box 3, to both exempt
+//     incomes; world 36,000 + 3 x 200 = 36,600
+TEST_F(WereldinkomenTest, ARestCellTheCalculationMakesTakesNothingByAnyRoad) {
+    struct Geval {
+        const char* Weg;
+        Int32 Pagina;
+        std::function<void(TKolomGrid&)> Doe;
+        Int32 Gemaakt;  // the data row of the made rest the road runs over, and its item
+        Int32 Item;
+        std::vector<std::pair<Int32, Int32>> Rest;  // the typed rests afterwards: item, amount
+        const char* Wereld;                          // the world income afterwards; nullptr: not looked at
+        int Piepen;                                  // refused clicks
+    };
+    const Geval Gevallen[] = {
+        {"typed after a click", 16,
+         [](TKolomGrid& G) {
+             KlikCel(G, 2, 0);
+             KlikCel(G, 2, 1);
+             TypEnEnter("5000");
+         },
+         1, 102, {}, nullptr, 1},
+        {"a column pasted", 16,
+         [](TKolomGrid& G) {
+             KlikCel(G, 2, 0);
+             vq::setClipboardText("1000\r\n2000\r\n3000\r\n");
+             Toets(Qt::Key_V, Qt::ControlModifier);
+         },
+         1, 102, {{101, 1000}, {103, 3000}}, "40.000", 0},
+        {"copied down", 17,
+         [](TKolomGrid& G) {
+             KlikCel(G, 2, 1);
+             TypEnEnter("200");
+             KlikCel(G, 2, 1, Qt::RightButton);
+             TKolomPopUp* Menu = G.Popup();
+             if (!Menu->isVisible()) {
+                 // The platform gives the menu event after the press.
+                 const QPoint Punt = G.CellRect(2, 1 + G.FixedRows()).center();
+                 QContextMenuEvent E(QContextMenuEvent::Mouse, Punt, G.viewport()->mapToGlobal(Punt));
+                 QCoreApplication::sendEvent(G.viewport(), &E);
+             }
+             ASSERT_TRUE(Menu->isVisible());
+             QTest::keyClick(Menu, Qt::Key_D);  // "&Doorkopieren"
+             vq::processMessages();
+         },
+         2, 115, {{114, 200}, {116, 200}, {117, 200}}, "36.600", 0},
+    };
+    for (const Geval& C : Gevallen) {
+        SCOPED_TRACE(C.Weg);
+        WisAangifteGegevens();
+        GekwalificeerdeBuitenlander();
+        TsubfrmAanslagen& S = Toon(C.Pagina);
+        TKolomGrid& G = *S.KgWereld[static_cast<std::size_t>(C.Pagina - 16)];
+        const Int32 Berekend = K(0, 1, C.Item);
+        const int Beeps = vq::beepCount();
+        C.Doe(G);
+        EXPECT_EQ(Cel(G, 2, C.Gemaakt), "");
+        EXPECT_EQ(K(0, 1, C.Item), Berekend);
+        for (const auto& [Item, Bedrag] : C.Rest) EXPECT_EQ(K(0, 1, Item), Bedrag) << Item;
+        if (C.Wereld) {
+            EXPECT_EQ(Cel(*S.KgWereldTotaal[static_cast<std::size_t>(C.Pagina - 16)], 3, 0), C.Wereld);
+        }
+        EXPECT_EQ(vq::beepCount() - Beeps, C.Piepen);
+    }
+}

@@ -66,15 +66,32 @@ void TVitCustomGrid::PaintGrid(QPainter& P, const QRect& Clip) {
             C.setPenColor(fixedColor_);
             TekenLijn(C, {X1, 0}, {X1, VastOnder});
         }
-        C.setPenColor(Ci);
+        // A closed cell looks as a read-only one: pale lines where no cell beside it takes input.
+        const bool Volgende = K + 1 < colCount_;
         for (Int32 R = fixedRows_; R < rowCount_ && Y <= Hoogte; ++R) {
             Y += RowHeight(R);
+            const bool Dicht = CelGesloten(K, R) && (R + 1 >= rowCount_ || CelGesloten(K, R + 1));
+            C.setPenColor(Dicht ? readOnlyColor_ : Ci);
             TekenLijn(C, {X0, Y}, {X1, Y});
             Y += Lw;
         }
-        const bool VolgendeGewoon = K + 1 < colCount_ && K + 1 >= fixedCols_ && !KolomAlleenLezen(K + 1);
+        const bool VolgendeGewoon = Volgende && K + 1 >= fixedCols_ && !KolomAlleenLezen(K + 1);
         C.setPenColor(VolgendeGewoon ? L : Ci);
         TekenLijn(C, {X1, VastOnder - Lw}, {X1, Onderkant});
+        // The edge beside a row: in the line colour where a cell on either side takes input.
+        const auto Bleek = [&](Int32 R) {
+            const bool VolgendeOpen = Volgende && K + 1 >= fixedCols_ && !CelAlleenLezen(K + 1, R);
+            return (VasteKolom || CelAlleenLezen(K, R)) && !VolgendeOpen;
+        };
+        Int32 Boven = VastOnder;
+        for (Int32 R = fixedRows_; R < rowCount_ && Boven <= Hoogte; Boven += RowHeight(R) + Lw, ++R) {
+            if (!CelGesloten(K, R) && !(Volgende && CelGesloten(K + 1, R))) continue;
+            const bool Dicht = Bleek(R);
+            C.setPenColor(!Dicht ? L : VasteKolom ? fixedColor_ : readOnlyColor_);
+            // A pale edge takes the corner below it along where the edge goes on pale there.
+            const bool Hoek = Dicht && (R + 1 >= rowCount_ || Bleek(R + 1));
+            TekenLijn(C, {X1, Boven}, {X1, Boven + RowHeight(R) + (Hoek ? Lw : 0)});
+        }
         X0 = X1 + Lw;
     }
 

@@ -395,16 +395,22 @@ TEST_F(Painting, AReadOnlyColumnIsOnePaleBlock) {
     EXPECT_EQ(S.op(5, 5), Rgb(vq::resolveColor(g->Color())));
 }
 
-// A closed cell is pale as a read-only column is; the other cells of its column and the column's lines stay
-// as they are.
-TEST_F(Painting, AClosedCellIsPaleInItsOpenColumn) {
+// A closed cell is pale as a read-only cell is, and so are its lines where no cell beside it takes input; the
+// open cells around it keep their colour and lines.
+TEST_F(Painting, AClosedCellIsPaleAsAReadOnlyCell) {
+    g->alleenLezen = {2};
     g->gesloten = {{1, 1}};
     const auto S = Schilder(*g);
-    EXPECT_EQ(S.op(26, 16), Rgb(g->ReadOnlyColor()));            // cell (1, 1)
-    EXPECT_EQ(S.op(26, 5), Rgb(vq::resolveColor(g->Color())));  // cell (1, 0) above it
-    EXPECT_EQ(S.op(47, 16), Rgb(vq::resolveColor(g->Color())));  // cell (2, 1) beside it
-    EXPECT_EQ(S.op(30, 10), Rgb(g->BorderColor()));             // the line between them
-    EXPECT_NE(g->ReadOnlyColor(), vq::resolveColor(g->Color()));
+    const QRgb Bleek = Rgb(g->ReadOnlyColor()), Lijn = Rgb(g->BorderColor());
+    EXPECT_EQ(S.op(26, 16), Bleek);                             // cell (1, 1)
+    EXPECT_EQ(S.op(30, 21), Bleek);                             // the line under it, the last row's
+    EXPECT_EQ(S.op(41, 16), Bleek);                             // its right edge, beside read-only column 2
+    EXPECT_EQ(S.op(41, 21), Bleek);                             // and the corner where the two meet
+    EXPECT_EQ(S.op(26, 5), Rgb(vq::resolveColor(g->Color())));  // the open cell (1, 0) above it
+    EXPECT_EQ(S.op(30, 10), Lijn);                              // the line between them is the open cell's
+    EXPECT_EQ(S.op(41, 5), Lijn);                               // and so is the open cell's right edge
+    EXPECT_EQ(S.op(20, 16), Lijn);                              // the left edge is the open cell (0, 1)'s
+    EXPECT_NE(Bleek, Lijn);
 }
 
 TEST_F(Painting, BesideAndBelowTheCellsTheFormColourShows) {

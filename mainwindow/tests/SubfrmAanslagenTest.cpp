@@ -1709,9 +1709,14 @@ const TGemaakteRest GemaakteRest[] = {
     {17, {"Subtotaal vorig scherm", "Voordeel sparen en beleggen"}},
     {19, {"Terugontvangen pers.geb.aftrek", "Afkoop lijfrente/neg.premies"}}};
 
-// The colour a cell of the grid is painted in, just inside its top left corner (clear of its text).
+// The colour a cell of the grid is painted in, just inside its top left corner (clear of its text), and the
+// colour of the line at its right.
 QColor Achtergrond(TKolomGrid& G, Int32 Kolom, Int32 Rij) {
     return G.viewport()->grab().toImage().pixelColor(G.CellRect(Kolom, Rij + G.FixedRows()).topLeft() + QPoint(1, 1));
+}
+QColor RechterRand(TKolomGrid& G, Int32 Kolom, Int32 Rij) {
+    const QRect Vak = G.CellRect(Kolom, Rij + G.FixedRows());
+    return G.viewport()->grab().toImage().pixelColor(Vak.right() + 1, Vak.center().y());
 }
 
 void KlikCel(TKolomGrid& G, Int32 Kolom, Int32 Rij, Qt::MouseButton Knop = Qt::LeftButton) {
@@ -1721,8 +1726,8 @@ void KlikCel(TKolomGrid& G, Int32 Kolom, Int32 Rij, Qt::MouseButton Knop = Qt::L
 
 }  // namespace
 
-// A rest cell the calculation makes looks as the read-only "Belast NLD" and "Wereld" cells beside it look; a
-// rest the user types looks as an input. The cursor passes the made ones: Enter walks from one typed rest to
+// A rest cell the calculation makes looks as the read-only "Belast NLD" and "Wereld" cells beside it look, with
+// no line between it and them; a rest the user types looks as an input. The cursor passes the made ones: Enter walks from one typed rest to
 // the next, and Up walks back, on each page.
 TEST_F(WereldinkomenTest, TheRestCellsTheCalculationMakesLookReadOnlyAndTheCursorPassesThem) {
     GekwalificeerdeBuitenlander();
@@ -1741,9 +1746,11 @@ TEST_F(WereldinkomenTest, TheRestCellsTheCalculationMakesLookReadOnlyAndTheCurso
             if (std::find(P.Koppen.begin(), P.Koppen.end(), std::string(Kop)) != P.Koppen.end()) {
                 ++Gemaakt;
                 EXPECT_EQ(Achtergrond(G, 2, R), AlleenLezen);
+                EXPECT_EQ(RechterRand(G, 2, R), AlleenLezen);  // one pale row with the "Wereld" cell
             } else {
                 Getypt.push_back(R);
                 EXPECT_EQ(Achtergrond(G, 2, R), Invoer);
+                EXPECT_NE(RechterRand(G, 2, R), AlleenLezen);
             }
         }
         EXPECT_EQ(Gemaakt, P.Koppen.size());

@@ -67,6 +67,20 @@ void ZetGiftdelenVariant2() {
     }
 }
 
+// A couple computed together over their one Dutch period: the joint entities of the variant the return is
+// computed in, which KiesEntiteit names the pair's for them, hold the pair's personal deductions, each the sum of
+// the two persons' parts, and beside the pair's gift deduction the gifts it is made of as the pair's computation
+// over that period made them (variant 1, entity 6), as the joint entity of variant 1 holds a resident couple's.
+void ZetPaarInVariant2() {
+    using namespace rekenhulp;
+    for (int n : {397, 363, 338, 384, 392, 399}) SomGroepen(2, n);
+    for (int n : {391, 390, 375, 393}) {
+        T(2, 6, n) = T(1, 6, n);
+        T(2, 10, n) = plus(T(2, 8, n), T(2, 9, n));
+        T(2, 2, n) = plus(T(2, 6, n), T(2, 10, n));
+    }
+}
+
 }  // namespace
 
 bool PaarOverNLDPeriode() { return BeideNLDPeriode(0) && !GezamenlijkeCijfers; }
@@ -351,6 +365,7 @@ void SplitsAftrekPerioden() {
     ZetVariant2Prorata(399);
     VerdeelVariant1NaarPerioden(399);
     VerdeelVariant1NaarPerioden(193);
+    if (PaarOverNLDPeriode()) ZetPaarInVariant2();
 }
 
 void BerekenPosten55Reeks(int p) {

@@ -177,6 +177,31 @@ PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdZorgPartner, true) {
     RekenAllesDoor();
 }
 
+// The married couple who both left, each driving a severely disabled child to and from its weekend stays in the
+// Dutch period (the filer 2.500 km for a son born 15 June 1995, the partner 1.000 km for a daughter born 3 March
+// 1997), the partner with study costs of 3.000 (the rubric's own card, all paid in her Dutch period as the
+// deduction screen's share says).
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetWeekendkosten, true) {
+    PaarBeideVertrokken("1");
+    proefaangiften::ProefKaart("1433.00", "C", {{2, 2500}}, "Zoon").VeldA = "15061995";
+    proefaangiften::ProefKaart("1433.00", "G", {{2, 1000}}, "Dochter").VeldA = "03031997";
+    proefaangiften::ProefKaart("1440.30", "E", {{2, 3000}}, "Opleiding");
+    PersoonsItem(1, 6021) = 3000;
+    RekenAllesDoor();
+}
+
+// The married couple who both left, the filer with a periodic gift of 1.200 to his church, the partner with an
+// ordinary gift of 400 and alimony of 3.000 paid to her former husband, all in their Dutch periods.
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatie, true) {
+    PaarBeideVertrokken("1");
+    TKaart& periodiek = proefaangiften::ProefKaart("1470.50", "C", {{3, 1200}}, "Kerk");
+    periodiek.VeldA = "123456782";
+    periodiek.TekstB = "2020123";
+    proefaangiften::ProefKaart("1471.00", "G", {{2, 400}}, "Dierenasiel");
+    proefaangiften::ProefKaart("1410.00", "G", {{2, 3000}}, "Vroegere echtgenoot");
+    RekenAllesDoor();
+}
+
 // The married couple who both left, with wages of 10.000 and 5.000 in their foreign periods.
 PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetBuitenlandsLoon, true) { PaarBeideGeemigreerd("1", 10000, 5000); }
 

@@ -28,7 +28,9 @@ bool EenMBiljet() { return MBiljet[0] || MBiljet[1]; }
 
 // A migrant who does not qualify is taxed over his Dutch period on its own, so each of his periods keeps
 // the care costs and gifts worked against that period's own threshold income; his year's deductions are
-// their sum, and so are the year's parts of the gift computation that the periods show beside it.
+// their sum, and so are the year's parts of the gift computation that the periods show beside it. The
+// year's threshold income, threshold and raise (420, 357-362, 373, 388, 389) stay the year's own
+// computation, which only the report's threshold block for the choice to be taxed as a resident reads.
 bool PeriodenApart(int p) { return MBiljet[p] && !Kwalificeert[p]; }
 
 void TelJaarUitPerioden(int p, std::initializer_list<int> Items) {

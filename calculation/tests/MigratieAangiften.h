@@ -19,6 +19,14 @@ inline void Migrant(int p, const char* Naam, const char* Datum) {
     PersoonsTekst(p, 10155) = Datum;
 }
 
+// A periodic gift of 1.200 to a church, on the card of the person letter given, with the institution's RSIN and
+// the gift's transaction number.
+inline void PeriodiekeGiftKerk(const char* Letter) {
+    TKaart& periodiek = proefaangiften::ProefKaart("1470.50", Letter, {{3, 1200}}, "Kerk");
+    periodiek.VeldA = "123456782";
+    periodiek.TekstB = "2020123";
+}
+
 // A new return of a single filer who left the Netherlands ("e") or came ("i") on 1 August 2020, with
 // wages of the Dutch period.
 inline void Alleenstaande(const char* Richting, Int32 Loon) {
@@ -97,9 +105,7 @@ PROEFAANGIFTE(BouwEmigrantMetGiftenInBeidePerioden, true) {
 // period.
 PROEFAANGIFTE(BouwImmigrantMetGiften, true) {
     Alleenstaande("i", 20000);
-    TKaart& periodiek = proefaangiften::ProefKaart("1470.50", "C", {{3, 1200}}, "Kerk");
-    periodiek.VeldA = "123456782";
-    periodiek.TekstB = "2020123";
+    PeriodiekeGiftKerk("C");
     proefaangiften::ProefKaart("1471.00", "C", {{2, 500}}, "Stichting Goede Doelen");
     RekenAllesDoor();
 }
@@ -190,15 +196,27 @@ PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetWeekendkosten, true) {
     RekenAllesDoor();
 }
 
-// The married couple who both left, the filer with a periodic gift of 1.200 to his church, the partner with an
-// ordinary gift of 400 and alimony of 3.000 paid to her former husband, all in their Dutch periods.
+// The filer's periodic gift of 1.200 to his church, the partner's ordinary gift of 400 and her alimony of 3.000
+// paid to her former husband, on the cards of the person letters given.
+inline void GiftenEnAlimentatie(const char* Aangever, const char* Partner) {
+    PeriodiekeGiftKerk(Aangever);
+    proefaangiften::ProefKaart("1471.00", Partner, {{2, 400}}, "Dierenasiel");
+    proefaangiften::ProefKaart("1410.00", Partner, {{2, 3000}}, "Vroegere echtgenoot");
+}
+
+// The married couple who both left, with those gifts and that alimony in their Dutch periods.
 PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatie, true) {
     PaarBeideVertrokken("1");
-    TKaart& periodiek = proefaangiften::ProefKaart("1470.50", "C", {{3, 1200}}, "Kerk");
-    periodiek.VeldA = "123456782";
-    periodiek.TekstB = "2020123";
-    proefaangiften::ProefKaart("1471.00", "G", {{2, 400}}, "Dierenasiel");
-    proefaangiften::ProefKaart("1410.00", "G", {{2, 3000}}, "Vroegere echtgenoot");
+    GiftenEnAlimentatie("C", "G");
+    RekenAllesDoor();
+}
+
+// The same couple resident all year: wages 45.000 and 25.000, the gifts and the alimony on the year's cards.
+PROEFAANGIFTE(BouwIngezetenEchtpaarMetGiftenEnAlimentatie, true) {
+    proefaangiften::NieuweAangifteMetPartner();
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 45000}}, "Werkgever");
+    proefaangiften::ProefKaart("0110.00", "E", {{3, 25000}}, "Gemeente");
+    GiftenEnAlimentatie("A", "E");
     RekenAllesDoor();
 }
 

@@ -341,9 +341,7 @@ TEST_F(MigratieAftrekKwalificerend, TheWholeYearsThresholdIsSplitOverThePeriods)
 void BouwIngezeteneMetGiften() {
     proefaangiften::NieuweAangifteIngezetene();
     proefaangiften::ProefKaart("0110.00", "A", {{3, 20000}}, "Werkgever");
-    TKaart& periodiek = proefaangiften::ProefKaart("1470.50", "A", {{3, 1200}}, "Kerk");
-    periodiek.VeldA = "123456782";
-    periodiek.TekstB = "2020123";
+    PeriodiekeGiftKerk("A");
     proefaangiften::ProefKaart("1471.00", "A", {{2, 500}}, "Stichting Goede Doelen");
     RekenAllesDoor();
 }

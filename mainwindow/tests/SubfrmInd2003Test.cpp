@@ -349,35 +349,18 @@ TEST_F(IndTest, TheCopyButtonsReachTheCopyFromTheReturn) {
     (*Waardetabel)(GekozenVariant[0], 0, 41) = 0;
 }
 
-namespace {
-
-// A couple married all year and resident all year, wages 45.000 and 25.000, the filer with a periodic gift of 1.200
-// to his church, the partner with an ordinary gift of 400 and alimony of 3.000 paid to her former husband.
-void IngezetenPaarMetGiftenEnAlimentatie() {
-    proefaangiften::NieuweAangifteMetPartner();
-    proefaangiften::ProefKaart("0110.00", "A", {{3, 45000}}, "Werkgever");
-    proefaangiften::ProefKaart("0110.00", "E", {{3, 25000}}, "Gemeente");
-    TKaart& periodiek = proefaangiften::ProefKaart("1470.50", "A", {{3, 1200}}, "Kerk");
-    periodiek.VeldA = "123456782";
-    periodiek.TekstB = "2020123";
-    proefaangiften::ProefKaart("1471.00", "E", {{2, 400}}, "Dierenasiel");
-    proefaangiften::ProefKaart("1410.00", "E", {{2, 3000}}, "Vroegere echtgenoot");
-    RekenAllesDoor();
-}
-
-}  // namespace
-
-// The screen's own buttons take a couple's gifts and alimony over as the pair's: of the resident couple above, and
-// of the same couple who both left on 1 August 2020 with everything in their Dutch periods, computed together over
-// that one period (calculation/tests/MigratieAangiften.h). Either way the periodic gifts are 1.200 (no cultural
-// raise), the ordinary gifts 400 and the alimony 3.000, by the copy ("Kopieer aangifte") and by the take-over
-// ("Overnemen (eind)gegevens uit aangifte").
+// The screen's own buttons take a couple's gifts and alimony over as the pair's: of a resident couple married all
+// year, and of the same couple who both left on 1 August 2020 with everything in their Dutch periods, computed
+// together over that one period (calculation/tests/MigratieAangiften.h). Either way the periodic gifts are 1.200
+// (no cultural raise), the ordinary gifts 400 and the alimony 3.000, by the copy ("Kopieer aangifte") and by the
+// take-over ("Overnemen (eind)gegevens uit aangifte").
 TEST_F(IndTest, TheCopyButtonsTakeOverTheGiftsAndAlimonyOfBothPartnersAlsoOverOneDutchPeriod) {
     Begin();
     TsubfrmInd2003::KopieerHook() = OudKopieer;
-    for (const auto& [Naam, Bouw] : {std::pair{"resident", &IngezetenPaarMetGiftenEnAlimentatie},
-                                     std::pair{"one Dutch period",
-                                               &migratieaangiften::BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatie}}) {
+    const std::pair<const char*, void (*)()> Paren[] = {
+        {"resident", migratieaangiften::BouwIngezetenEchtpaarMetGiftenEnAlimentatie},
+        {"over one Dutch period", migratieaangiften::BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatie}};
+    for (const auto& [Naam, Bouw] : Paren) {
         SCOPED_TRACE(Naam);
         Weg();
         Bouw();

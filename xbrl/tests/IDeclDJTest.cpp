@@ -99,6 +99,15 @@ protected:
                 if (f.rfind(n + "=", 0) == 0 || f.rfind(n + "[VJ]=", 0) == 0) r.push_back(f);
         return r;
     }
+    // The facts among Namen that the filer's and the partner's message carry for the return Bouw builds.
+    void BeideBerichten(const char* Naam, void (*Bouw)(), const std::vector<std::string>& Namen,
+                        const std::vector<std::string>& Aangever, const std::vector<std::string>& Partner) {
+        Bouw();
+        ASSERT_TRUE(Maak(0).Fill()) << Naam;
+        EXPECT_EQ(Alleen(Namen), Aangever) << Naam;
+        ASSERT_TRUE(Maak(1).Fill()) << Naam;
+        EXPECT_EQ(Alleen(Namen), Partner) << Naam;
+    }
     int Meldingen(int Level, const std::string& Deel) const {
         int n = 0;
         for (const auto& m : bouwer->Meldingen)
@@ -501,13 +510,7 @@ TEST_F(IDeclDJTest, ACoupleOverOneDutchPeriodSendsThePairsDeductions) {
           "IncomeAfterPersonAttachedDeductionBox1=44312", "ExtraordinaryExpenditureHealthDeductibleTotalAmount=688",
           "ExtraordinaryExpenditureHealthDeductibleAmountPartyFilingTaxReturnPart=688"}},
     };
-    for (const auto& g : gevallen) {
-        g.Bouw();
-        ASSERT_TRUE(Maak(0).Fill()) << g.Naam;
-        EXPECT_EQ(Alleen(namen), g.Aangever) << g.Naam;
-        ASSERT_TRUE(Maak(1).Fill()) << g.Naam;
-        EXPECT_EQ(Alleen(namen), partner) << g.Naam;
-    }
+    for (const auto& g : gevallen) BeideBerichten(g.Naam, g.Bouw, namen, g.Aangever, partner);
 }
 
 // The messages of a couple who both left on one day and confirmed one Dutch period, computed together over it
@@ -551,13 +554,7 @@ TEST_F(IDeclDJTest, ACoupleOverOneDutchPeriodSendsThePairsTotalBesideEachPart) {
           "MaintenanceObligationsPeriodicPaymentsPartyFilingTaxReturnPart=3000",
           "MaintenanceObligationsPeriodicPaymentsTotal=3000"}},
     };
-    for (const auto& g : gevallen) {
-        g.Bouw();
-        ASSERT_TRUE(Maak(0).Fill()) << g.Naam;
-        EXPECT_EQ(Alleen(namen), g.Aangever) << g.Naam;
-        ASSERT_TRUE(Maak(1).Fill()) << g.Naam;
-        EXPECT_EQ(Alleen(namen), g.Partner) << g.Naam;
-    }
+    for (const auto& g : gevallen) BeideBerichten(g.Naam, g.Bouw, namen, g.Aangever, g.Partner);
 }
 
 // The request for the special rate on a lump-sum annuity settlement that the partner's message sends is the one

@@ -125,6 +125,9 @@ void WisPartnerGegevens(bool herbereken) {
         for (int i = 1; i <= AantalWaardeItems; ++i) T(v, 1, i) = 0;
     Rekenwaarden[1] = 0;
     Persoonsblok[1].fill(0);
+    // The rest column of the partner's world income is typed on the Wereld/PH pages: it goes with the
+    // partner's other data, or a partner entered later would meet it in the 90 % test and the message.
+    KorteWaardetabel[1][1] = {};
     for (int i = 6342; i <= 6349; ++i) PersoonsItem(0, i) = 0;
     Totaaltabel[1].fill(0);
     Inhaalruimtetabel[1] = {};
@@ -191,6 +194,8 @@ struct TJoinAangifte::TBeeld {
     std::array<AnsiString, 3> IndNotities;
     std::array<std::array<Int32, 30>, MiddelingJaren> Middeling{};
     std::vector<TOndernemingsrecord> Ondernemingen;
+    // The filer's world-income rest column, typed on the Wereld/PH pages.
+    std::array<Int32, 70> WereldRest{};
 };
 
 TJoinAangifte::TJoinAangifte() : beeld_(std::make_unique<TBeeld>()) {}
@@ -204,6 +209,7 @@ void TJoinAangifte::Bewaar() {
     b.Persoonsblok = Persoonsblok[0];
     b.Totalen = Totaaltabel[0];
     b.Inhaalruimte = Inhaalruimtetabel[0];
+    b.WereldRest = KorteWaardetabel[0][1];
     for (int i = 10001; i <= 10200; ++i)
         b.Teksten[i - 10001] = (i >= 10004 && i <= 10011) ? AnsiString() : PersoonsTekst(0, i).substr(0, 40);
     b.Codes = Persoonscodes[0];
@@ -240,6 +246,7 @@ void TJoinAangifte::Herstel() {
     Persoonsblok[0] = b.Persoonsblok;
     Totaaltabel[0] = b.Totalen;
     Inhaalruimtetabel[0] = b.Inhaalruimte;
+    KorteWaardetabel[0][1] = b.WereldRest;
     for (int i = 10001; i <= 10200; ++i)
         if (i < 10004 || i > 10011) PersoonsTekst(0, i) = b.Teksten[i - 10001];
     Persoonscodes[0] = b.Codes;

@@ -9,6 +9,7 @@
 #include "calculation/Rekentabbladen.h"
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
+#include "foundation/UsrData.h"
 #include "returndata/FiscDat.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/Persoonsgegevens.h"
@@ -41,6 +42,16 @@ AnsiString DagVerder(const AnsiString& d, int stap) {
     return Ddmm(stap > 0 ? VolgendeDag(d) : VorigeDag(d));
 }
 
+// A migration date of six digits (ddmmyy), as a stored return may hold it, is read as the Persoon screen
+// stores a date typed so: ddmmyyyy. The check, the printouts and the message then read the date the
+// periods were computed from.
+void MigratiedatumVoluit(AnsiString& Datum) {
+    if (Datum.size() != 6 || !IsGeldigeDatum(Datum)) return;
+    TVeldWaarde Waarde;
+    StringToType(Datum, valDatumEE, 0, Waarde);
+    if (Waarde.Tekst.size() == 8) Datum = Waarde.Tekst;
+}
+
 void ZetRegeling(Int32 code) {
     for (int v : {0, 2})
         for (int e = 0; e <= 1; ++e) T(v, e, 466) = code;
@@ -50,6 +61,8 @@ void ZetRegeling(Int32 code) {
 
 bool HeeftNLDPeriode(int p) { return IsMBiljet[Pers(p)]; }
 bool HeeftBuitenlandsePeriode(int p) { return IsCBiljet[Pers(p)]; }
+
+const AnsiString& Migratiekeus() { return PersoonsCode(0, 12080); }
 
 void BepaalPersoonlijkeSituatie() {
     BepaalPartnerSituatie();
@@ -132,7 +145,8 @@ void BepaalMigratie() {
     ZelfdeNLDPeriode = false;
     if (!HeeftNLDPeriode(0) && !HeeftNLDPeriode(1)) return;
 
-    Emigratie = Code(0, 12080) == "e";
+    for (int p = 0; p <= 1; ++p) MigratiedatumVoluit(Tekst(p, 10155));
+    Emigratie = Migratiekeus() == "e";
     if (PartnerAanwezig == 2) Tekst(0, 10016) = "0101-3112";
     if (Tekst(1, 10155).empty()) Tekst(1, 10155) = Tekst(0, 10155);
     for (int p = 0; p <= 1; ++p) {

@@ -27,6 +27,10 @@ inline Int32& VerblijfsperiodeSoort = SituatieNummer;
 
 bool HeeftNLDPeriode(int p);
 bool HeeftBuitenlandsePeriode(int p);
+// The couple's one migration kind ("e" emigration, "i" immigration, empty while not chosen): the Persoon
+// screen asks it once, in the filer's code 12080, for whichever of the two has a Dutch period. The
+// partner's own code 12080 is never asked and counts for nothing.
+const AnsiString& Migratiekeus();
 
 void BepaalPersoonlijkeSituatie();
 void BepaalBelastingplicht();

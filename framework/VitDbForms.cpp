@@ -1,6 +1,9 @@
 #include "framework/VitDbForms.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <string_view>
 
 #include "foundation/Bestanden.h"
 #include "foundation/ExtFunc.h"
@@ -52,21 +55,30 @@ std::optional<std::string> lockInhoud(const AnsiString& Lock) { return rt::files
 
 AnsiString lockNaam(TVitDbHoofdForm& H, const AnsiString& Naam) { return Naam + "." + H.LockExtensie(); }
 
-// The folder a return lies in, as its name reaches it now (through any link on the way): its device and inode,
-// "" when there is none. Not its change time, which every file made in it moves on.
-AnsiString MapIdentiteit(const AnsiString& Naam) {
-    const auto Id = rt::files::fileIdentity(MapVanPad(Naam) + ".");
-    if (!Id) return {};
-    return std::to_string(Id->device) + ":" + std::to_string(Id->inode);
+// The line that names one claim: this copy of the program and the moment, with a count for two claims of one
+// moment.
+AnsiString ClaimRegel() {
+    static std::atomic<unsigned long long> Teller{0};
+    const auto Moment = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    return rt::process::instanceTag() + " " + std::to_string(Moment) + " " + std::to_string(++Teller);
+}
+
+// The claim's line of what a lock holds: its second line.
+AnsiString ClaimVan(std::string_view Inhoud) {
+    const std::size_t Eerste = Inhoud.find("\r\n");
+    if (Eerste == std::string_view::npos) return {};
+    const std::string_view Rest = Inhoud.substr(Eerste + 2);
+    const std::size_t Tweede = Rest.find("\r\n");
+    return AnsiString(Tweede == std::string_view::npos ? Rest : Rest.substr(0, Tweede));
 }
 
 }  // namespace
 
 AnsiString LockIdentiteit(const AnsiString& Lock) {
-    const auto Id = rt::files::fileIdentity(Lock);
-    if (!Id) return {};
-    return std::to_string(Id->device) + ":" + std::to_string(Id->inode) + ":" + std::to_string(Id->seconds) + "." +
-           std::to_string(Id->nanoseconds);
+    const auto Inhoud = lockInhoud(Lock);
+    return Inhoud ? ClaimVan(*Inhoud) : AnsiString();
 }
 
 void ZetNaLockControleVoorTest(std::function<void(const AnsiString&)> Hook) { naLockControle() = std::move(Hook); }
@@ -114,10 +126,7 @@ bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
     if (rt::files::entryExists(Lock)) return Kies();
     // 5: one exclusive create, so that two users never both claim the return
     if (naLockControle()) naLockControle()(Lock);
-    if (rt::files::createExclusive(Lock, Naam + "\r\n")) {
-        NeemLockAan(Naam);
-        return true;
-    }
+    if (MaakLock(Naam)) return true;
     const int Fout = rt::lastError();
     if (Fout == rt::winerr::kFileExists && rt::files::entryExists(Lock)) return Kies();
     // Ignore opens the return without a lock of its own: there is nothing to release later.
@@ -128,36 +137,47 @@ bool TVitDbHoofdForm::BestandsToegang(const AnsiString& Bestand) {
 }
 
 void TVitDbHoofdForm::HeropenBestand(const AnsiString& Bestand) {
-    // The last run's own lock is ours to release, but only while it is the very file that run left: another
+    // The last run's own lock is ours to release, but only while it still holds that run's claim: another
     // user may have taken the return over since. Otherwise the claim shows the three choices. A return the
     // last run held read-only had none.
     if (!Bestand.empty() && !VorigAlleenLezen && !JoinModus()) {
         const AnsiString Naam = ZonderAangifteExtensie(Bestand);
         const AnsiString Vorige = HeeftInibestand() ? Inibestand().readString(Sectie(), LockIdentiteitSleutel, "") : "";
         const AnsiString Houder = HeeftInibestand() ? Inibestand().readString(Sectie(), LockHouderSleutel, "") : "";
-        const AnsiString Lock = lockNaam(*this, Naam);
         // Taken by a copy that has ended (or that the user said no longer runs), or by this process itself;
-        // settings of a version that did not record the taker leave it to the identity alone, as it did then.
+        // settings of a version that did not record the taker leave it to the claim alone, as it did then.
         const bool Vrij = Houder.empty() || Houder == rt::process::instanceTag() || ExemplaarBeeindigd(Houder);
-        if (!Vorige.empty() && Vrij && LockIdentiteit(Lock) == Vorige && lockInhoud(Lock) == Naam + "\r\n")
-            NeemLockAan(Naam);
+        const std::string Inhoud = Naam + "\r\n" + Vorige + "\r\n";
+        TGehoudenLock L{Naam, Inhoud, {}, {}};
+        if (!Vorige.empty() && Vrij && lockInhoud(lockNaam(*this, Naam)) == Inhoud &&
+            L.Map.openParentOf(lockNaam(*this, Naam), L.LockNaam))
+            NeemLockAan(std::move(L));
     }
     TVitHoofdForm::HeropenBestand(Bestand);
 }
 
-void TVitDbHoofdForm::NeemLockAan(const AnsiString& Bestand) {
-    const AnsiString Naam = ZonderAangifteExtensie(Bestand);
-    const AnsiString Lock = lockNaam(*this, Naam);
-    TGehoudenLock Nieuw{Naam, LockIdentiteit(Lock), lockInhoud(Lock), MapIdentiteit(Naam)};
+bool TVitDbHoofdForm::MaakLock(const AnsiString& Naam) {
+    TGehoudenLock L{Naam, Naam + "\r\n" + ClaimRegel() + "\r\n", {}, {}};
+    // Made in the folder held from now on, by one create: a third program that claims the return at the same
+    // moment keeps it.
+    if (!L.Map.openParentOf(lockNaam(*this, Naam), L.LockNaam) ||
+        !rt::files::createExclusive(L.Map, L.LockNaam, L.Inhoud))
+        return false;
+    NeemLockAan(std::move(L));
+    return true;
+}
+
+void TVitDbHoofdForm::NeemLockAan(TGehoudenLock Lock) {
+    const AnsiString Claim = ClaimVan(Lock.Inhoud);
     const auto Oud = std::find_if(gehoudenLocks_.begin(), gehoudenLocks_.end(),
-                                  [&](const TGehoudenLock& L) { return L.Naam == Naam; });
-    if (Oud != gehoudenLocks_.end()) *Oud = std::move(Nieuw);
-    else gehoudenLocks_.push_back(std::move(Nieuw));
+                                  [&](const TGehoudenLock& L) { return L.Naam == Lock.Naam; });
+    if (Oud != gehoudenLocks_.end()) *Oud = std::move(Lock);
+    else gehoudenLocks_.push_back(std::move(Lock));
     // Not written (the settings file refused it), the next run after an improper end cannot tell the lock as
     // its own and shows the three choices: the safe side. The migration tool's slave names no return as open
-    // (RegistreerHuidigBestand), so nothing would look for the lock's identity.
+    // (RegistreerHuidigBestand), so nothing would look for the lock's claim.
     if (!Onbewaakt && !IsMigrationSlave() && HeeftInibestand()) {
-        (void)Inibestand().writeString(Sectie(), LockIdentiteitSleutel, LockIdentiteit(Lock));
+        (void)Inibestand().writeString(Sectie(), LockIdentiteitSleutel, Claim);
         (void)Inibestand().writeString(Sectie(), LockHouderSleutel, rt::process::instanceTag());
     }
 }
@@ -170,27 +190,31 @@ bool TVitDbHoofdForm::NeemOver(const AnsiString& Naam, AnsiString& Reden) {
         Reden = rt::winErrorText(rt::lastError());
         return false;
     }
-    // Made by one create: a third program that claimed the return in between keeps it.
-    if (!rt::files::createExclusive(Lock, Naam + "\r\n")) {
+    if (!MaakLock(Naam)) {
         Reden = rt::winErrorText(rt::lastError());
         return false;
     }
-    NeemLockAan(Naam);
     return true;
 }
 
-bool TVitDbHoofdForm::IsEigenLock(const AnsiString& Naam) const {
+const TVitDbHoofdForm::TGehoudenLock* TVitDbHoofdForm::GehoudenLock(const AnsiString& Naam) const {
     const auto L = std::find_if(gehoudenLocks_.begin(), gehoudenLocks_.end(),
                                 [&](const TGehoudenLock& G) { return G.Naam == Naam; });
-    if (L == gehoudenLocks_.end()) return false;
-    const AnsiString Lock = Naam + "." + const_cast<TVitDbHoofdForm*>(this)->LockExtensie();
-    return !L->Identiteit.empty() && LockIdentiteit(Lock) == L->Identiteit && lockInhoud(Lock) == L->Inhoud;
+    return L == gehoudenLocks_.end() ? nullptr : &*L;
+}
+
+bool TVitDbHoofdForm::IsEigenLock(const AnsiString& Naam) const {
+    const TGehoudenLock* L = GehoudenLock(Naam);
+    return L && lockInhoud(Naam + "." + const_cast<TVitDbHoofdForm*>(this)->LockExtensie()) == L->Inhoud;
+}
+
+bool TVitDbHoofdForm::EigenLockInMap(const TGehoudenLock& L) {
+    const auto Inhoud = rt::files::readFileBytes(L.Map, L.LockNaam, 4096);
+    return Inhoud && std::string(Inhoud->begin(), Inhoud->end()) == L.Inhoud;
 }
 
 bool TVitDbHoofdForm::HoudtLock(const AnsiString& Bestand) {
-    if (Bestand.empty()) return false;
-    const AnsiString Naam = ZonderAangifteExtensie(Bestand);
-    return std::any_of(gehoudenLocks_.begin(), gehoudenLocks_.end(), [&](const TGehoudenLock& L) { return L.Naam == Naam; });
+    return !Bestand.empty() && GehoudenLock(ZonderAangifteExtensie(Bestand));
 }
 
 bool TVitDbHoofdForm::LockOvergenomen(const AnsiString& Bestand) {
@@ -200,10 +224,12 @@ bool TVitDbHoofdForm::LockOvergenomen(const AnsiString& Bestand) {
 
 bool TVitDbHoofdForm::MapVervangen(const AnsiString& Bestand) {
     if (Bestand.empty() || JoinModus()) return false;
+    // Our lock is no longer under the return's name, yet still in the folder it was made in: the name now
+    // reaches another folder (a link or a folder put in the place of the one moved aside). A share mounted
+    // again reaches the same folder, with our lock in it; a lock taken over is gone from that folder too.
     const AnsiString Naam = ZonderAangifteExtensie(Bestand);
-    const auto L = std::find_if(gehoudenLocks_.begin(), gehoudenLocks_.end(),
-                                [&](const TGehoudenLock& G) { return G.Naam == Naam; });
-    return L != gehoudenLocks_.end() && !L->Map.empty() && MapIdentiteit(Naam) != L->Map;
+    const TGehoudenLock* L = GehoudenLock(Naam);
+    return L && !IsEigenLock(Naam) && EigenLockInMap(*L);
 }
 
 void TVitDbHoofdForm::BestandVrijgeven(const AnsiString& Bestand) {
@@ -211,21 +237,20 @@ void TVitDbHoofdForm::BestandVrijgeven(const AnsiString& Bestand) {
     if (Bestand.empty() || JoinModus() || !HoudtLock(Bestand)) return;
     const AnsiString Naam = ZonderAangifteExtensie(Bestand);
     const AnsiString Lock = Naam + "." + LockExtensie();
-    const auto Vergeet = [&] { std::erase_if(gehoudenLocks_, [&](const TGehoudenLock& L) { return L.Naam == Naam; }); };
-    // A lock that is no longer the one we hold is another user's, who took the return over: it stays.
-    if (rt::files::entryExists(Lock) && !IsEigenLock(Naam)) {
-        Vergeet();
-        return;
-    }
+    const TGehoudenLock& L = *GehoudenLock(Naam);
+    AnsiString Reden;
     // The name itself goes, never what it points to: a lock taken over may be a symbolic link, and its
     // target's write bits are not the lock's to change. Only a regular file's read-only flag is passed over.
-    if (!rt::files::entryExists(Lock) || rt::files::deleteFile(Lock, rt::files::isRegularFile(Lock))) {
-        Vergeet();
-        return;
-    }
-    const AnsiString Reden = rt::winErrorText(rt::lastError());
-    if (!rt::files::entryExists(Lock)) {  // gone meanwhile: nothing left to release
-        Vergeet();
+    // A lock that no longer holds what we wrote is another user's, who took the return over: it stays.
+    if (IsEigenLock(Naam) && !rt::files::deleteFile(Lock, rt::files::isRegularFile(Lock)) &&
+        rt::files::entryExists(Lock))
+        Reden = rt::winErrorText(rt::lastError());
+    // Ours in the folder it was made in, which its name no longer reaches (moved aside): it goes there, or
+    // the return would stay in use for good once the folder is put back.
+    if (Reden.empty() && EigenLockInMap(L) && !L.Map.deleteFile(L.LockNaam, true) && L.Map.info(L.LockNaam))
+        Reden = rt::winErrorText(rt::lastError());
+    if (Reden.empty()) {
+        std::erase_if(gehoudenLocks_, [&](const TGehoudenLock& G) { return G.Naam == Naam; });
         return;
     }
     // A lock that cannot be deleted stays ours: a later release tries again.

@@ -4,16 +4,21 @@
 // the open dialog and the help-desk mail.
 //
 // The lock file lies beside the return, named after it with the extension A21$, and holds one line with
-// the return's full path without extension. It lives from the claim until the release; the program
-// deletes only a lock file it created or took over, never one of a return it holds read-only, and only
-// while it is still that file (another user may have taken the return over since). A take-over replaces the
-// other's lock by one of this program's own, so that the other program can tell.
+// the return's full path without extension, and after it a line that names the claim: the copy of the program
+// that made it (machine, boot, process and its start) and the moment, so that every claim's lock holds what no
+// other lock holds. It lives from the claim until the release; the program deletes only a lock file it created
+// or took over, never one of a return it holds read-only, and only while it still holds what this program wrote
+// (another user may have taken the return over since). A take-over replaces the other's lock by one of this
+// program's own, so that the other program can tell. The lock is told by what it holds, never by what the file
+// system says of the file: a share mounted again reports other device numbers, and a tool that touches the
+// file's bits moves its change time.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/VitForms.h"
+#include "platform/rt/Folder.h"
 
 class TVitDbHoofdForm : public TVitHoofdForm {
 public:
@@ -37,26 +42,34 @@ public:
     bool LockGehouden() { return HoudtLock(HuidigBestand); }
 
 private:
-    // Records the lock as it stands now as this program's (and, for the open return, in the settings, so
-    // that the next run after an improper end can tell it from a lock made since).
-    void NeemLockAan(const AnsiString& Naam);
+    struct TGehoudenLock {
+        AnsiString Naam;  // the return without extension
+        std::string Inhoud;  // what the lock holds: the return's line and the claim's
+        // The folder the lock was made in, held open: the lock is found there also when the folder has been
+        // moved aside and its name given to another folder or a link.
+        rt::files::Folder Map;
+        AnsiString LockNaam;  // the lock's plain name in Map
+    };
+    // Makes our lock for Naam, in the folder its name reaches now; false (last error set) when it cannot.
+    bool MaakLock(const AnsiString& Naam);
+    // Records a lock this program holds (and, for the open return, its claim in the settings, so that the next
+    // run after an improper end can tell it from a lock made since).
+    void NeemLockAan(TGehoudenLock Lock);
     // Replaces another's lock by one of our own; false, with the reason in Reden, when the other's cannot be
     // deleted (a share whose sticky bit keeps it, a folder under its name) or ours cannot be made in its place.
     bool NeemOver(const AnsiString& Naam, AnsiString& Reden);
-    // Whether the lock on disk is still the one recorded for Naam.
+    // Whether the lock under the return's name still holds what we wrote.
     bool IsEigenLock(const AnsiString& Naam) const;
-    struct TGehoudenLock {
-        AnsiString Naam;  // the return without extension
-        AnsiString Identiteit;
-        std::optional<std::string> Inhoud;
-        AnsiString Map;  // the folder the lock was made in, as its name reached it then (MapIdentiteit)
-    };
+    // Whether the lock in the folder it was made in, wherever that folder is now, still holds what we wrote.
+    static bool EigenLockInMap(const TGehoudenLock& L);
+    const TGehoudenLock* GehoudenLock(const AnsiString& Naam) const;
     // The returns whose lock this program created or took over: the open return's, and during save-as also
     // the new name's. Names are told apart exactly.
     std::vector<TGehoudenLock> gehoudenLocks_;
 };
 
-// The identity of the file under a lock's name as the settings keep it ("" when there is none).
+// What tells a lock of this program from every other: its second line, the claim's, as the settings keep it (""
+// when the file under the lock's name has none).
 AnsiString LockIdentiteit(const AnsiString& Lock);
 // The settings key of the open return's lock identity.
 inline constexpr const char* LockIdentiteitSleutel = "Huidig_Lockbestand";

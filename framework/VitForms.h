@@ -606,6 +606,8 @@ public:
     // The save question says it once and lets the user go on without saving, since the save may never succeed
     // again. A save that succeeds or a return cleared forgets it.
     AnsiString OpslagGevolg;
+    // The OpslagGevolg a failure message last said: the 5-minute save says it no more (it only logs its failure).
+    AnsiString OpslagGevolgGezegd;
     AnsiString ProductTekst;
     // Shared with the news reader's worker; set at destruction.
     TRSSReader::StopVlag RSSStop;

@@ -211,9 +211,14 @@ bool TVitHoofdForm::AutomatischOpslaan() {
         SchrijfGegevens();
         return true;
     } catch (...) {
-        // 5
-        ErrorMessage("Fout bij het opslaan van " + HuidigBestand + "\n" + "\r" + FoutTekst(std::current_exception()),
-                     mtError, mbOK, HelpBestanden, false);
+        // 5; a failure that leaves work done for the return undone says so, as every failed save of it does, but
+        // once: the timer comes back every 5 minutes, and such a save may never succeed again (a return taken
+        // over). Later ones are only logged.
+        const bool Gezegd = !OpslagGevolg.empty() && OpslagGevolgGezegd == OpslagGevolg;
+        ErrorMessage("Fout bij het opslaan van " + HuidigBestand + "\n" + "\r" + FoutTekst(std::current_exception()) +
+                         (OpslagGevolg.empty() ? AnsiString() : "\r\n\r\n" + OpslagGevolg),
+                     mtError, mbOK, HelpBestanden, Gezegd);
+        OpslagGevolgGezegd = OpslagGevolg;
         return false;
     }
 }

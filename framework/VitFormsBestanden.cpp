@@ -70,10 +70,12 @@ bool VraagOpslaanMetGevolg(TVitHoofdForm& H) {
         return true;
     } catch (...) {
         const AnsiString Gevolg = GevolgGezegd ? AnsiString() : "\r\n\r\n" + H.OpslagGevolg;
-        if (ErrorMessage("Fout bij het opslaan van " + HuidigBestand + "\n\r" + FoutTekst(std::current_exception()) +
+        const Int32 Antwoord =
+            ErrorMessage("Fout bij het opslaan van " + HuidigBestand + "\n\r" + FoutTekst(std::current_exception()) +
                              Gevolg + "\r\n\r\n" + "Wilt u het bestand sluiten zonder op te slaan?",
-                         mtError, mbYes | mbNo, HelpBestandenCode, false) != mrYes)
-            return false;
+                         mtError, mbYes | mbNo, HelpBestandenCode, false);
+        H.OpslagGevolgGezegd = H.OpslagGevolg;
+        if (Antwoord != mrYes) return false;
         Gewijzigd = false;
         return true;
     }
@@ -356,6 +358,7 @@ void TVitHoofdForm::SchrijfGegevens() {
     // 5
     Gewijzigd = false;
     OpslagGevolg.clear();
+    OpslagGevolgGezegd.clear();
 }
 
 bool TVitHoofdForm::Opslaan() {
@@ -386,6 +389,7 @@ bool TVitHoofdForm::Opslaan() {
         ErrorMessage("Fout bij het opslaan van " + HuidigBestand + "\n\r" + FoutTekst(std::current_exception()) +
                          (OpslagGevolg.empty() ? AnsiString() : "\r\n\r\n" + OpslagGevolg),
                      mtError, mbOK | mbHelp, HelpBestandenCode, false);
+        OpslagGevolgGezegd = OpslagGevolg;
         return false;
     }
 }

@@ -361,6 +361,7 @@ void TVitHoofdForm::ResetAlles() {
     ZetDocumentID(0);
     Gewijzigd = false;
     OpslagGevolg.clear();
+    OpslagGevolgGezegd.clear();
     // 2
     VulCaption();
     WisPaginaNotities();

@@ -44,7 +44,9 @@ struct TWereldRij {
     bool Rest;
 };
 
-// The main grid of pages 16, 17 and 19; page 18 has the box-3 grids instead.
+// The main grid of pages 16, 17 and 19; page 18 has the box-3 grids instead. Page 17 holds the three
+// further income rows the user types (substantial interest and the two exempt incomes) and two rows the
+// calculation makes: the subtotal carried from page 16 and the box-3 benefit that page 18 works out.
 const std::array<std::vector<TWereldRij>, 4> WereldRijen{
     std::vector<TWereldRij>{{0, 101, true},
                             {1, 102, false},

@@ -195,8 +195,11 @@ void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
             VraagNaEerderePlaatsing(Werk);
             PlaatsVerzendbestanden(Werk);
             // A save that fails now leaves the messages placed and the approval in memory only: its message
-            // says so, once.
-            if (Vergrendeld) H.OpslaanEnVrijgeven(OpslagNaPlaatsenGevolg(Werk));
+            // says so, once. A return not locked after sending is not saved here, yet its changes record the
+            // same: every later save that fails says so, the close says what "Nee" leaves undone, and the
+            // changes go under another name only when the user says so.
+            if (Vergrendeld) H.OpslaanEnVrijgeven(OpslagNaPlaatsenGevolg(Werk, true));
+            else if (!H.AlleenLezen) H.OpslagGevolg = OpslagNaPlaatsenGevolg(Werk, false);
         } else if (Antwoord == mrNo) {
             if (H.AlleenLezen) VerzendactieHeropenMetAkkoord(H);
             if (Aangiftemedium(0) != "a") MarkeerAfgekeurd(0);

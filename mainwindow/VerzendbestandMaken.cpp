@@ -434,10 +434,11 @@ void VraagNaEerderePlaatsing(TVerzendWerk& Werk) {
     for (int P : Eerder) Werk.EerderGeplaatst[static_cast<std::size_t>(P)] = true;
 }
 
-AnsiString OpslagNaPlaatsenGevolg(const TVerzendWerk& Werk) {
+AnsiString OpslagNaPlaatsenGevolg(const TVerzendWerk& Werk, bool Vergrendelen) {
     const int Geplaatst = (Werk.InQtr[0] ? 1 : 0) + (Werk.InQtr[1] ? 1 : 0);
-    const AnsiString NietOpgeslagen = "het akkoord van de klant is niet opgeslagen en de aangifte is niet vergrendeld.";
-    if (Geplaatst == 0) return "Het akkoord van de klant is niet opgeslagen en de aangifte is niet vergrendeld.";
+    const AnsiString NietOpgeslagen = AnsiString("het akkoord van de klant is niet opgeslagen") +
+                                      (Vergrendelen ? " en de aangifte is niet vergrendeld." : ".");
+    if (Geplaatst == 0) return "H" + NietOpgeslagen.substr(1);
     return (Geplaatst == 1 ? "Het verzendbestand is" : "De verzendbestanden zijn") +
            AnsiString(" ter verzending in QTR geplaatst, maar ") + NietOpgeslagen;
 }

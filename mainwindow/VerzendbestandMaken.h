@@ -101,8 +101,9 @@ AnsiString PlaatsVerzendbestanden(TVerzendWerk& Werk);
 // before (by an approval whose saving failed, or that was not kept). The user is asked whether to place them
 // again; No marks them placed before, and the placing leaves them as they are.
 void VraagNaEerderePlaatsing(TVerzendWerk& Werk);
-// What a save that failed after a placing leaves undone, said with its failure.
-AnsiString OpslagNaPlaatsenGevolg(const TVerzendWerk& Werk);
+// What a save that failed after a placing leaves undone, said with its failure: the client's approval and, on the
+// road that locks the return after the placing (Vergrendelen), the lock.
+AnsiString OpslagNaPlaatsenGevolg(const TVerzendWerk& Werk, bool Vergrendelen);
 // The kept file back into the person's send file for placing, or made again when it is gone and the user
 // wants it. A file larger than any message, one the check refuses, one that differs from the file made under
 // this run number, one in a folder that is a link or one that is a link itself raises the refusal; one that

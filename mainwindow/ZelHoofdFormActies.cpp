@@ -29,6 +29,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/WinError.h"
 #include "print/Brieven.h"
@@ -771,8 +772,8 @@ void TZelHoofdForm::axOpnieuwConverterenExecute() {
         // 2. Where the conversion's file window opens too.
         const AnsiString VorigJaar = VorigJaarOpslaggebied(*this).Map;
         // 3. Last year's return is stored as "<name>.A20A", which the pattern "<name>.A20" matches only through
-        // the short names of another file system: the first list shows the return of this name as stored (in
-        // any case), the second every return of last year, so that another can be picked from the list.
+        // the short names of another file system: the list shows the return of this name as stored (in any
+        // case).
         const AnsiString N = NaamVanPad(Bestand) + ".A" + "20";
         const AnsiString Opgeslagen = N + "A";
         AnsiString Voorstel = Opgeslagen;
@@ -784,25 +785,35 @@ void TZelHoofdForm::axOpnieuwConverterenExecute() {
                 }
         vq::FileDialogOptions O;
         O.title = "Selecteer de te converteren aangifte";
-        O.filter = "Aangifte vorig jaar (" + N + ")|" + vq::nameMask(Opgeslagen) +
-                   "|Aangiften vorig jaar (*.A20A)|*.A20A";
+        O.filter = "Aangifte vorig jaar (" + N + ")|" + vq::nameMask(Opgeslagen);
         O.initialDir = VorigJaar;
         O.fileName = Voorstel;
         O.pathMustExist = true;
         O.fileMustExist = true;
         O.helpContext = 2014;
-        std::vector<std::string> Gekozen;
-        if (!vq::openFileDialog(O, Gekozen) || Gekozen.empty()) {
-            // The save question released the lock: the return is read again, so that it is ours.
-            reclaimOpenReturn();
-            return;
+        AnsiString Keuze;
+        for (;;) {
+            std::vector<std::string> Gekozen;
+            if (!vq::openFileDialog(O, Gekozen) || Gekozen.empty()) {
+                // The save question released the lock: the return is read again, so that it is ours.
+                reclaimOpenReturn();
+                return;
+            }
+            Keuze = Gekozen.front();
+            // Only this return's own file of last year, in the folder where it was found: a name typed in the
+            // box may name any file (another client's return, a text), whose data would go into this client's
+            // return under his name.
+            if (rt::ansiCompareText(NaamVanPad(Keuze), Opgeslagen) == 0) break;
+            ToonMelding(NaamVanPad(Keuze) + " is niet de aangifte vorig jaar van deze aangifte.\r\nKies " + Opgeslagen +
+                            " om " + NaamVanPad(Bestand) + " opnieuw te converteren.",
+                        mtWarning, mbOK, 2014);
+            O.initialDir = MapVanPad(Keuze);
+            O.fileName = Voorstel;
         }
         // 4
         AnsiString Resultaat;
-        // The pick is the source, also under another name than the open return's.
-        if (ZelActieHooks().ConverteerAangifte(*this, MapVanPad(Gekozen.front()),
-                                               ZonderExtensie(NaamVanPad(Gekozen.front())), MapVanPad(Bestand),
-                                               NaamVanPad(Bestand), 0, Resultaat))
+        if (ZelActieHooks().ConverteerAangifte(*this, MapVanPad(Keuze), ZonderExtensie(NaamVanPad(Keuze)),
+                                               MapVanPad(Bestand), NaamVanPad(Bestand), 0, Resultaat))
             SchrijfGegevens();
         // 5
         ToonMelding(Bestand + "\r\n" + Resultaat, mtInformation, mbOK);

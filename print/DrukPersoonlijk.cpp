@@ -194,8 +194,7 @@ void PersonaliaBlok(int p) {
         }
         if (IsMBiljet[static_cast<size_t>(p)]) {
             Altijd("Datum migratie", MigratieDatum(DrukTekst(p, 10155)));
-            // The migration code is kept with the filer's codes and holds for both persons.
-            Altijd("Emigratie/Immigratie", persoonlijk::MigratieTekst(PersoonsCode(0, 12080)));
+            Altijd("Emigratie/Immigratie", persoonlijk::MigratieTekst(Migratiekeus()));
             Altijd("Nederlandse periode (uit migratiedatum)", DrukTekst(p, 10050));
             Altijd("Buitenlandse periode", DrukTekst(p, 10051));
         }

@@ -26,6 +26,8 @@ namespace {
 // What a country column asks for, as the check before sending validates it: a three-letter code of the
 // country table, for shares and bonds also empty or NLD for the Netherlands.
 constexpr const char* LandUitleg = "Landcode van drie letters, bijvoorbeeld DEU";
+// The ship's flag: a country of the table, NLD for the Dutch flag, never empty.
+constexpr const char* VlagUitleg = "Landcode van de vlag van het schip, drie letters; NLD voor de Nederlandse vlag";
 constexpr const char* LandUitlegNL = "Landcode van drie letters, bijvoorbeeld DEU; leeg of NLD voor Nederland";
 
 const TRubriekInhoud Inhoud[] = {
@@ -204,10 +206,11 @@ const TRubriekInhoud Inhoud[] = {
     {.Code = "0601.00", .Titel = "Ruimte-berekening lijfrenten", .Ouder = "0600.00",
      .Groep = "Premies lijfrente e.d.", .Paginasoort = 109, .Afdruksoort = 524,
      .Kolommen = {{3, 1200, 0, 0, ""}}},
-    // 39 (inferred: second text read by kind 51)
+    // 39 (inferred: second text read by kind 51; the description is the insurer, headed as the check before
+    // sending names the two: "Verzekeraar én Polisnummer")
     {.Code = "0610.20", .Titel = "Premies voor lijfrenten bij gebruik van jaar- of reserveringsruimte",
-     .Kenmerken = "xCM", .Rekensoort = 51, .TekstBKop = "Polisnummer", .TekstBLengte = 20,
-     .Kolommen = {{2, 1188, 0, 0, ""}, {3, 1183, 9, 0, "Premie", "Betaalde premie lijfrente"}}},
+     .Kenmerken = "xCM", .Rekensoort = 51, .OmschrijvingKop = "Verzekeraar", .TekstBKop = "Polisnummer",
+     .TekstBLengte = 20, .Kolommen = {{2, 1188, 0, 0, ""}, {3, 1183, 9, 0, "Premie", "Betaalde premie lijfrente"}}},
     // 40 (inferred: code column read by kind 14 and the remark)
     {.Code = "0610.40", .Titel = "Premies in verband met afneming oudedagsreserve en/of stakingswinst",
      .Kenmerken = "xCM", .Rekensoort = 14, .Melding = "j= betaald in 2021 (tot 1-7)", .CodeTekens = "JjNn ",
@@ -223,10 +226,11 @@ const TRubriekInhoud Inhoud[] = {
     {.Code = "0611.00", .Titel = "Premies voor lijfrenten voor een meerderjarig invalide (klein)kind",
      .Groep = "Premies Anw e.d.", .Kenmerken = "xCM",
      .Kolommen = {{3, 1169, 9, 0, "Premie", "Betaalde premie lijfrente voor een invalide (klein)kind"}}},
-    // 42 (inferred: second text read by kind 51)
+    // 42 (inferred: second text read by kind 51; the description is the insurer, headed as the check before
+    // sending names the two: "Verzekeraar én Polisnummer")
     {.Code = "0620.00", .Titel = "Premies voor periodieke uitkeringen bij invaliditeit, ziekte of ongeval",
-     .Kenmerken = "xCM", .Rekensoort = 51, .TekstBKop = "Polisnummer", .TekstBLengte = 20,
-     .Kolommen = {{2, 1191, 0, 0, ""},
+     .Kenmerken = "xCM", .Rekensoort = 51, .OmschrijvingKop = "Verzekeraar", .TekstBKop = "Polisnummer",
+     .TekstBLengte = 20, .Kolommen = {{2, 1191, 0, 0, ""},
                   {3, 1176, 9, 0, "Premie", "Betaalde premie voor een arbeidsongeschiktheidsverzekering"}}},
     // 43
     {.Code = "0640.00", .Titel = "Terugontvangen premies lijfrenten, arbeidsongeschiktheid",
@@ -341,11 +345,12 @@ const TRubriekInhoud Inhoud[] = {
     {.Code = "0935.00", .Titel = "Niet-aftrekbare arbeidsbeloning voor fiscale partner",
      .Melding = "Indien < E 5000 en >0",
      .Kolommen = {{3, 1051, 9, 0, "Beloning", "Niet-aftrekbare arbeidsbeloning voor de fiscale partner"}}},
-    // 67 (inferred: period in A and code column from kind 27 and the remark)
+    // 67 (inferred: period in A and code column from kind 27 and the remark; the flag's country in B, which
+    // kind 27 upper-cases, the report prints beside the ship and the message sends as its flag country)
     {.Code = "0941.00", .Titel = "Forfaitaire winstbepaling zeescheepvaart volgens tonnageregeling",
      .DoosSoort = 1, .Rekensoort = 27,
      .Melding = "Aandeel in 1000-sten    X=nieuw of 5jr buiten EU   Zie ook 0900.00 ", .VeldASoort = 2,
-     .CodeTekens = "Xx ", .CodeKop = "X",
+     .TekstBKop = "Land", .TekstBUitleg = VlagUitleg, .TekstBLengte = 3, .CodeTekens = "Xx ", .CodeKop = "X",
      .Kolommen = {{1, 0, 4, KP|KG, "Deel", "Aandeel in 1000-sten"},
                   {2, 0, 9, KP|KG, "Nettotonnage", "Nettotonnage van het schip"},
                   {3, 1423, 9, KL, "Winst", "Forfaitaire winst volgens de tonnageregeling"},
@@ -383,15 +388,17 @@ const TRubriekInhoud Inhoud[] = {
      .Kolommen = {{1, 1024, 9, 0, "Arbeidskrt.", "Arbeidskorting toegepast in de loonheffing"},
                   {2, 1032, 9, 0, "Loonhef.", "Ingehouden loonheffing voor in de winst begrepen loon"},
                   {3, 1031, 9, 0, "Div.bel.", "Ingehouden dividendbelasting"}}},
-    // 77 (inferred: rate as free text in A from kind 36)
+    // 77 (inferred: rate as free text in A from kind 36; the country in B, as the page's remark and the check
+    // before sending ask it)
     {.Code = "0992.00", .Titel = "Vrijstelling buitenlandse winst", .Groep = "Buitenlandse winst", .DoosSoort = 1,
-     .Rekensoort = 36, .VeldASoort = 4, .VeldAKop = "Koers", .VeldALengte = 9,
+     .Rekensoort = 36, .VeldASoort = 4, .VeldAKop = "Koers", .VeldALengte = 9, .TekstBKop = "Land",
+     .TekstBUitleg = LandUitleg, .TekstBLengte = 3,
      .Kolommen = {{1, 0, 9, 0, "Vr. valuta", "Winst in vreemde valuta"},
                   {2, 1271, 9, KL, "Omgerekend", "Winst omgerekend in euro's tegen de koers"},
                   {3, 1272, 9, 0, "Overneming", "Over te nemen (voorgewentelde) winst of verlies"}}},
-    // 78
+    // 78 (the first text column is the country, as the page's remark and the check before sending ask it)
     {.Code = "0996.00", .Titel = "Buitenlandse winst: verrekeningsmethode (koninkrijk of besluit) ",
-     .DoosSoort = 1, .Rekensoort = 2,
+     .DoosSoort = 1, .Rekensoort = 2, .OmschrijvingKop = "Land", .OmschrijvingLengte = 3,
      .Kolommen = {{1, 0, 9, 0, "Kosten", "Aftrekbare kosten"},
                   {2, 1275, 9, 0, "Buitenl.bel.", "Buitenlandse belasting over dit boekjaar"},
                   {3, 1273, 9, 0, "Overloop", "Voortwenteling naar een volgend jaar"},
@@ -651,9 +658,11 @@ const TRubriekInhoud Inhoud[] = {
                   {12, 0, 9, KP|KV, "Evt. deel ander", "Deel van een ander op 31 december"},
                   {13, 1454, 9, KL|KV, "Wrd 31/12 box 3", "Waarde op 31 december voor box 3"}, {17, 1008, 0, 0, ""},
                   {18, 1009, 0, 0, ""}}},
-    // 131 (inferred: captions as 3040.00 (kind 33))
+    // 131 (inferred: captions as 3040.00 (kind 33); the country in B, which the box-3 table prints as the
+    // property's "Landcode", the message sends as its country and the check before sending validates)
     {.Code = "3050.00", .Titel = "Onroerende zaken in het buitenland", .DoosSoort = 3, .Afdruksoort = 512,
-     .AdresRegel = 1, .PostcodeRegel = 1, .Rekensoort = 33,
+     .AdresRegel = 1, .PostcodeRegel = 1, .Rekensoort = 33, .TekstBKop = "Land", .TekstBUitleg = LandUitleg,
+     .TekstBLengte = 3,
      .Kolommen = {{3, 1510, 0, 0, ""}, {5, 1455, 9, 0, "Opbrengst", "Opbrengst (huur e.d.)"},
                   {6, 0, 9, KP, "Waarde 1/1", "Waarde op 1 januari"},
                   {7, 0, 9, KP, "Deel ander 1/1", "Deel van een ander op 1 januari"},
@@ -719,9 +728,11 @@ const TRubriekInhoud Inhoud[] = {
                   {12, 0, 9, KP|KV, "Deel ander 31/12", "Deel van een ander op 31 december"},
                   {13, 1467, 9, KL|KV, "Schuld 31/12 box 3", "Schuld op 31 december voor box 3"}, {14, 1532, 0, 0, ""},
                   {15, 1533, 0, 0, ""}, {16, 1534, 0, 0, ""}}},
-    // 140 (inferred: debt captions; code column read by kind 60)
+    // 140 (inferred: debt captions; code column read by kind 60; the country in A, which the message sends as
+    // the debt's country and the check before sending validates)
     {.Code = "3120.00", .Titel = "Schulden i.v.m. onroerende zaken in het buitenland", .DoosSoort = 3,
-     .Afdruksoort = 500, .Kenmerk2 = 1, .AdresRegel = 1, .PostcodeRegel = 1, .Rekensoort = 33,
+     .Afdruksoort = 500, .Kenmerk2 = 1, .AdresRegel = 1, .PostcodeRegel = 1, .Rekensoort = 33, .VeldASoort = 4,
+     .VeldAKop = "Land", .VeldALengte = 3,
      .CodeTekens = "JjNn ", .CodeKop = "Schuld bij BV? (j/n)",
      .Kolommen = {{3, 1066, 0, 0, ""}, {5, 1468, 9, 0, "Rente", "Betaalde rente"},
                   {6, 0, 9, KP, "Schuld 1/1", "Schuld op 1 januari"},
@@ -835,8 +846,10 @@ const TRubriekInhoud Inhoud[] = {
     {.Code = "4110.30", .Titel = "Box 1 elders belaste overige inkomsten (vrijstellingsmethode)", .Rekensoort = 48,
      .Melding = "Omschrijving verplicht", .TekstBKop = "Land", .TekstBUitleg = LandUitleg, .TekstBLengte = 3,
      .Kolommen = {{2, 1095, 9, 0, "Inkomen", "Elders belast inkomen"}, {3, 1300, 0, 0, ""}, {4, 1303, 0, 0, ""}}},
-    // 158 (inferred: captions from kind 40)
+    // 158 (inferred: captions from kind 40; the country in B, as the page's remark and the check before sending
+    // ask it)
     {.Code = "4120.00", .Titel = "Box 2 elders belast", .Rekensoort = 40, .Melding = "Omschrijving verplicht",
+     .TekstBKop = "Land", .TekstBUitleg = LandUitleg, .TekstBLengte = 3,
      .Kolommen = {{1, 1283, 9, KP, "Bronbelasting", "In het buitenland ingehouden bronbelasting"},
                   {2, 1284, 9, 0, "Inkomen", "Elders belast inkomen uit aanmerkelijk belang"}, {4, 1308, 0, 0, ""},
                   {5, 1309, 0, 0, ""}}},
@@ -849,9 +862,12 @@ const TRubriekInhoud Inhoud[] = {
                   {2, 1286, 9, 0, "Inkomsten", "Bruto dividend, rente of royalty's"},
                   {3, 1313, 9, KL, "Verrekenbaar", "Verrekenbare bronbelasting volgens het verdrag"},
                   {4, 1312, 0, 0, ""}, {5, 1132, 0, 0, ""}}},
-    // 160 (inferred: captions as 3040.00 (kind 33))
+    // 160 (inferred: captions as 3040.00 (kind 33); the country in B, as the page's remark and the check before
+    // sending ask it, and a description that ends before the return form prints the country under its
+    // "Landcode")
     {.Code = "4131.00", .Titel = "Box 3 elders belaste onroerende zaken", .DoosSoort = 3, .Afdruksoort = 528,
-     .Rekensoort = 33,
+     .Rekensoort = 33, .OmschrijvingLengte = 32, .TekstBKop = "Land", .TekstBUitleg = LandUitleg,
+     .TekstBLengte = 3,
      .Kolommen = {{3, 1064, 0, 0, ""}, {6, 1057, 9, KP, "Waarde 1/1", "Waarde op 1 januari"},
                   {7, 1058, 9, KP, "Deel ander 1/1", "Deel van een ander op 1 januari"},
                   {8, 1287, 9, KL, "Wrd 1/1 box 3", "Waarde op 1 januari voor box 3"},
@@ -888,17 +904,19 @@ const TRubriekInhoud Inhoud[] = {
     // 168
     {.Code = "4570.00", .Titel = "Vrijgesteld inkomen box 2  buitenlandse belastingplichtige",
      .Kolommen = {{3, 1323, 9, 0, "Inkomen", "Vrijgesteld inkomen box 2"}}},
-    // 169 (inferred: code column a-f from kind 34 (the kind wins over the remark); second text read by kind 34)
+    // 169 (inferred: code column a-f from kind 34 (the kind wins over the remark); second text read by kind 34,
+    // the policy number the message sends; both headed as the check before sending names them: "type
+    // (a/b/c/d/e/f) en polisnummer")
     {.Code = "4580.00", .Titel = "Te conserveren inkomen box 1 bij M-biljet", .Rekensoort = 34,
-     .Melding = "* 1= eigen beheer, 2= waarde econ. verkeer 3=betaalde premies", .TekstBKop = "Kenmerk",
-     .TekstBLengte = 20, .CodeTekens = "abcdefABCDEF ", .CodeKop = "Soort",
+     .Melding = "* 1= eigen beheer, 2= waarde econ. verkeer 3=betaalde premies", .TekstBKop = "Polisnummer",
+     .TekstBLengte = 20, .CodeTekens = "abcdefABCDEF ", .CodeKop = "Type",
      .Kolommen = {{1, 1152, 9, 0, "Inkomen", "Te conserveren inkomen box 1"}, {2, 1153, 0, 0, ""},
                   {3, 0, 1, KP|KG, "1/2/3", "1 = eigen beheer, 2 = waarde economisch verkeer, 3 = betaalde premies"},
                   {4, 1180, 0, 0, ""}}},
     // 170 (inferred: code column required by kind 59; its characters the letters g and h by which the
-    // return form's lines and the check before sending ("type (g/h)") select the entries)
+    // return form's lines and the check before sending ("type (g/h)") select the entries, headed so)
     {.Code = "4590.00", .Titel = "Te conserveren inkomen box 2 bij M-biljet", .Rekensoort = 59,
-     .CodeTekens = "ghGH ", .CodeKop = "Soort",
+     .CodeTekens = "ghGH ", .CodeKop = "Type",
      .Kolommen = {{1, 1154, 9, 0, "Inkomen", "Te conserveren inkomen box 2"}, {4, 1181, 0, 0, ""}}},
     // 171
     {.Code = "5000.00", .Titel = "Overzicht voorlopige aanslagen", .Ouder = "Aanslagen\\Aanslagen",

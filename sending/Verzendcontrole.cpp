@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "calculation/Belastingplicht.h"
 #include "calculation/Biljetsoort.h"
 #include "calculation/LeningRegel.h"
 #include "calculation/Lijfrente.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/PartnerSituatie.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Statusvragen.h"
 #include "calculation/Toeslagen.h"
@@ -696,7 +698,9 @@ void TVerzendControleRun::GebiedBiljetEnNamen() {
         if (!ControleerAdres(X(p, 10022), X(p, 10119), X(p, 10120), X(p, 10026), X(p, 10023), X(p, 10137), Meldingen))
             Waarschuw(2, Pre_[p] + Meldingen, RubPersoon(p), 0);
     }
-    if (Partner() && G(30) == "j") {
+    // The divorce request is asked on the Persoon screen of a married couple only (situations 1 and 2), as the
+    // message sends it: an answer left from a situation chosen before counts for nothing.
+    if (Partner() && G(30) == "j" && (SituatieNummer == 1 || SituatieNummer == 2)) {
         const AnsiString& Verzoek = X(0, 10138);
         const Int32 Dag = VcDagnummer(Verzoek);
         if (VcGevuld(Verzoek) && PeriodeAntwoord == "d" && Dag != 0 && Dag < VcDagnummer("01012020"))
@@ -791,7 +795,8 @@ void TVerzendControleRun::BuitenlandPersoon(int p) {
         }
         if (IsMBiljet[q]) {
             const int Buitenl = 8 + q;  // the person's foreign-period entity
-            if (VcGevuld(Kc(p, 12080))) {
+            // The couple's one migration kind, asked once on the Persoon screen, holds for the partner too.
+            if (VcGevuld(Migratiekeus())) {
                 if (VcGevuld(X(p, 10155)) && !DatumInJaar(X(p, 10155), VcJaar))
                     Waarschuw(9, Pr + VcMigratiedatumJaar + VcJaar + " in", VcRubBuit, 0);
                 if (X(p, 10155).empty()) Waarschuw(9, Pr + VcMigratiedatum, VcRubBuit, 0);

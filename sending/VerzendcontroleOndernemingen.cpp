@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "calculation/Biljetsoort.h"
@@ -119,8 +120,11 @@ void TVerzendControleRun::Zeescheepvaart(int p) {
         if (Pos.Status != KaartInGebruik || K.KaartCode != "0941.00") continue;
         if (K.Persoonsletter.empty() || Letters.find(K.Persoonsletter) == AnsiString::npos) continue;
         if (K.Omschrijving.empty() && K.Bedrag[3] == 0) continue;
-        if (!LandcodeGoed(K.Land, true, false, true))
-            Waarschuw(9, Pr + VcZeeLand1 + K.Land + VcZeeLand2, VcRubZeescheepvaart, p);
+        // The flag's country is the card's country column (text B), three characters.
+        AnsiString Vlag = K.TekstB.substr(0, 3);
+        const bool VlagGoed = LandcodeGoed(Vlag, true, false, true);
+        K.TekstB.replace(0, std::min<std::size_t>(3, K.TekstB.size()), Vlag.substr(0, 3));
+        if (!VlagGoed) Waarschuw(9, Pr + VcZeeLand1 + Vlag + VcZeeLand2, VcRubZeescheepvaart, p);
         if (K.Omschrijving.empty()) Waarschuw(9, Pr + VcZeeNaam, VcRubZeescheepvaart, p);
         if (K.Bedrag[2] == 0) Waarschuw(9, Pr + VcZeeTonnage, VcRubZeescheepvaart, p);
         if (K.Bedrag[4] == 0) Waarschuw(9, Pr + VcZeePeriode, VcRubZeescheepvaart, p);
@@ -181,6 +185,35 @@ bool TVerzendControleRun::LandbouwZonderKeuze(Int32 I) {
     return Fout;
 }
 
+namespace {
+
+// Accounts loaded for person q: his own or both persons'.
+bool VcVanPersoon(const TWbStream& E, int q) {
+    const Int32 Eigenaar = E.Ondernemingsrecord.Eigenaar();
+    return E.HeeftJaarstukken() && (Eigenaar == q || Eigenaar == 2);
+}
+
+// Enterprise names as the adviser types them: trimmed, case-insensitive; an empty name names nothing.
+bool VcZelfdeNaam(const AnsiString& A, const AnsiString& B) {
+    const AnsiString Naam = rt::trim(A);
+    return !Naam.empty() && rt::ansiCompareText(Naam, rt::trim(B)) == 0;
+}
+
+// Person q's partnerships whose accounts are kept whole (type 4): all of them, or those that bear Naam.
+Int32 VcVerbanden(int q, const std::optional<AnsiString>& Naam = std::nullopt) {
+    Int32 Aantal = 0;
+    for (Int32 J = 0; J < Ondernemingen.Count(); ++J) {
+        const TWbStream& E = Ondernemingen.GetOnderneming(J);
+        const TOndernemingsrecord& S = E.Ondernemingsrecord;
+        if (VcVanPersoon(E, q) && S.SvZonderHerleiding() && (!Naam || VcZelfdeNaam(S.Naam(), *Naam))) ++Aantal;
+    }
+    return Aantal;
+}
+
+const char* VcWie(int q) { return q == 0 ? "aangever" : "partner"; }
+
+}  // namespace
+
 // An old-age reserve at 1-1 on the balance of a partnership's whole accounts without reduction (type 4)
 // counts for no partner: his reserve is his part, carried by his own accounts of type 5 of that partnership
 // (or typed for him on the share screen of these accounts). A reserve there that neither carries for an owner
@@ -189,37 +222,45 @@ bool TVerzendControleRun::LandbouwZonderKeuze(Int32 I) {
 void TVerzendControleRun::ForZonderEigenJaarstuk(const TOndernemingsrecord& R, const AnsiString& Naam) {
     const Int32 For = R.Getal(TOndernemingsrecordIndeling::OudedagsreserveBegin);
     if (For == 0) return;
-    const auto VanPersoon = [](const TWbStream& E, int q) {
-        const Int32 Eigenaar = E.Ondernemingsrecord.Eigenaar();
-        return E.HeeftJaarstukken() && (Eigenaar == q || Eigenaar == 2);
-    };
     // The enterprise record keeps no link from accounts of type 5 to their partnership: they are of the
     // partnership whose name they bear, as the personal level of its accounts. A person who is a partner in
     // one such partnership only has all his accounts of type 5 there, whatever their name.
     const auto Eigen = [&](int q) {
-        Int32 Verbanden = 0;
-        for (Int32 J = 0; J < Ondernemingen.Count(); ++J) {
-            const TWbStream& E = Ondernemingen.GetOnderneming(J);
-            if (VanPersoon(E, q) && E.Ondernemingsrecord.SvZonderHerleiding()) ++Verbanden;
-        }
+        const bool EenVerband = VcVerbanden(q) == 1;
         for (Int32 J = 0; J < Ondernemingen.Count(); ++J) {
             const TWbStream& E = Ondernemingen.GetOnderneming(J);
             const TOndernemingsrecord& S = E.Ondernemingsrecord;
-            if (!VanPersoon(E, q) || !S.SvPersoonlijkBij4() ||
+            if (!VcVanPersoon(E, q) || !S.SvPersoonlijkBij4() ||
                 S.Getal(TOndernemingsrecordIndeling::OudedagsreserveBegin) == 0)
                 continue;
-            const AnsiString Van = rt::trim(S.Naam());
-            if (Verbanden == 1 || (!Van.empty() && rt::ansiCompareText(Van, rt::trim(R.Naam())) == 0)) return true;
+            if (EenVerband || VcZelfdeNaam(S.Naam(), R.Naam())) return true;
         }
         return false;
     };
     for (int q = 0; q < 2; ++q) {
         if (R.Eigenaar() != q && R.Eigenaar() != 2) continue;
-        if (R.Partnertabel(q, 0) != 0 || Eigen(q)) continue;
+        if (R.Partnertabel(q, 0) != 0) continue;
+        // Two of his partnerships of this name: an account of type 5 of the name may carry either reserve, so
+        // neither counts as carried and each is named, with the reason.
+        const bool Gelijknamig = VcVerbanden(q, R.Naam()) > 1;
+        if (!Gelijknamig && Eigen(q)) continue;
         Waarschuw(8,
-                  Naam + VcSep + VcForType4 + rt::trim(IntMetPunten(For, 12)) + VcForType4Van +
-                      (q == 0 ? "aangever" : "partner") + VcForType4Waar,
+                  Naam + VcSep + VcForType4 + rt::trim(IntMetPunten(For, 12)) + VcForType4Van + VcWie(q) +
+                      VcForType4Waar + (Gelijknamig ? VcForType4Gelijknamig : ""),
                   VcRubOudedags, q);
+    }
+}
+
+// Accounts of type 5 are tied to their partnership by its name only. Of a person in two or more partnerships
+// of type 4, accounts of type 5 whose name none of them bears carry no partnership's reserve: said plainly,
+// since the reserve lines of the partnerships alone would send the adviser to put in what he already put in.
+// With one partnership they are its own; with none the check of the kinds of accounts names the missing one.
+void TVerzendControleRun::Type5ZonderVerband(const TOndernemingsrecord& R, const AnsiString& Naam) {
+    for (int q = 0; q < 2; ++q) {
+        if (R.Eigenaar() != q && R.Eigenaar() != 2) continue;
+        if (VcVerbanden(q) < 2 || VcVerbanden(q, R.Naam()) > 0) continue;
+        Waarschuw(8, Naam + VcSep + VcType5ZonderVerband + VcWie(q) + VcType5ZonderVerbandWaar, VcRubBedrijfsgegevens,
+                  q);
     }
 }
 
@@ -283,6 +324,7 @@ void TVerzendControleRun::Onderneming(Int32 I) {
             Waarschuw(7, Naam + VcSep + VcAandelenBoven100 + Scherm, Rubriek, p);
     }
     if (R.SvZonderHerleiding()) ForZonderEigenJaarstuk(R, Naam);
+    if (R.SvPersoonlijkBij4()) Type5ZonderVerband(R, Naam);
     if (R.Resultaat(21) >= 1) {
         Waarschuw(Bx, Naam + VcNegatiefJaarstuk, "", p, "Veelgestelde_vragen_winstaangifte#NegatieveBedragen");
         for (const TVcBevinding& Post : VcNegatievePosten)

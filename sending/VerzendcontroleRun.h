@@ -119,6 +119,7 @@ private:
     static bool GeenBiljetMaarVerzending(int p) { return Aangiftemedium(p) != "g" && Kc(p, 12010) == "g"; }
     void Onderneming(Int32 I);
     void ForZonderEigenJaarstuk(const TOndernemingsrecord& R, const AnsiString& Naam);
+    void Type5ZonderVerband(const TOndernemingsrecord& R, const AnsiString& Naam);
     static bool LandbouwZonderKeuze(Int32 I);
     static AnsiString Valuta() {
         AnsiString Teken;

@@ -48,7 +48,8 @@ constexpr std::array<const char*, 6> VcPersoonsgegevens = {
     "Gekozen/vastgesteld biljet is niet geschikt voor DigiD-verzending", "Partnersituatie niet geschikt",
     "Aangever en partner kunnen niet zelfde BSN hebben"};
 constexpr const char* VcGeenAangifte1 = "Kies op verzendscherm ";
-constexpr const char* VcGeenAangifte2 = " bij \"Wijze van aangifte doen\": Geen aangifte";
+// The send dialog's choice as it names it: "Wijze van verzenden", the medium "Niet verzenden (Geen aangifte doen)".
+constexpr const char* VcGeenAangifte2 = " bij \"Wijze van verzenden\": Niet verzenden (Geen aangifte doen)";
 constexpr const char* VcPartnerBuitenland =
     "Als de echtgenoot in het buitenland woont en geen kwalificerende buitenlandse belastingplichtige is, dan "
     "geldt deze situatie als niet getrouwd";
@@ -428,9 +429,9 @@ constexpr const char* VcMedegerechtigde = "Winst als medegerechtigde (CV) dient 
 constexpr const char* VcGeenCv =
     "Geen jaarstuk gemarkeerd als CV-scheepvaart of (op aandeel-scherm jaarstukken) als Commanditair vennoot";
 constexpr const char* VcCvNietGenoemd =
-    "Jaarstuk gemarkeerd als CV-scheepvaart of SV+Commanditair vennoot, maar winst niet nogmaals gemoemd";
+    "Jaarstuk gemarkeerd als CV-scheepvaart of SV+Commanditair vennoot, maar winst niet nogmaals genoemd";
 constexpr const char* VcMedeNietGenoemd =
-    "Jaarstukwinst gemarkeerd met medegerechtigde winst, maar winst niet nogmaals gemoemd";
+    "Jaarstukwinst gemarkeerd met medegerechtigde winst, maar winst niet nogmaals genoemd";
 constexpr const char* VcBij0850 = " bij 0850.00";
 constexpr const char* VcMeewerkaftrek = "Meewerkaftrek maar geen fiscale partner";
 constexpr const char* VcRubZeescheepvaart =
@@ -449,9 +450,9 @@ constexpr const char* VcPersoonlijkBeide = "Persoonlijk jaarstuk gekoppeld aan z
 constexpr const char* VcCvOudedags = "Bij jaarstukvariant = CV mag geen fiscale ouderdagsreserve op balans";
 constexpr const char* VcSvVariant = "Jaarstukvariant bij samenwerkingsverband niet aangegeven";
 constexpr const char* VcBoekjaar = "Boekjaar moet eindigen in 2020 en beginnen in 2020 of 2019";
-constexpr const char* VcRsin = "Fout RSIN bij samenwerkingsverband (niet verplioht)";
+constexpr const char* VcRsin = "Fout RSIN bij samenwerkingsverband (niet verplicht)";
 constexpr const char* VcVermogenAangever = "Ondernemingsvermogen in jaarstuk aangever op 31/12 is nihil ";
-constexpr const char* VcVermogenPartner = "Ondernemingsvermogen in jaarstuk partner op 31/12 is nihl ";
+constexpr const char* VcVermogenPartner = "Ondernemingsvermogen in jaarstuk partner op 31/12 is nihil ";
 constexpr const char* VcWinstdeelAangever = "Winstdeel in jaarstuk aangever is nihil ";
 constexpr const char* VcWinstdeelPartner = "Winstdeel in jaarstuk partner is nihil ";
 constexpr const char* VcSchermAandeel = "(scherm aandeel ondernemer)";
@@ -466,6 +467,17 @@ constexpr const char* VcRubInvesteringsoverzicht = "\\Investeringen\\Overzicht";
 constexpr const char* VcForType4 = "FOR 1-1 op balans ";
 constexpr const char* VcForType4Van = " telt niet mee bij jaarstukvariant 4 (SV geen herl), neem de FOR van ";
 constexpr const char* VcForType4Waar = " op in jaarstuk type 5 (Pers.bij 4)";
+// The name ties accounts of type 5 to their partnership: where two partnerships of the person bear one name, an
+// account of type 5 of that name ties to neither, and each partnership's reserve is named with this end.
+constexpr const char* VcForType4Gelijknamig =
+    "; meer samenwerkingsverbanden (SV geen herl) hebben deze naam: geef elk een eigen naam en zijn jaarstuk type 5 "
+    "dezelfde naam";
+// Accounts of type 5 whose name is that of none of the person's partnerships of type 4: text before the person,
+// and the end.
+constexpr const char* VcType5ZonderVerband = "Jaarstuk type 5 (Pers.bij 4) van ";
+constexpr const char* VcType5ZonderVerbandWaar =
+    " draagt de naam van geen samenwerkingsverband (SV geen herl): het hoort bij het samenwerkingsverband met "
+    "dezelfde naam";
 constexpr const char* VcNegatiefJaarstuk = ": jaarstuk bevat niet toegestaan negatief bedrag";
 constexpr const char* VcNegatief = " negatief ";
 constexpr const char* VcRubOb = "Jaarstukken\\Balans\\Schulden\\Specificatie schuld omzetbelasting";
@@ -507,7 +519,7 @@ struct TVcRecordRij {
 constexpr std::array<TVcRecordRij, 10> VcRecordRijen{{
     {3, -1, false, 8, "401.20  Bedrijfs", " Bedrijfsgebouwen in eigen gebruik ingevuld, maar geen bodemwaarde "},
     {4, 1, false, 8, "401.25  Bedrijfs", " Bedrijfsgebouwen ter beschikking gesteld ingevuld, maar geen bodemwaarde "},
-    {11, 1, false, 8, "400.00  Materiele", " Bedrijfsgebouwen zonder afschrijving ingevuld, maar geen aangschafwaarde "},
+    {11, 1, false, 8, "400.00  Materiele", " Bedrijfsgebouwen zonder afschrijving ingevuld, maar geen aanschafwaarde "},
     {34, 1, true, 0, VcRubHir, " Eindstand Herinvesteringsreserve wijkt af van  \n\rde specificatie (boekwinst)"},
     {35, -1, true, 0, VcRubHir, " Jaar of omschrijving ontbreekt bij Herinvesteringsreserve "},
     {23, 1, false, 8, VcRubOb, " Specificatie OB in jaarstuk \n\ris niet ingevuld/gezien"},

@@ -33,9 +33,14 @@ bool TXBRL_Custom::WriteJN(std::string_view Value, bool Cond, std::uint16_t Elem
 bool TXBRL_Custom::WriteDate(std::string_view Date, bool Cond, std::uint16_t Element) {
     if (!Cond) return true;
     const AnsiString datum = rt::trim(Date);
-    // Tested as the return's own date checks do: the user mends the date, the document never holds it.
+    // Tested as the return's own date checks do: the user mends the date, the document never holds it. A text
+    // that is no date of eight digits at all is that same message, never an end of the build.
     if (datum.size() == 8 && !IsGeldigeDatum(datum)) {
         TaxData_->AddMessage(0, TaxData_->GetLabel(Element) + " bevat ongeldige datum " + DatumMetScheiding(datum, '-'));
+        return true;
+    }
+    if (!datum.empty() && datum != XbrlDatumMarker && datum.size() != 8) {
+        TaxData_->AddMessage(0, TaxData_->GetLabel(Element) + " bevat ongeldige datum " + datum);
         return true;
     }
     return Resultaat(TaxData_->WriteDate(MakeXBRLDate(datum), Cond, Element), Element);

@@ -1,5 +1,7 @@
 #include "xbrl/XBRL_ICust.h"
 
+#include <algorithm>
+
 #include "calculation/Jaartabellen.h"
 #include "calculation/Kaarttotalen.h"
 #include "calculation/Rekenstaat.h"
@@ -19,6 +21,8 @@
 #include "xbrl/XBuilder2021.h"
 
 TXbrlAdres XbrlAdres;
+
+std::int32_t XbrlInkomensverhouding(std::int32_t Percentage) { return std::min<std::int32_t>(Percentage, 99); }
 
 bool MaakOndernemingHuidig(TXBuilderCust* Bouwer, std::int32_t Index) {
     if (Ondernemingen.WisselOnderneming(Index)) return true;

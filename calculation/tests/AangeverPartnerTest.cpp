@@ -161,6 +161,15 @@ TEST_F(AangeverPartnerTest, RemovingTheDeceasedPartner) {
     EXPECT_FALSE(IsOverledenVoorJaar(0));
 }
 
+// The rest column of the world income is what the user typed for each person on the Wereld/PH pages: the
+// partner's goes when the partner's data are removed, the filer's stays.
+TEST_F(AangeverPartnerTest, RemovingThePartnerRemovesTheWorldIncomeTypedForThePartner) {
+    VulBeidePersonen();
+    WisPartnerGegevens(false);
+    EXPECT_EQ(KorteWaardetabel[1][1][3], 0);
+    EXPECT_EQ(KorteWaardetabel[0][1][3], 80);
+}
+
 TEST_F(AangeverPartnerTest, DeceasedFilerWithoutPartner) {
     PartnerAanwezig = 0;
     PersoonsTekst(0, 10001) = "Jan";
@@ -188,6 +197,19 @@ TEST_F(AangeverPartnerTest, JoinAppendsTheCards) {
     EXPECT_EQ(KaartOp(1).Kaart.Bedrag[1], 9);
     EXPECT_EQ(KaartOp(2).Kaart.Bedrag[1], 1);
     EXPECT_EQ(KaartVulteller, 6);
+}
+
+// The filer who joins another return keeps the world income typed for him: the other return's tables are
+// read over it before the snapshot comes back.
+TEST_F(AangeverPartnerTest, JoinKeepsTheWorldIncomeTypedForTheFiler) {
+    VulBeidePersonen();
+    TJoinAangifte beeld;
+    beeld.Bewaar();
+    KorteWaardetabel = {};
+    KorteWaardetabel[1][1][3] = 7;
+    beeld.Herstel();
+    EXPECT_EQ(KorteWaardetabel[0][1][3], 80);
+    EXPECT_EQ(KorteWaardetabel[1][1][3], 7);
 }
 
 TEST_F(AangeverPartnerTest, JoinThatDoesNotFitIsRefusedBeforeAnythingChanges) {

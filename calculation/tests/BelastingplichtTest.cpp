@@ -40,6 +40,28 @@ TEST_F(BelastingplichtTest, EmigrationAndImmigrationPeriods) {
     EXPECT_EQ(MigratieTekst, "");
 }
 
+// A migration date of six digits, as a stored return may hold it, is read as the Persoon screen stores the
+// same six digits typed: ddmmyyyy, the year of two digits in this century (00 to 29). The periods follow from
+// the whole date: left on 1 August 2020, the Dutch period 0101-0108 and the foreign period 0208-3112. Six
+// digits that are no date stay as they are.
+TEST_F(BelastingplichtTest, ASixDigitMigrationDateIsReadAsTheScreenStoresIt) {
+    struct Geval {
+        const char *datum, *opgeslagen, *nl, *buitenland;
+    };
+    for (const Geval& g : {Geval{"010820", "01082020", "0101-0108", "0208-3112"},
+                           Geval{"311220", "31122020", "0101-3112", "0101-3112"},
+                           Geval{"310420", "310420", "0101-3104", "-3112"}}) {
+        SetUp();
+        IsMBiljet[0] = IsBuitenlands[0] = true;
+        Code(0, 12080) = "e";
+        Tekst(0, 10155) = g.datum;
+        BepaalMigratie();
+        EXPECT_EQ(Tekst(0, 10155), g.opgeslagen) << g.datum;
+        EXPECT_EQ(Tekst(0, 10050), g.nl) << g.datum;
+        EXPECT_EQ(Tekst(0, 10051), g.buitenland) << g.datum;
+    }
+}
+
 TEST_F(BelastingplichtTest, QualifyingStatus) {
     struct Geval {
         const char* biljet;

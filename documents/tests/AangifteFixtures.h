@@ -222,11 +222,11 @@ protected:
         Kaart("3010.00", "A", {{2, 90000}}, "Spaarrekening");
         Kaart("2020.00", "C", {{1, 300}}, "Dividend Nederlandse periode");
         Kaart("2020.00", "B", {{1, 200}}, "Dividend buitenlandse periode");
-        // The property's value in column 6, among the assets ("3050.00") and on the relief's rubric; the
-        // calculation sets its box-3 value (column 8). The relief's rubric has no text column, so no
-        // country is entered.
+        // The property's value in column 6, among the assets ("3050.00") and on the relief's rubric, with its
+        // country; the calculation sets its box-3 value (column 8).
         for (const char* Code : {"3050.00", "4131.00"}) {
             TKaart& huis = Kaart(Code, "A", {{6, 150000}}, "Huis Spanje");
+            huis.TekstB = "ESP";
             huis.Straat = "Calle Mayor";
             huis.Huisnummer = "3";
             huis.Postcode = "29600";
@@ -359,17 +359,19 @@ protected:
     // A resident with a Dutch wage and foreign income of each list entered as the screens enter it, for the
     // double-tax relief: a German wage in column 2 of "4110.00", a dividend from the United States with
     // 200 withheld ("4110.20", kind d), other income from France ("4110.30"), a Belgian box-2 dividend with
-    // 300 withheld ("4120.00"), a home in Spain (value 200.000, another's part 50.000) and savings.
+    // 300 withheld ("4120.00"), a home in Spain (value 200.000, another's part 50.000) and savings, each
+    // with its country.
     PROEFAANGIFTE_LID(AangifteFixture, BouwBuitenlandsInkomen, true) {
         Kaart("4110.00", "A", {{2, 20000}}, "Loon Duitsland").TekstB = "DEU";
         TKaart& dividend = Kaart("4110.20", "A", {{1, 200}, {2, 1000}}, "Dividend Apple");
         dividend.TekstB = "USA";
         dividend.Codeteken = "d";
         Kaart("4110.30", "A", {{2, 5000}}, "Huur Frankrijk").TekstB = "FRA";
-        Kaart("4120.00", "A", {{1, 300}, {2, 2000}}, "Dividend BV Belgie");
+        Kaart("4120.00", "A", {{1, 300}, {2, 2000}}, "Dividend BV Belgie").TekstB = "BEL";
         // The home abroad is a box-3 asset ("3050.00") as well as the property the relief is asked for.
         for (const char* Code : {"3050.00", "4131.00"}) {
             TKaart& huis = Kaart(Code, "A", {{6, 200000}, {7, 50000}}, "Huis Spanje");
+            huis.TekstB = "ESP";
             huis.Straat = "Calle Mayor";
             huis.Huisnummer = "3";
             huis.Postcode = "29600";

@@ -38,9 +38,10 @@ protected:
 // The calculation sets: "4110.20" column 3 = min(claimed 200, 1000 x 15 % (the treaty's dividend rate for
 // USA) = 150) = 150; "4131.00" column 8 = 200.000 - 50.000 = 150.000. Each list line: the description from
 // column 3 (39 places), the country from 46 (4 places), the withheld tax from 55 and the income from 67
-// (11 places each, right-aligned); the property line: the value from 43 ("Bezit"), another's part from 55
-// ("Schuld") and the box-3 value from 67 ("Waarde 1-1"). "4110.00" has no column 5: its withheld tax is 0.
-// "4110.30" prints no withheld tax; "4120.00" and "4131.00" have no text B: the country field is empty.
+// (11 places each, right-aligned); the property line: the description from column 3 (32 places), the
+// country from 38 under "Landcode", the value from 43 ("Bezit"), another's part from 55 ("Schuld") and the
+// box-3 value from 67 ("Waarde 1-1"). "4110.00" has no column 5: its withheld tax is 0. "4110.30" prints
+// no withheld tax.
 TEST_F(DubbeleBelasting, EveryListUnderItsHeadings) {
     BouwBuitenlandsInkomen();
     e->ValutaAfdruk = false;
@@ -59,9 +60,9 @@ TEST_F(DubbeleBelasting, EveryListUnderItsHeadings) {
     EXPECT_EQ(lijn("Loon Duitsland"), V{B(2) + L("Loon Duitsland", 43) + L("DEU", 9) + R("0", 11) + " " + R("20.000", 11)});
     EXPECT_EQ(lijn("Dividend Apple"), V{B(2) + L("Dividend Apple", 43) + L("USA", 9) + R("150", 11) + " " + R("1.000", 11)});
     EXPECT_EQ(lijn("Huur Frankrijk"), V{B(2) + L("Huur Frankrijk", 43) + L("FRA", 21) + R("5.000", 11)});
-    EXPECT_EQ(lijn("Dividend BV"), V{B(2) + L("Dividend BV Belgie", 52) + R("300", 11) + " " + R("2.000", 11)});
-    EXPECT_EQ(lijn("Huis Spanje"),
-              V{B(2) + L("Huis Spanje", 40) + R("200.000", 11) + " " + R("50.000", 11) + " " + R("150.000", 11)});
+    EXPECT_EQ(lijn("Dividend BV"), V{B(2) + L("Dividend BV Belgie", 43) + L("BEL", 9) + R("300", 11) + " " + R("2.000", 11)});
+    EXPECT_EQ(lijn("Huis Spanje"), V{B(2) + L("Huis Spanje", 35) + L("ESP", 5) + R("200.000", 11) + " " + R("50.000", 11) +
+                                     " " + R("150.000", 11)});
     // The headings the amounts stand under: "Bronbelast." ends at 65 and "Inkomsten" at 77; "Bezit",
     // "Schuld" and "Waarde 1-1" end at 53, 65 and 77.
     const auto kop = lijn("c Loon, pensioen");

@@ -101,8 +101,8 @@ const TVindplaats Vindplaatsen[] = {
     {1094, nullptr, "Dividend Apple USA", nullptr, nullptr, nullptr, nullptr, false, 0, Kaart_},
     {1092, nullptr, nullptr, "Dividend Apple USA", nullptr, nullptr, nullptr, false, 0, Kaart_},
     {1095, nullptr, "Huur Frankrijk FRA", "Huur Frankrijk FRA", nullptr, nullptr, nullptr, false, 0, Kaart_},
-    {1284, nullptr, "Dividend BV Belgie", "Dividend BV Belgie", nullptr, nullptr, nullptr, false, 0, Kaart_},
-    {1287, nullptr, "Huis Spanje", "Huis Spanje", nullptr, nullptr, nullptr, false, 0, Kaart_},
+    {1284, nullptr, "Dividend BV Belgie BEL", "Dividend BV Belgie BEL", nullptr, nullptr, nullptr, false, 0, Kaart_},
+    {1287, nullptr, "Huis Spanje ESP", "Huis Spanje ESP", nullptr, nullptr, nullptr, false, 0, Kaart_},
 };
 // clang-format on
 

@@ -1,6 +1,10 @@
 // The main form's background duties on the test main form: the application's activation with the
 // automatic open, the autosave and the working time on a fake clock, and the news from a fake reader that
 // reports from a thread of its own.
+#include <fstream>
+#include <iterator>
+
+#include "foundation/LogFile.h"
 #include "foundation/VitUtils.h"
 #include "framework/tests/AchtergrondHulp.h"
 
@@ -197,6 +201,45 @@ TEST_F(Achtergrond, AfterASaveErrorTheTimerIsAsBefore) {
         ASSERT_EQ(Meldingen.size(), 1u);
         EXPECT_EQ(Meldingen[0].Tekst, "Fout bij het opslaan van " + HuidigBestand + "\n\rschijf vol");
         EXPECT_TRUE(Gewijzigd);
+    }
+}
+
+// A save whose failure leaves work done for the return undone (the client's approval placed in the sending
+// program, which the return file does not hold yet): the 5-minute save says so with its failure, once. The timer
+// comes back every 5 minutes, and such a save may never succeed again (a return taken over): every failure is
+// logged, none shown again. Once a save succeeds, a new consequence is said again. Plain failures are shown each
+// time (above).
+TEST_F(Achtergrond, AFailureThatLeavesWorkUndoneIsSaidOnceWithWhatStaysUndone) {
+    TTestHoofdForm& H = StartAchtergrond();
+    H.SetAutomatischOpslaan(true);
+    HuidigBestand = pad(root / "x");
+    const AnsiString Gevolg = "Het akkoord van de klant is niet opgeslagen.";
+    const AnsiString Fout = "Fout bij het opslaan van " + HuidigBestand + "\n\rschijf vol\r\n\r\n" + Gevolg;
+    const auto InLog = [&] {
+        std::ifstream In(rt::cp1252::toUtf8(LogBestandsNaam()), std::ios::binary);
+        const std::string Log((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+        int N = 0;
+        for (std::size_t K = Log.find(Gevolg); K != std::string::npos; K = Log.find(Gevolg, K + 1)) ++N;
+        return N;
+    };
+    for (int Ronde = 0; Ronde < 2; ++Ronde) {
+        SCOPED_TRACE(Ronde);
+        H.BijCalchoofdform = [] { throw EVitFouten("schijf vol"); };
+        Gewijzigd = true;
+        H.OpslagGevolg = Gevolg;
+        const int Eerder = InLog();
+        Meldingen.clear();
+        for (int I = 0; I < 3; ++I) EXPECT_FALSE(H.AutomatischOpslaan());
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0].Tekst, Fout);
+        EXPECT_EQ(Meldingen[0].Soort, mtError);
+        EXPECT_EQ(InLog() - Eerder, 3);
+        EXPECT_TRUE(Gewijzigd);
+        // Saved at last: what it said is forgotten.
+        H.BijCalchoofdform = {};
+        EXPECT_TRUE(H.AutomatischOpslaan());
+        EXPECT_TRUE(H.OpslagGevolg.empty());
+        EXPECT_FALSE(Gewijzigd);
     }
 }
 

@@ -79,6 +79,7 @@ public:
 struct Bestanden : SchermTest {
     void TearDown() override {
         ZetNaLockControleVoorTest({});
+        rt::files::setFileIdentityForTesting({});
         rt::files::setAtomicSaveFaultForTesting(0);
         SchermTest::TearDown();
     }
@@ -117,6 +118,15 @@ struct Bestanden : SchermTest {
     static AnsiString Lock(const AnsiString& Naam) { return Naam + ".A21$"; }
     static bool Bestaat(const AnsiString& Bestand) { return rt::files::fileExists(Bestand); }
     static AnsiString Inhoud(const AnsiString& Bestand) { return rt::files::readFile(Bestand).value_or("(geen)"); }
+    // What a lock of this program for the return holds: the return's full path without extension, and the line
+    // of the claim (this copy of the program, the moment, a count), read back from the lock itself; "(geen
+    // eigen claim)" when the lock's second line names no claim of this copy.
+    static AnsiString EigenLock(const AnsiString& Naam) {
+        const AnsiString Claim = LockIdentiteit(Lock(Naam));
+        const AnsiString Tag = rt::process::instanceTag() + " ";
+        if (Claim.size() <= Tag.size() || Claim.compare(0, Tag.size(), Tag) != 0) return "(geen eigen claim)";
+        return Naam + "\r\n" + Claim + "\r\n";
+    }
     // Types the value into the screen's cell and leaves it.
     void TypWaarde(const char* Tekst) {
         TAangifteScherm& S = Scherm();
@@ -159,8 +169,8 @@ TEST_F(Bestanden, RoundTripTheValueComesBackAndTheLockLivesOnlyWhileTheReturnIsO
     ASSERT_TRUE(H.Leesgegevens(Klant + ".A21a"));
     EXPECT_EQ(HuidigBestand, Klant);
     EXPECT_EQ(Scherm().Waarde, 7);
-    // The lock holds one line: the return's full path without extension.
-    EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
+    // The lock holds the return's full path without extension, and the line of our claim.
+    EXPECT_EQ(Inhoud(Lock(Klant)), EigenLock(Klant));
     TypWaarde("42");
     EXPECT_EQ(Scherm().Waarde, 42);
     EXPECT_TRUE(Gewijzigd);
@@ -234,7 +244,7 @@ TEST_F(Bestanden, AnotherUsersLockOffersThreeChoicesAndIsNeverWrittenOver) {
                                                                     "Bestand vrijgeven en openen"}));
         EXPECT_FALSE(Keuzevensters[0].Annuleren);
         // Taken over, the other's lock is replaced by ours, so that the other program can tell; otherwise it stays.
-        EXPECT_EQ(Inhoud(Lock(Klant)), G.Keuze == 2 ? Klant + "\r\n" : AnsiString("//collega/d/klant\r\n"));
+        EXPECT_EQ(Inhoud(Lock(Klant)), G.Keuze == 2 ? EigenLock(Klant) : AnsiString("//collega/d/klant\r\n"));
         EXPECT_EQ(H.AlleenLezen, G.AlleenLezen);
         if (G.AlleenLezen) {
             EXPECT_EQ(H.BestandsStatus, 2);
@@ -311,7 +321,7 @@ TEST_F(Bestanden, ALockCreatedBetweenTheCheckAndTheCreateLeadsToTheChoices) {
         Keuzevensters.clear();
         EXPECT_EQ(H.Leesgegevens(Klant), Keuze != 0);
         EXPECT_EQ(Keuzevensters.size(), 1u);
-        EXPECT_EQ(Inhoud(Lock(Klant)), Keuze == 2 ? Klant + "\r\n" : AnsiString("ander\r\n"));
+        EXPECT_EQ(Inhoud(Lock(Klant)), Keuze == 2 ? EigenLock(Klant) : AnsiString("ander\r\n"));
         EXPECT_EQ(H.AlleenLezen, Keuze == 1);
         ZetNaLockControleVoorTest({});
         Stop();
@@ -438,11 +448,18 @@ TEST_F(Bestanden, AReleaseDeletesOnlyALockThisProgramHolds) {
     H.ZetJoinModus(false);
     H.BestandVrijgeven("");
     EXPECT_TRUE(Bestaat(Lock(Klant)));
-    // A lock changed since it was taken (someone set its read-only flag) is no longer the very file this program
-    // made: it stays, and is ours no longer.
+    // A lock whose bits someone changed since it was taken (its read-only flag set) still holds what this program
+    // wrote: it is ours, and its read-only flag is cleared to delete it.
     rt::files::setReadOnly(Lock(Klant), true);
     H.BestandVrijgeven(Klant);
-    EXPECT_TRUE(Bestaat(Lock(Klant)));
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    EXPECT_FALSE(H.HoudtLock(Klant));
+    // One that holds another's claim is no longer ours: it stays.
+    ASSERT_TRUE(H.BestandsToegang(Klant));
+    fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+    std::ofstream(rt::cp1252::toUtf8(Lock(Klant))) << Klant + "\r\nvan een collega\r\n";
+    H.BestandVrijgeven(Klant);
+    EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\nvan een collega\r\n");
     EXPECT_FALSE(H.HoudtLock(Klant));
     fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
     // Released, it is no longer ours: a lock another user made since stays.
@@ -528,7 +545,7 @@ TEST_F(Bestanden, AReturnNamedRelativeToTheWorkingFolderOnTheCommandLineOpensWit
         EXPECT_EQ(HuidigBestand, Klant);
         EXPECT_EQ(Opslaggebied, pad(root / "d") + "/");
         EXPECT_EQ(Scherm().Waarde, 3);
-        EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
+        EXPECT_EQ(Inhoud(Lock(Klant)), EigenLock(Klant));
         EXPECT_TRUE(Meldingen.empty());
         EXPECT_TRUE(H.SluitBestand());
         EXPECT_FALSE(Bestaat(Lock(Klant)));
@@ -593,7 +610,7 @@ TEST_F(Bestanden, ACancelledOpenClaimsThePreviousReturnAgainOrClearsWhenItVanish
     EXPECT_FALSE(H.KiesBestand());
     EXPECT_EQ(HuidigBestand, Klant);
     EXPECT_EQ(Scherm().Waarde, 2);
-    EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
+    EXPECT_EQ(Inhoud(Lock(Klant)), EigenLock(Klant));
     EXPECT_EQ(H.Vrijgegeven.size(), 1u);  // released by the save question, claimed again
     // The return vanished meanwhile: everything is cleared.
     fs::remove(rt::cp1252::toUtf8(Klant + ".A21a"));
@@ -632,7 +649,7 @@ TEST_F(Bestanden, ACancelledOpenAfterNoReadsTheReturnAgainAndLeavesAReadOnlyOneA
         EXPECT_FALSE(Gewijzigd);
         EXPECT_EQ(H.AlleenLezen, G.AlleenLezen);
         EXPECT_TRUE(Keuzevensters.empty());
-        EXPECT_EQ(Inhoud(Lock(Klant)), G.AlleenLezen ? "collega\r\n" : Klant + "\r\n");
+        EXPECT_EQ(Inhoud(Lock(Klant)), G.AlleenLezen ? AnsiString("collega\r\n") : EigenLock(Klant));
         // Closing asks nothing and stores nothing.
         Meldingen.clear();
         EXPECT_TRUE(H.SluitBestand());
@@ -951,12 +968,12 @@ TEST_F(Bestanden, SaveAsOfAReturnOpenedReadOnlyNeverWritesOverTheOtherUsersRetur
         EXPECT_EQ(Keuzevensters.size(), G.Keuze >= 0 ? 1u : 0u);
         // The other user's lock stays as it was; only "Bestand vrijgeven en openen" makes it ours (then replaced by
         // our own).
-        EXPECT_EQ(Inhoud(Lock(Klant)), G.Keuze == 2 ? Klant + "\r\n" : AnsiString("collega\r\n"));
+        EXPECT_EQ(Inhoud(Lock(Klant)), G.Keuze == 2 ? EigenLock(Klant) : AnsiString("collega\r\n"));
         EXPECT_EQ(H.HoudtLock(Klant), G.ZelfdeNaam && G.Geschreven);
         EXPECT_EQ(WaardeIn(Klant), G.ZelfdeNaam && G.Geschreven ? 5 : 77);
         if (!G.ZelfdeNaam) {
             EXPECT_EQ(WaardeIn(Kopie), 5);
-            EXPECT_EQ(Inhoud(Lock(Kopie)), Kopie + "\r\n");
+            EXPECT_EQ(Inhoud(Lock(Kopie)), EigenLock(Kopie));
         }
         EXPECT_EQ(HuidigBestand, Doel);
         EXPECT_EQ(H.AlleenLezen, !G.Geschreven);
@@ -983,7 +1000,7 @@ TEST_F(Bestanden, SaveAsOfAReadOnlyReturnClaimsTheCopy) {
     EXPECT_FALSE(H.AlleenLezen);
     EXPECT_EQ(HuidigBestand, Kopie);
     EXPECT_EQ(WaardeIn(Kopie), 1);
-    EXPECT_EQ(Inhoud(Lock(Kopie)), Kopie + "\r\n");
+    EXPECT_EQ(Inhoud(Lock(Kopie)), EigenLock(Kopie));
     rt::files::setReadOnly(Klant + ".A21a", false);
 }
 
@@ -1031,7 +1048,7 @@ TEST_F(Bestanden, SaveAndReleaseTakesTheReturnOutAndSaveAndRereadTakesItBack) {
     EXPECT_TRUE(H.OpslaanEnHerlezen());
     EXPECT_FALSE(rt::files::isReadOnly(Klant + ".A21a"));
     EXPECT_FALSE(H.AlleenLezen);
-    EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
+    EXPECT_EQ(Inhoud(Lock(Klant)), EigenLock(Klant));
     EXPECT_EQ(Scherm().Waarde, 21);
     EXPECT_FALSE(Getoond("Dit is een alleen-lezen bestand."));
 }
@@ -1054,7 +1071,8 @@ TEST_F(Bestanden, AfterAnImproperEndOnlyOurOwnLockIsReleasedAndAReadOnlyReturnRe
         ASSERT_EQ(Lees("Correct_afgesloten"), "0");
         ASSERT_EQ(Lees("Huidige_Bestand"), Klant);
         // The lock that was left: the other user's, or our own.
-        ASSERT_EQ(Inhoud(Lock(Klant)), AlleenLezen ? "collega\r\n" : Klant + "\r\n");
+        const AnsiString Achtergelaten = AlleenLezen ? AnsiString("collega\r\n") : EigenLock(Klant);
+        ASSERT_EQ(Inhoud(Lock(Klant)), Achtergelaten);
         Keuzevensters.clear();
         Meldingen.clear();
         TTestHoofdForm& H = StartNaVorigeRun();
@@ -1067,7 +1085,8 @@ TEST_F(Bestanden, AfterAnImproperEndOnlyOurOwnLockIsReleasedAndAReadOnlyReturnRe
             EXPECT_EQ(H.BestandsStatus, 2);
         }
         // The other user's lock stays; our own was released and claimed anew.
-        EXPECT_EQ(Inhoud(Lock(Klant)), AlleenLezen ? "collega\r\n" : Klant + "\r\n");
+        EXPECT_EQ(Inhoud(Lock(Klant)), AlleenLezen ? AnsiString("collega\r\n") : EigenLock(Klant));
+        EXPECT_EQ(Inhoud(Lock(Klant)) == Achtergelaten, AlleenLezen);
         EXPECT_EQ(H.LockGehouden(), !AlleenLezen);
         EXPECT_TRUE(H.SluitBestand());
         EXPECT_EQ(Bestaat(Lock(Klant)), AlleenLezen);
@@ -1076,31 +1095,36 @@ TEST_F(Bestanden, AfterAnImproperEndOnlyOurOwnLockIsReleasedAndAReadOnlyReturnRe
     }
 }
 
-// After an improper end the last run's lock is released only while it is the very file that run left. A
-// colleague who took the return over meanwhile made a lock of their own (another file, even with the same
-// line): the restart then shows the three choices, and "Bestand niet openen" leaves the colleague's lock.
+// After an improper end the last run's lock is released only while it still holds that run's claim. A colleague
+// who took the return over meanwhile made a lock of their own: another program's of the one line the return's
+// path, or a copy of this program's with a claim of its own. The restart then shows the three choices, and
+// "Bestand niet openen" leaves the colleague's lock.
 TEST_F(Bestanden, AfterAnImproperEndALockTakenOverSinceOffersTheChoices) {
     const AnsiString Klant = Aangifte("klant", 5);
-    {
-        TTestHoofdForm& H = StartEcht();
-        ASSERT_TRUE(H.Leesgegevens(Klant));
-        Stop();  // without SluitAf: the program did not end properly
+    for (const AnsiString& Claim : {AnsiString(), AnsiString("een-andere-machine:pc-balie:opstart-1:12:34 1 1")}) {
+        SCOPED_TRACE(Claim);
+        {
+            TTestHoofdForm& H = StartEcht();
+            ASSERT_TRUE(H.Leesgegevens(Klant));
+            Stop();  // without SluitAf: the program did not end properly
+        }
+        ASSERT_EQ(Lees(LockIdentiteitSleutel), LockIdentiteit(Lock(Klant)));
+        // The colleague's program: "Bestand vrijgeven en openen" replaced our lock by its own.
+        fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+        const AnsiString Collega = Klant + "\r\n" + (Claim.empty() ? AnsiString() : Claim + "\r\n");
+        ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Collega));
+        ASSERT_NE(LockIdentiteit(Lock(Klant)), Lees(LockIdentiteitSleutel));
+        Keuzevensters.clear();
+        Keuzes = {0};
+        TTestHoofdForm& H = StartNaVorigeRun();
+        EXPECT_TRUE(Getoond("werd niet correct afgesloten."));
+        ASSERT_EQ(Keuzevensters.size(), 1u);
+        EXPECT_EQ(Keuzevensters[0].Titel, "Wat wilt u doen");
+        EXPECT_FALSE(H.LockGehouden());
+        EXPECT_EQ(Inhoud(Lock(Klant)), Collega);
+        Stop();
+        fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
     }
-    ASSERT_EQ(Lees(LockIdentiteitSleutel), LockIdentiteit(Lock(Klant)));
-    // The colleague's program: "Bestand vrijgeven en openen" replaced our lock by its own.
-    fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
-    ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Klant + "\r\n"));
-    const AnsiString Collega = LockIdentiteit(Lock(Klant));
-    ASSERT_NE(Collega, Lees(LockIdentiteitSleutel));
-    Keuzevensters.clear();
-    Keuzes = {0};
-    TTestHoofdForm& H = StartNaVorigeRun();
-    EXPECT_TRUE(Getoond("werd niet correct afgesloten."));
-    ASSERT_EQ(Keuzevensters.size(), 1u);
-    EXPECT_EQ(Keuzevensters[0].Titel, "Wat wilt u doen");
-    EXPECT_FALSE(H.LockGehouden());
-    EXPECT_EQ(LockIdentiteit(Lock(Klant)), Collega);
-    EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n");
 }
 
 // After an improper end the lock the settings name is released only when the copy that took it has ended. A
@@ -1141,9 +1165,11 @@ TEST_F(Bestanden, AfterAnImproperEndALockWhoseTakerStillRunsIsNotReleased) {
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.naam);
+        // The lock as the copy of the program that took it wrote it: the return's line and its claim.
         fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
-        ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Klant + "\r\n"));
+        ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Klant + "\r\n" + G.houder + " 1797000000000000000 1\r\n"));
         const AnsiString Id = LockIdentiteit(Lock(Klant));
+        ASSERT_EQ(Id, G.houder + " 1797000000000000000 1");
         SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Klant +
                       "\r\nHuidig_Lockbestand=" + Id + "\r\nHuidig_Lockhouder=" + G.houder +
                       "\r\nLopende_exemplaren=" + G.lopend + "\r\n");
@@ -1181,6 +1207,161 @@ TEST_F(Bestanden, ASaveAfterATakeOverRefusesAndTheReleaseLeavesTheColleaguesLock
     EXPECT_EQ(WaardeIn(Klant), 77);
     H.BestandVrijgeven(Klant);
     EXPECT_EQ(Inhoud(Lock(Klant)), "//collega/d/klant\r\n");
+    EXPECT_FALSE(H.HoudtLock(Klant));
+}
+
+// The return's own lock is told by what it holds, not by what the file system says of the file. In daily use:
+// the return "klant" (5) open here, 8 typed, and then
+//  - the office share mounted again (after a reconnect, or an automounter's expiry), which reports its files
+//    under another device number;
+//  - a tool that touches the lock's bits (a permission fix-up, a sync or backup tool: chmod to the mode it has),
+//    which moves its change time;
+//  - a tool that sets the lock's read-only flag;
+// and each road still saves: Shift+F12 saves 8 into "klant", F12 ("Opslaan als") saves it as "nieuw" in the same
+// folder (never refused as a folder replaced), the close answered "Ja" saves it. No message is shown, and no
+// lock is left once the return is closed.
+//  - A copy of the program on another machine that really took the return over (its own lock, with the same
+//    line and a claim of its own) and saved 77 is still refused: Shift+F12 says the return was taken over and
+//    offers another name (declined), and "klant" keeps 77 and the colleague's lock; F12 as "nieuw" saves 8
+//    there.
+TEST_F(Bestanden, TheOwnLockIsToldByWhatItHoldsAfterARemountOrATouchAndATakeOverStillRefuses) {
+    enum class Gebeurtenis { Aangekoppeld, Chmod, AlleenLezen, Overgenomen };
+    enum class Weg { Opslaan, OpslaanAls, SluitenJa };
+    const std::pair<Gebeurtenis, const char*> Gebeurtenissen[] = {{Gebeurtenis::Aangekoppeld, "opnieuw aangekoppeld"},
+                                                                  {Gebeurtenis::Chmod, "chmod"},
+                                                                  {Gebeurtenis::AlleenLezen, "alleen-lezen"},
+                                                                  {Gebeurtenis::Overgenomen, "overgenomen"}};
+    const std::pair<Weg, const char*> Wegen[] = {
+        {Weg::Opslaan, "Shift+F12"}, {Weg::OpslaanAls, "F12"}, {Weg::SluitenJa, "sluiten, Ja"}};
+    for (const auto& [G, GNaam] : Gebeurtenissen)
+        for (const auto& [W, WNaam] : Wegen) {
+            if (G == Gebeurtenis::Overgenomen && W == Weg::SluitenJa) continue;  // the save refuses, as Shift+F12
+            SCOPED_TRACE(std::string(GNaam) + " / " + WNaam);
+            const AnsiString Klant = Aangifte("klant", 5);
+            const AnsiString Nieuw = pad(root / "d" / "nieuw");
+            TTestHoofdForm& H = StartEcht();
+            ASSERT_TRUE(H.Leesgegevens(Klant));
+            TypWaarde("8");
+            const std::string L = rt::cp1252::toUtf8(Lock(Klant));
+            const AnsiString Collega = Klant + "\r\n" + "een-andere-machine:pc-balie:opstart-1:12:34 1 1\r\n";
+            switch (G) {
+                case Gebeurtenis::Aangekoppeld:
+                    rt::files::setFileIdentityForTesting(
+                        [](std::string_view, rt::files::FileIdentity& Id) { Id.device += 1; });
+                    break;
+                case Gebeurtenis::Chmod: {
+                    // The same mode again; the change time moves on by the clock's next tick at the latest.
+                    struct stat St {};
+                    ASSERT_EQ(::stat(L.c_str(), &St), 0);
+                    const auto Voor = rt::files::fileIdentity(Lock(Klant));
+                    for (int I = 0; I < 1000 && rt::files::fileIdentity(Lock(Klant)) == Voor; ++I) {
+                        ASSERT_EQ(::chmod(L.c_str(), St.st_mode & 07777), 0);
+                        if (rt::files::fileIdentity(Lock(Klant)) == Voor) ::usleep(1000);
+                    }
+                    ASSERT_NE(rt::files::fileIdentity(Lock(Klant)), Voor);
+                    break;
+                }
+                case Gebeurtenis::AlleenLezen:
+                    ASSERT_TRUE(rt::files::setReadOnly(Lock(Klant), true));
+                    break;
+                case Gebeurtenis::Overgenomen:
+                    fs::remove(L);
+                    ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Collega));
+                    Aangifte("klant", 77);
+                    break;
+            }
+            Meldingen.clear();
+            Bestandskeuzes = {QString::fromStdString(rt::cp1252::toUtf8(Nieuw + ".A21a"))};
+            switch (W) {
+                case Weg::Opslaan:
+                    Antwoorden = {mrNo};
+                    Scherm().Grid->setFocus();
+                    Toets(Qt::Key_F12, Qt::ShiftModifier);
+                    break;
+                case Weg::OpslaanAls:
+                    Scherm().Grid->setFocus();
+                    Toets(Qt::Key_F12);
+                    break;
+                case Weg::SluitenJa:
+                    Antwoorden = {mrYes};
+                    EXPECT_TRUE(H.SluitBestand());
+                    break;
+            }
+            if (G == Gebeurtenis::Overgenomen) {
+                EXPECT_EQ(WaardeIn(Klant), 77);
+                EXPECT_EQ(Inhoud(Lock(Klant)), Collega);
+                if (W == Weg::Opslaan) {
+                    ASSERT_EQ(Meldingen.size(), 1u);
+                    EXPECT_EQ(Meldingen[0].Tekst.substr(0, 53), "Dit bestand is overgenomen door een andere gebruiker.");
+                    EXPECT_TRUE(Gewijzigd);
+                } else {
+                    EXPECT_TRUE(Meldingen.empty());
+                    EXPECT_EQ(WaardeIn(Nieuw), 8);
+                    EXPECT_EQ(Inhoud(Lock(Nieuw)), EigenLock(Nieuw));
+                }
+            } else {
+                // Only the close asks its question.
+                EXPECT_EQ(Meldingen.size(), W == Weg::SluitenJa ? 1u : 0u);
+                if (W == Weg::SluitenJa && !Meldingen.empty()) {
+                    EXPECT_EQ(Meldingen[0].Tekst, Vraag);
+                }
+                EXPECT_FALSE(Getoond("overgenomen"));
+                EXPECT_FALSE(Getoond("vervangen door een koppeling"));
+                EXPECT_FALSE(Gewijzigd);
+                EXPECT_EQ(WaardeIn(W == Weg::OpslaanAls ? Nieuw : Klant), 8);
+                if (W == Weg::OpslaanAls) {
+                    EXPECT_EQ(HuidigBestand, Nieuw);
+                    EXPECT_EQ(WaardeIn(Klant), 5);
+                    EXPECT_FALSE(fs::exists(L));
+                    EXPECT_EQ(Inhoud(Lock(Nieuw)), EigenLock(Nieuw));
+                }
+            }
+            if (W != Weg::SluitenJa) {
+                Antwoorden = {mrNo};
+                EXPECT_TRUE(H.SluitBestand());
+            }
+            // Closed: no lock of ours is left; the colleague's stays.
+            EXPECT_EQ(fs::exists(L), G == Gebeurtenis::Overgenomen);
+            EXPECT_FALSE(fs::exists(rt::cp1252::toUtf8(Lock(Nieuw))));
+            rt::files::setFileIdentityForTesting({});
+            Stop();
+            fs::remove_all(root / "d");
+        }
+}
+
+// The return's folder moved aside while the return is open here ("d" renamed "d.oud") and a link to another
+// folder put in its place, where a return of the same name holds 77. Nothing of ours goes through the link:
+// Shift+F12 says the return was taken over and offers another name; "Ja", and F12's name in "d" is refused as a
+// folder replaced; the dialog is then cancelled. The close ("Nee") releases our own lock in the folder that was
+// moved aside, which would otherwise keep the return in use once the folder is put back, and leaves the other
+// folder without a lock.
+TEST_F(Bestanden, AFolderMovedAsideIsNeverWrittenThroughItsNameAndOurLockThereIsReleased) {
+    const AnsiString Klant = Aangifte("klant", 5);
+    Aangifte("klant", 77, "elders");
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("8");
+    fs::rename(root / "d", root / "d.oud");
+    fs::create_directory_symlink(root / "elders", root / "d");
+    EXPECT_TRUE(H.MapVervangen(Klant));
+    Meldingen.clear();
+    Antwoorden = {mrYes};
+    Bestandskeuzes = {QString::fromStdString((root / "d" / "nieuw.A21a").string()), ""};
+    Scherm().Grid->setFocus();
+    Toets(Qt::Key_F12, Qt::ShiftModifier);
+    ASSERT_EQ(Meldingen.size(), 2u);
+    EXPECT_EQ(Meldingen[0].Tekst.substr(0, 53), "Dit bestand is overgenomen door een andere gebruiker.");
+    EXPECT_EQ(Meldingen[1].Tekst, "Het opslaggebied (" + pad(root / "d") +
+                                      "/) is vervangen door een koppeling of een andere map en wordt niet gebruikt");
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_EQ(WaardeIn(pad(root / "elders" / "klant")), 77);
+    EXPECT_FALSE(fs::exists(root / "elders" / "nieuw.A21a"));
+    EXPECT_EQ(WaardeIn(pad(root / "d.oud" / "klant")), 5);
+    EXPECT_TRUE(fs::exists(root / "d.oud" / "klant.A21$"));
+    Antwoorden = {mrNo};
+    EXPECT_TRUE(H.SluitBestand());
+    EXPECT_FALSE(fs::exists(root / "d.oud" / "klant.A21$"));
+    EXPECT_FALSE(fs::exists(root / "elders" / "klant.A21$"));
     EXPECT_FALSE(H.HoudtLock(Klant));
 }
 

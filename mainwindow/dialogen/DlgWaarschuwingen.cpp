@@ -63,20 +63,22 @@ void TdlgWaarschuwingen::EersteKeerTonen(std::intptr_t Parameter) {
     if (!lijst_) return;
 
     const Int32 Huidig = VitHoofdform ? VitHoofdform->HuidigeToc : -1;
-    const auto ZonderAfbeelding = [this](const TWaarschuwing& W) {
-        VitCheckList1->VoegItemToeZonderAfbeelding(W.Melding, W.PaginaIndex, W.Rubriek,
-                                                   static_cast<std::uint16_t>(W.Soort), W.Vlag, W.Extra);
+    // Every warning with the picture of its kind, also one of the page shown now and one that leads to no page of
+    // the contents (the office data, a rubric of another screen's keys): the picture is all that tells a warning
+    // that blocks sending from one that informs.
+    const auto Voeg = [this](const TWaarschuwing& W) {
+        const auto Soort = static_cast<std::uint16_t>(W.Soort);
+        if (W.PaginaIndex >= 0) VitCheckList1->VoegItemToe(W.Melding, W.PaginaIndex, Soort, W.Vlag, W.Extra);
+        else VitCheckList1->VoegLinkToe(W.Melding, W.Rubriek, Soort, W.Vlag, W.Extra);
     };
     // The page shown now first: the user reads what concerns it before the rest.
     for (int I = 0; I < lijst_->Count(); ++I) {
         const TWaarschuwing& W = lijst_->GetWaarschuwing(I);
-        if (Huidig >= 0 && W.PaginaIndex == Huidig) ZonderAfbeelding(W);
+        if (Huidig >= 0 && W.PaginaIndex == Huidig) Voeg(W);
     }
     for (int I = 0; I < lijst_->Count(); ++I) {
         const TWaarschuwing& W = lijst_->GetWaarschuwing(I);
-        if (Huidig >= 0 && W.PaginaIndex == Huidig) continue;
-        if (W.PaginaIndex < 0) ZonderAfbeelding(W);
-        else VitCheckList1->VoegItemToe(W.Melding, W.PaginaIndex, static_cast<std::uint16_t>(W.Soort), W.Vlag, W.Extra);
+        if (Huidig < 0 || W.PaginaIndex != Huidig) Voeg(W);
     }
 }
 

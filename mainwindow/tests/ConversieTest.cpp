@@ -191,12 +191,21 @@ TEST_F(ConversieDriverTest, UnreadableReturnsAndOtherKindsFail) {
     EXPECT_FALSE(fs::exists(root / "IB2020" / "Ander.A21a"));
 }
 
-TEST_F(ConversieDriverTest, TheReconversionReadsThePickIntoTheOpenReturn) {
+// The re-conversion reads only the open return's own file of last year. A pick of another file (another client's
+// return, a text, the averaging file) is refused with a message that names the file to pick, and the dialog comes
+// again; the return's own file, picked last, is read into the open return.
+TEST_F(ConversieDriverTest, TheReconversionReadsOnlyTheOpenReturnsOwnFileOfLastYear) {
     ZetDitJaar("IB2020");
     TZelHoofdForm& H = Start();
     const AnsiString Naam = NieuweAangifte(H, "Jansen");
     SchrijfVorig("Jansen-oud", "Oudeman");
-    Bestandskeuzes.push_back(QString::fromStdString((Vorig() / "Jansen-oud.A20A").string()));
+    SchrijfVorig("Jansen", "Oudjansen");
+    schrijf(Vorig() / "Anders.txt", "tekst");
+    schrijf(Vorig() / "Jansen.A20v", "middeling");
+    const char* const Geweigerd[] = {"Jansen-oud.A20A", "Anders.txt", "Jansen.A20v"};
+    for (const char* G : Geweigerd) Bestandskeuzes.push_back(QString::fromStdString((Vorig() / G).string()));
+    Bestandskeuzes.push_back(QString::fromStdString((Vorig() / "Jansen.A20A").string()));
+    Bestandsdialogen.clear();
     // The conversion window: Start.
     int Vensters = 0;
     BijModaal([&Vensters](QWidget* W) {
@@ -210,12 +219,19 @@ TEST_F(ConversieDriverTest, TheReconversionReadsThePickIntoTheOpenReturn) {
     Meldingen.clear();
     H.Actie("axOpnieuwConverteren")->trigger();
     vq::processMessages();
+    EXPECT_EQ(Bestandsdialogen.size(), 4u);
+    for (const char* G : Geweigerd)
+        EXPECT_EQ(Aantal(AnsiString(G) + " is niet de aangifte vorig jaar van deze aangifte.\r\nKies Jansen.A20A om "
+                                         "Jansen opnieuw te converteren."),
+                  1)
+            << G;
     EXPECT_EQ(Vensters, 1);
     EXPECT_EQ(Aantal(Naam + "\r\n geconverteerd"), 1);
     EXPECT_EQ(HuidigBestand, Naam);
-    EXPECT_EQ(PersoonsTekst(0, 10021), "Oudeman");
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Oudjansen");
     EXPECT_TRUE(H.LockGehouden());
-    EXPECT_TRUE(Bevat(root / "IB2020" / "Jansen.A21a", "Oudeman"));
+    EXPECT_TRUE(Bevat(root / "IB2020" / "Jansen.A21a", "Oudjansen"));
+    EXPECT_FALSE(Bevat(root / "IB2020" / "Jansen.A21a", "Oudeman"));
 }
 
 // The re-conversion's file dialog as the user meets it: its list, read from the folder on a thread of its
@@ -363,45 +379,54 @@ TEST_F(HerconversieTest, ListsLastYearsReturnOfTheNameAsStored) {
     }
 }
 
-// A name that is no file is refused in the dialog with the toolkit's Dutch message, and the dialog stays;
-// the second file type lists every return of last year, from which another client's is picked and converted
-// into the open return.
-TEST_F(HerconversieTest, ANameThatIsNoFileIsRefusedAndAnotherReturnIsPickedFromTheList) {
+// A name that is no file is refused in the dialog with the toolkit's Dutch message, and the dialog stays. The
+// dialog lists the open return's own file of last year only; a name typed in its box that is a file but not that
+// one (a text, another client's return) is refused with a message, and the dialog comes again. Enter on the name
+// it proposes then converts the return's own file; nothing of the others reaches the open return.
+TEST_F(HerconversieTest, ANameThatIsNoFileOrNotTheReturnsOwnIsRefused) {
     const TNederlands Nederlands;
     VorigeEditie();
     SchrijfVorig("Jansen", "Oudjansen");
     SchrijfVorigBestand("pietersen.a20a", "Pietersen");
+    SchrijfVorigBestand("Anders.txt", "Pietersen");
     SchrijfVorigBestand("Vos.A20v", "Middeling");
     TZelHoofdForm& H = Start();
     const AnsiString Naam = NieuweAangifte(H, "Jansen");
-    const std::string Voor = Bytes(root / "IB2020" / "Jansen.A21a");
     bool Bleef = false;
-    std::vector<std::string> Eerst, Alle;
-    std::string Gekozen;
+    std::vector<std::string> Eerst, Types;
     InDialoog = [&](TVorigJaarDialoog& B) {
-        Eerst = B.Toont(1);
-        Platformmeldingen.clear();
-        B.Typ("Nergens.A20A");
-        Bleef = B.D->isVisible();
-        B.VolgendType();
-        Alle = B.Toont(2);
-        B.Klik("pietersen.a20a");
-        Gekozen = B.Naam();
-        B.Openen();
+        switch (Dialogen) {
+            case 1: {
+                Eerst = B.Toont(1);
+                auto* Typen = B.D->findChild<QComboBox*>("fileTypeCombo");
+                for (int I = 0; I < Typen->count(); ++I) Types.push_back(vq::ansi(Typen->itemText(I)));
+                Platformmeldingen.clear();
+                B.Typ("Nergens.A20A");
+                Bleef = B.D->isVisible();
+                B.Typ("Anders.txt");
+                break;
+            }
+            case 2: B.Typ("pietersen.a20a"); break;
+            default: B.Typ(); break;
+        }
     };
     Herconverteer(H);
     EXPECT_EQ(Eerst, std::vector<std::string>{"Jansen.A20A"});
+    EXPECT_EQ(Types, std::vector<std::string>{"Aangifte vorig jaar (Jansen.A20)"});
     EXPECT_EQ(Platformmeldingen, std::vector<AnsiString>{"Nergens.A20A\nBestand niet gevonden.\nVerifieer op juiste bestandsnaam."});
     EXPECT_TRUE(Bleef);
-    EXPECT_EQ(Alle, (std::vector<std::string>{"Jansen.A20A", "pietersen.a20a"}));
-    EXPECT_EQ(Gekozen, "pietersen.a20a");
-    EXPECT_EQ(Dialogen, 1);
+    for (const char* G : {"Anders.txt", "pietersen.a20a"})
+        EXPECT_EQ(Aantal(AnsiString(G) + " is niet de aangifte vorig jaar van deze aangifte.\r\nKies Jansen.A20A om "
+                                         "Jansen opnieuw te converteren."),
+                  1)
+            << G;
+    EXPECT_EQ(Dialogen, 3);
     EXPECT_EQ(Vensters, 1);
     EXPECT_EQ(Aantal(Naam + "\r\n geconverteerd"), 1);
     EXPECT_EQ(HuidigBestand, Naam);
-    EXPECT_EQ(PersoonsTekst(0, 10021), "Pietersen");
-    EXPECT_NE(Bytes(root / "IB2020" / "Jansen.A21a"), Voor);
-    EXPECT_TRUE(Bevat(root / "IB2020" / "Jansen.A21a", "Pietersen"));
+    EXPECT_EQ(PersoonsTekst(0, 10021), "Oudjansen");
+    EXPECT_TRUE(Bevat(root / "IB2020" / "Jansen.A21a", "Oudjansen"));
+    EXPECT_FALSE(Bevat(root / "IB2020" / "Jansen.A21a", "Pietersen"));
     EXPECT_TRUE(H.LockGehouden());
 }
 
@@ -714,7 +739,7 @@ void SchrijfVorigSeizoen(const fs::path& Map) {
 // entry screens current (the Persoon screen with the cursor in the initials cell just typed in).
 enum class Scherm { Geen, Voorletters, Aangifte, Jaarstukken, Investeringen, Aanslagen, VolgendJaar, Middeling };
 // The road of the conversion: the file window's conversion of one return at each level, a series of two
-// returns, the re-conversion of the open return from its own file and from another client's.
+// returns, the re-conversion of the open return from its own file and from another client's (refused).
 enum class Weg { Enkel0, Enkel1, Enkel2, Serie, OpnieuwEigen, OpnieuwAnder };
 
 struct Geval {
@@ -936,6 +961,19 @@ TEST_P(SchoneConversieGeval, TheConvertedReturnsHoldOnlyWhatLastYearsFileAndTheL
         }
         case Weg::OpnieuwEigen:
         case Weg::OpnieuwAnder: ConverteerOpnieuw(H, Lijst.front().Bron, Lijst.front().Niveau); break;
+    }
+    if (G.Langs == Weg::OpnieuwAnder) {
+        // Another client's return of last year is refused (and the dialog, shown again, cancelled): nothing of it
+        // reaches the open return, which is open and locked as before.
+        EXPECT_NE(Verslag().find("melding: Bakker.A20A is niet de aangifte vorig jaar van deze aangifte.\r\nKies "
+                                 "Jansen.A20A om Jansen opnieuw te converteren.\n"),
+                  std::string::npos)
+            << Verslag();
+        EXPECT_EQ(HuidigBestand, pad(DitJaar() / "Jansen"));
+        EXPECT_EQ(Bestanden(DitJaar(), "Jansen").at(".A21a").find("Molenstraat"), std::string::npos);
+        EXPECT_NE(PersoonsTekst(0, 10021), "Bakker");
+        EXPECT_TRUE(H.LockGehouden());
+        return;
     }
     for (const Conversie& C : Lijst) {
         SCOPED_TRACE(C.Bron + " > " + C.Doel);

@@ -14,16 +14,20 @@
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/WinstOndernemingen.h"
 #include "documents/Documentafdrukken.h"
+#include "framework/VitCheckList.h"
 #include "framework/VitComps.h"
 #include "mainwindow/tests/InvestKaartHulp.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmInvest.h"
+#include "mainwindow/dialogen/DlgWaarschuwingen.h"
 #include "mainwindow/tests/SubFrmWinstHulp.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/capture/AfdrukOpvang.h"
+#include "platform/qt/Tekst.h"
 #include "print/tests/AfdrukGolden.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
+#include "returndata/Kantoor.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Opslaggebieden.h"
 #include "returndata/tests/InvesteringVoorbeeld.h"
@@ -118,17 +122,7 @@ struct AandeelTest : WinstTest {
     static void Investering(Int32 Kaart, const char* Omschrijving, const char* Datum, Int32 Bedrag) {
         InvesteringDitJaar(Kaart, Omschrijving, Datum, Datum, Bedrag, Bedrag);
     }
-    // The Aangifte screen at a page, and a calculated label of it.
-    TSubFrmDoos& AangifteScherm(const char* Code) {
-        EXPECT_TRUE(Zel->ActiveerSubForm(SchermAangifte, "", 0));
-        auto* A = dynamic_cast<TSubFrmDoos*>(Zel->ZoekSubForm(SchermAangifte));
-        EXPECT_NE(A, nullptr);
-        const Int32 Pagina = A->Paginas.indexOf(Code);
-        EXPECT_GE(Pagina, 0) << Code;
-        if (A->VerlaatPagOk()) A->GaNaarPagina(Pagina);
-        vq::processMessages();
-        return *A;
-    }
+    // A calculated label of a page of the Aangifte screen.
     static AnsiString Getoond(TSubFrmDoos& A, const char* Code, const char* Naam) {
         QWidget* B = A.RubriekPagina(Code);
         auto* L = B ? B->findChild<TCalcLabel*>(Naam) : nullptr;
@@ -792,6 +786,41 @@ TEST_P(ForType4Test, AReserveOnTheBalanceOfType4CountsOnlyWhereAPartnersOwnAccou
 INSTANTIATE_TEST_SUITE_P(Balansen, ForType4Test, ::testing::ValuesIn(ForType4Gevallen),
                          [](const ::testing::TestParamInfo<TForType4Geval>& I) { return std::string(I.param.Naam); });
 
+// The warnings (F7) from the page of the reserve in the annual accounts of type 4 above, with the office's Becon
+// number not filled: the reserve line, a warning of that page, comes first, and it and the office's line, which
+// leads to no page of the contents but to the office data, show the picture of their kind as every warning does.
+TEST_F(AandeelTest, TheWarningsOfThePageShownAndOfTheOfficeShowThePictureOfTheirKind) {
+    Begin();
+    Alleenstaand();
+    RekenAllesDoor();
+    Samenwerkingsverband("Vof De Hoek", 0, 3);
+    VoegJaarstukKaartToe("1101.00", 160000, 80000, "Kapitaal", false);
+    VoegJaarstukKaartToe("1111.00", 10000, 0, "Oudedagsreserve", false);
+    Onttrekkingen(0, 40000);
+    Ga("1111.00");
+    ASSERT_EQ(S->HuidigePaginaNaam(), "1111.00");
+    RekenAllesDoor();
+    ASSERT_TRUE(Kantoorgegevens.KantoorBecon.empty());
+    std::vector<std::string> Regels;
+    BijDialoog<TdlgWaarschuwingen>(
+        [&Regels](TdlgWaarschuwingen& D) {
+            for (Int32 I = 0; I < D.VitCheckList1->Count(); ++I) {
+                const TCheckItem& It = D.VitCheckList1->Item(I);
+                Regels.push_back(It.Tekst + "|" + vq::ansi(It.Plaatje->toolTip()));
+            }
+            D.bbSluiten->click();
+        },
+        [](TdlgWaarschuwingen& D) { D.bbSluiten->click(); });
+    Zel->Actie("axWaarschuwingen")->trigger();
+    vq::processMessages();
+    ASSERT_FALSE(Regels.empty());
+    EXPECT_EQ(Regels[0], "Vof De Hoek\n\rFOR 1-1 op balans 10.000 telt niet mee bij jaarstukvariant 4 (SV geen herl), "
+                         "neem de FOR van aangever op in jaarstuk type 5 (Pers.bij 4)|Waarschuwing");
+    EXPECT_NE(std::find(Regels.begin(), Regels.end(), "Beconnummer is niet ingevuld|Waarschuwing"), Regels.end())
+        << ::testing::PrintToString(Regels);
+    for (const std::string& R : Regels) EXPECT_NE(R.back(), '|') << R;
+}
+
 // A partner in two partnerships whose accounts are kept whole (type 4) has a reserve in each: "Vof Een"
 // holds 10,000 at 1-1 on its balance, "Vof Twee" 7,000 (cards of "1111.00"). His own accounts of type 5 of a
 // partnership bear its name and carry his part of its reserve; those of the other partnership do not carry
@@ -800,10 +829,16 @@ INSTANTIATE_TEST_SUITE_P(Balansen, ForType4Test, ::testing::ValuesIn(ForType4Gev
 //  - the filer alone, type 5 of Vof Een with 10,000: 6598 = 10,000, the line names Vof Twee's 7,000;
 //  - type 5 of both, 10,000 and 7,000: 6598 = 10,000 + 7,000 = 17,000, no line;
 //  - type 5 of Vof Twee only, with 7,000: 6598 = 7,000, the line names Vof Een's 10,000;
-//  - type 5 under another name ("Jansen"), with 10,000: of neither partnership, so 6598 = 10,000 and both
-//    are named;
+//  - type 5 under another name ("Jansen"), with 10,000: of neither partnership, so 6598 = 10,000, both
+//    are named, and so is the account of type 5 that names neither;
+//  - the same with a typing error in the name ("Aandeel Vof Een" for "Vof Een");
 //  - a couple, Vof Een of both and Vof Twee of the partner; the filer's type 5 of Vof Een with 6,000, the
-//    partner's of Vof Twee with 7,000: 6598 = 6,000 and 7,000, and Vof Een is named for the partner only.
+//    partner's of Vof Twee with 7,000: 6598 = 6,000 and 7,000, and Vof Een is named for the partner only;
+//  - two partnerships of the filer that both bear the name "Vof Een" (10,000 and 7,000), one type 5 of that
+//    name with 10,000: 6598 = 10,000; the name cannot tell which reserve it carries, so each is named, with
+//    the reason (before, the one account counted for both and the 7,000 went unnamed);
+//  - the same with a type 5 for each: 6598 = 10,000 + 7,000 = 17,000; still the name ties neither, so both
+//    are named.
 struct TForJaarstuk {
     const char* Naam;
     const char* Document;
@@ -823,6 +858,16 @@ AnsiString ForRegel(const char* Verband, const char* For, const char* Van) {
            " telt niet mee bij jaarstukvariant 4 (SV geen herl), neem de FOR van " + Van +
            " op in jaarstuk type 5 (Pers.bij 4)";
 }
+AnsiString ForRegelGelijknamig(const char* Verband, const char* For, const char* Van) {
+    return ForRegel(Verband, For, Van) +
+           "; meer samenwerkingsverbanden (SV geen herl) hebben deze naam: geef elk een eigen naam en zijn jaarstuk "
+           "type 5 dezelfde naam";
+}
+AnsiString Type5Regel(const char* Naam, const char* Van) {
+    return AnsiString(Naam) + "\n\rJaarstuk type 5 (Pers.bij 4) van " + Van +
+           " draagt de naam van geen samenwerkingsverband (SV geen herl): het hoort bij het samenwerkingsverband met "
+           "dezelfde naam";
+}
 const TForJaarstuk VofEen{"Vof Een", "Vof Een", 0, 3, 10000};
 const TForJaarstuk VofTwee{"Vof Twee", "Vof Twee", 0, 3, 7000};
 const TForJaarstuk AandeelEen{"Vof Een", "Aandeel Een", 0, 4, 10000};
@@ -835,7 +880,24 @@ const TForVerbandenGeval ForVerbandenGevallen[] = {
      false,
      {VofEen, VofTwee, {"Jansen", "Aandeel Jansen", 0, 4, 10000}},
      {10000, 0},
-     {ForRegel("Vof Een", "10.000", "aangever"), ForRegel("Vof Twee", "7.000", "aangever")}},
+     {ForRegel("Vof Een", "10.000", "aangever"), ForRegel("Vof Twee", "7.000", "aangever"),
+      Type5Regel("Jansen", "aangever")}},
+    {"Type5Typfout",
+     false,
+     {VofEen, VofTwee, {"Aandeel Vof Een", "Aandeel Een", 0, 4, 10000}},
+     {10000, 0},
+     {ForRegel("Vof Een", "10.000", "aangever"), ForRegel("Vof Twee", "7.000", "aangever"),
+      Type5Regel("Aandeel Vof Een", "aangever")}},
+    {"TweeGelijknamig",
+     false,
+     {VofEen, {"Vof Een", "Vof Een 2", 0, 3, 7000}, AandeelEen},
+     {10000, 0},
+     {ForRegelGelijknamig("Vof Een", "10.000", "aangever"), ForRegelGelijknamig("Vof Een", "7.000", "aangever")}},
+    {"TweeGelijknamigElkType5",
+     false,
+     {VofEen, {"Vof Een", "Vof Een 2", 0, 3, 7000}, AandeelEen, {"Vof Een", "Aandeel Een 2", 0, 4, 7000}},
+     {17000, 0},
+     {ForRegelGelijknamig("Vof Een", "10.000", "aangever"), ForRegelGelijknamig("Vof Een", "7.000", "aangever")}},
     {"Paar",
      true,
      {{"Vof Een", "Vof Een", 2, 3, 10000},
@@ -864,13 +926,26 @@ TEST_P(ForVerbandenTest, AReserveOfAPartnershipCountsOnlyWhereAccountsOfType5OfT
     Ga("Overzicht jaarstukken");
     RekenAllesDoor();
     for (int P = 0; P < (G.Paar ? 2 : 1); ++P) EXPECT_EQ(PersoonsItem(P, 6598), G.Begin[P]) << P;
-    std::vector<AnsiString> Regels;
-    for (const AnsiString& M : Bevindingen())
-        if (M.find("FOR 1-1 op balans") != AnsiString::npos) Regels.push_back(M);
-    EXPECT_EQ(Regels, G.Regels);
-    // Each leads to the reserve in the annual accounts.
+    const auto Regels = [this] {
+        std::vector<AnsiString> R;
+        for (const AnsiString& M : Bevindingen())
+            if (M.find("FOR 1-1 op balans") != AnsiString::npos || M.find("Jaarstuk type 5") != AnsiString::npos)
+                R.push_back(M);
+        return R;
+    };
+    EXPECT_EQ(Regels(), G.Regels);
+    // Saved, closed and opened again, the return says the same.
+    ASSERT_TRUE(Zel->Opslaan());
+    ASSERT_TRUE(Zel->SluitBestand());
+    ASSERT_TRUE(Zel->OpenBestand(Aangifte + ".A21a"));
+    EXPECT_EQ(Ondernemingen.Count(), static_cast<Int32>(G.Jaarstukken.size()));
+    for (int P = 0; P < (G.Paar ? 2 : 1); ++P) EXPECT_EQ(PersoonsItem(P, 6598), G.Begin[P]) << P;
+    EXPECT_EQ(Regels(), G.Regels);
+    // A reserve line leads to the reserve in the annual accounts, a name to the page where it is typed.
     for (const AnsiString& Regel : G.Regels)
-        EXPECT_EQ(PaginaVanBevinding(Regel), "\\Jaarstukken\\Balans\\Fiscaal ondernemingsvermogen\\Oudedagsreserve");
+        EXPECT_EQ(PaginaVanBevinding(Regel), Regel.find("FOR 1-1") != AnsiString::npos
+                                                 ? "\\Jaarstukken\\Balans\\Fiscaal ondernemingsvermogen\\Oudedagsreserve"
+                                                 : "\\Jaarstukken\\Bedrijfsgegevens / type jaarstuk");
 }
 
 INSTANTIATE_TEST_SUITE_P(TweeVerbanden, ForVerbandenTest, ::testing::ValuesIn(ForVerbandenGevallen),
@@ -984,3 +1059,4 @@ TEST_F(AandeelTest, AfterTheConversionAPartnersOpeningReserveStaysLastYearsClosi
 }
 
 }  // namespace
+

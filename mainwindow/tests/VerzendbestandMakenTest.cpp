@@ -249,10 +249,13 @@ struct VerzendTest : HoofdActiesTest {
         return "Deze verzendbestanden zijn al eerder ter verzending in QTR geplaatst:\r\n" + VerzendNaamVan(0) + " (" + NaamA +
                ")\r\n" + VerzendNaamVan(1) + " (" + NaamE + ")\r\n\r\nWilt u ze nogmaals plaatsen?";
     }
-    // What a failed save after placing the couple's two messages leaves undone.
+    // What a failed save after placing the couple's two messages leaves undone: on the road that locks the return
+    // after sending, and on the road that leaves it open.
     static constexpr const char* NietOpgeslagenNaPlaatsen =
         "De verzendbestanden zijn ter verzending in QTR geplaatst, maar het akkoord van de klant is niet opgeslagen en "
         "de aangifte is niet vergrendeld.";
+    static constexpr const char* NietOpgeslagenNaPlaatsenOpen =
+        "De verzendbestanden zijn ter verzending in QTR geplaatst, maar het akkoord van de klant is niet opgeslagen.";
 
     int Index(const AnsiString& Deel) const {
         for (std::size_t I = 0; I < Meldingen.size(); ++I)
@@ -364,16 +367,20 @@ struct VerzendTest : HoofdActiesTest {
     }
     // Every return file as it was before the client's approval (PlaatsingWaarvanDeOpslagMislukt).
     std::map<std::string, std::string> VoorHetAkkoord;
+    // What a save that fails after that approval leaves undone, on its road.
+    AnsiString NietOpgeslagen;
     // The couple's return with wages, its messages made and kept for the client's approval and the return locked;
     // then the client agrees in the real approval dialog, whose OK places the messages, and the save that records
     // the approval and locks the return fails in the given way. The return stays open and changed, the approval
-    // in memory only.
-    TZelHoofdForm& PlaatsingWaarvanDeOpslagMislukt(Faalweg Hoe) {
+    // in memory only. On the road that leaves the return open after sending (Vergrendeld false) the approval only
+    // marks the return changed; the way a save fails is in place from the placing on, for the saves that follow.
+    TZelHoofdForm& PlaatsingWaarvanDeOpslagMislukt(Faalweg Hoe, bool Vergrendeld = true) {
         TZelHoofdForm& H = AangifteMetLoon();
         Wachten = "j";
-        Vergrendelen = "j";
+        Vergrendelen = Vergrendeld ? "j" : "n";
+        NietOpgeslagen = Vergrendeld ? NietOpgeslagenNaPlaatsen : NietOpgeslagenNaPlaatsenOpen;
         Maak(H);
-        EXPECT_TRUE(H.AlleenLezen);
+        EXPECT_EQ(H.AlleenLezen, Vergrendeld);
         RegistreerHoofdActies();
         KopieVanMap();
         VoorHetAkkoord = Aangiften();
@@ -382,7 +389,7 @@ struct VerzendTest : HoofdActiesTest {
         H.Actie("axTerugkoppelingKlant")->setEnabled(true);
         KlantGaatAkkoord(H);
         EXPECT_FALSE(BreekNaPlaatsen);
-        EXPECT_EQ(Index(NietOpgeslagenNaPlaatsen), 1);
+        EXPECT_EQ(Index(NietOpgeslagen), Vergrendeld ? 1 : -1);
         EXPECT_EQ(PersoonsCode(0, 12034), "j");
         EXPECT_EQ(AlgemeneCode(11050), "j");
         EXPECT_FALSE(H.AlleenLezen);
@@ -918,6 +925,7 @@ struct TSluitGeval {
     const char* Wat;
     VerzendTest::Faalweg Hoe;
     Sluitwijze Wijze;
+    bool Vergrendeld = true;  // the road that locks the return after sending, or the one that leaves it open
 };
 
 struct NaMislukteAkkoordopslag : VerzendTest, ::testing::WithParamInterface<TSluitGeval> {
@@ -935,18 +943,21 @@ struct NaMislukteAkkoordopslag : VerzendTest, ::testing::WithParamInterface<TSlu
 // message, what stays undone; a close the user declines leaves the program open with the approval in memory, and
 // the close the user accepts ends the program without saving: no return file anywhere holds the approval, and
 // only a lock of this program's own is released (a colleague's, or the one in the folder the link leads to, stays).
+// On the road that leaves the return open after sending, the approval is only marked as a change; a colleague
+// takes the return over (or the disk is full) before the close, whose save then fails the same way, and the close
+// says what stays undone as on the locked road: the approval, not a lock.
 TEST_P(NaMislukteAkkoordopslag, TheProgramClosesAfterSayingOnceWhatStaysUndone) {
     const TSluitGeval& G = GetParam();
-    TZelHoofdForm& H = PlaatsingWaarvanDeOpslagMislukt(G.Hoe);
+    TZelHoofdForm& H = PlaatsingWaarvanDeOpslagMislukt(G.Hoe, G.Vergrendeld);
     const AnsiString Aangifte = H.GeefHuidigBestand();
     const AnsiString Reden = FaalReden(G.Hoe, H.AangifteBestand());
     H.SetAutomatischOpslaan(G.Wijze == Sluitwijze::Automatisch);
     const AnsiString Vraag = AnsiString("Halvert Desktop ZEL Programma 2021 Classic : U heeft gegevens gewijzigd\n\rmaar het bestand nog niet "
                                         "opgeslagen.\n\r") +
-                             NietOpgeslagenNaPlaatsen + "\n\rWilt u het bestand opslaan?";
+                             NietOpgeslagen + "\n\rWilt u het bestand opslaan?";
     const auto Fout = [&](bool MetGevolg) {
         return "Fout bij het opslaan van " + Aangifte + "\n\r" + Reden +
-               (MetGevolg ? "\r\n\r\n" + AnsiString(NietOpgeslagenNaPlaatsen) : AnsiString()) +
+               (MetGevolg ? "\r\n\r\n" + NietOpgeslagen : AnsiString()) +
                "\r\n\r\nWilt u het bestand sluiten zonder op te slaan?";
     };
     // Per way of closing: the answers that keep the program open, those that close it, and the messages of either
@@ -992,9 +1003,9 @@ TEST_P(NaMislukteAkkoordopslag, TheProgramClosesAfterSayingOnceWhatStaysUndone) 
     EXPECT_TRUE(H.close());
     EXPECT_TRUE(Antwoorden.empty());
     EXPECT_EQ(Teksten(), Verwacht);
-    EXPECT_EQ(Index(NietOpgeslagenNaPlaatsen), 0);
+    EXPECT_EQ(Index(NietOpgeslagen), 0);
     EXPECT_EQ(std::count_if(Meldingen.begin(), Meldingen.end(),
-                            [](const auto& M) { return M.Tekst.find(NietOpgeslagenNaPlaatsen) != std::string::npos; }),
+                            [this](const auto& M) { return M.Tekst.find(NietOpgeslagen) != std::string::npos; }),
               1);
     for (const auto& M : VanDeAangifte(G.Hoe)) {
         const bool IsFout = M.Tekst.rfind("Fout", 0) == 0;
@@ -1035,8 +1046,52 @@ INSTANTIATE_TEST_SUITE_P(
         {"FolderALinkAutosave", VerzendTest::MapIsKoppeling, Sluitwijze::Automatisch},
         {"FolderALinkAskedNo", VerzendTest::MapIsKoppeling, Sluitwijze::NeeOpDeVraag},
         {"FolderALinkAskedYes", VerzendTest::MapIsKoppeling, Sluitwijze::JaOpDeVraag},
+        {"UnlockedTakenOverAutosave", VerzendTest::DoorCollega, Sluitwijze::Automatisch, false},
+        {"UnlockedTakenOverAskedNo", VerzendTest::DoorCollega, Sluitwijze::NeeOpDeVraag, false},
+        {"UnlockedTakenOverAskedYes", VerzendTest::DoorCollega, Sluitwijze::JaOpDeVraag, false},
+        {"UnlockedDiskFullAskedYes", VerzendTest::SchijfVol, Sluitwijze::JaOpDeVraag, false},
     }),
     [](const ::testing::TestParamInfo<TSluitGeval>& I) { return std::string(I.param.Wat); });
+
+namespace {
+
+struct AutomatischNaAkkoord : VerzendTest, ::testing::WithParamInterface<bool> {
+    void TearDown() override {
+        ++modaaltest::Ronde;
+        VerzendTest::TearDown();
+    }
+};
+
+}  // namespace
+
+// The 5-minute save after the client's approval was placed and a colleague took the return over. On the road that
+// locks the return after sending, the approval's own save already said what stays undone, and the timer says
+// nothing more: its failures only go to the log. On the road that leaves the return open nothing was said yet, and
+// the timer's first failure says it, once. The approval stays in memory, the return changed.
+TEST_P(AutomatischNaAkkoord, TheFiveMinuteSaveSaysOnceWhatStaysUndone) {
+    const bool Vergrendeld = GetParam();
+    TZelHoofdForm& H = PlaatsingWaarvanDeOpslagMislukt(DoorCollega, Vergrendeld);
+    H.SetAutomatischOpslaan(true);
+    for (int I = 0; I < 3; ++I) EXPECT_FALSE(H.AutomatischOpslaan());
+    std::vector<AnsiString> Teksten;
+    for (const auto& M : Meldingen) Teksten.push_back(M.Tekst);
+    std::vector<AnsiString> Verwacht;
+    if (!Vergrendeld)
+        Verwacht = {"Fout bij het opslaan van " + H.GeefHuidigBestand() + "\n\r" + OvergenomenReden + "\r\n\r\n" +
+                    NietOpgeslagen};
+    EXPECT_EQ(Teksten, Verwacht);
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_EQ(PersoonsCode(0, 12034), "j");
+    EXPECT_EQ(VerzendLees(Lockbestand(H.GeefHuidigBestand())), "//collega/d/IB2020/Jansen\r\n");
+    // Closed without saving, as the close then offers.
+    Antwoorden = {mrYes};
+    EXPECT_TRUE(H.close());
+    StopZel();
+    EXPECT_EQ(Aangiften(), VoorHetAkkoord);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpElkeWeg, AutomatischNaAkkoord, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& I) { return I.param ? "Locked" : "Unlocked"; });
 
 namespace {
 
@@ -1044,6 +1099,7 @@ struct TOpslaanAlsGeval {
     const char* Wat;
     VerzendTest::Faalweg Hoe;
     Int32 Antwoord;  // to the question whether what was not saved goes into the new file
+    bool Vergrendeld = true;  // the road that locks the return after sending, or the one that leaves it open
 };
 
 struct OpslaanAlsNaMislukteAkkoordopslag : VerzendTest, ::testing::WithParamInterface<TOpslaanAlsGeval> {
@@ -1061,10 +1117,12 @@ struct OpslaanAlsNaMislukteAkkoordopslag : VerzendTest, ::testing::WithParamInte
 // and the open return is then that file; "Nee" writes nothing and keeps the return as it was, still changed. On the
 // road where the return's folder was replaced by a link, the save refuses the folder, and so does "Opslaan als":
 // neither the return's own name nor another is written through the link, until a folder elsewhere is chosen. The
-// return's own file, and the colleague's copy, stay byte for byte as before the approval.
+// return's own file, and the colleague's copy, stay byte for byte as before the approval. On the road that leaves
+// the return open after sending, a colleague takes the return over after the approval was placed: "Opslaan als"
+// asks the same before the approval goes into the new file.
 TEST_P(OpslaanAlsNaMislukteAkkoordopslag, SaysTheApprovalGoesIntoTheNewFileAndNeverWritesThroughTheLink) {
     const TOpslaanAlsGeval& G = GetParam();
-    TZelHoofdForm& H = PlaatsingWaarvanDeOpslagMislukt(G.Hoe);
+    TZelHoofdForm& H = PlaatsingWaarvanDeOpslagMislukt(G.Hoe, G.Vergrendeld);
     const AnsiString Aangifte = H.GeefHuidigBestand();
     const bool Koppeling = G.Hoe == MapIsKoppeling;
     fs::create_directories(root / "elders");
@@ -1073,7 +1131,7 @@ TEST_P(OpslaanAlsNaMislukteAkkoordopslag, SaysTheApprovalGoesIntoTheNewFileAndNe
     const AnsiString Nieuw = pad(Doel);
     const AnsiString Geweigerd = "Het opslaggebied (" + pad(Map()) +
                                  "/) is vervangen door een koppeling of een andere map en wordt niet gebruikt";
-    const AnsiString Vraag = AnsiString(NietOpgeslagenNaPlaatsen) + "\r\n\r\nWat niet is opgeslagen, komt nu in " + Nieuw +
+    const AnsiString Vraag = NietOpgeslagen + "\r\n\r\nWat niet is opgeslagen, komt nu in " + Nieuw +
                              " en niet in " + Aangifte + ".\r\nWilt u het bestand onder deze naam opslaan?";
     std::vector<AnsiString> Verwacht;
     if (Koppeling) {
@@ -1122,7 +1180,7 @@ TEST_P(OpslaanAlsNaMislukteAkkoordopslag, SaysTheApprovalGoesIntoTheNewFileAndNe
         EXPECT_TRUE(Gewijzigd);
         Meldingen.clear();
         EXPECT_FALSE(H.Opslaan());
-        EXPECT_EQ(Index(NietOpgeslagenNaPlaatsen), 0);
+        EXPECT_EQ(Index(NietOpgeslagen), 0);
     }
     H.SluitBestand();
     Heel(G.Hoe, Aangifte);
@@ -1141,6 +1199,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"TakenOverNo", VerzendTest::DoorCollega, mrNo},
         {"FolderALinkYes", VerzendTest::MapIsKoppeling, mrYes},
         {"FolderALinkNo", VerzendTest::MapIsKoppeling, mrNo},
+        {"UnlockedTakenOverYes", VerzendTest::DoorCollega, mrYes, false},
+        {"UnlockedTakenOverNo", VerzendTest::DoorCollega, mrNo, false},
     }),
     [](const ::testing::TestParamInfo<TOpslaanAlsGeval>& I) { return std::string(I.param.Wat); });
 

@@ -92,9 +92,10 @@ struct AangifteTest : ZelHoofdFormTest {
 
 TEST_F(AangifteTest, RecoveryYesReplacesTheCrashLockReadsTheReturnAndReleasesTheBsns) {
     const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen", "123456782");
-    // The lock the crashed run left: its line, and its identity in the settings.
-    schrijf(Lockbestand(Naam), Naam + "\r\n");
-    const AnsiString Crash = LockIdentiteit(Lockbestand(Naam));
+    // The lock the crashed run left: the return's line and that run's claim, and the claim in the settings.
+    const AnsiString Crash = "een-machine:pc-balie:opstart-1:12:34 1797000000000000000 1";
+    schrijf(Lockbestand(Naam), Naam + "\r\n" + Crash + "\r\n");
+    ASSERT_EQ(LockIdentiteit(Lockbestand(Naam)), Crash);
     MetUitstelregister("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Naam +
                        "\r\nHuidig_Lockbestand=" + Crash + "\r\n");
     Antwoorden = {mrOk, mrYes};
@@ -104,7 +105,9 @@ TEST_F(AangifteTest, RecoveryYesReplacesTheCrashLockReadsTheReturnAndReleasesThe
     EXPECT_TRUE(Getoond("De gekoppelde records in het uitstelbestand worden vrijgegeven"));
     EXPECT_EQ(HuidigBestand, Naam);
     EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
-    EXPECT_EQ(lees(Lockbestand(Naam)), Naam + "\r\n");
+    // Claimed anew: the return's line and this run's claim.
+    EXPECT_EQ(lees(Lockbestand(Naam)), Naam + "\r\n" + LockIdentiteit(Lockbestand(Naam)) + "\r\n");
+    EXPECT_EQ(LockIdentiteit(Lockbestand(Naam)).rfind(rt::process::instanceTag() + " ", 0), 0u);
     EXPECT_TRUE(H.LockGehouden());
     ASSERT_EQ(Uitstel.Ontgrendeld.size(), 1u);  // the partner's BSN is empty
     EXPECT_EQ(Uitstel.Ontgrendeld[0], "123456782");
@@ -165,8 +168,9 @@ TEST_F(AangifteTest, ASecondCopyOnTheSameSettingsIsNoCrashAndReleasesNothing) {
     }
     ASSERT_GT(Eerste.Pid, 0);
     const AnsiString Tag = rt::process::instanceTag(Eerste.Pid);
-    schrijf(Lockbestand(Naam), Naam + "\r\n");
-    const AnsiString Id = LockIdentiteit(Lockbestand(Naam));
+    // The first copy's lock: the return's line and its claim.
+    const AnsiString Id = Tag + " 1797000000000000000 1";
+    schrijf(Lockbestand(Naam), Naam + "\r\n" + Id + "\r\n");
     MetUitstelregister("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Naam +
                        "\r\nHuidig_Lockbestand=" + Id + "\r\nHuidig_Lockhouder=" + Tag +
                        "\r\nLopende_exemplaren=" + Tag + "\r\n");
@@ -181,7 +185,7 @@ TEST_F(AangifteTest, ASecondCopyOnTheSameSettingsIsNoCrashAndReleasesNothing) {
         EXPECT_TRUE(HuidigBestand.empty());
         EXPECT_FALSE(H.LockGehouden());
         EXPECT_EQ(LockIdentiteit(Lockbestand(Naam)), Id);
-        EXPECT_EQ(lees(Lockbestand(Naam)), Naam + "\r\n");
+        EXPECT_EQ(lees(Lockbestand(Naam)), Naam + "\r\n" + Id + "\r\n");
         EXPECT_TRUE(Uitstel.Ontgrendeld.empty());
         EXPECT_FALSE(vq::isTerminated());
         H.SluitAf();

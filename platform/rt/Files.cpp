@@ -349,13 +349,30 @@ bool setFileAgeSeconds(std::string_view path, long long unixSeconds) {
     return true;
 }
 
+namespace {
+std::mutex gIdentityMutex;
+std::function<void(std::string_view, FileIdentity&)> gIdentityForTesting;
+}  // namespace
+
 std::optional<FileIdentity> fileIdentity(std::string_view path) {
     struct stat st {};
     if (!lstatPath(path, st)) return std::nullopt;
     // The change time, which the system sets at every write and which nobody can set back, unlike the
     // modification time that anyone who may write the file can.
-    return FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
-                        static_cast<int64_t>(st.st_ctim.tv_sec), static_cast<int64_t>(st.st_ctim.tv_nsec)};
+    FileIdentity id{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                    static_cast<int64_t>(st.st_ctim.tv_sec), static_cast<int64_t>(st.st_ctim.tv_nsec)};
+    std::function<void(std::string_view, FileIdentity&)> adjust;
+    {
+        std::lock_guard lock(gIdentityMutex);
+        adjust = gIdentityForTesting;
+    }
+    if (adjust) adjust(path, id);
+    return id;
+}
+
+void setFileIdentityForTesting(std::function<void(std::string_view path, FileIdentity& identity)> adjust) {
+    std::lock_guard lock(gIdentityMutex);
+    gIdentityForTesting = std::move(adjust);
 }
 
 int fileAttributes(std::string_view path) {
@@ -745,7 +762,12 @@ FileHandle createExclusive(std::string_view path) {
 bool createExclusive(std::string_view path, std::string_view bytes) {
     Folder folder;
     AnsiString name;
-    FileHandle h = createExclusiveIn(path, folder, name);
+    if (path.empty()) return fail(winerr::kPathNotFound);
+    return folder.openParentOf(path, name) && createExclusive(folder, name, bytes);
+}
+
+bool createExclusive(const Folder& folder, std::string_view name, std::string_view bytes) {
+    FileHandle h(folder.openFile(name, O_WRONLY | O_CREAT | O_EXCL));
     if (!h.isOpen()) return false;
     if (!h.write(bytes) || !h.close()) {
         const int code = lastError();

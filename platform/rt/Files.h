@@ -53,6 +53,9 @@ struct FileIdentity {
 };
 // Of the name itself: a link is not followed. Empty when nothing stands under the name.
 std::optional<FileIdentity> fileIdentity(std::string_view path);
+// Test hook: changes what fileIdentity reports (nullptr: the system's), so that a test can play a share mounted
+// again, whose files the system then reports under another device number.
+void setFileIdentityForTesting(std::function<void(std::string_view path, FileIdentity& identity)> adjust);
 
 // -1 on failure.
 int fileAttributes(std::string_view path);
@@ -163,6 +166,8 @@ private:
 FileHandle createExclusive(std::string_view path);
 // Same, writing the bytes; a failed write removes the file again.
 bool createExclusive(std::string_view path, std::string_view bytes);
+// Same, by its plain name in a folder held open: the file is made in that very folder.
+bool createExclusive(const Folder& folder, std::string_view name, std::string_view bytes);
 
 // Whether a file another program writes looks complete: it has data and its size and time stay
 // the same across one short poll. Stands in for opening without sharing, which fails while the

@@ -24,10 +24,11 @@ public:
         Buitenlander(p);
         Code(p, 12079) = "j";
     }
+    // On the M form, emigrated: the Persoon screen asks the couple's migration kind once, in the filer's code.
     static void Migrant(int p) {
         Buitenlander(p);
         Code(p, 12010) = "m";
-        Code(p, 12080) = "e";
+        Code(0, 12080) = "e";
         Tekst(p, 10155) = "15062020";
     }
     void WereldWaarde(int p, int Item, Int32 W) {
@@ -72,7 +73,7 @@ TEST_F(VerzendcontroleCatalogusTest, EveryFindingOnTheQuietCouple) {
         {"7 partner", [](VC&) { Tekst(0, 10028) = "123"; }, VcatNiets, false, 9, 0, 0, "", "",
          "Echtgenoot - BSN partner is fout (wordt meeverzonden)"},
         {"8", [](VC&) { Tekst(0, 10028) = "123"; Buitenlander(0); }, VcatNiets, false, 9, 0, VcatGeen, "", "",
-         "Kies op verzendscherm Aangever -  bij \"Wijze van aangifte doen\": Geen aangifte"},
+         "Kies op verzendscherm Aangever -  bij \"Wijze van verzenden\": Niet verzenden (Geen aangifte doen)"},
         {"9", [](VC&) { Tekst(1, 10028) = "123"; Tekst(1, 10137) = "BEL"; }, VcatNiets, false, 8, 0, 1, "",
          "Bepalen_situatie#PartnerinBuitenland",
          "Als de echtgenoot in het buitenland woont en geen kwalificerende buitenlandse belastingplichtige is, dan "
@@ -246,6 +247,8 @@ TEST_F(VerzendcontroleCatalogusTest, EveryFindingOnTheQuietCouple) {
          "Aangever - Vul de migratiedatum in"},
         {"M3", [](VC&) { Migrant(0); Code(0, 12080).clear(); }, VcatNiets, false, 9, 0, 3, "", "",
          "Aangever - Kies bij M-biljet voor Emigratie of Immigratie"},
+        {"M3 partner", [](VC&) { Migrant(1); Code(0, 12080).clear(); }, VcatNiets, false, 9, 0, 3, "", "",
+         "Echtgenoot - Kies bij M-biljet voor Emigratie of Immigratie"},
         {"M4", [](VC&) { Migrant(0); Code(0, 12076) = "n"; }, [](VC&) { T(2, 8, 42) = 100; }, false, 9, 0, 3, "", "",
          "Aangever - Bij looninkomen of uitkering in Nederland tijdens buitenlandse periode geldt \"in Nederland "
          "belastingplichtig\", vul Ja in"},
@@ -339,6 +342,49 @@ TEST_F(VerzendcontroleCatalogusTest, EveryFindingOnTheQuietCouple) {
         EXPECT_FALSE(W.Vlag);
         AndereTariefpercentages = {};
         AowLeeftijd = {40, 40};
+    }
+}
+
+// The divorce request is asked of a married couple only: a cohabiting couple who are fiscal partners (the
+// conditions met) and whose answer "j" was left from the married situation chosen before, with no date, is not
+// asked for the date the screen no longer shows.
+TEST_F(VerzendcontroleCatalogusTest, ADivorceAnswerLeftFromAnEarlierSituationAsksNothingOfACohabitingCouple) {
+    const std::string Datum = "Aangever - Vul de datum verzoek echtscheiding in";
+    for (const char* Situatie : {"1", "3"}) {
+        SCOPED_TRACE(Situatie);
+        SituatieTest::SetUp();
+        Stel();
+        AlgemeneCode(11036) = Situatie;
+        AlgemeneCode(11037) = "a";
+        AlgemeneCode(11038) = "j";
+        AlgemeneCode(11030) = "j";
+        Herbereken();
+        ASSERT_NE(PartnerAanwezig, 0);
+        Controleer(false);
+        EXPECT_EQ(Aantal(Datum), *Situatie == '1' ? 1 : 0) << Alles();
+    }
+}
+
+// The Persoon screen asks the migration kind once, for whichever of the couple files the M form: a partner on
+// the M form, beside a filer on the P form or on the M form too, has it through the filer's choice, and the
+// periods the recalculation gives the partner follow that same choice (emigrated 15 June 2020: Dutch period
+// 0101-1506, foreign period 1606-3112).
+TEST_F(VerzendcontroleCatalogusTest, APartnerOnTheMFormHasTheMigrationKindTheFilerChoseForBoth) {
+    for (const bool AangeverM : {false, true}) {
+        SCOPED_TRACE(AangeverM ? "both on the M form" : "filer P, partner M");
+        SituatieTest::SetUp();
+        Stel();
+        Migrant(1);
+        if (AangeverM) Migrant(0);
+        ASSERT_TRUE(Code(1, 12080).empty());
+        Herbereken();
+        EXPECT_EQ(Tekst(1, 10050), "0101-1506");
+        EXPECT_EQ(Tekst(1, 10051), "1606-3112");
+        Controleer(false);
+        for (const char* Pre : {"Aangever - ", "Echtgenoot - "}) {
+            EXPECT_EQ(Aantal(std::string(Pre) + "Kies bij M-biljet voor Emigratie of Immigratie"), 0) << Alles();
+            EXPECT_EQ(Aantal(std::string(Pre) + "Vul de migratiedatum in"), 0) << Alles();
+        }
     }
 }
 

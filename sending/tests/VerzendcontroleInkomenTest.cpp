@@ -373,7 +373,8 @@ TEST_F(VerzendcontroleInkomenTest, CardScansReportTheLastFailingCardPerPerson) {
             Kaart("4530.10", "A", 1, 100);
         },
         VinkNiets);
-    EXPECT_EQ(Aantal(VinkA + "Landcode (DEF) bij 4120.00 niet OK"), 1) << Alles();
+    EXPECT_EQ(Aantal(VinkA + "Landcode (DEF) bij 4120.00 niet OK. Landcode van drie letters, bijvoorbeeld DEU"), 1)
+        << Alles();
     EXPECT_EQ(Aantal(VinkA + "Landcode (ABC) bij 4110.00 niet OK"), 0);
     const TWaarschuwing* Partner =
         Zoek(VinkE + "Landcode (NLD) bij 4110.10 niet OK. Landcode van drie letters, bijvoorbeeld DEU");
@@ -837,23 +838,23 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
                  "vennoot"},
         {"23", VinkNiets, [](VI&) { Pb(0, 6702, 1); }, false, 8, 0, "0850.00  Winst", Medeger,
          VinkA + "Jaarstuk gemarkeerd als CV-scheepvaart of SV+Commanditair vennoot, maar winst niet nogmaals "
-                 "gemoemd bij 0850.00"},
+                 "genoemd bij 0850.00"},
         {"23 partner", VinkNiets, [](VI&) { Pb(1, 6702, 1); }, false, 8, 0, "0850.00  Winst", Medeger,
-         VinkE + "Jaarstuk gemarkeerd als CV-scheepvaart of SV+Commanditair vennoot, maar winst niet nogmaals gemoemd"},
+         VinkE + "Jaarstuk gemarkeerd als CV-scheepvaart of SV+Commanditair vennoot, maar winst niet nogmaals genoemd"},
         {"24", VinkNiets, [](VI&) { Pb(0, 6701, 1); }, false, 8, 0, "0850.00  Winst", Medeger,
-         VinkA + "Jaarstukwinst gemarkeerd met medegerechtigde winst, maar winst niet nogmaals gemoemd bij 0850.00"},
+         VinkA + "Jaarstukwinst gemarkeerd met medegerechtigde winst, maar winst niet nogmaals genoemd bij 0850.00"},
         {"24 partner", VinkNiets, [](VI&) { Pb(1, 6701, 1); }, false, 8, 0, "0850.00  Winst", Medeger,
-         VinkE + "Jaarstukwinst gemarkeerd met medegerechtigde winst, maar winst niet nogmaals gemoemd"},
+         VinkE + "Jaarstukwinst gemarkeerd met medegerechtigde winst, maar winst niet nogmaals genoemd"},
         {"25", VinkNiets, [](VI&) { Pb(0, 6061, 1); T(0, 0, 466) = 1; }, false, 8, 0, Ondaftrek, "",
          VinkA + "Meewerkaftrek maar geen fiscale partner"},
         // Sea shipping.
-        {"Z land", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.Land = "xyz"; },
+        {"Z land", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.TekstB = "xyz"; },
          [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "", VinkA + "Winst zeescheepvaart: Landcode scheepsvlag (XYZ) niet correct"},
-        {"Z naam", VinkNiets, [](VI&) { Kaart("0941.00", "E", 3, 5).Land = "NLD"; Tot(1, 1423, 1); }, false, 9, 1,
+        {"Z naam", VinkNiets, [](VI&) { Kaart("0941.00", "E", 3, 5).TekstB = "NLD"; Tot(1, 1423, 1); }, false, 9, 1,
          Zee, "", VinkE + "Winst zeescheepvaart: Naam schip niet ingevuld"},
-        {"Z tonnage", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.Land = "NLD"; },
+        {"Z tonnage", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.TekstB = "NLD"; },
          [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "", VinkA + "Winst zeescheepvaart: Netto tonnage niet ingevuld"},
-        {"Z periode", [](VI&) { TKaart& K = Kaart("0941.00", "A", 2, 5); K.Omschrijving = "Zeemeeuw"; K.Land = "NLD"; },
+        {"Z periode", [](VI&) { TKaart& K = Kaart("0941.00", "A", 2, 5); K.Omschrijving = "Zeemeeuw"; K.TekstB = "NLD"; },
          [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "", VinkA + "Winst zeescheepvaart: Periode niet ingevuld"},
         // Enterprises, with a profit return of the filer.
         {"E2", VinkNiets, [W](VI&) { W(0); VinkOnderneming("Bakkerij", 0, 2); }, true, 9, 0, "010.00  Bedrijfsgegevens",
@@ -869,7 +870,7 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
         {"E8", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(56, 100); }, false, 9, 0, "010.00  Bedrijfsgegevens", "",
          "Bakkerij\n\rBoekjaar moet eindigen in 2020 en beginnen in 2020 of 2019"},
         {"E9", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(10, 1); }, false, 9, 1, "010.00  Bedrijfsgegevens", "",
-         "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplioht)"},
+         "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplicht)"},
         {"E10", VinkNiets,
          [W](VI&) {
              W(0);
@@ -888,10 +889,10 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
          false, 7, 0, "010.10  Aandeel", "",
          "Bakkerij\n\rOndernemingsvermogen in jaarstuk aangever op 31/12 is nihil (scherm aandeel ondernemer)"},
         {"E13", VinkNiets, [W](VI&) { W(0); VinkRecord(1); }, false, 7, 1, "1100.00  Fiscaal", "",
-         "Bakkerij\n\rOndernemingsvermogen in jaarstuk partner op 31/12 is nihl "},
+         "Bakkerij\n\rOndernemingsvermogen in jaarstuk partner op 31/12 is nihil "},
         {"E13 share", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); rt::bytes::putI32(R.Bytes.data() + 304, 2); R.ZetEindvermogen(0, 5); },
          false, 7, 0, "010.10  Aandeel", "",
-         "Bakkerij\n\rOndernemingsvermogen in jaarstuk partner op 31/12 is nihl (scherm aandeel ondernemer)"},
+         "Bakkerij\n\rOndernemingsvermogen in jaarstuk partner op 31/12 is nihil (scherm aandeel ondernemer)"},
         {"E14", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(2); rt::bytes::putI32(R.Bytes.data() + 304, 2); R.ZetWinstaandeel(1, 5); }, false, 7, 0, "010.10  Aandeel", "",
          "Bakkerij\n\rWinstdeel in jaarstuk aangever is nihil (scherm aandeel ondernemer)"},
         {"E15", VinkNiets, [W](VI&) { W(0); auto& R = VinkRecord(1); rt::bytes::putI32(R.Bytes.data() + 304, 2); }, false, 7, 1, "010.10  Aandeel", "",
@@ -949,7 +950,7 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
         {"E18", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(4, 1); }, false, 8, 1, "401.25  Bedrijfs", "",
          "Bakkerij Bedrijfsgebouwen ter beschikking gesteld ingevuld, maar geen bodemwaarde "},
         {"E19", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(11, 1); }, false, 8, 0, "400.00  Materiele", "",
-         "Bakkerij Bedrijfsgebouwen zonder afschrijving ingevuld, maar geen aangschafwaarde "},
+         "Bakkerij Bedrijfsgebouwen zonder afschrijving ingevuld, maar geen aanschafwaarde "},
         {"E20", VinkNiets, [W](VI&) { W(0); VinkRecord(1).ZetResultaat(34, 1); }, false, 9, 1, "1110.50  Herinvesterings", "",
          "Bakkerij Eindstand Herinvesteringsreserve wijkt af van  \n\rde specificatie (boekwinst)"},
         {"E21", VinkNiets, [W](VI&) { W(0); VinkRecord(0).ZetResultaat(35, 3); }, false, 9, 0, "1110.50  Herinvesterings", "",
@@ -1094,7 +1095,7 @@ TEST_F(VerzendcontroleInkomenTest, EnterprisesByStateModeAndGate) {
         Tot(0, 1423, 1);
         TKaart& K = Kaart("0941.00", "A", 3, 5);
         K.Omschrijving = "Zeemeeuw";
-        K.Land = "NLD";
+        K.TekstB = "NLD";
         K.Bedrag[2] = 100;
     });
     EXPECT_EQ(Aantal(VinkA + "Winst zeescheepvaart: Periode niet ingevuld"), 1) << Alles();
@@ -1148,7 +1149,7 @@ TEST_F(VerzendcontroleInkomenTest, EnterpriseRecordChecksInTheirOrder) {
     const std::vector<std::string> Volgorde{
         "Bakkerij\n\rJaarstukvariant bij samenwerkingsverband niet aangegeven",
         "Bakkerij\n\rBoekjaar moet eindigen in 2020 en beginnen in 2020 of 2019",
-        "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplioht)",
+        "Bakkerij\n\rFout RSIN bij samenwerkingsverband (niet verplicht)",
         "Bakkerij\n\rop 31/12 totaal passiva ongelijk aan totaal activa",
         "Bakkerij: jaarstuk bevat niet toegestaan negatief bedrag",
         "Bakkerij negatief immateriele vaste activa",

@@ -130,7 +130,7 @@ TEST_F(VerzendcontroleTest, PrefixFollowsThePartnerKind) {
     Controleer(false);
     EXPECT_EQ(Aantal("Achternaam invullen"), 1) << Alles();
     EXPECT_EQ(Aantal("BSN is fout"), 1) << Alles();
-    const TWaarschuwing* Kies = Zoek("Kies op verzendscherm  bij \"Wijze van aangifte doen\": Geen aangifte");
+    const TWaarschuwing* Kies = Zoek("Kies op verzendscherm  bij \"Wijze van verzenden\": Niet verzenden (Geen aangifte doen)");
     ASSERT_NE(Kies, nullptr) << Alles();
     EXPECT_EQ(Kies->Soort, 9);
 }

@@ -85,12 +85,14 @@ TEST_F(XbrlCustomTest, Datums) {
     EXPECT_EQ(waarden(), "2020-12-31;");
     EXPECT_EQ(bouwer.Markers, (std::vector<AnsiString>{XbrlNaam(HolderDatum)}));
     EXPECT_TRUE(heeftMelding(0, XbrlLabel(HolderDatum) + " bevat ongeldige datum 31-02-2020"));
-    try {
-        holder->WriteDate("2020-12-31", true, HolderDatum);
-        FAIL();
-    } catch (const rt::Exception& e) {
-        EXPECT_STREQ(e.what(), "MakeXBRLDate: Fout VitDatum format niet ddmmyyyy maar 2020-12-31");
+    // A text that is no date of eight digits (a date of six digits among them) is a message as well, no fact
+    // and no end of the build.
+    for (const char* Tekst : {"2020-12-31", "010820"}) {
+        SCOPED_TRACE(Tekst);
+        EXPECT_TRUE(holder->WriteDate(Tekst, true, HolderDatum));
+        EXPECT_TRUE(heeftMelding(0, XbrlLabel(HolderDatum) + " bevat ongeldige datum " + Tekst));
     }
+    EXPECT_EQ(waarden(), "2020-12-31;");
 }
 
 TEST_F(XbrlCustomTest, OorspronkelijkeValuta) {

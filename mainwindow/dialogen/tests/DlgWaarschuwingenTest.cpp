@@ -66,7 +66,9 @@ struct Waarschuwingen : HoofdFormTest {
     }
 };
 
-TEST_F(Waarschuwingen, ThePageShownNowComesFirstWithoutPictures) {
+// The warnings of the page shown now come first; every warning shows the picture of its kind (its hint names
+// the kind), also those of the page shown now and one that leads to no page.
+TEST_F(Waarschuwingen, ThePageShownNowComesFirstAndEveryWarningShowsThePictureOfItsKind) {
     Lijst.MagDoorgaan = true;
     Lijst.Toevoegen(8, "a: pagina 1", "", false, 0, "", 1);
     Lijst.Toevoegen(8, "b: pagina 3", "", false, 0, "", 3);
@@ -79,8 +81,8 @@ TEST_F(Waarschuwingen, ThePageShownNowComesFirstWithoutPictures) {
         EXPECT_EQ(vq::ansi(D.windowTitle()), "Waarschuwingen");
         Getoond = Items(D);
     });
-    EXPECT_EQ(Getoond, (std::vector<std::string>{"b: pagina 3|", "d: pagina 3|", "a: pagina 1|Waarschuwing",
-                                                 "c: geen pagina|", "e: pagina 2|Ter informatie"}));
+    EXPECT_EQ(Getoond, (std::vector<std::string>{"b: pagina 3|Waarschuwing", "d: pagina 3|Fout", "a: pagina 1|Waarschuwing",
+                                                 "c: geen pagina|Ongebruikelijke situatie", "e: pagina 2|Ter informatie"}));
 }
 
 TEST_F(Waarschuwingen, TheButtonsFollowTheListsModeAndPermission) {

@@ -101,6 +101,13 @@ TEST(Folder, WhatIsDoneHappensInTheFolderThatWasOpenedWhateverItsNameNamesLater)
     EXPECT_TRUE(atomicSave(f, "nieuw.xbrl", "nieuw"));
     EXPECT_EQ(slurp(t / "data/Oud/nieuw.xbrl"), "nieuw");
     EXPECT_FALSE(fs::exists(t / "eigen/nieuw.xbrl"));
+    // A lock made by one exclusive create, there too; a second never takes the name.
+    EXPECT_TRUE(createExclusive(f, "klant.A21$", "van mij"));
+    EXPECT_EQ(slurp(t / "data/Oud/klant.A21$"), "van mij");
+    EXPECT_FALSE(fs::exists(t / "eigen/klant.A21$"));
+    EXPECT_FALSE(createExclusive(f, "klant.A21$", "van een ander"));
+    EXPECT_EQ(lastError(), winerr::kFileExists);
+    EXPECT_EQ(slurp(t / "data/Oud/klant.A21$"), "van mij");
     SharedFile lijst;
     ASSERT_TRUE(lijst.openOrCreate(f, "Waiting.bpi"));
     EXPECT_TRUE(lijst.writeAt(0, "x", 1));

@@ -3,11 +3,7 @@
 // the migrants with personal deductions), entered as its builder enters it and recalculated as its builder
 // does, gives the same picture (HerberekenBeeld.h) when it is recalculated once more. The returns' builders
 // live in the folders below this one; this is the lowest whose tests see all of them.
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,59 +11,17 @@
 
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/tests/HerberekenBeeld.h"
-#include "calculation/tests/MigratieAangiften.h"
-#include "calculation/tests/Proefaangiften.h"
 #include "calculation/tests/Proefregister.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/Prrappor.h"
-#include "documents/tests/AangifteFixtures.h"
-#include "jaarstukken/JaarstukBerekening.h"
 #include "print/capture/AfdrukOpvang.h"
-#include "returndata/Jaarstukken.h"
-#include "returndata/Kantoor.h"
-#include "returndata/Ondernemingen.h"
-#include "sending/tests/VerzendcontroleHulp.h"
-#include "xbrl/tests/XbrlAangifteBouw.h"
+#include "sending/qt/tests/ProefaangifteOmgeving.h"
 
 namespace {
 
 using proefregister::TProefaangifte;
 
-class EenHerberekeningTest : public aangiftefixtures::AangifteFixture,
-                             public proefregister::TProefOmgeving,
-                             public ::testing::WithParamInterface<TProefaangifte> {
-protected:
-    void SetUp() override {
-        AangifteFixture::SetUp();
-        kantoor_ = Kantoorgegevens;
-        // The annual-accounts calculation, as the program registers it at start-up.
-        RegistreerJaarstukBerekening();
-    }
-    void TearDown() override {
-        if (!map_.empty()) xbrlfixtures::XbrlRuimAangifteEnMapOp(map_);
-        Kantoorgegevens = kantoor_;
-        AndereTariefpercentages = {};
-        for (auto& c : AlgemeneCodes) c.clear();
-        Ondernemingen.WisAlles();
-        LeegWbKaartenbak();
-        WisJaarstukken();
-        RegistreerJaarstukHooks(nullptr);
-        AangifteFixture::TearDown();
-    }
-
-    // A return of the message's tests: begun in a folder of its own for its annual-accounts files.
-    std::filesystem::path NieuweAangifteInMap() override {
-        map_ = std::filesystem::temp_directory_path() / ("eenherberekening-" + std::to_string(::getpid()));
-        xbrlfixtures::XbrlBeginAangifte(map_, stub_, meldingen_);
-        return map_;
-    }
-
-private:
-    TKantoorgegevens kantoor_;
-    std::filesystem::path map_;
-    xbrlfixtures::XbrlJaarstukStub stub_;
-    std::vector<rt::AnsiString> meldingen_;
-};
+class EenHerberekeningTest : public TProefaangifteOmgeving, public ::testing::WithParamInterface<TProefaangifte> {};
 
 TEST_P(EenHerberekeningTest, ASecondRecalculationChangesNothing) {
     const TProefaangifte& Proef = GetParam();

@@ -1,0 +1,391 @@
+// The check before sending on returns entered only as an adviser enters them: the Persoon screen's fields,
+// choices and situation labels typed and clicked, the enterprise made with the Jaarstukken screen's "Nieuw",
+// the cards typed into the Aangifte screen's card boxes under their column heads; then the send dialog, which
+// runs the check in sending mode with the office's medium and offers "Verzendbestanden aanmaken" only when
+// nothing blocks, and the message built as making the send files builds it and checked as it checks it.
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calculation/Herberekening.h"
+#include "framework/DoosBase.h"
+#include "framework/DoosFrame.h"
+#include "framework/VitLabel.h"
+#include "framework/VitCheckList.h"
+#include "framework/VitRBgrp.h"
+#include "mainwindow/SubFrmDoos.h"
+#include "mainwindow/SubFrmPersoon.h"
+#include "mainwindow/tests/SubFrmWinstHulp.h"
+#include "print/qt/tests/ModaalHulp.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
+#include "sending/qt/MaakVerzending.h"
+#include "xbrl/XbrlInstantieControle.h"
+#include "xbrl/Xbrl_Zel.h"
+
+namespace {
+
+// What the send dialog offered: its button "Verzendbestanden aanmaken" enabled, and the findings it listed.
+struct TVerzendKeuze {
+    bool Mag = false;
+    std::vector<std::string> Bevindingen;
+    bool Heeft(const std::string& Tekst) const {
+        for (const std::string& B : Bevindingen)
+            if (B == Tekst) return true;
+        return false;
+    }
+    std::string Alles() const {
+        std::string S;
+        for (const std::string& B : Bevindingen) S += "[" + B + "]\n";
+        return S;
+    }
+};
+
+// A column of the card box's list by its head, as the user finds it.
+Int32 KolomMetKop(TKolomGrid& G, const char* Kop) {
+    for (Int32 C = 0; C < G.KolomCount(); ++C)
+        if (rt::trim(G.GetCel(C, 0)) == Kop) return C;
+    return -1;
+}
+
+std::vector<std::string> Koppen(TKolomGrid& G) {
+    std::vector<std::string> K;
+    for (Int32 C = 0; C < G.KolomCount(); ++C) K.push_back(rt::trim(G.GetCel(C, 0)));
+    return K;
+}
+
+struct VerzendcontroleInvoerTest : WinstTest {
+    void TearDown() override {
+        ++modaaltest::Ronde;
+        WinstTest::TearDown();
+        PersoonsgegevensCompleet = false;
+        WaardeGeaccepteerd = true;
+        Gewijzigd = false;
+    }
+
+    // ---- the Persoon screen
+
+    TsubFrmPersoon& Persoon(Int32 Pagina) {
+        EXPECT_TRUE(Zel->ActiveerSubForm(SchermPersoon, "", Pagina)) << "page " << Pagina;
+        vq::processMessages();
+        auto* P = dynamic_cast<TsubFrmPersoon*>(Zel->ZoekSubForm(SchermPersoon));
+        EXPECT_NE(P, nullptr);
+        return *P;
+    }
+    // Types into a cell of a field of the page and leaves it with Enter.
+    void Typ(Int32 Pagina, const char* Veld, const char* Tekst, Int32 Kolom = 0, Int32 Rij = 0) {
+        TypIn(Persoon(Pagina).Grid(Veld), Kolom, Rij, Tekst);
+    }
+    // Chooses in a group of the page by the choice's key, as the user does.
+    void Kies(Int32 Pagina, const char* Groep, char Teken) {
+        TVitRadioGroup* G = Persoon(Pagina).Groep(Groep);
+        ASSERT_NE(G, nullptr) << Groep;
+        G->setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        QTest::keyClick(QApplication::focusWidget(), Teken);
+        vq::processMessages();
+    }
+    // Clicks a label of the page (the situation labels choose the situation).
+    void Klik(Int32 Pagina, const char* Label) {
+        QLabel* L = Persoon(Pagina).Label(Label);
+        ASSERT_NE(L, nullptr) << Label;
+        QTest::mouseClick(L, Qt::LeftButton, {}, QPoint(3, 3));
+        vq::processMessages();
+    }
+    // The particulars of page 0 (the filer) or 2 (the partner) and the kind of return form.
+    void Personalia(int Wie, char Biljet) {
+        const Int32 Pagina = Wie == 0 ? 0 : 2;
+        const char* E = Wie == 0 ? "" : "E";
+        const auto Veld = [E](const char* Aangever, const char* Partner) { return *E ? Partner : Aangever; };
+        Typ(Pagina, Veld("kgVoorletters", "kgVoorlettersE"), Wie == 0 ? "J." : "M.A.");
+        Typ(Pagina, Veld("kgAchternaam", "kgAchternaamE"), Wie == 0 ? "Jansen" : "de Vries");
+        Typ(Pagina, Veld("kgSoFi", "kgSofiE"), Wie == 0 ? "111222333" : "123456782");
+        Typ(Pagina, Veld("kgGebDatum", "kgDatGebE"), Wie == 0 ? "15031970" : "20081972");
+        Kies(Pagina, Veld("ErgGeslacht", "ergGeslachtE"), Wie == 0 ? 'm' : 'v');
+        if (Wie == 0) {
+            Typ(0, "kgStraat", "Dorpsstraat");
+            Typ(0, "kgHuisNr", "12");
+            Typ(0, "kgPostCode", "3511AB");
+            Typ(0, "kgPlaats", "Utrecht");
+        }
+        Kies(Pagina, Veld("ErgBiljet", "ErgBiljetEcht"), Biljet);
+    }
+    // A new return of a filer alone (situation 4) on the kind of return form.
+    void Alleenstaande(char Biljet) {
+        Begin();
+        Personalia(0, Biljet);
+        Klik(1, "Nlanders");
+        ASSERT_TRUE(PersoonsgegevensCompleet);
+    }
+    // Page 4 of a person living in Belgium since 2 August 2020, of Dutch nationality, who answers the
+    // question about income or property in the Netherlands in the foreign period.
+    void Buitenland(int Wie, char InkomenInNederland) {
+        const bool A = Wie == 0;
+        Typ(4, A ? "Kgwelkelandenaang" : "Kgwelkelandenecht", "BEL", 0, 0);
+        Typ(4, A ? "Kgwelkelandenaang" : "Kgwelkelandenecht", "02083112", 1, 0);
+        Typ(4, A ? "Kgnationaliteitaang" : "Kgnationaliteitecht", "NLD");
+        Kies(4, A ? "RgNedBelastingAang" : "RgNedBelastingEcht", InkomenInNederland);
+    }
+    // The migration date of the person and the couple's one choice, emigration.
+    void Emigratie(int Wie) {
+        Typ(4, Wie == 0 ? "KgmigratieA" : "KgmigratieE", "01082020");
+        Kies(4, "RgMigratieA", 'e');
+    }
+
+    // ---- the Aangifte screen's card boxes
+
+    // The card box of the rubric for the person (0, 1) and the period (0 the year or the foreign period, 4
+    // the Dutch period), as the screen's person and period tabs choose them.
+    TKolomGrid& Kaarten(const char* Code, Int32 Wie, Int32 Periode) {
+        TSubFrmDoos& D = AangifteScherm(Code);
+        D.WisselNaarPersoon(Wie);
+        vq::processMessages();
+        D.WisselNaarVariant(Periode);
+        vq::processMessages();
+        return *D.Doos->Grid;
+    }
+    // Types a card into the first row of the list, each value under its column's head; on a rubric shown as
+    // a tabbed card, into the first card's field of that caption.
+    void Kaart(const char* Code, Int32 Wie, Int32 Periode, const std::vector<std::pair<const char*, const char*>>& Velden) {
+        TKolomGrid& G = Kaarten(Code, Wie, Periode);
+        auto* D = dynamic_cast<TSubFrmDoos*>(Zel->ZoekSubForm(SchermAangifte));
+        TFrameDoos* V = D && D->Doos->KaartViewGetoond() ? D->Doos->KaartView() : nullptr;
+        for (const auto& [Kop, Tekst] : Velden) {
+            if (V) {
+                TKolomGrid* Veld = nullptr;
+                for (std::size_t I = 0; I < V->NewLabels.size(); ++I)
+                    if (V->NewLabels[I] && V->KolomGrids[I] && V->KolomGrids[I]->isVisibleTo(V) &&
+                        rt::trim(V->NewLabels[I]->Caption()) == Kop)
+                        Veld = V->KolomGrids[I];
+                ASSERT_NE(Veld, nullptr) << Code << " has no field " << Kop;
+                TypIn(Veld, 0, 0, Tekst);
+                continue;
+            }
+            const Int32 K = KolomMetKop(G, Kop);
+            ASSERT_GE(K, 0) << Code << " has no column " << Kop;
+            TypIn(&G, K, 0, Tekst);
+        }
+    }
+    void Loon(Int32 Wie, Int32 Periode, const char* Werkgever, const char* Bedrag) {
+        Kaart("0110.00", Wie, Periode, {{"Werkgever", Werkgever}, {"Loon", Bedrag}});
+    }
+
+    // ---- sending
+
+    // The send dialog as the action "Verzendbestanden aanmaken" shows it (after the field left and the whole
+    // return recalculated), closed again.
+    TVerzendKeuze Verzenddialoog() {
+        TVerzendKeuze K;
+        bool Getoond = false;
+        modaaltest::Tijdens<TdlgMaakVerzending>([&](TdlgMaakVerzending& D) {
+            Getoond = true;
+            K.Mag = D.bbMaakVerzending->isEnabled();
+            for (Int32 I = 0; I < D.VitCheckList1->Count(); ++I) K.Bevindingen.push_back(D.VitCheckList1->Item(I).Tekst);
+            D.bbSluiten->click();
+        });
+        QAction* Actie = Zel->Actie("axVerzendbestandMaken");
+        EXPECT_TRUE(Actie && Actie->isEnabled());
+        if (Actie) Actie->trigger();
+        vq::processMessages();
+        EXPECT_TRUE(Getoond);
+        return K;
+    }
+    // The person's message as making the send files builds it, and the refusal of its check (empty: passes).
+    static std::string Berichtafkeuring(int Wie, std::string* Tekst = nullptr) {
+        TXbrl_Zel Bericht;
+        std::vector<TXbrlMelding> Meldingen;
+        if (!MaakXbrlAangifte(Bericht, static_cast<std::uint8_t>(Wie), &Meldingen)) return "not built";
+        if (Tekst) *Tekst = Bericht.Tekst;
+        return XbrlBerichtAfkeuring(Bericht.Tekst);
+    }
+};
+
+// A married couple who both left the Netherlands on 1 August 2020 (both on the M form), or of whom only the
+// partner left (the filer on the P form), each with wages in their Dutch period: the migration kind is
+// chosen once on the Persoon screen for the couple, and the return can be sent; both messages pass.
+struct TMigratiePaar {
+    const char* Naam;
+    char BiljetAangever;
+};
+
+void PrintTo(const TMigratiePaar& P, std::ostream* Uit) { *Uit << P.Naam; }
+
+struct MigratiePaarTest : VerzendcontroleInvoerTest, ::testing::WithParamInterface<TMigratiePaar> {};
+
+TEST_P(MigratiePaarTest, CanBeSent) {
+    const bool AangeverM = GetParam().BiljetAangever == 'm';
+    Begin();
+    Personalia(0, GetParam().BiljetAangever);
+    Klik(1, "NlHeelJaarGEhuwd");
+    Personalia(1, 'm');
+    ASSERT_TRUE(PersoonsgegevensCompleet);
+    if (AangeverM) Buitenland(0, 'n');
+    Buitenland(1, 'n');
+    if (AangeverM) Emigratie(0);
+    Emigratie(1);
+    // The partner's own code is never asked.
+    EXPECT_EQ(PersoonsCode(0, 12080), "e");
+    EXPECT_EQ(PersoonsCode(1, 12080), "");
+    Loon(0, AangeverM ? 4 : 0, "Werkgever", "30000");
+    Loon(1, 4, "Gemeente", "20000");
+
+    const TVerzendKeuze K = Verzenddialoog();
+    EXPECT_TRUE(K.Mag) << K.Alles();
+    EXPECT_FALSE(K.Heeft("Echtgenoot - Kies bij M-biljet voor Emigratie of Immigratie")) << K.Alles();
+    // The partner's periods follow the choice: Dutch until the date, foreign from the day after.
+    EXPECT_EQ(PersoonsTekst(1, 10050), "0101-0108");
+    EXPECT_EQ(PersoonsTekst(1, 10051), "0208-3112");
+    for (int Wie = 0; Wie <= 1; ++Wie) {
+        std::string Tekst;
+        EXPECT_EQ(Berichtafkeuring(Wie, &Tekst), "") << Wie;
+        // The partner's message carries the emigration date of the couple's choice.
+        if (Wie == 1) {
+            EXPECT_NE(Tekst.find("EmigrationDate"), std::string::npos);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paren, MigratiePaarTest,
+                         ::testing::Values(TMigratiePaar{"BothOnTheMigrationForm", 'm'},
+                                           TMigratiePaar{"FilerOnThePFormPartnerOnTheMigrationForm", 'p'}),
+                         [](const ::testing::TestParamInfo<TMigratiePaar>& I) { return I.param.Naam; });
+
+// A single emigrant who asks to be treated as a resident taxpayer, with wages of 30.000 in his Dutch period and
+// no income abroad: the Dutch share of his world income is 100 percent, he qualifies, and the return can be
+// sent; his message carries the ratio as its type takes it (99) and passes the receiver's types.
+TEST_F(VerzendcontroleInvoerTest, AQualifyingEmigrantWhoseIncomeIsAllDutchCanBeSent) {
+    Alleenstaande('m');
+    Buitenland(0, 'j');
+    Kies(4, "RgBinBelPlichtAaang", 'j');
+    Kies(4, "ErgWoonlandVerklaringA", 'j');
+    Emigratie(0);
+    Loon(0, 4, "Werkgever", "30000");
+
+    const TVerzendKeuze K = Verzenddialoog();
+    EXPECT_TRUE(K.Mag) << K.Alles();
+    std::string Tekst;
+    EXPECT_EQ(Berichtafkeuring(0, &Tekst), "");
+    EXPECT_NE(Tekst.find(">99.00</bd-i:IncomeRatioNetherlandsWorld>"), std::string::npos);
+}
+
+// A sea-shipping enterprise taxed by tonnage: the ship "Zeemeeuw", the whole year, a share of 1000/1000 and a
+// net tonnage of 5.000. Its profit: 908 cents a day for the first 1000 tons and 681 for the next 4000, 3632
+// cents a day over the 366 days of 2020: 13.293. Without the flag's country the return is refused; with "NLD"
+// typed in the card's country column it can be sent, and the message sends the ship's flag.
+TEST_F(VerzendcontroleInvoerTest, TheTonnageCardsFlagCountryDecidesWhetherTheReturnCanBeSent) {
+    Alleenstaande('w');
+    Scherm(0);
+    Nieuw("Rederij Jansen", "Rederij");
+    Kaart("0941.00", 0, 0, {{"Omschrijving", "Zeemeeuw"}, {"dd/mm-dd/mm", "01013112"}, {"Deel", "1000"},
+                            {"Nettotonnage", "5000"}});
+    EXPECT_EQ(cTotS(0, 1423), 13293);
+    const AnsiString Vlagloos = "Winst zeescheepvaart: Landcode scheepsvlag () niet correct";
+    TVerzendKeuze K = Verzenddialoog();
+    EXPECT_FALSE(K.Mag);
+    EXPECT_TRUE(K.Heeft(Vlagloos)) << K.Alles();
+
+    Kaart("0941.00", 0, 0, {{"Land", "nld"}});
+    K = Verzenddialoog();
+    EXPECT_TRUE(K.Mag) << K.Alles();
+    EXPECT_FALSE(K.Heeft(Vlagloos));
+    std::string Tekst;
+    EXPECT_EQ(Berichtafkeuring(0, &Tekst), "");
+    EXPECT_NE(Tekst.find(">NLD</bd-i:TravelFlagCountry>"), std::string::npos);
+}
+
+// The card boxes head their columns as the check before sending names them: the tonnage card's country, the
+// preserved income's "type (a/b/c/d/e/f) en polisnummer" and "type (g/h)", the annuity premiums'
+// "Verzekeraar én Polisnummer".
+TEST_F(VerzendcontroleInvoerTest, TheCardBoxesHeadTheColumnsTheCheckNames) {
+    Alleenstaande('m');
+    Buitenland(0, 'n');
+    Emigratie(0);
+    const auto Heeft = [](TKolomGrid& G, const char* Kop) { return KolomMetKop(G, Kop) >= 0; };
+    TKolomGrid& Zee = Kaarten("0941.00", 0, 0);
+    EXPECT_TRUE(Heeft(Zee, "Land")) << ::testing::PrintToString(Koppen(Zee));
+    TKolomGrid& Box1 = Kaarten("4580.00", 0, 0);
+    EXPECT_TRUE(Heeft(Box1, "Type") && Heeft(Box1, "Polisnummer")) << ::testing::PrintToString(Koppen(Box1));
+    TKolomGrid& Box2 = Kaarten("4590.00", 0, 0);
+    EXPECT_TRUE(Heeft(Box2, "Type")) << ::testing::PrintToString(Koppen(Box2));
+    for (const char* Code : {"0610.20", "0620.00"}) {
+        TKolomGrid& Premies = Kaarten(Code, 0, 0);
+        EXPECT_TRUE(Heeft(Premies, "Verzekeraar") && Heeft(Premies, "Polisnummer"))
+            << Code << " " << ::testing::PrintToString(Koppen(Premies));
+    }
+}
+
+// A resident's home in Spain among his box-3 assets ("3050.00", a tabbed card) and the mortgage on it
+// ("3120.00"): each card's country is the one the box-3 table prints as its "Landcode" and the message sends
+// as its country. Without them the return is refused, the last card without one named; with "ESP" typed
+// in each it can be sent.
+TEST_F(VerzendcontroleInvoerTest, AHomeAbroadAndItsMortgageCanBeSentOnceEachCardHasItsCountry) {
+    Alleenstaande('p');
+    Loon(0, 0, "Werkgever", "40000");
+    Kaart("3050.00", 0, 0, {{"Omschrijving", "Huis Spanje"}, {"Waarde 1/1", "200000"}, {"Waarde 31/12", "200000"}});
+    Kaart("3120.00", 0, 0, {{"Omschrijving", "Hypotheek Spanje"}, {"Schuld 1/1", "100000"}, {"Schuld 31/12", "100000"}});
+    TVerzendKeuze K = Verzenddialoog();
+    EXPECT_FALSE(K.Mag);
+    EXPECT_TRUE(K.Heeft("Landcode () bij 3120.00 niet OK")) << K.Alles();
+    Kaart("3120.00", 0, 0, {{"Land", "esp"}});
+    K = Verzenddialoog();
+    EXPECT_FALSE(K.Mag);
+    EXPECT_TRUE(K.Heeft("Landcode () bij 3050.00 niet OK. Landcode van drie letters, bijvoorbeeld DEU")) << K.Alles();
+    Kaart("3050.00", 0, 0, {{"Land", "esp"}});
+    K = Verzenddialoog();
+    EXPECT_TRUE(K.Mag) << K.Alles();
+    std::string Tekst;
+    EXPECT_EQ(Berichtafkeuring(0, &Tekst), "");
+    EXPECT_NE(Tekst.find(">ESP</nl-cd:CountryCodeISO>"), std::string::npos);
+}
+
+// The other rubrics whose cards the check before sending asks a country of, each on its own card: the
+// foreign box-2 income, the box-3 property taxed elsewhere (a tabbed card), the exempt foreign profit and the
+// foreign profit with credit (whose first text column is the country). Without the country the card is named
+// as wrong; with one typed where the card asks it, it is not.
+struct TLandKaart {
+    const char* Code;
+    std::vector<std::pair<const char*, const char*>> Velden;
+    const char* Land;
+    std::string Melding;
+};
+
+void PrintTo(const TLandKaart& K, std::ostream* Uit) { *Uit << K.Code; }
+
+struct LandVanKaartTest : VerzendcontroleInvoerTest, ::testing::WithParamInterface<TLandKaart> {};
+
+TEST_P(LandVanKaartTest, TheCardIsRefusedWithoutItsCountryAndNotWithIt) {
+    const TLandKaart& L = GetParam();
+    Alleenstaande('p');
+    Kaart(L.Code, 0, 0, L.Velden);
+    TVerzendKeuze K = Verzenddialoog();
+    EXPECT_FALSE(K.Mag);
+    EXPECT_TRUE(K.Heeft(L.Melding)) << K.Alles();
+    Kaart(L.Code, 0, 0, {{"Land", L.Land}});
+    K = Verzenddialoog();
+    for (const std::string& B : K.Bevindingen) EXPECT_EQ(B.find("Landcode"), std::string::npos) << B;
+}
+
+const std::string LandUitleg = ". Landcode van drie letters, bijvoorbeeld DEU";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rubrieken, LandVanKaartTest,
+    ::testing::Values(
+        TLandKaart{"4120.00", {{"Omschrijving", "Dividend BV"}, {"Inkomen", "2000"}, {"Bronbelasting", "300"}}, "bel",
+                   "Landcode () bij 4120.00 niet OK" + LandUitleg},
+        TLandKaart{"4131.00", {{"Omschrijving", "Huis Spanje"}, {"Waarde 1/1", "150000"}}, "esp",
+                   "Landcode () bij 4131.00 niet OK" + LandUitleg},
+        TLandKaart{"0992.00", {{"Omschrijving", "Vaste inrichting"}, {"Vr. valuta", "10000"}, {"Koers", "1"}}, "deu",
+                   "Landcode () bij 0992.00 niet OK" + LandUitleg},
+        TLandKaart{"0996.00", {{"Buitenl.bel.", "500"}, {"Dividend", "2000"}}, "usa", "Landcode () bij 0996.00 niet OK"}),
+    [](const ::testing::TestParamInfo<TLandKaart>& I) {
+        std::string N = std::string("Rubriek") + I.param.Code;
+        N.erase(std::remove(N.begin(), N.end(), '.'), N.end());
+        return N;
+    });
+
+}  // namespace

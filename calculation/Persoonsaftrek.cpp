@@ -28,7 +28,9 @@ bool EenMBiljet() { return MBiljet[0] || MBiljet[1]; }
 
 // A migrant who does not qualify is taxed over his Dutch period on its own, so each of his periods keeps
 // the care costs and gifts worked against that period's own threshold income; his year's deductions are
-// their sum, and so are the year's parts of the gift computation that the periods show beside it.
+// their sum, and so are the year's parts of the gift computation that the periods show beside it. The
+// year's threshold income, threshold and raise (420, 357-362, 373, 388, 389) stay the year's own
+// computation, which only the report's threshold block for the choice to be taxed as a resident reads.
 bool PeriodenApart(int p) { return MBiljet[p] && !Kwalificeert[p]; }
 
 void TelJaarUitPerioden(int p, std::initializer_list<int> Items) {
@@ -64,6 +66,20 @@ void ZetGiftdelenVariant2() {
             T(2, p + 8, n) = ProrataBedrag(p, n, T(0, p + 8, n));
             SomPerioden(2, 2, 2, p, n);
         }
+    }
+}
+
+// A couple computed together over their one Dutch period: the joint entities of the variant the return is
+// computed in, which KiesEntiteit names the pair's for them, hold the pair's personal deductions, each the sum of
+// the two persons' parts, and beside the pair's gift deduction the gifts it is made of as the pair's computation
+// over that period made them (variant 1, entity 6), as the joint entity of variant 1 holds a resident couple's.
+void ZetPaarInVariant2() {
+    using namespace rekenhulp;
+    for (int n : {397, 363, 338, 384, 392, 399}) SomGroepen(2, n);
+    for (int n : {391, 390, 375, 393}) {
+        T(2, 6, n) = T(1, 6, n);
+        T(2, 10, n) = plus(T(2, 8, n), T(2, 9, n));
+        T(2, 2, n) = plus(T(2, 6, n), T(2, 10, n));
     }
 }
 
@@ -351,6 +367,7 @@ void SplitsAftrekPerioden() {
     ZetVariant2Prorata(399);
     VerdeelVariant1NaarPerioden(399);
     VerdeelVariant1NaarPerioden(193);
+    if (PaarOverNLDPeriode()) ZetPaarInVariant2();
 }
 
 void BerekenPosten55Reeks(int p) {

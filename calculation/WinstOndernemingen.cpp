@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "returndata/Ondernemingen.h"
@@ -384,10 +385,13 @@ void KopieerAangifteNaarIndicatie(bool overnemen) {
         codes[1] = P(p, 6060) >= 1 ? "2" : P(p, 6059) >= 1 ? "1" : "";
     }
 
-    // The return-wide figures: the pair's when the filer is computed with the partner, else the filer's.
-    const bool samen = v == 1;
-    const int e = samen ? 2 : 0;
-    auto R = [&](int n) { return T(v, e, n); };
+    // The return-wide figures: the pair's when the filer is computed with the partner, else the filer's. The pair's
+    // are the joint entity of variant 1, or for a couple computed together over their one Dutch period the two
+    // persons' figures together; their gifts the pair's computation, which the joint entity holds in either.
+    const bool paarNLD = PaarOverNLDPeriode();
+    const bool samen = v == 1 || paarNLD;
+    auto R = [&](int n) { return v == 1 ? T(v, 2, n) : paarNLD ? plus(T(v, 0, n), T(v, 1, n)) : T(v, 0, n); };
+    auto Gift = [&](int n) { return T(v, samen ? 2 : 0, n); };
     auto beide = [&](Int32 filer, Int32 partner) { return samen ? plus(filer, partner) : filer; };
     auto Tg = [](int i) -> Int32& { return IndGezamenlijk.T[static_cast<std::size_t>(TIndGezamenlijk::Index(i))]; };
     auto Pct = [](int i) -> Int32& {
@@ -399,8 +403,8 @@ void KopieerAangifteNaarIndicatie(bool overnemen) {
     Tg(505) = R(338);
     filer[39] = plus(R(347), R(348));
     filer[45] = R(359);
-    filer[49] = R(391);
-    filer[50] = R(390);
+    filer[49] = Gift(391);
+    filer[50] = Gift(390);
     Tg(509) = R(193);
     Tg(515) = beide(T(v, 0, 560), T(v, 1, 560));
     // The four shares that the screen lets the user set: the home, box 2, box 3 and the deductions.

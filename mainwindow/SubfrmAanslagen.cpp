@@ -10,6 +10,7 @@
 #include "calculation/Boxstappen.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/PartnerSituatie.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
@@ -947,7 +948,10 @@ void TsubfrmAanslagen::RegistreerControls() {
 void TsubfrmAanslagen::KoppelVerdeling() {
     schermbouw::KoppelKeuze(LFiscPartners, *ergFiscPartners, AlgemeneCode(11035));
     const bool Verdeeld = PartnerState23();
-    const int j = HeelJaarPartners() ? 1 : 0;
+    // The joint column: the pair's of the year in variant 1 for partners all year; for a couple computed together
+    // over their one Dutch period the pair's in variant 2, in which the return takes each partner's part beside
+    // it; else variant 0's sum.
+    const int j = HeelJaarPartners() ? 1 : PaarOverNLDPeriode() ? 2 : 0;
     auto Rij = [&](TKolomGrid& G, Int32 R, Int32 Item, Int32 PB) {
         KoppelGridCelGetal(0, R, G, (*Waardetabel)(j, 2, Item));
         KoppelGridCelTekst(1, R, G, 3, Tussenruimte);

@@ -92,6 +92,9 @@ private:
     // column, of variant 0, of the person block and of the total column.
     long double item(int n) const { return Waarde(n, 0); }
     long double samen(int n) const { return WaardeGezamenlijk(n); }
+    // The total of a personal deduction of which the person's is a part: the pair's when the return computes them
+    // together, over the year or over their one Dutch period.
+    long double paar(int n) const { return WaardePaar(n); }
     long double v0(int n) const { return WaardeVariant0(n); }
     long double blok(int n) const { return PersoonsItem(n); }
     long double totaal(int n) const { return TotaalItem(n); }

@@ -83,7 +83,7 @@ bool TIDeclDJ::VulAftrek(TAangeverVulStaat& S) {
     // 1. Maintenance obligations.
     if (Vraagvlag(S, 36)) {
         if (!w.Bedrag(X::MaintenanceObligationsPeriodicPaymentsPartyFilingTaxReturnPart, item(397), true) ||
-            !w.Bedrag(X::MaintenanceObligationsPeriodicPaymentsTotal, samen(397), true))
+            !w.Bedrag(X::MaintenanceObligationsPeriodicPaymentsTotal, paar(397), true))
             return false;
         S.Periodeteken = MaandenBinnenland(S.E);
         const AnsiString letters = PersoonLetters(S.E, S.Periodeteken, true).substr(0, 15);
@@ -113,7 +113,7 @@ bool TIDeclDJ::VulAftrek(TAangeverVulStaat& S) {
 
     // 2. Specific health costs.
     if (Vraagvlag(S, 37)) {
-        if (!w.Bedrag(X::ExtraordinaryExpenditureHealthDeductibleTotalAmount, samen(363), true) ||
+        if (!w.Bedrag(X::ExtraordinaryExpenditureHealthDeductibleTotalAmount, paar(363), true) ||
             !w.Bedrag(X::ExtraordinaryExpenditureHealthDeductibleAmountPartyFilingTaxReturnPart, item(363), true))
             return false;
         static constexpr TElementItem zorg[] = {
@@ -138,7 +138,7 @@ bool TIDeclDJ::VulAftrek(TAangeverVulStaat& S) {
 
     // 3. Weekend expenses of disabled persons.
     if (Vraagvlag(S, 38)) {
-        if (!w.Bedrag(X::WeekendExpensesDisabledPersonsDeductibleTotalAmount, samen(338), true) ||
+        if (!w.Bedrag(X::WeekendExpensesDisabledPersonsDeductibleTotalAmount, paar(338), true) ||
             !w.Bedrag(X::WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount, item(338), true))
             return false;
         S.Periodeteken = MaandenBinnenland(S.E);
@@ -151,7 +151,7 @@ bool TIDeclDJ::VulAftrek(TAangeverVulStaat& S) {
     // 4. Training expenses.
     if (Vraagvlag(S, 39)) {
         if (!w.Bedrag(X::TrainingExpensesDeductionPartyFilingTaxReturnPart, item(384), true) ||
-            !w.Bedrag(X::TrainingExpensesTaxReturnDeductionTotal, samen(384), true))
+            !w.Bedrag(X::TrainingExpensesTaxReturnDeductionTotal, paar(384), true))
             return false;
         if (buiten) {
             if (!w.Bedrag(X::TrainingExpensesDeductibleAmount, v0(384), true)) return false;
@@ -184,7 +184,7 @@ bool TIDeclDJ::VulAftrek(TAangeverVulStaat& S) {
     if (Vraagvlag(S, 42)) {
         S.Periodeteken = MaandenBinnenland(S.E);
         if (!w.Bedrag(X::GiftsBalanceDeductibleTotalPartyFilingTaxReturn, item(392), true) ||
-            !w.Bedrag(X::GiftsBalanceDeductibleTotal, samen(392), true))
+            !w.Bedrag(X::GiftsBalanceDeductibleTotal, paar(392), true))
             return false;
         if (buiten) {
             if (WaardeGezamenlijk(375) != 0) {
@@ -213,7 +213,7 @@ bool TIDeclDJ::VulAftrek(TAangeverVulStaat& S) {
 
     // 6. Remainder of personal deductions.
     if (Vraagvlag(S, 43) && (!w.Bedrag(X::PersonDependentDeductionRemainderPreviousYears, item(399), true) ||
-                             !w.Bedrag(X::PersonDependentDeductionRemainderTotal, samen(399), true)))
+                             !w.Bedrag(X::PersonDependentDeductionRemainderTotal, paar(399), true)))
         return false;
     return true;
 }

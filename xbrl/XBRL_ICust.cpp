@@ -147,6 +147,12 @@ std::int32_t TXBRL_ICust::WaardeGezamenlijk(int Item) const {
     return T(v, v == 1 ? 2 : p, Item);
 }
 
+std::int32_t TXBRL_ICust::WaardePaar(int Item) const {
+    const int p = Persoon();
+    const int v = BerekeningsVariant[static_cast<size_t>(p)];
+    return T(v, KiesEntiteit(v, p), Item);
+}
+
 std::int32_t TXBRL_ICust::Drempelinkomen(int Persoon) {
     const std::size_t p = static_cast<std::size_t>(rt::checked::index(Persoon, 0, 1));
     return T(BerekeningsVariant[p], Persoon, IsCBiljet[p] ? 420 : 422);

@@ -101,6 +101,10 @@ public:
     std::int32_t WaardeEntiteit(int Entiteit, int Item) const;
     std::int32_t WaardeVariant0(int Item) const;
     std::int32_t WaardeGezamenlijk(int Item) const;
+    // Item of the pair's entity in the person's variant (KiesEntiteit): the joint entity in variant 1 and for a
+    // couple computed together over their one Dutch period, else the person's. A personal deduction of the pair
+    // there is its total of which each partner's part is his.
+    std::int32_t WaardePaar(int Item) const;
     // A person's threshold income as every message sends it, his own and his partner's: for a person on the C
     // form the world threshold income (item 420: item 422 with the correction for his income outside the
     // Netherlands, 415), which his thresholds and the pair's are worked against; else item 422. Item of his

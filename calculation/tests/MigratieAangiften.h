@@ -19,6 +19,14 @@ inline void Migrant(int p, const char* Naam, const char* Datum) {
     PersoonsTekst(p, 10155) = Datum;
 }
 
+// A periodic gift of 1.200 to a church, on the card of the person letter given, with the institution's RSIN and
+// the gift's transaction number.
+inline void PeriodiekeGiftKerk(const char* Letter) {
+    TKaart& periodiek = proefaangiften::ProefKaart("1470.50", Letter, {{3, 1200}}, "Kerk");
+    periodiek.VeldA = "123456782";
+    periodiek.TekstB = "2020123";
+}
+
 // A new return of a single filer who left the Netherlands ("e") or came ("i") on 1 August 2020, with
 // wages of the Dutch period.
 inline void Alleenstaande(const char* Richting, Int32 Loon) {
@@ -97,9 +105,7 @@ PROEFAANGIFTE(BouwEmigrantMetGiftenInBeidePerioden, true) {
 // period.
 PROEFAANGIFTE(BouwImmigrantMetGiften, true) {
     Alleenstaande("i", 20000);
-    TKaart& periodiek = proefaangiften::ProefKaart("1470.50", "C", {{3, 1200}}, "Kerk");
-    periodiek.VeldA = "123456782";
-    periodiek.TekstB = "2020123";
+    PeriodiekeGiftKerk("C");
     proefaangiften::ProefKaart("1471.00", "C", {{2, 500}}, "Stichting Goede Doelen");
     RekenAllesDoor();
 }
@@ -174,6 +180,43 @@ PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdZorgAangever, true) {
 PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdZorgPartner, true) {
     PaarBeideVertrokken("1");
     proefaangiften::ProefKaart("1430.50", "G", {{3, 3000}}, "Ziekenhuis");
+    RekenAllesDoor();
+}
+
+// The married couple who both left, each driving a severely disabled child to and from its weekend stays in the
+// Dutch period (the filer 2.500 km for a son born 15 June 1995, the partner 1.000 km for a daughter born 3 March
+// 1997), the partner with study costs of 3.000 (the rubric's own card, all paid in her Dutch period as the
+// deduction screen's share says).
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetWeekendkosten, true) {
+    PaarBeideVertrokken("1");
+    proefaangiften::ProefKaart("1433.00", "C", {{2, 2500}}, "Zoon").VeldA = "15061995";
+    proefaangiften::ProefKaart("1433.00", "G", {{2, 1000}}, "Dochter").VeldA = "03031997";
+    proefaangiften::ProefKaart("1440.30", "E", {{2, 3000}}, "Opleiding");
+    PersoonsItem(1, 6021) = 3000;
+    RekenAllesDoor();
+}
+
+// The filer's periodic gift of 1.200 to his church, the partner's ordinary gift of 400 and her alimony of 3.000
+// paid to her former husband, on the cards of the person letters given.
+inline void GiftenEnAlimentatie(const char* Aangever, const char* Partner) {
+    PeriodiekeGiftKerk(Aangever);
+    proefaangiften::ProefKaart("1471.00", Partner, {{2, 400}}, "Dierenasiel");
+    proefaangiften::ProefKaart("1410.00", Partner, {{2, 3000}}, "Vroegere echtgenoot");
+}
+
+// The married couple who both left, with those gifts and that alimony in their Dutch periods.
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatie, true) {
+    PaarBeideVertrokken("1");
+    GiftenEnAlimentatie("C", "G");
+    RekenAllesDoor();
+}
+
+// The same couple resident all year: wages 45.000 and 25.000, the gifts and the alimony on the year's cards.
+PROEFAANGIFTE(BouwIngezetenEchtpaarMetGiftenEnAlimentatie, true) {
+    proefaangiften::NieuweAangifteMetPartner();
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 45000}}, "Werkgever");
+    proefaangiften::ProefKaart("0110.00", "E", {{3, 25000}}, "Gemeente");
+    GiftenEnAlimentatie("A", "E");
     RekenAllesDoor();
 }
 

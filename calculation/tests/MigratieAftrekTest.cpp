@@ -133,12 +133,15 @@ const std::vector<TMigratieGeval>& Gevallen() {
         // threshold income 45.000 + 25.000 = 70.000: threshold 1 % = 700, at most 10 % = 7.000, deductible 700
         // (each alone would take 1.000 - 450 = 550 and 400 - 250 = 150). Divided as a resident couple's: no part
         // is moved to the partner, so all 700 is the filer's. Box 1 45.000 - 700 = 44.300 and 25.000; the pair
-        // 70.000 - 700 = 69.300.
+        // 70.000 - 700 = 69.300. The pair's entity of the variant the return is computed in holds the pair's
+        // deduction and the gifts it is made of, as a resident couple's joint entity does: gifts 1.400, not
+        // deductible 700, deductible ordinary gifts 700, no periodic gifts.
         {"EchtpaarBeideGeemigreerd",
          BouwEchtpaarBeideGeemigreerd,
          700,
          {{2, 4, 392, 700}, {2, 5, 392, 0}, {2, 0, 392, 700}, {2, 1, 392, 0}, {2, 4, 427, 44300},
-          {2, 5, 427, 25000}, {1, 6, 388, 700}, {1, 6, 392, 700}, {1, 6, 427, 69300}},
+          {2, 5, 427, 25000}, {1, 6, 388, 700}, {1, 6, 392, 700}, {1, 6, 427, 69300}, {2, 2, 392, 700},
+          {2, 6, 392, 700}, {2, 2, 390, 1400}, {2, 2, 391, 0}, {2, 2, 393, 700}, {2, 2, 375, 700}, {2, 2, 424, 700}},
          true},
         {"SamenwonendenBeideGeemigreerd",
          BouwSamenwonendenBeideGeemigreerd,
@@ -163,7 +166,7 @@ const std::vector<TMigratieGeval>& Gevallen() {
          BouwEchtpaarBeideGeemigreerdZorgAangever,
          688,
          {{2, 4, 363, 688}, {2, 5, 363, 0}, {2, 0, 363, 688}, {2, 0, 424, 688}, {2, 4, 427, 44312},
-          {2, 5, 427, 25000}, {1, 6, 362, 2312}, {1, 6, 363, 688}},
+          {2, 5, 427, 25000}, {1, 6, 362, 2312}, {1, 6, 363, 688}, {2, 2, 363, 688}},
          true},
         // Only the partner had them: the pair's computation is the same, 688, and divided as a resident
         // couple's it is all the filer's (alone she would take 3.000 - 1,65 % of 25.000 = 412, 2.588). Box 1
@@ -173,6 +176,30 @@ const std::vector<TMigratieGeval>& Gevallen() {
          688,
          {{2, 4, 363, 688}, {2, 5, 363, 0}, {2, 1, 363, 0}, {2, 1, 424, 0}, {2, 4, 427, 44312},
           {2, 5, 427, 25000}, {1, 6, 362, 2312}, {1, 6, 363, 688}},
+         true},
+        // Weekend stays of a disabled child driven by both and study costs of the partner: each keeps his own, as
+        // the variant of the Dutch period takes each person's (no threshold joins them): the filer 2.500 km x 0,19
+        // = 475; the partner 1.000 km x 0,19 = 190 and study costs 3.000 - 250 = 2.750, together 2.940. Box 1
+        // 45.000 - 475 = 44.525 and 25.000 - 2.940 = 22.060. The pair's, beside their parts: weekend costs 475 +
+        // 190 = 665, study costs 2.750, personal deductions 3.415, as the screens' joint Dutch period has them.
+        {"EchtpaarBeideGeemigreerdMetWeekendkosten",
+         BouwEchtpaarBeideGeemigreerdMetWeekendkosten,
+         3415,
+         {{2, 4, 338, 475}, {2, 5, 338, 190}, {2, 0, 338, 475}, {2, 1, 338, 190}, {2, 2, 338, 665},
+          {2, 6, 338, 665}, {2, 1, 384, 2750}, {2, 2, 384, 2750}, {2, 0, 424, 475}, {2, 1, 424, 2940},
+          {2, 2, 424, 3415}, {2, 0, 427, 44525}, {2, 1, 427, 22060}, {1, 6, 338, 665}, {1, 6, 424, 3415}},
+         true},
+        // A periodic gift of 1.200 by the filer, an ordinary gift of 400 and alimony of 3.000 paid by the partner.
+        // The pair's gifts over the Dutch period: the periodic gift in full, 1.200; the ordinary gift of 400 under
+        // the threshold of 1 % of 70.000 = 700, not deductible; deductible 1.200, all the filer's as nothing is
+        // moved to the partner. The alimony is the partner's own, 3.000. Box 1 45.000 - 1.200 = 43.800 and 25.000
+        // - 3.000 = 22.000; the pair's personal deductions 4.200.
+        {"EchtpaarBeideGeemigreerdMetGiftenEnAlimentatie",
+         BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatie,
+         4200,
+         {{2, 0, 392, 1200}, {2, 1, 392, 0}, {2, 2, 392, 1200}, {2, 2, 391, 1200}, {2, 2, 390, 400},
+          {2, 2, 375, 0}, {2, 2, 393, 400}, {2, 1, 397, 3000}, {2, 2, 397, 3000}, {2, 0, 427, 43800},
+          {2, 1, 427, 22000}, {2, 2, 424, 4200}},
          true},
         // The married couple with wages of 10.000 and 5.000 in their foreign periods. The pair's threshold stays
         // on the Dutch period's joint threshold income of 70.000: 700, deductible 700, all the filer's (the
@@ -314,9 +341,7 @@ TEST_F(MigratieAftrekKwalificerend, TheWholeYearsThresholdIsSplitOverThePeriods)
 void BouwIngezeteneMetGiften() {
     proefaangiften::NieuweAangifteIngezetene();
     proefaangiften::ProefKaart("0110.00", "A", {{3, 20000}}, "Werkgever");
-    TKaart& periodiek = proefaangiften::ProefKaart("1470.50", "A", {{3, 1200}}, "Kerk");
-    periodiek.VeldA = "123456782";
-    periodiek.TekstB = "2020123";
+    PeriodiekeGiftKerk("A");
     proefaangiften::ProefKaart("1471.00", "A", {{2, 500}}, "Stichting Goede Doelen");
     RekenAllesDoor();
 }

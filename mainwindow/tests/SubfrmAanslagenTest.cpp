@@ -789,6 +789,48 @@ TEST_F(AanslagenTest, ACoupleWhoLeftOnOneDayIsAskedTheSplitOfTheBox3Base) {
     }
 }
 
+// A couple who both left on one day and are computed together over their one Dutch period: the split page's
+// joint column holds the pair's deductions that the return divides, beside each partner's part as the messages
+// send them (worked by hand in calculation/tests/MigratieAftrekTest.cpp). Rows of "Alimentatie e.d.",
+// "Specifieke zorgkosten", "Weekendbezoek gehandicapt kind", "Studiekosten", "Giften"; columns joint, filer,
+// partner; an empty cell is nought.
+//  - weekend stays 475 and 190, study costs of the partner 2.750: the pair's 665 and 2.750;
+//  - gifts 1.000 and 400 with foreign-period wages of 10.000 and 5.000: the pair's 700 against their Dutch
+//    period's threshold income of 70.000, all the filer's (the year's 550 and 150 are not the return's);
+//  - a doctor's bill of 3.000 of the filer: the pair's 688, all his (alone he would take 2.125).
+TEST_F(AanslagenTest, TheSplitPageOfACoupleOverOneDutchPeriodShowsThePairsDeductionsBesideTheParts) {
+    struct Cellen {
+        Int32 Rij;
+        const char *Samen, *Aangever, *Partner;
+    };
+    const struct {
+        const char* Naam;
+        void (*Bouw)();
+        std::vector<Cellen> Rijen;
+    } Gevallen[] = {
+        {"weekend and study costs",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerdMetWeekendkosten,
+         {{2, "665", "475", "190"}, {3, "2.750", "", "2.750"}, {4, "", "", ""}}},
+        {"gifts with foreign-period wages",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerdMetBuitenlandsLoon,
+         {{4, "700", "700", ""}, {2, "", "", ""}}},
+        {"care costs of the filer",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerdZorgAangever,
+         {{1, "688", "688", ""}}},
+    };
+    for (const auto& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        G.Bouw();
+        TsubfrmAanslagen& S = ToonOpnieuw(0);
+        ASSERT_TRUE(BeideNLDPeriode(0));
+        for (const Cellen& C : G.Rijen) {
+            EXPECT_EQ(Cel(*S.kgVerdPGA, 0, C.Rij), C.Samen) << C.Rij;
+            EXPECT_EQ(Cel(*S.kgVerdPGA, 2, C.Rij), C.Aangever) << C.Rij;
+            EXPECT_EQ(Cel(*S.kgVerdPGA, 4, C.Rij), C.Partner) << C.Rij;
+        }
+    }
+}
+
 TEST_F(AanslagenTest, TheExemptPartsOfTheLossesShowForAQualifyingPersonAndOpenTheirRubrics) {
     Echtpaar();
     TsubfrmAanslagen& S = Toon(3);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "calculation/VolgendJaar.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/VolgendJaarBerekening.h"
 #include "framework/KolSGrid32.h"
@@ -346,6 +347,33 @@ TEST_F(IndTest, TheCopyButtonsReachTheCopyFromTheReturn) {
     Klik(S.SBKopieerAangifte);
     EXPECT_EQ(IndPersoon[0][11], 42000);
     (*Waardetabel)(GekozenVariant[0], 0, 41) = 0;
+}
+
+// The screen's own buttons take a couple's gifts and alimony over as the pair's: of a resident couple married all
+// year, and of the same couple who both left on 1 August 2020 with everything in their Dutch periods, computed
+// together over that one period (calculation/tests/MigratieAangiften.h). Either way the periodic gifts are 1.200
+// (no cultural raise), the ordinary gifts 400 and the alimony 3.000, by the copy ("Kopieer aangifte") and by the
+// take-over ("Overnemen (eind)gegevens uit aangifte").
+TEST_F(IndTest, TheCopyButtonsTakeOverTheGiftsAndAlimonyOfBothPartnersAlsoOverOneDutchPeriod) {
+    Begin();
+    TsubfrmInd2003::KopieerHook() = OudKopieer;
+    const std::pair<const char*, void (*)()> Paren[] = {
+        {"resident", migratieaangiften::BouwIngezetenEchtpaarMetGiftenEnAlimentatie},
+        {"over one Dutch period", migratieaangiften::BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatie}};
+    for (const auto& [Naam, Bouw] : Paren) {
+        SCOPED_TRACE(Naam);
+        Weg();
+        Bouw();
+        TTelInd& S = Toon(0);
+        for (QPushButton* Knop : {S.SBKopieerAangifte, S.sbOvernemen}) {
+            WisIndicatieVolgendJaar();
+            Antwoorden.assign(2, mrYes);
+            Klik(Knop);
+            EXPECT_EQ(IndPersoon[0][49], 1200) << vq::ansi(Knop->text());
+            EXPECT_EQ(IndPersoon[0][50], 400) << vq::ansi(Knop->text());
+            EXPECT_EQ(IndGezamenlijk.T[TIndGezamenlijk::Index(512)], 3000) << vq::ansi(Knop->text());
+        }
+    }
 }
 
 TEST_F(IndTest, HelpTopicsFollowThePageAndTheLastPageKeepsTheTopic) {

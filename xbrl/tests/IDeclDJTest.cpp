@@ -99,6 +99,15 @@ protected:
                 if (f.rfind(n + "=", 0) == 0 || f.rfind(n + "[VJ]=", 0) == 0) r.push_back(f);
         return r;
     }
+    // The facts among Namen that the filer's and the partner's message carry for the return Bouw builds.
+    void BeideBerichten(const char* Naam, void (*Bouw)(), const std::vector<std::string>& Namen,
+                        const std::vector<std::string>& Aangever, const std::vector<std::string>& Partner) {
+        Bouw();
+        ASSERT_TRUE(Maak(0).Fill()) << Naam;
+        EXPECT_EQ(Alleen(Namen), Aangever) << Naam;
+        ASSERT_TRUE(Maak(1).Fill()) << Naam;
+        EXPECT_EQ(Alleen(Namen), Partner) << Naam;
+    }
     int Meldingen(int Level, const std::string& Deel) const {
         int n = 0;
         for (const auto& m : bouwer->Meldingen)
@@ -501,13 +510,51 @@ TEST_F(IDeclDJTest, ACoupleOverOneDutchPeriodSendsThePairsDeductions) {
           "IncomeAfterPersonAttachedDeductionBox1=44312", "ExtraordinaryExpenditureHealthDeductibleTotalAmount=688",
           "ExtraordinaryExpenditureHealthDeductibleAmountPartyFilingTaxReturnPart=688"}},
     };
-    for (const auto& g : gevallen) {
-        g.Bouw();
-        ASSERT_TRUE(Maak(0).Fill()) << g.Naam;
-        EXPECT_EQ(Alleen(namen), g.Aangever) << g.Naam;
-        ASSERT_TRUE(Maak(1).Fill()) << g.Naam;
-        EXPECT_EQ(Alleen(namen), partner) << g.Naam;
-    }
+    for (const auto& g : gevallen) BeideBerichten(g.Naam, g.Bouw, namen, g.Aangever, partner);
+}
+
+// The messages of a couple who both left on one day and confirmed one Dutch period, computed together over it
+// (worked by hand in calculation/tests/MigratieAftrekTest.cpp), wages 45.000 and 25.000: each person's message
+// carries his own part of a personal deduction beside the pair's total, as a resident couple's do.
+//  - weekend stays of a disabled child driven by both, the filer 2.500 km x 0,19 = 475 and the partner 1.000 km x
+//    0,19 = 190, and study costs of the partner 3.000 - 250 = 2.750: each keeps his own, the pair's weekend costs
+//    are 665 and its study costs 2.750; box 1 45.000 - 475 = 44.525 and 25.000 - 190 - 2.750 = 22.060;
+//  - a periodic gift of 1.200 by the filer, an ordinary gift of 400 (under the pair's threshold of 700) and alimony
+//    of 3.000 by the partner: the gifts 1.200, all the filer's; the alimony the partner's; box 1 43.800 and 22.000.
+TEST_F(IDeclDJTest, ACoupleOverOneDutchPeriodSendsThePairsTotalBesideEachPart) {
+    const std::vector<std::string> namen = {"PersonAttachedDeduction",
+                                            "IncomeAfterPersonAttachedDeductionBox1",
+                                            "MaintenanceObligationsPeriodicPaymentsPartyFilingTaxReturnPart",
+                                            "MaintenanceObligationsPeriodicPaymentsTotal",
+                                            "WeekendExpensesDisabledPersonsDeductibleTotalAmount",
+                                            "WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount",
+                                            "TrainingExpensesDeductionPartyFilingTaxReturnPart",
+                                            "TrainingExpensesTaxReturnDeductionTotal",
+                                            "GiftsBalanceDeductibleTotalPartyFilingTaxReturn",
+                                            "GiftsBalanceDeductibleTotal"};
+    const struct {
+        const char* Naam;
+        void (*Bouw)();
+        std::vector<std::string> Aangever, Partner;
+    } gevallen[] = {
+        {"weekend and study costs",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerdMetWeekendkosten,
+         {"PersonAttachedDeduction=475", "IncomeAfterPersonAttachedDeductionBox1=44525",
+          "WeekendExpensesDisabledPersonsDeductibleTotalAmount=665",
+          "WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount=475"},
+         {"PersonAttachedDeduction=2940", "IncomeAfterPersonAttachedDeductionBox1=22060",
+          "WeekendExpensesDisabledPersonsDeductibleTotalAmount=665",
+          "WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount=190",
+          "TrainingExpensesDeductionPartyFilingTaxReturnPart=2750", "TrainingExpensesTaxReturnDeductionTotal=2750"}},
+        {"gifts and alimony",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatie,
+         {"PersonAttachedDeduction=1200", "IncomeAfterPersonAttachedDeductionBox1=43800",
+          "GiftsBalanceDeductibleTotalPartyFilingTaxReturn=1200", "GiftsBalanceDeductibleTotal=1200"},
+         {"PersonAttachedDeduction=3000", "IncomeAfterPersonAttachedDeductionBox1=22000",
+          "MaintenanceObligationsPeriodicPaymentsPartyFilingTaxReturnPart=3000",
+          "MaintenanceObligationsPeriodicPaymentsTotal=3000"}},
+    };
+    for (const auto& g : gevallen) BeideBerichten(g.Naam, g.Bouw, namen, g.Aangever, g.Partner);
 }
 
 // The qualifying couple who both left, all of whose income lies in the Netherlands (the foreign periods'

@@ -35,6 +35,7 @@
 #include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/tests/SubfrmAanslagenHulp.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
+#include "platform/qt/FileDialogs.h"
 #include "returndata/AangifteTabellen.h"
 #include "sending/Verzendcontrole.h"
 #include "sending/qt/MaakVerzending.h"

@@ -393,10 +393,8 @@ void TVerzendControleRun::KaartScan(char Scan) {
         const std::size_t q = K.Persoonsletter == "A" || K.Persoonsletter == "C" || K.Persoonsletter == "B" ? 0 : 1;
         // The country is the first six characters of its column, upper-cased in place.
         const auto Toets = [&](AnsiString& Kolom, bool NLD, bool Leeg, bool Volledig) {
-            AnsiString Land6 = Kolom.substr(0, 6);
-            const bool Goed = LandcodeGoed(Land6, NLD, Leeg, Volledig);
-            Kolom.replace(0, std::min<std::size_t>(6, Kolom.size()), Land6.substr(0, 6));
-            if (!Goed) {
+            AnsiString Land6;
+            if (!LandInKolom(Kolom, 6, NLD, Leeg, Volledig, Land6)) {
                 Fout[q] = true;
                 Code[q] = K.KaartCode;
                 Land[q] = Land6.substr(0, 3);

@@ -121,10 +121,8 @@ void TVerzendControleRun::Zeescheepvaart(int p) {
         if (K.Persoonsletter.empty() || Letters.find(K.Persoonsletter) == AnsiString::npos) continue;
         if (K.Omschrijving.empty() && K.Bedrag[3] == 0) continue;
         // The flag's country is the card's country column (text B), three characters.
-        AnsiString Vlag = K.TekstB.substr(0, 3);
-        const bool VlagGoed = LandcodeGoed(Vlag, true, false, true);
-        K.TekstB.replace(0, std::min<std::size_t>(3, K.TekstB.size()), Vlag.substr(0, 3));
-        if (!VlagGoed) Waarschuw(9, Pr + VcZeeLand1 + Vlag + VcZeeLand2, VcRubZeescheepvaart, p);
+        AnsiString Vlag;
+        if (!LandInKolom(K.TekstB, 3, true, false, true, Vlag)) Waarschuw(9, Pr + VcZeeLand1 + Vlag + VcZeeLand2, VcRubZeescheepvaart, p);
         if (K.Omschrijving.empty()) Waarschuw(9, Pr + VcZeeNaam, VcRubZeescheepvaart, p);
         if (K.Bedrag[2] == 0) Waarschuw(9, Pr + VcZeeTonnage, VcRubZeescheepvaart, p);
         if (K.Bedrag[4] == 0) Waarschuw(9, Pr + VcZeePeriode, VcRubZeescheepvaart, p);

@@ -1,6 +1,7 @@
 #pragma once
 // One run of the check before sending: its areas in the order in which they run, each a routine of the
 // run, with the read-only view of the return they share.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -77,6 +78,15 @@ private:
     // The one write besides the conversion flag: a validated country code is upper-cased in place.
     static bool LandGoed(int p, int Item, bool NLD, bool Leeg, bool Volledig) {
         return LandcodeGoed(PersoonsTekst(p, Item), NLD, Leeg, Volledig);
+    }
+    // A country in the first Tekens characters of a card's column, validated and upper-cased in place; Land gets
+    // the code as validated.
+    static bool LandInKolom(AnsiString& Kolom, std::size_t Tekens, bool NLD, bool Leeg, bool Volledig,
+                            AnsiString& Land) {
+        Land = Kolom.substr(0, Tekens);
+        const bool Goed = LandcodeGoed(Land, NLD, Leeg, Volledig);
+        Kolom.replace(0, std::min(Tekens, Kolom.size()), Land.substr(0, Tekens));
+        return Goed;
     }
     static AnsiString LandNotitie(const AnsiString& Code) { return Code == "XXX" ? AnsiString(VcXxxNotitie) : ""; }
 

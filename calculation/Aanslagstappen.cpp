@@ -146,7 +146,7 @@ void PasVerdelingToe() {
     }
     if (code(44)) ZetDeelMinEigen(6348, 193, 6337, 0);
     if (code(45)) {
-        P(0, 6327) = DeelVanPromille(T(1, 2, 279), P(0, 6338));
+        P(0, 6327) = DeelVanPromille(T(1, VerdeelPlaats().Samen, 279), P(0, 6338));
         NeemBox3AlgemeenOver();
         VerdeelBox3Grondslag();
     }

@@ -1,5 +1,6 @@
 #include "calculation/Kolommen.h"
 
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekenhulp.h"
 
 void SomSamen0(int i, bool MetPartner) {
@@ -80,6 +81,10 @@ void KopieerItem533(int v, int e) { T(v, e, 533) = T(v, e, 534); }
 
 void SomStatusItems() {
     for (int i : {659, 587, 593}) SomVolgensPartnerStatus(i);
+    // A couple computed together over their one Dutch period pay together in the variant they are computed in,
+    // as partners all year do in variant 1: the split page and its optimisation weigh the pair's sum.
+    if (PaarOverNLDPeriode())
+        for (int i : {659, 587, 593}) T(2, 2, i) = rekenhulp::plus(T(2, 0, i), T(2, 1, i));
 }
 
 void KopieerVasteKolommen() {

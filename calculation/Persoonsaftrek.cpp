@@ -37,11 +37,13 @@ void TelJaarUitPerioden(int p, std::initializer_list<int> Items) {
     for (int n : Items) SomPerioden(0, 0, 0, p, n);
 }
 
-// The pair's care costs (363) and gifts (392) of their one Dutch period, worked against the pair's threshold
-// income of it as fiscal partners' are, divided between them as a resident couple's are: the part typed as
-// moved to the partner (VerdeelSamen's) is hers, the rest the filer's. Each person's Dutch period in the
-// variant the return is computed in takes his part, in place of his own computation alone; variant 1 keeps
-// its sums of the year over the periods.
+// A personal deduction of a couple computed together over their one Dutch period, divided between them as a
+// resident couple's is: the pair's amount of that period (variant 1, entity 6; the care costs, 363, and the
+// gifts, 392, worked against the pair's threshold income of it as fiscal partners' are, the alimony, the
+// weekend stays and the study costs, 397, 338 and 384, the sum of the persons' own) goes to the partner as far
+// as the part typed on the split page as moved to her (VerdeelSamen's), the rest to the filer. Each person's
+// Dutch period in the variant the return is computed in takes his part, in place of his own computation alone;
+// variant 1 keeps its sums of the year over the periods.
 void VerdeelPaarOverPersonen(int n) {
     using namespace rekenhulp;
     T(0, 7, n) = T(0, 3, n);
@@ -338,6 +340,7 @@ void SplitsAftrekPerioden() {
     if (!SplitsAftrekPerPeriode) return;
     ZetVariant2Prorata(397);
     VerdeelVariant1NaarPerioden(397);
+    if (PaarOverNLDPeriode()) VerdeelPaarOverPersonen(397);
     for (int v = 0; v <= 1; ++v)
         for (int e = 4; e <= 9; ++e) BerekenPosten352(v, e);
     for (int p = 0; p <= 1; ++p)
@@ -349,10 +352,12 @@ void SplitsAftrekPerioden() {
     for (int e = 4; e <= 9; ++e) BerekenPosten338(0, e);
     ZetVariant2Prorata(338);
     VerdeelVariant1NaarPerioden(338);
+    if (PaarOverNLDPeriode()) VerdeelPaarOverPersonen(338);
     SplitsNaarPeriode(0, 0, 384, 6021);
     SplitsNaarPeriode(0, 1, 384, 6021);
     ZetVariant2Prorata(384);
     VerdeelVariant1NaarPerioden(384);
+    if (PaarOverNLDPeriode()) VerdeelPaarOverPersonen(384);
     for (int v = 0; v <= 1; ++v)
         for (int e = 4; e <= 9; ++e) BerekenPosten365Reeks(v, e);
     for (int p = 0; p <= 1; ++p) {

@@ -37,7 +37,8 @@ struct TAftrekPlaats {
 TAftrekPlaats PaginaAftrekPlaats(int Persoon, Int32 Variant);
 // A couple computed together over their one Dutch period (both on the M form, not qualifying together): the
 // pair's care costs and gifts of that period are worked against the pair's threshold income of it (variant 1,
-// entity 6) and each person's Dutch period takes his part of them.
+// entity 6), and each person's Dutch period takes his part of these and of the pair's other personal deductions
+// as the split page divides them.
 bool PaarOverNLDPeriode();
 // Where the report prints a person's computation of the care costs and gifts of variant Variant and entity
 // Entiteit (his own, or 2 for the pair in variant 1): the pair's over their one Dutch period for a couple

@@ -9,6 +9,7 @@
 #include "calculation/Aanslagstappen.h"
 #include "calculation/Diensten.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Verdeling.h"
 #include "foundation/Meldingen.h"
 #include "foundation/UsrData.h"
@@ -35,7 +36,11 @@ constexpr std::array<const char*, TfrmVerdeel::AantalPosten> BoxNamen{
     "Cbxverdziektekost", "cbxVerdEigWon", "cbxVerdPGA", "cbxVerdAB", "cbxVerdBox3bezit", "cbxVerdDivBel"};
 
 Int32& Aandeel(int Persoon, int i) { return PersoonsItem(Persoon, 6334 + i); }
-Int32 W(int e, int Item) { return (*Waardetabel)(1, e, Item); }
+// Item of the filer (0), the partner (1) or the pair (2) in variant 1, where the couple's split stands.
+Int32 W(int e, int Item) {
+    const TVerdeelPlaats P = VerdeelPlaats();
+    return (*Waardetabel)(1, e == 0 ? P.Aangever : e == 1 ? P.Partner : P.Samen, Item);
+}
 long double Som(int Item) { return static_cast<long double>(W(0, Item)) + W(1, Item); }
 // A sum of two items as the argument of a tax table: held inside 32 bits.
 Int32 Begrensd(long double X) {
@@ -193,12 +198,15 @@ void TfrmVerdeel::FormShow() {
         Boxen[i]->setEnabled(Aan);
     };
     const bool GeenWoning = W(2, 149) == 0 && W(2, 138) == 0;
+    // A couple computed together over their one Dutch period divide their personal deductions and their box-3
+    // base; the own home, box 2 and the dividend tax stay each person's own for them.
+    const bool Jaar = !PaarOverNLDPeriode();
     Rij(0, W(2, 363) != 0);
-    Rij(1, !GeenWoning);
+    Rij(1, Jaar && !GeenWoning);
     Rij(2, Som(424) != W(2, 363));
-    Rij(3, W(2, 193) != 0);
+    Rij(3, Jaar && W(2, 193) != 0);
     Rij(4, W(2, 279) != 0);
-    Rij(5, Som(583) != 0);
+    Rij(5, Jaar && Som(583) != 0);
     LGering->setVisible(W(2, 139) != 0 && GeenWoning);
 }
 
@@ -212,8 +220,9 @@ void TfrmVerdeel::RegistreerControls() {
     }
     KoppelRadioGroupTekst(*Afronding, AlgemeneCode(11040));
     KoppelGridCelGetal(0, 0, *KgWekenBelrente, PersoonsItem(0, 6124));
-    KoppelCalcLabelGetal(*clTotBelasting1, (*Waardetabel)(1, 2, 659));
-    KoppelCalcLabelGetal(*ClBelrente, (*Waardetabel)(1, 2, 593));
+    const int v = VerdeelPlaats().Belastingvariant;
+    KoppelCalcLabelGetal(*clTotBelasting1, (*Waardetabel)(v, 2, 659));
+    KoppelCalcLabelGetal(*ClBelrente, (*Waardetabel)(v, 2, 593));
 }
 
 void TfrmVerdeel::Bereken() {
@@ -328,7 +337,7 @@ Int32 TfrmVerdeel::Evalueer() {
         throw;
     }
     Optimalisatievlag = false;
-    return rt::checked::add((*Waardetabel)(1, 2, 659), (*Waardetabel)(1, 2, 593));
+    return VerdeeldTeBetalen();
 }
 
 void TfrmVerdeel::Probeer() {

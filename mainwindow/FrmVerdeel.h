@@ -84,7 +84,7 @@ public:
     static Int32 Budget(int Positie);
     // The candidate shares of the allowed items for the track bar's position and these weights.
     void BouwKandidaten(int Positie, const std::array<long double, AantalPosten>& G);
-    // Item 659 plus item 593 of the couple in variant 1 after the recalculation.
+    // Item 659 plus item 593 of the couple after the recalculation, in the variant the split is computed in.
     Int32 Evalueer();
     void Probeer();
     void Vereffen();

@@ -948,23 +948,27 @@ void TsubfrmAanslagen::RegistreerControls() {
 void TsubfrmAanslagen::KoppelVerdeling() {
     schermbouw::KoppelKeuze(LFiscPartners, *ergFiscPartners, AlgemeneCode(11035));
     const bool Verdeeld = PartnerState23();
+    // A couple computed together over their one Dutch period divide their personal deductions as partners all
+    // year do; the own home and box 2 stay each person's own for them.
+    const bool PGAVerdeeld = PaarVerdeelt();
     // The joint column: the pair's of the year in variant 1 for partners all year; for a couple computed together
     // over their one Dutch period the pair's in variant 2, in which the return takes each partner's part beside
     // it; else variant 0's sum.
     const int j = HeelJaarPartners() ? 1 : PaarOverNLDPeriode() ? 2 : 0;
-    auto Rij = [&](TKolomGrid& G, Int32 R, Int32 Item, Int32 PB) {
+    auto Rij = [&](TKolomGrid& G, Int32 R, Int32 Item, Int32 PB, bool Delen) {
         KoppelGridCelGetal(0, R, G, (*Waardetabel)(j, 2, Item));
         KoppelGridCelTekst(1, R, G, 3, Tussenruimte);
         KoppelGridCelGetal(2, R, G, (*Waardetabel)(Variant(0), 0, Item));
         KoppelGridCelTekst(3, R, G, 3, Tussenruimte);
         // The partner's share is typed only while the items are divided.
-        if (Verdeeld) schermbouw::KoppelGetal(Kop(vq::ansi(G.objectName()) + "Kop" + std::to_string(R)), G, 4, R,
-                                              PersoonsItem(0, PB));
+        if (Delen) schermbouw::KoppelGetal(Kop(vq::ansi(G.objectName()) + "Kop" + std::to_string(R)), G, 4, R,
+                                           PersoonsItem(0, PB));
         else KoppelGridCelGetal(4, R, G, (*Waardetabel)(Variant(1), 1, Item));
     };
-    Rij(*kgVerdBox1, 0, 139, 6342);
+    Rij(*kgVerdBox1, 0, 139, 6342, Verdeeld);
     const std::array<std::pair<Int32, Int32>, 5> PGA{{{397, 6343}, {363, 6344}, {338, 6345}, {384, 6346}, {392, 6347}}};
-    for (std::size_t R = 0; R < PGA.size(); ++R) Rij(*kgVerdPGA, static_cast<Int32>(R), PGA[R].first, PGA[R].second);
+    for (std::size_t R = 0; R < PGA.size(); ++R)
+        Rij(*kgVerdPGA, static_cast<Int32>(R), PGA[R].first, PGA[R].second, PGAVerdeeld);
     const std::array<std::pair<Int32, Int32>, 2> Box2{{{399, 6451}, {193, 6348}}};
     for (std::size_t R = 0; R < Box2.size(); ++R) {
         schermbouw::KoppelGetal(Kop("kgVerdBox2Kop" + std::to_string(R)), *kgVerdBox2, 0, static_cast<Int32>(R),
@@ -976,13 +980,13 @@ void TsubfrmAanslagen::KoppelVerdeling() {
     }
     for (TKolomGrid* G : {kgVerdBox1, kgVerdPGA}) {
         for (Int32 K : {0, 2}) G->ZetKolomReadonly(K, true);
-        G->ZetKolomReadonly(4, !Verdeeld);
+        G->ZetKolomReadonly(4, G == kgVerdPGA ? !PGAVerdeeld : !Verdeeld);
     }
     kgVerdBox2->ZetKolomReadonly(0, !Verdeeld);
     for (Int32 K : {2, 4}) kgVerdBox2->ZetKolomReadonly(K, true);
     KoppelCalcLabelGetal(*clGeenWoningschuldSamen, (*Waardetabel)(j, 2, 148));
     KoppelCalcLabelGetal(*clBelastingNiet1, (*Waardetabel)(0, 2, 659));
-    KoppelCalcLabelGetal(*clBelastingWel1, (*Waardetabel)(1, 2, 659));
+    KoppelCalcLabelGetal(*clBelastingWel1, (*Waardetabel)(VerdeelPlaats().Belastingvariant, 2, 659));
 }
 
 void TsubfrmAanslagen::KoppelToeslagen() {
@@ -1201,7 +1205,7 @@ void TsubfrmAanslagen::RegelsVerdeling() {
     clGeenWoningschuldSamen->setVisible(Partner);
     LBelastingWel1->setVisible(Partner);
     clBelastingWel1->setVisible(Partner);
-    btnSysVerd->setEnabled(Verdeeld);
+    btnSysVerd->setEnabled(PaarVerdeelt());
 }
 
 TNewLabel* TsubfrmAanslagen::Kop(const AnsiString& Naam) const { return nbAanslag->findChild<TNewLabel*>(vq::qs(Naam)); }

@@ -17,6 +17,7 @@
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Statusvragen.h"
 #include "calculation/Toeslagen.h"
+#include "calculation/Verdeling.h"
 #include "calculation/WinstOndernemingen.h"
 #include "foundation/Controles.h"
 #include "foundation/Datums.h"
@@ -908,8 +909,10 @@ void TVerzendControleRun::DubbeleTuples(int p) {
 
 void TVerzendControleRun::GebiedAantekeningen() {
     if (HeeftAdresHistorie()) Waarschuw(2, VcAantekeningen, "\\Persoon\\Dossier", 0);
-    if (BerekeningsVariant[0] != 1 || !ErIsTeVerdelen()) return;
+    // A couple computed together over their one Dutch period divide their deductions as partners all year do.
+    if (!PaarHeeftTeVerdelen()) return;
     if (G(47).empty()) Waarschuw(7, VcGeenOptimalisatie, "\\Aanslagen\\Verdeling box 1 en 2", 0);
+    if (BerekeningsVariant[0] != 1) return;
     const auto Verschil = [](int p) { return static_cast<long long>(V1(p, 656)) - V1(p, 657); };
     if (Verschil(0) == Aanslaggrens() || Verschil(1) == Aanslaggrens())
         Waarschuw(7, VcAanslaggrensOptimalisatie, VcRubAanslagen, 0);

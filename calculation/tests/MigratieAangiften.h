@@ -44,8 +44,9 @@ inline void Alleenstaande(const char* Richting, Int32 Loon) {
 // Dutch employer, entered on the wage rubric's foreign-period tab ("Buitenl.periode": the own letters A
 // and E); qualifying, both ask to be treated as resident taxpayers (code 12079 "j").
 // The couple without their gifts: partners all year who both left on 1 August 2020, with wages of 45.000 and
-// 25.000 in their Dutch periods; not recalculated yet.
-inline void PaarBeideVertrokken(const char* Situatie, bool Kwalificerend = false) {
+// 25.000 (or those given) in their Dutch periods; not recalculated yet.
+inline void PaarBeideVertrokken(const char* Situatie, bool Kwalificerend = false, Int32 Loon = 45000,
+                                Int32 LoonPartner = 25000) {
     proefaangiften::NieuweLegeAangifte();
     KaartVulteller = 1;
     AlgemeneCode(11036) = Situatie;
@@ -58,8 +59,8 @@ inline void PaarBeideVertrokken(const char* Situatie, bool Kwalificerend = false
     PersoonsCode(0, 12080) = "e";
     if (Kwalificerend)
         for (int p = 0; p <= 1; ++p) PersoonsCode(p, 12079) = "j";
-    proefaangiften::ProefKaart("0110.00", "C", {{3, 45000}}, "Werkgever");
-    proefaangiften::ProefKaart("0110.00", "G", {{3, 25000}}, "Gemeente");
+    proefaangiften::ProefKaart("0110.00", "C", {{3, Loon}}, "Werkgever");
+    proefaangiften::ProefKaart("0110.00", "G", {{3, LoonPartner}}, "Gemeente");
 }
 
 inline void PaarBeideGeemigreerd(const char* Situatie, Int32 BuitenlandsLoon = 0, Int32 BuitenlandsLoonPartner = 0,
@@ -187,12 +188,25 @@ PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdZorgPartner, true) {
 // Dutch period (the filer 2.500 km for a son born 15 June 1995, the partner 1.000 km for a daughter born 3 March
 // 1997), the partner with study costs of 3.000 (the rubric's own card, all paid in her Dutch period as the
 // deduction screen's share says).
-PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetWeekendkosten, true) {
+inline void EchtpaarMetWeekendkosten() {
     PaarBeideVertrokken("1");
     proefaangiften::ProefKaart("1433.00", "C", {{2, 2500}}, "Zoon").VeldA = "15061995";
     proefaangiften::ProefKaart("1433.00", "G", {{2, 1000}}, "Dochter").VeldA = "03031997";
     proefaangiften::ProefKaart("1440.30", "E", {{2, 3000}}, "Opleiding");
     PersoonsItem(1, 6021) = 3000;
+}
+
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetWeekendkosten, true) {
+    EchtpaarMetWeekendkosten();
+    RekenAllesDoor();
+}
+
+// The same couple, who moved the partner's own weekend costs and study costs to her on the split page
+// ("Verdeling", the partner's column of "Weekendbezoek gehandicapt kind" and "Studiekosten": 190 and 2.750).
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetWeekendkostenVerdeeld, true) {
+    EchtpaarMetWeekendkosten();
+    PersoonsItem(0, 6345) = 190;
+    PersoonsItem(0, 6346) = 2750;
     RekenAllesDoor();
 }
 
@@ -210,6 +224,28 @@ PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatie, true) {
     GiftenEnAlimentatie("C", "G");
     RekenAllesDoor();
 }
+
+// The same couple, who moved the alimony to the partner on the split page ("Alimentatie e.d.": 3.000).
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatieVerdeeld, true) {
+    PaarBeideVertrokken("1");
+    GiftenEnAlimentatie("C", "G");
+    PersoonsItem(0, 6343) = 3000;
+    RekenAllesDoor();
+}
+
+// The married couple who both left, the filer with wages of 3.000 and the partner with 60.000 in their Dutch
+// periods, the partner with a doctor's bill of 10.000 in hers; of the pair's care costs the part typed on the
+// split page ("Specifieke zorgkosten") is moved to her.
+inline void PaarZorgPartnerHoogInkomen(Int32 DeelPartner) {
+    PaarBeideVertrokken("1", false, 3000, 60000);
+    proefaangiften::ProefKaart("1430.50", "G", {{3, 10000}}, "Ziekenhuis");
+    PersoonsItem(0, 6344) = DeelPartner;
+    RekenAllesDoor();
+}
+
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdZorgPartnerHoogInkomen, true) { PaarZorgPartnerHoogInkomen(0); }
+
+PROEFAANGIFTE(BouwEchtpaarBeideGeemigreerdZorgNaarPartner, true) { PaarZorgPartnerHoogInkomen(8090); }
 
 // The same couple resident all year: wages 45.000 and 25.000, the gifts and the alimony on the year's cards.
 PROEFAANGIFTE(BouwIngezetenEchtpaarMetGiftenEnAlimentatie, true) {

@@ -177,13 +177,24 @@ const std::vector<TMigratieGeval>& Gevallen() {
          {{2, 4, 363, 688}, {2, 5, 363, 0}, {2, 1, 363, 0}, {2, 1, 424, 0}, {2, 4, 427, 44312},
           {2, 5, 427, 25000}, {1, 6, 362, 2312}, {1, 6, 363, 688}},
          true},
-        // Weekend stays of a disabled child driven by both and study costs of the partner: each keeps his own, as
-        // the variant of the Dutch period takes each person's (no threshold joins them): the filer 2.500 km x 0,19
-        // = 475; the partner 1.000 km x 0,19 = 190 and study costs 3.000 - 250 = 2.750, together 2.940. Box 1
-        // 45.000 - 475 = 44.525 and 25.000 - 2.940 = 22.060. The pair's, beside their parts: weekend costs 475 +
-        // 190 = 665, study costs 2.750, personal deductions 3.415, as the screens' joint Dutch period has them.
+        // Weekend stays of a disabled child driven by both and study costs of the partner: the filer 2.500 km x
+        // 0,19 = 475; the partner 1.000 km x 0,19 = 190 and study costs 3.000 - 250 = 2.750. The pair's (no
+        // threshold joins them): weekend costs 475 + 190 = 665, study costs 2.750, personal deductions 3.415, as
+        // the screens' joint Dutch period has them. Divided as a resident couple's: no part is moved to the
+        // partner, so all of it is the filer's. Box 1 45.000 - 3.415 = 41.585 and 25.000.
         {"EchtpaarBeideGeemigreerdMetWeekendkosten",
          BouwEchtpaarBeideGeemigreerdMetWeekendkosten,
+         3415,
+         {{2, 4, 338, 665}, {2, 5, 338, 0}, {2, 0, 338, 665}, {2, 1, 338, 0}, {2, 2, 338, 665},
+          {2, 6, 338, 665}, {2, 0, 384, 2750}, {2, 1, 384, 0}, {2, 2, 384, 2750}, {2, 0, 424, 3415},
+          {2, 1, 424, 0}, {2, 2, 424, 3415}, {2, 0, 427, 41585}, {2, 1, 427, 25000}, {1, 6, 338, 665},
+          {1, 6, 424, 3415}},
+         true},
+        // The same couple with her own moved to her on the split page, 190 of the weekend costs and 2.750 of the
+        // study costs: the filer keeps 665 - 190 = 475, she takes 190 + 2.750 = 2.940. Box 1 45.000 - 475 = 44.525
+        // and 25.000 - 2.940 = 22.060; the pair's unchanged.
+        {"EchtpaarBeideGeemigreerdMetWeekendkostenVerdeeld",
+         BouwEchtpaarBeideGeemigreerdMetWeekendkostenVerdeeld,
          3415,
          {{2, 4, 338, 475}, {2, 5, 338, 190}, {2, 0, 338, 475}, {2, 1, 338, 190}, {2, 2, 338, 665},
           {2, 6, 338, 665}, {2, 1, 384, 2750}, {2, 2, 384, 2750}, {2, 0, 424, 475}, {2, 1, 424, 2940},
@@ -191,15 +202,59 @@ const std::vector<TMigratieGeval>& Gevallen() {
          true},
         // A periodic gift of 1.200 by the filer, an ordinary gift of 400 and alimony of 3.000 paid by the partner.
         // The pair's gifts over the Dutch period: the periodic gift in full, 1.200; the ordinary gift of 400 under
-        // the threshold of 1 % of 70.000 = 700, not deductible; deductible 1.200, all the filer's as nothing is
-        // moved to the partner. The alimony is the partner's own, 3.000. Box 1 45.000 - 1.200 = 43.800 and 25.000
-        // - 3.000 = 22.000; the pair's personal deductions 4.200.
+        // the threshold of 1 % of 70.000 = 700, not deductible; deductible 1.200. The pair's alimony 3.000. Both
+        // all the filer's as nothing is moved to the partner. Box 1 45.000 - 4.200 = 40.800 and 25.000; the
+        // pair's personal deductions 4.200.
         {"EchtpaarBeideGeemigreerdMetGiftenEnAlimentatie",
          BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatie,
          4200,
          {{2, 0, 392, 1200}, {2, 1, 392, 0}, {2, 2, 392, 1200}, {2, 2, 391, 1200}, {2, 2, 390, 400},
-          {2, 2, 375, 0}, {2, 2, 393, 400}, {2, 1, 397, 3000}, {2, 2, 397, 3000}, {2, 0, 427, 43800},
-          {2, 1, 427, 22000}, {2, 2, 424, 4200}},
+          {2, 2, 375, 0}, {2, 2, 393, 400}, {2, 0, 397, 3000}, {2, 1, 397, 0}, {2, 2, 397, 3000},
+          {2, 0, 427, 40800}, {2, 1, 427, 25000}, {2, 2, 424, 4200}},
+         true},
+        // The same couple with the alimony moved to the partner on the split page: the filer's gifts 1.200, her
+        // alimony 3.000. Box 1 45.000 - 1.200 = 43.800 and 25.000 - 3.000 = 22.000.
+        {"EchtpaarBeideGeemigreerdMetGiftenEnAlimentatieVerdeeld",
+         BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatieVerdeeld,
+         4200,
+         {{2, 0, 392, 1200}, {2, 1, 392, 0}, {2, 2, 392, 1200}, {2, 0, 397, 0}, {2, 1, 397, 3000},
+          {2, 5, 397, 3000}, {2, 2, 397, 3000}, {2, 0, 427, 43800}, {2, 1, 427, 22000}, {2, 2, 424, 4200}},
+         true},
+        // The filer earns 3.000 and the partner 60.000 in their Dutch periods (1 January - 1 August, 210 of 360
+        // days; both insured all year), and she paid a doctor's bill of 10.000 (not raised). The pair's threshold
+        // on 63.000: 1,65 % of 41.765 = 689 plus 5,75 % of 21.235 = 1.221, together 1.910; deductible 10.000 -
+        // 1.910 = 8.090. Divided as a resident couple's, nothing moved to her: all 8.090 is the filer's, whose
+        // 3.000 take 3.000 of it (box 1 0, 5.090 unused); her box 1 60.000.
+        //  - Her tax 9,70 % of 34.712 = 3.367 and 37,35 % of 25.288 = 9.445, premiums 27,65 % of 34.712 = 9.597:
+        //    22.409. Her general credit 2.711 - 5,672 % of 39.289 (2.228) = 483: its tax part (9,70/37,35, 125,44)
+        //    for 210/360 of the year, 73,17 rounded up to 74, and its premium part 357,56 rounded up to 358: 432;
+        //    her earned-income credit 3.819 - 6 % of 25.046 (1.502) = 2.317, whole; together 2.749. To pay
+        //    22.409 - 2.749 = 19.660.
+        //  - His tax 0. His general credit 2.711 (tax part 704,06 x 210/360 = 410,70, up to 411; premium part
+        //    2.006,94, up to 2.007: 2.418) and earned-income credit 2,812 % of 3.000 = 84,36, up to 85: none set
+        //    off; as the partner with little income he is paid 20 % of them (483,6 up to 484 and 17): 501, which
+        //    her tax covers. To pay -501.
+        //  The couple pays 19.660 - 501 = 19.159.
+        {"EchtpaarBeideGeemigreerdZorgPartnerHoogInkomen",
+         BouwEchtpaarBeideGeemigreerdZorgPartnerHoogInkomen,
+         8090,
+         {{1, 6, 362, 1910}, {1, 6, 363, 8090}, {2, 4, 363, 8090}, {2, 5, 363, 0}, {2, 0, 363, 8090},
+          {2, 1, 363, 0}, {2, 0, 427, 0}, {2, 1, 427, 60000}, {2, 0, 659, -501}, {2, 1, 659, 19660},
+          {2, 2, 659, 19159}},
+         true},
+        // The same couple with the 8.090 moved to her on the split page: his box 1 3.000, hers 51.910.
+        //  - Her tax 3.367 and 37,35 % of 17.198 = 6.423, premiums 9.597: 19.387. Her general credit 2.711 -
+        //    5,672 % of 31.199 (1.769) = 942: tax part 244,64 x 210/360 = 142,71, up to 143, premium part 697,36,
+        //    up to 698: 841; earned-income credit 2.317; together 3.158. To pay 19.387 - 3.158 = 16.229.
+        //  - His tax 9,70 % of 3.000 = 291 and premiums 27,65 % of 3.000 = 829: 1.120, which his credits of 2.503
+        //    take whole; the 501 to be paid does not exceed them. To pay 0.
+        //  The couple pays 16.229: 2.930 less.
+        {"EchtpaarBeideGeemigreerdZorgNaarPartner",
+         BouwEchtpaarBeideGeemigreerdZorgNaarPartner,
+         8090,
+         {{1, 6, 362, 1910}, {1, 6, 363, 8090}, {2, 4, 363, 0}, {2, 5, 363, 8090}, {2, 0, 363, 0},
+          {2, 1, 363, 8090}, {2, 0, 427, 3000}, {2, 1, 427, 51910}, {2, 0, 659, 0}, {2, 1, 659, 16229},
+          {2, 2, 659, 16229}},
          true},
         // The married couple with wages of 10.000 and 5.000 in their foreign periods. The pair's threshold stays
         // on the Dutch period's joint threshold income of 70.000: 700, deductible 700, all the filer's (the

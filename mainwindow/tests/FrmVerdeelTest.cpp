@@ -9,7 +9,9 @@
 
 #include "calculation/Aanslagstappen.h"
 #include "calculation/Diensten.h"
+#include "calculation/RekenAllesDoor.h"
 #include "calculation/Verdeling.h"
+#include "calculation/tests/Proefaangiften.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
 #include "mainwindow/FrmVerdeel.h"
@@ -53,6 +55,10 @@ struct VerdeelTest : ZelSubFormTest {
             (*Waardetabel)(1, 2, 659) = Totaal(S);
             (*Waardetabel)(1, 2, 593) = 0;
         };
+        // An empty return, recalculated: where the split stands follows the situation of the last recalculation,
+        // which another test may have left with a couple computed together over one Dutch period.
+        proefaangiften::NieuweLegeAangifte();
+        RekenAllesDoor();
         OudeHandler = vq::setExceptionHandler([this](std::exception_ptr E) {
             try {
                 std::rethrow_exception(E);

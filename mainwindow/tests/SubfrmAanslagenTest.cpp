@@ -791,11 +791,12 @@ TEST_F(AanslagenTest, ACoupleWhoLeftOnOneDayIsAskedTheSplitOfTheBox3Base) {
 }
 
 // A couple who both left on one day and are computed together over their one Dutch period: the split page's
-// joint column holds the pair's deductions that the return divides, beside each partner's part as the messages
-// send them (worked by hand in calculation/tests/MigratieAftrekTest.cpp). Rows of "Alimentatie e.d.",
-// "Specifieke zorgkosten", "Weekendbezoek gehandicapt kind", "Studiekosten", "Giften"; columns joint, filer,
-// partner; an empty cell is nought.
-//  - weekend stays 475 and 190, study costs of the partner 2.750: the pair's 665 and 2.750;
+// joint column holds the pair's deductions that the return divides, beside the filer's part as the messages
+// send it and the part moved to the partner, typed in her column (worked by hand in calculation/tests/
+// MigratieAftrekTest.cpp). Rows of "Alimentatie e.d.", "Specifieke zorgkosten", "Weekendbezoek gehandicapt kind",
+// "Studiekosten", "Giften"; columns joint, filer, partner; an empty cell is nought.
+//  - weekend stays 475 and 190, study costs of the partner 2.750: the pair's 665 and 2.750, all the filer's;
+//  - the same with her own moved to her: 190 and 2.750 in her column, 475 and nothing left to the filer;
 //  - gifts 1.000 and 400 with foreign-period wages of 10.000 and 5.000: the pair's 700 against their Dutch
 //    period's threshold income of 70.000, all the filer's (the year's 550 and 150 are not the return's);
 //  - a doctor's bill of 3.000 of the filer: the pair's 688, all his (alone he would take 2.125).
@@ -811,6 +812,9 @@ TEST_F(AanslagenTest, TheSplitPageOfACoupleOverOneDutchPeriodShowsThePairsDeduct
     } Gevallen[] = {
         {"weekend and study costs",
          migratieaangiften::BouwEchtpaarBeideGeemigreerdMetWeekendkosten,
+         {{2, "665", "665", ""}, {3, "2.750", "2.750", ""}, {4, "", "", ""}}},
+        {"weekend and study costs divided",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerdMetWeekendkostenVerdeeld,
          {{2, "665", "475", "190"}, {3, "2.750", "", "2.750"}, {4, "", "", ""}}},
         {"gifts with foreign-period wages",
          migratieaangiften::BouwEchtpaarBeideGeemigreerdMetBuitenlandsLoon,

@@ -515,12 +515,16 @@ TEST_F(IDeclDJTest, ACoupleOverOneDutchPeriodSendsThePairsDeductions) {
 
 // The messages of a couple who both left on one day and confirmed one Dutch period, computed together over it
 // (worked by hand in calculation/tests/MigratieAftrekTest.cpp), wages 45.000 and 25.000: each person's message
-// carries his own part of a personal deduction beside the pair's total, as a resident couple's do.
+// carries his own part of a personal deduction, as the split page divides the pair's, beside the pair's total,
+// as a resident couple's do.
 //  - weekend stays of a disabled child driven by both, the filer 2.500 km x 0,19 = 475 and the partner 1.000 km x
-//    0,19 = 190, and study costs of the partner 3.000 - 250 = 2.750: each keeps his own, the pair's weekend costs
-//    are 665 and its study costs 2.750; box 1 45.000 - 475 = 44.525 and 25.000 - 190 - 2.750 = 22.060;
+//    0,19 = 190, and study costs of the partner 3.000 - 250 = 2.750: the pair's weekend costs are 665 and its
+//    study costs 2.750; nothing moved to the partner, all the filer's: box 1 45.000 - 3.415 = 41.585 and 25.000;
+//  - the same with the partner's own moved to her on the split page (190 and 2.750): box 1 45.000 - 475 = 44.525
+//    and 25.000 - 190 - 2.750 = 22.060;
 //  - a periodic gift of 1.200 by the filer, an ordinary gift of 400 (under the pair's threshold of 700) and alimony
-//    of 3.000 by the partner: the gifts 1.200, all the filer's; the alimony the partner's; box 1 43.800 and 22.000.
+//    of 3.000 by the partner, the alimony moved to her on the split page: the gifts 1.200, all the filer's; the
+//    alimony hers; box 1 43.800 and 22.000.
 TEST_F(IDeclDJTest, ACoupleOverOneDutchPeriodSendsThePairsTotalBesideEachPart) {
     const std::vector<std::string> namen = {"PersonAttachedDeduction",
                                             "IncomeAfterPersonAttachedDeductionBox1",
@@ -539,6 +543,13 @@ TEST_F(IDeclDJTest, ACoupleOverOneDutchPeriodSendsThePairsTotalBesideEachPart) {
     } gevallen[] = {
         {"weekend and study costs",
          migratieaangiften::BouwEchtpaarBeideGeemigreerdMetWeekendkosten,
+         {"PersonAttachedDeduction=3415", "IncomeAfterPersonAttachedDeductionBox1=41585",
+          "WeekendExpensesDisabledPersonsDeductibleTotalAmount=665",
+          "WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount=665",
+          "TrainingExpensesDeductionPartyFilingTaxReturnPart=2750", "TrainingExpensesTaxReturnDeductionTotal=2750"},
+         {"IncomeAfterPersonAttachedDeductionBox1=25000"}},
+        {"weekend and study costs divided",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerdMetWeekendkostenVerdeeld,
          {"PersonAttachedDeduction=475", "IncomeAfterPersonAttachedDeductionBox1=44525",
           "WeekendExpensesDisabledPersonsDeductibleTotalAmount=665",
           "WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount=475"},
@@ -546,8 +557,8 @@ TEST_F(IDeclDJTest, ACoupleOverOneDutchPeriodSendsThePairsTotalBesideEachPart) {
           "WeekendExpensesDisabledPersonsDeductibleTotalAmount=665",
           "WeekendExpensesDisabledPersonsPartyFilingTaxReturnAmount=190",
           "TrainingExpensesDeductionPartyFilingTaxReturnPart=2750", "TrainingExpensesTaxReturnDeductionTotal=2750"}},
-        {"gifts and alimony",
-         migratieaangiften::BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatie,
+        {"gifts and alimony divided",
+         migratieaangiften::BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatieVerdeeld,
          {"PersonAttachedDeduction=1200", "IncomeAfterPersonAttachedDeductionBox1=43800",
           "GiftsBalanceDeductibleTotalPartyFilingTaxReturn=1200", "GiftsBalanceDeductibleTotal=1200"},
          {"PersonAttachedDeduction=3000", "IncomeAfterPersonAttachedDeductionBox1=22000",

@@ -189,6 +189,8 @@ TAftrekPlaats RapportAftrekPlaats(int Variant, int Persoon, int Entiteit) {
     return {Variant == 1 ? 1 : 0, AftrekEntiteit(Variant, Persoon, Entiteit)};
 }
 
+bool PaarInVariant(int Variant) { return Variant == 1 || (Variant == 2 && PaarOverNLDPeriode()); }
+
 bool PaardeelPlaats(int Variant, int Persoon, TAftrekPlaats& Plaats) {
     const int p = Pers(Persoon);
     if (Variant == 1) Plaats = {1, p};

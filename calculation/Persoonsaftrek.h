@@ -48,6 +48,9 @@ TAftrekPlaats RapportAftrekPlaats(int Variant, int Persoon, int Entiteit);
 // together: his own entity of variant 1, or his Dutch period in variant 2 for a couple computed together over
 // one Dutch period. False when the variant takes each person's own.
 bool PaardeelPlaats(int Variant, int Persoon, TAftrekPlaats& Plaats);
+// Variant Variant computes the pair's personal deductions together and divides them between the persons: variant
+// 1, or variant 2 for a couple computed together over one Dutch period (PaardeelPlaats).
+bool PaarInVariant(int Variant);
 void BerekenProrataFactor();
 Int32 ProrataBedrag(int p, int n, Int32 x);
 void ZetVariant2Prorata(int n);

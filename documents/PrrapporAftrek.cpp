@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekentabbladen.h"
 #include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"
@@ -96,7 +97,10 @@ void DrukOnderhoudsverplichtingen(int Variant, int Persoon, int Index) {
     using afdrukhulp::K4;
     const int p = Pers(Persoon);
     const int v = rt::checked::index(Variant, 0, 2);
-    const int e = v == 1 ? 2 : p;
+    // The pair's alimony divided between them: over the year, or over their one Dutch period.
+    const bool paar = PaarInVariant(v);
+    const bool paarNLD = paar && v == 2;
+    const int e = paar ? 2 : p;
     const int q = 1 - p;
     const AnsiString letters = PersoonLetters(e, MaandenBinnenland(e), true);
     const auto tot = [&letters](int n) { return TotaalVanKolommen(letters, n); };
@@ -111,7 +115,7 @@ void DrukOnderhoudsverplichtingen(int Variant, int Persoon, int Index) {
     const rt::Int64 afkoop = static_cast<rt::Int64>(tot(1254)) + (tot(1257) != 0 ? 1 : 0) + (tot(1258) != 0 ? 1 : 0);
     if (afkoop != 0) ++delen;
     const bool uitsplitsing = delen > 1;
-    const bool partnerdeel = v == 1 && T(1, q, 397) != 0;
+    const bool partnerdeel = paar && T(v, q, 397) != 0;
     // 3.
     if (!specificaties) {
         DrukAlimentatieOntvangers(p);
@@ -130,7 +134,7 @@ void DrukOnderhoudsverplichtingen(int Variant, int Persoon, int Index) {
                 SchrijfLabelBedrag("Deel partner", K4(), T(v, q, 397));
                 SchrijfMinStreep(K4());
             }
-            if (VerschiltPerVariant(p, 2, 397)) {
+            if (!paarNLD && VerschiltPerVariant(p, 2, 397)) {
                 SchrijfLabelBedragNihil("Onderhoudsverplichtingen", K4(), T(0, p, 397));
                 SchrijfRegel("Waarvan aftrekbaar over Nederlandse periode");
             }

@@ -1,6 +1,7 @@
 // The report's sections of the study costs: the deduction with its threshold, the performance grant not
 // converted into a gift with its study-year loans, and the split between partners in the qualifying variant.
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/StudieRegel.h"
 #include "documents/Documentnamen.h"
@@ -32,8 +33,8 @@ void DrukStudiekostenPersoon(int Variant, int Wie, int Persoon, int Soort) {
     SchrijfLabelBedrag("Drempel", K4(), it(381));
     SchrijfMinStreep(K4());
     SchrijfLabelBedrag("Aftrekbaar bedrag studiekosten" + suffix, K4(), it(384));
-    // 3.
-    if (VerschiltPerVariant(q, v, 384)) {
+    // 3. A couple computed together over one Dutch period divide the pair's: the division below says it.
+    if (!(v == 2 && PaarInVariant(v)) && VerschiltPerVariant(q, v, 384)) {
         SchrijfRegel("Waarvan aftrekbaar over Nederlandse periode");
         SchrijfLabelBedrag("Aftrek studiekosten", K4(), T(v, q, 384));
     }
@@ -80,8 +81,8 @@ void DrukStudiekosten(int Soort, int Persoon) {
     if (Rapportsoort == 1 && IsMBiljet[static_cast<size_t>(p)] && v == 2) return;
     // 2.
     if (T(0, p, 384) >= 1 || (Soort == 2 && T(0, p, 383) != 0)) DrukStudiekostenPersoon(v, p, p, Soort);
-    // 3.
-    if (T(v, p, 384) < 1 || v != 1) return;
+    // 3. The pair's divided between them: over the year, or over their one Dutch period.
+    if (T(v, p, 384) < 1 || !PaarInVariant(v)) return;
     if (T(0, q, 384) > 0) DrukStudiekostenPersoon(v, q, p, Soort);
     // 4.
     if (T(v, q, 384) < 1) return;

@@ -32,7 +32,8 @@ void DrukZorgkosten(int Persoon) {
     } else if (T(v, p, 363) != 0 || (T(v, e, 357) != 0 && (p == 0 || T(0, 1 - p, 357) == 0))) {
         DrukSpecifiekeZorgkosten(v, p, e);
     }
-    if (T(v, p, 338) != 0) DrukVerblijfThuisGehandicapten(v, p, e);
+    // The weekend stays of a pair who divide them are the pair's, of both persons' cards.
+    if (T(v, p, 338) != 0) DrukVerblijfThuisGehandicapten(v, p, PaarInVariant(v) ? 2 : e);
 }
 
 void DrukSpecifiekeZorgkosten(int Variant, int Persoon, int Entiteit) {
@@ -110,18 +111,21 @@ void DrukVerblijfThuisGehandicapten(int Variant, int Persoon, int Entiteit) {
     const int v = rt::checked::index(Variant, 0, 2);
     const int e = rt::checked::index(Entiteit, 0, 2);
     constexpr std::string_view kop = "Aftrek tijdelijk verblijf thuis ernstig gehandicapten van 21 jaar en ouder";
+    // The pair's divided between them: over the year, or over their one Dutch period (Entiteit the pair's, 2).
+    const bool paar = PaarInVariant(v);
+    const bool paarNLD = paar && v == 2;
     // 1.
-    if (v == 1 && T(1, 1 - p, 338) != 0) {
+    if (paar && T(v, 1 - p, 338) != 0) {
         SchrijfSectieKop(kop);
-        SchrijfLabelBedrag("Aftrek wegens verblijf en halen en brengen", K4(), T(1, e, 338));
-        SchrijfLabelBedrag("Deel partner", K4(), T(1, 1 - p, 338));
+        SchrijfLabelBedrag("Aftrek wegens verblijf en halen en brengen", K4(), T(v, e, 338));
+        SchrijfLabelBedrag("Deel partner", K4(), T(v, 1 - p, 338));
         SchrijfMinStreep(K4());
-        SchrijfLabelBedrag("Aftrek wegens tijdelijk verblijf thuis gehandicapten", K4(), T(1, p, 338));
+        SchrijfLabelBedrag("Aftrek wegens tijdelijk verblijf thuis gehandicapten", K4(), T(v, p, 338));
         if (Rapportsoort == 2) SchrijfStreep(K4());
         EindeBlok();
     }
     // 2.
-    if (VerschiltPerVariant(p, 2, 338)) {
+    if (!paarNLD && VerschiltPerVariant(p, 2, 338)) {
         SchrijfSectieKop(kop);
         SchrijfLabelBedragNihil("Totaal aftrek tijdelijk verblijf thuis gehandicapten ", K4(), T(0, p, 338));
         SchrijfRegel("Over Nederlandse periode:");

@@ -4,6 +4,7 @@
 
 #include "calculation/Dienstnamen.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/StudieRegel.h"
@@ -96,8 +97,10 @@ bool TIPartDJ::VulPartner(std::uint16_t Tuple) {
                   T(VP, O, 142), true))
         return false;
 
-    // 6. Training expenses and study loans of the partner, items of the first variant.
-    if (drempels && T(1, P, 384) >= 1 && T(0, O, 384) >= 1) {
+    // 6. Training expenses and study loans of the partner, items of the first variant, when the person takes part
+    // of the pair's study costs: of partners computed together over the year, or over their one Dutch period.
+    const bool studiedeel = (drempels && T(1, P, 384) >= 1) || (VP == 2 && PaarInVariant(VP) && T(VP, P, 384) >= 1);
+    if (studiedeel && T(0, O, 384) >= 1) {
         const auto item = [O](int n) { return static_cast<long double>(T(0, O, n)); };
         if (!WriteInt(true, X::TrainingExpensesDeductibleAmount, item(384), true) ||
             !WriteInt(true, X::TrainingExpensesThreshold, std::max<Int32>(T(0, O, 385), DrempelScholingsuitgaven()),

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "calculation/Namenkaart.h"
@@ -1761,6 +1762,60 @@ TEST_F(RapportBijzonder, CareCostsOfACoupleOverOneDutchPeriodAreThePairs) {
         EXPECT_EQ(RapportRegels(r.begin(), r.begin() + static_cast<long>(verwacht.size())), verwacht) << naam;
         EXPECT_TRUE(Als(2, [] { DrukZorgkosten(1); }).empty()) << naam;
     }
+}
+
+// A couple who both left on one day and confirmed one Dutch period, divided on the split page as partners all year
+// divide (worked by hand in calculation/tests/MigratieAftrekTest.cpp), each person's section prints the pair's
+// computation over that period with the part the other takes:
+//  - the filer earns 3.000, the partner 60.000 and paid a doctor's bill of 10.000, all moved to her: the pair's
+//    threshold on 63.000 is 689 + 5,75 % of 21.235 = 1.221, 1.910; deductible 8.090, hers; the filer, whose part
+//    is nothing, has no section;
+//  - the weekend stays of both (475 and 190 of the pair's 665), hers moved to her: each person's section takes
+//    the other's part off the pair's, and lists the cards of both;
+//  - nothing moved: the pair's study costs (hers, 3.000 - 250 = 2.750) are the filer's, whose section prints the
+//    computation of his partner's.
+TEST_F(RapportBijzonder, TheDeductionsOfACoupleOverOneDutchPeriodAreThePairsDividedOnTheSplitPage) {
+    migratieaangiften::BouwEchtpaarBeideGeemigreerdZorgNaarPartner();
+    ASSERT_TRUE(BeideNLDPeriode(0));
+    EXPECT_TRUE(Als(2, [] { DrukZorgkosten(0); }).empty());
+    const RapportRegels zorg = {"Aftrek specifieke zorgkosten",
+                                "Genees- en heelkundige hulp 10.000",
+                                "+ ---------",
+                                "Specifieke zorgkosten 10.000",
+                                "Verhoging specifieke zorgkosten NIHIL",
+                                "+ ---------",
+                                "Totaal specifieke zorgkosten 10.000",
+                                "Drempelinkomen uitgaven zorgkosten 63.000",
+                                "Drempel (1,65% van inkomen tot 41.765 en 5,75% daarboven) 1.910",
+                                "- ---------",
+                                "Aftrek specifieke zorgkosten 8.090",
+                                "~~~~~~~~~~~"};
+    const RapportRegels r = Als(2, [] { DrukZorgkosten(1); });
+    ASSERT_GE(r.size(), zorg.size());
+    EXPECT_EQ(RapportRegels(r.begin(), r.begin() + static_cast<long>(zorg.size())), zorg);
+
+    migratieaangiften::BouwEchtpaarBeideGeemigreerdMetWeekendkostenVerdeeld();
+    const auto weekend = [](const char* deel, const char* aftrek) {
+        return RapportRegels{"Aftrek tijdelijk verblijf thuis ernstig gehandicapten van 21 jaar en ouder",
+                             "Aftrek wegens verblijf en halen en brengen 665",
+                             std::string("Deel partner ") + deel,
+                             "- ---------",
+                             std::string("Aftrek wegens tijdelijk verblijf thuis gehandicapten ") + aftrek,
+                             "~~~~~~~~~~~"};
+    };
+    for (const auto& [p, deel, aftrek] : {std::tuple{0, "190", "475"}, std::tuple{1, "475", "190"}}) {
+        const RapportRegels w = Als(2, [p = p] { DrukZorgkosten(p); });
+        const RapportRegels verwacht = weekend(deel, aftrek);
+        ASSERT_GE(w.size(), verwacht.size()) << p;
+        EXPECT_EQ(RapportRegels(w.begin(), w.begin() + static_cast<long>(verwacht.size())), verwacht) << p;
+        EXPECT_TRUE(afdrukgolden::Heeft(w, "Zoon 15061995 0 0 2500 475")) << p;
+        EXPECT_TRUE(afdrukgolden::Heeft(w, "Dochter 03031997 0 0 1000 190")) << p;
+    }
+
+    migratieaangiften::BouwEchtpaarBeideGeemigreerdMetWeekendkosten();
+    const RapportRegels studie = Als(2, [] { DrukStudiekosten(2, 0); });
+    EXPECT_TRUE(afdrukgolden::Heeft(studie, "Aftrek studiekosten en scholingsuitgaven voor uw partner"));
+    EXPECT_TRUE(afdrukgolden::Heeft(studie, "Aftrekbaar bedrag studiekosten voor uw partner 2.750"));
 }
 
 TEST_F(RapportBijzonder, CareCostThresholdsThroughTheirCode) {

@@ -12,6 +12,7 @@
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/StudieRegel.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "returndata/Persoonsgegevens.h"
 #include "xbrl/IPartDJ.h"
 #include "xbrl/Xbrl_Zel.h"
@@ -72,6 +73,23 @@ TEST_F(IPartDJTest, PartnerschapBepaaltDrempelsStudiekostenEnVerhouding) {
     EXPECT_EQ(Met(Feiten(), "TrainingExpenses"),
               (std::vector<std::string>{"bd-i:TrainingExpensesDeductibleAmount 500", "bd-i:TrainingExpensesThreshold 250",
                                         "bd-i:TrainingExpensesTotal 750"}));
+}
+
+// A couple who both left on one day and confirmed one Dutch period, computed together over it (calculation/tests/
+// MigratieAangiften.h): the partner's study costs, 3.000 - 250 = 2.750, are the pair's. With nothing moved to her on
+// the split page they are all the filer's, and his partner set carries her computation of them, as a resident
+// couple's does (threshold 250, total 3.000, the card of 3.000); with her own moved to her he takes none and it carries nothing.
+TEST_F(IPartDJTest, ThePartnersStudyCostsGoWithTheFilersPartOfThemOverOneDutchPeriod) {
+    migratieaangiften::BouwEchtpaarBeideGeemigreerdMetWeekendkosten();
+    ASSERT_TRUE(BeideNLDPeriode(0));
+    EXPECT_EQ(Met(Feiten(), "TrainingExpenses"),
+              (std::vector<std::string>{"bd-i:TrainingExpensesDeductibleAmount 2750", "bd-i:TrainingExpensesThreshold 250",
+                                        "bd-i:TrainingExpensesTotal 3000", "bd-i:TrainingExpensesNoStudyFundingTotal 3000",
+                                        "<bd-t:TrainingExpensesNoStudyFundingSpecification",
+                                        "bd-i:TrainingExpensesNoStudyFundingAmount 3000",
+                                        "bd-i:TrainingExpensesNoStudyFundingDescription Opleiding"}));
+    migratieaangiften::BouwEchtpaarBeideGeemigreerdMetWeekendkostenVerdeeld();
+    EXPECT_TRUE(Met(Feiten(), "TrainingExpenses").empty());
 }
 
 // A partner all of whose income lies in the Netherlands: 100 percent, which the ratio's type (at most two

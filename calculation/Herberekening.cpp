@@ -100,6 +100,7 @@ void BerekenBoxen() {
     BerekenDrempelStap();
     VerdeelGemeenschappelijkePosten();
     SplitsAftrekPerioden();
+    ZetPaarApartSommen();
     // A migrant's threshold lines read his Dutch period's own computation, which the split has only now made.
     MaakDrempelTeksten();
     BerekenAllePersoonsgebondenAftrek();

@@ -176,8 +176,13 @@ int AftrekEntiteit(int Variant, int Persoon, int Entiteit) {
     return Variant == 2 && IsMBiljet[static_cast<std::size_t>(p)] ? p + 4 : Entiteit;
 }
 
+bool PaarApart() { return PartnerStatus == 5 && !PaarOverNLDPeriode(); }
+
 TAftrekPlaats PaginaAftrekPlaats(int Persoon, Int32 Variant) {
-    if (Persoon == 2) return {Variant, Variant == 1 && PaarOverNLDPeriode() ? 6 : 2};
+    if (Persoon == 2) {
+        if (PaarApart()) return {0, 2};
+        return {Variant, Variant == 1 && PaarOverNLDPeriode() ? 6 : 2};
+    }
     const int p = Pers(Persoon);
     const int e = AftrekEntiteit(BerekeningsVariant[static_cast<std::size_t>(p)], p, p);
     if (e != p) return {0, e};
@@ -197,6 +202,25 @@ bool PaardeelPlaats(int Variant, int Persoon, TAftrekPlaats& Plaats) {
     else if (Variant == 2 && PaarOverNLDPeriode()) Plaats = {2, p + 4};
     else return false;
     return true;
+}
+
+void ZetPaarApartSommen() {
+    if (!PaarApart()) return;
+    using namespace rekenhulp;
+    // The lines of the care-cost and gift pages, each person's as the page shows it for him.
+    static constexpr int Regels[] = {340, 341, 343, 345, 344, 346, 347, 348, 360, 361,
+                                     365, 371, 366, 391, 367, 372, 368, 369, 390};
+    for (int n : Regels) {
+        Int32 som = 0;
+        for (int p = 0; p <= 1; ++p) {
+            const TAftrekPlaats w = PaginaAftrekPlaats(p, 0);
+            som = plus(som, T(w.Variant, w.Entiteit, n));
+        }
+        T(0, 2, n) = som;
+    }
+    // No threshold of the pair: each person's deduction was worked against his own.
+    T(0, 2, 388) = 0;
+    T(0, 2, 392) = plus(T(BerekeningsVariant[0], 0, 392), T(BerekeningsVariant[1], 1, 392));
 }
 
 void MaakDrempelTeksten() {

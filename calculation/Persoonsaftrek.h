@@ -29,12 +29,19 @@ int AftrekEntiteit(int Variant, int Persoon, int Entiteit);
 // Where the deduction pages and their threshold line read a person's care costs and gifts, which they read in
 // variant Variant of his own entity: the computation the return took for him (AftrekEntiteit in his own
 // variant), as the report prints it. Persoon 2 is the pair's column: a couple computed together over their
-// one Dutch period have the pair's figures of that period, else the pair's of the year.
+// one Dutch period have the pair's figures of that period; partners all year computed each on his own
+// (PaarApart) the sums of each one's in variant 0 (ZetPaarApartSommen); else the pair's of the year.
 struct TAftrekPlaats {
     Int32 Variant = 0;
     Int32 Entiteit = 0;
 };
 TAftrekPlaats PaginaAftrekPlaats(int Persoon, Int32 Variant);
+// Partners all year whom the return computes each on his own: they do not both qualify (partner state 5) and
+// are not computed together over one Dutch period, so that no variant has the pair's care costs and gifts.
+bool PaarApart();
+// For such a pair, variant 0's joint entity holds the sums of the two persons' lines of the care-cost and gift
+// pages as the pages show them for each, and of the gift deductions the return takes; no pair's threshold.
+void ZetPaarApartSommen();
 // A couple computed together over their one Dutch period (both on the M form, not qualifying together): the
 // pair's care costs and gifts of that period are worked against the pair's threshold income of it (variant 1,
 // entity 6), and each person's Dutch period takes his part of these and of the pair's other personal deductions

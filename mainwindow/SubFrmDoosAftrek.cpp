@@ -664,7 +664,8 @@ const TKoppelTabel& ZorgTabel() {
         for (std::size_t Z = 0; Z < ZorgRijen.size(); ++Z) {
             const char* Bron = "care costs: the item DrukSpecifiekeZorgkosten prints on this line, data variant 0 of "
                                "the person (a migrant's Dutch period when the return takes it: PaginaAftrekPlaats), "
-                               "the pair in variant 1 (BerekenZorgkostenReeks)";
+                               "the pair in variant 1 (BerekenZorgkostenReeks), or the persons' sum in variant 0 of a "
+                               "pair computed each on his own (ZetPaarApartSommen)";
             const char* Kop = BewaarNaam(std::string("L") + ZorgRijen[Z].Naam);
             R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, AftrekKolomEntiteit, Bron, K::A), Kop));
             R.push_back(MetKop(Item(N[I++].c_str(), ZorgRijen[Z].Item, 0, AftrekKolomEntiteit, Bron, K::E), Kop));

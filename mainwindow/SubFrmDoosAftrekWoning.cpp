@@ -330,7 +330,8 @@ const TKoppelTabel& GiftTabel() {
         std::size_t I = 0;
         const char* Bron = "gifts: the line DrukGiften prints with this item; the person's gifts as variant 0 "
                            "totals them (a migrant's Dutch period when the return takes it: PaginaAftrekPlaats), "
-                           "the pair in variant 1";
+                           "the pair in variant 1, or the persons' sum in variant 0 of a pair computed each on his "
+                           "own (ZetPaarApartSommen)";
         const char* DrempelBron = "gifts: the person's threshold in the variant the return was computed in for him "
                                   "(BerekenAlleGiften; a migrant's Dutch period when the return takes it), the "
                                   "pair's in variant 1";
@@ -352,10 +353,11 @@ const TKoppelTabel& GiftTabel() {
                                 "gifts: \"Deel partner\", item 392 in the person's variant", K::E),
                            "LAftrekGiften"));
         // The pair's deduction as the joint column's other rows compute it: variant 1, over the pair's one Dutch
-        // period when the return computes them together over it; the two parts above add up to it then.
+        // period when the return computes them together over it; the two parts above add up to it then. Partners
+        // all year whom the return computes each on his own have the sum of their own deductions.
         R.push_back(MetKop(Item(N[I++].c_str(), 392, 1, AftrekKolomEntiteit,
-                                "gifts: \"Aftrekbaar bedrag giften\" of the pair, item 392 in variant 1 "
-                                "(PaginaAftrekPlaats)",
+                                "gifts: \"Aftrekbaar bedrag giften\" of the pair, item 392 in variant 1, or the "
+                                "persons' sum in variant 0 (PaginaAftrekPlaats, ZetPaarApartSommen)",
                                 K::S),
                            "LAftrekGiften"));
         R.push_back(Ctl("clDrempelGiftTekstA", V::Berekend, "DrempelTekst", 0, false,

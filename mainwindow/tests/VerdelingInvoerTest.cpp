@@ -157,3 +157,40 @@ TEST_F(VerdelingInvoerTest, TheOptimisationFindsTheCheapestSplitOfACoupleOverOne
     EXPECT_EQ(T(2, 1, 363), 8090);
     EXPECT_EQ(T(2, 0, 659) + T(2, 1, 659), 16229);
 }
+
+// The filer on the P form, the partner on the M form, married all year: they do not both qualify and are computed
+// each on his own (partner state 5), the filer over the year, the partner over her Dutch period. The filer's wages
+// of 45.000 and his gift of 1.000 to a church: 1.000 - 1 % of 45.000 = 550, the deduction of his return, his message
+// and his report (computed together over the year it would be 1.000 - 1 % of 70.000 = 300, which no return takes);
+// her wages of 25.000 in her Dutch period and no gifts. The Giften page's joint column shows the pair's figures of
+// the variant the return is computed in, the sums of each person's: gifts 1.000, deduction 550, and no pair's
+// threshold.
+TEST_F(VerdelingInvoerTest, TheGiftsPageJointColumnOfAPartnerOnThePAndOneOnTheMFormIsTheSumOfTheirOwn) {
+    Begin();
+    Personalia(0, 'p');
+    Klik(1, "NlHeelJaarGEhuwd");
+    Personalia(1, 'm');
+    ASSERT_TRUE(PersoonsgegevensCompleet);
+    Buitenland(1, 'n');
+    Emigratie(1);
+    Loon(0, 0, "Werkgever", "45000");
+    Loon(1, 4, "Gemeente", "25000");
+    Kaart("1471.00", 0, 0, {{"Omschrijving", "Kerk"}, {"Gift", "1000"}});
+    TSubFrmDoos& D = AangifteScherm("1448.00");
+    vq::processMessages();
+    ASSERT_EQ(PartnerschapStatus, 5);
+    ASSERT_EQ(BerekeningsVariant[0], 0);
+    ASSERT_EQ(BerekeningsVariant[1], 2);
+    const auto Getoond = [&D](const char* Naam) {
+        auto* L = D.findChild<TCalcLabel*>(Naam);
+        return L ? rt::trim(L->Caption()) : AnsiString("(none)");
+    };
+    EXPECT_EQ(Getoond("clAftrekGiftenA"), "550");
+    EXPECT_EQ(Getoond("clAftrekGiftenE"), "");
+    EXPECT_EQ(Getoond("clAftrekGiftenSam"), "550");
+    EXPECT_EQ(Getoond("clGewoonOverigSam"), "1.000");
+    EXPECT_EQ(Getoond("clTotaalGewoonSam"), "1.000");
+    EXPECT_EQ(Getoond("clDrempelGiftenSam"), "");
+    EXPECT_EQ(T(0, 0, 392), 550);
+    EXPECT_EQ(Feit(0, "GiftsBalanceDeductibleTotalPartyFilingTaxReturn"), "550");
+}

@@ -654,13 +654,22 @@ void TSubFrmDoos::PlaatsOpmerking() {
     LOpmerking->setWordWrap(false);
     LOpmerking->SetAutoSize(true);
     const QWidget* Venster = DoosVenster();
-    if (!Venster) return;
-    const int Rechts = LOpmerking->parentWidget()->mapFromGlobal(Venster->mapToGlobal(QPoint(Venster->width(), 0))).x();
-    const int Breedte = std::max(Rechts - LOpmerking->x() - OpmerkingMarge, MinimaleOpmerkingBreedte);
-    if (LOpmerking->width() <= Breedte) return;
-    LOpmerking->SetAutoSize(false);
-    LOpmerking->setWordWrap(true);
-    LOpmerking->resize(Breedte, LOpmerking->heightForWidth(Breedte));
+    if (Venster) {
+        const int Rechts =
+            LOpmerking->parentWidget()->mapFromGlobal(Venster->mapToGlobal(QPoint(Venster->width(), 0))).x();
+        const int Breedte = std::max(Rechts - LOpmerking->x() - OpmerkingMarge, MinimaleOpmerkingBreedte);
+        if (LOpmerking->width() > Breedte) {
+            LOpmerking->SetAutoSize(false);
+            LOpmerking->setWordWrap(true);
+            LOpmerking->resize(Breedte, LOpmerking->heightForWidth(Breedte));
+        }
+    }
+    // Under the list grid the remark is the box's own: the box reaches down past it, or its lower edge cuts the
+    // remark off.
+    if (LOpmerking->parentWidget() == Doos) {
+        const int Onder = LOpmerking->y() + LOpmerking->height();
+        if (Doos->height() < Onder) Doos->resize(Doos->width(), Onder);
+    }
 }
 
 bool TSubFrmDoos::eventFilter(QObject* O, QEvent* E) {

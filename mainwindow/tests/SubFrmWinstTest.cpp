@@ -144,6 +144,9 @@ TEST_F(WinstTest, TheTonnageCardSaysItNeedsAnnualAccountsUntilAnEnterpriseIsLink
         return A.LOpmerking->isVisibleTo(A.Doos) ? A.LOpmerking->Caption() : AnsiString();
     };
     EXPECT_EQ(Opmerking(), "Winstaangifte maar geen jaarstuk gekoppeld");
+    // Whole on the screen, not cut off at the card box's lower edge.
+    const TNewLabel& L = *AangifteScherm("0941.00").LOpmerking;
+    EXPECT_EQ(L.visibleRegion().boundingRect().height(), L.height());
     Scherm(0);
     Nieuw("Rederij Klant", "Rederij");
     ASSERT_EQ(Ondernemingen.Count(), 1);

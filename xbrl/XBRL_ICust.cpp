@@ -153,11 +153,6 @@ std::int32_t TXBRL_ICust::WaardePaar(int Item) const {
     return T(v, KiesEntiteit(v, p), Item);
 }
 
-std::int32_t TXBRL_ICust::Drempelinkomen(int Persoon) {
-    const std::size_t p = static_cast<std::size_t>(rt::checked::index(Persoon, 0, 1));
-    return T(BerekeningsVariant[p], Persoon, IsCBiljet[p] ? 420 : 422);
-}
-
 std::int32_t TXBRL_ICust::PersoonsItem(int Item) const { return ::PersoonsItem(Persoon(), Item); }
 
 std::int32_t TXBRL_ICust::TotaalItem(int Item) const {

@@ -105,11 +105,6 @@ public:
     // couple computed together over their one Dutch period, else the person's. A personal deduction of the pair
     // there is its total of which each partner's part is his.
     std::int32_t WaardePaar(int Item) const;
-    // A person's threshold income as every message sends it, his own and his partner's: for a person on the C
-    // form the world threshold income (item 420: item 422 with the correction for his income outside the
-    // Netherlands, 415), which his thresholds and the pair's are worked against; else item 422. Item of his
-    // entity in his own calculation variant.
-    static std::int32_t Drempelinkomen(int Persoon);
     std::int32_t PersoonsItem(int Item) const;
     std::int32_t TotaalItem(int Item) const;
     // On an M return the person's Dutch-period row of the totals.

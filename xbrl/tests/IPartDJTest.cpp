@@ -88,6 +88,8 @@ TEST_F(IPartDJTest, AllOfThePartnersIncomeInTheNetherlandsGoesAsTheLargestRatioT
     }
 }
 
+// The parts of a C or M partner's threshold income come from her short table; the threshold income itself is
+// her own whatever her form (the one her own message sends), not the short table's world entry 138.
 TEST_F(IPartDJTest, CofMPartnerUitDeKorteTabel) {
     BouwPartners();
     ASSERT_EQ(FiscaalPartnerschapStatus(), 2);
@@ -99,7 +101,7 @@ TEST_F(IPartDJTest, CofMPartnerUitDeKorteTabel) {
     EXPECT_EQ(Met(f, "bd-i:IncomeThreshold "), (std::vector<std::string>{"bd-i:IncomeThreshold 20000"}));
     IsCofMBiljet[1] = true;
     f = Feiten();
-    EXPECT_EQ(Met(f, "Threshold "), (std::vector<std::string>{"bd-i:IncomeThreshold 111",
+    EXPECT_EQ(Met(f, "Threshold "), (std::vector<std::string>{"bd-i:IncomeThreshold 20000",
                                                               "bd-i:WagesPresentWorkRelatedToThreshold 222",
                                                               "bd-i:SavingsAndInvestmentsBenefitsRelatedToThreshold 333"}));
 }

@@ -249,7 +249,7 @@ std::int32_t TXBRL_ICust::VulPercelenJaarstuk() {
 std::int32_t TXBRL_ICust::VulPercelenPersoon() const {
     const int p = Persoon();
     WisSpecificaties();
-    if (TotaalItem(1074) == 0) return 0;
+    if (TotaalItem(1207) == 0) return 0;
     for (const TPerceel& r : Percelenlijst[static_cast<size_t>(p)])
         if (r.Gevuld()) perceelRegelICust(r);
     return SpecAantal;

@@ -128,6 +128,8 @@ public:
     // accounts cannot be read: the build is refused (MaakOndernemingHuidig).
     std::int32_t VulMilieuSpecificaties();
     static std::int32_t VulPercelenJaarstuk();
+    // The person's parcels taken to private, when the page "0816.50" counts a complete one (total 1207, as
+    // the form and the report print them).
     std::int32_t VulPercelenPersoon() const;
 
 protected:

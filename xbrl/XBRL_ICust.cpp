@@ -1,7 +1,5 @@
 #include "xbrl/XBRL_ICust.h"
 
-#include <algorithm>
-
 #include "calculation/Jaartabellen.h"
 #include "calculation/Kaarttotalen.h"
 #include "calculation/Rekenstaat.h"
@@ -21,8 +19,6 @@
 #include "xbrl/XBuilder2021.h"
 
 TXbrlAdres XbrlAdres;
-
-std::int32_t XbrlInkomensverhouding(std::int32_t Percentage) { return std::min<std::int32_t>(Percentage, 99); }
 
 bool MaakOndernemingHuidig(TXBuilderCust* Bouwer, std::int32_t Index) {
     if (Ondernemingen.WisselOnderneming(Index)) return true;

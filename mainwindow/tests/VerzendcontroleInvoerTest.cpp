@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Paren, MigratiePaarTest,
 
 // A single emigrant who asks to be treated as a resident taxpayer, with wages of 30.000 in his Dutch period and
 // no income abroad: the Dutch share of his world income is 100 percent, he qualifies, and the return can be
-// sent; his message carries the ratio as its type takes it (99) and passes the receiver's types.
+// sent; his message carries the ratio as it is (100) and passes the receiver's types.
 TEST_F(VerzendcontroleInvoerTest, AQualifyingEmigrantWhoseIncomeIsAllDutchCanBeSent) {
     Alleenstaande('m');
     Buitenland(0, 'j');
@@ -271,7 +271,7 @@ TEST_F(VerzendcontroleInvoerTest, AQualifyingEmigrantWhoseIncomeIsAllDutchCanBeS
     EXPECT_TRUE(K.Mag) << K.Alles();
     std::string Tekst;
     EXPECT_EQ(Berichtafkeuring(0, &Tekst), "");
-    EXPECT_NE(Tekst.find(">99.00</bd-i:IncomeRatioNetherlandsWorld>"), std::string::npos);
+    EXPECT_NE(Tekst.find(">100.00</bd-i:IncomeRatioNetherlandsWorld>"), std::string::npos);
 }
 
 // A sea-shipping enterprise taxed by tonnage: the ship "Zeemeeuw", the whole year, a share of 1000/1000 and a

@@ -88,7 +88,7 @@ bool TIPartDJ::VulPartner(std::uint16_t Tuple) {
 
     // 4. The income ratio of a qualifying foreign taxpayer.
     if (partnerschap >= 1 && partnerschap <= 3 && IsCofMBiljet.at(p) && IsKwalificerend.at(p) &&
-        !WriteInt(true, X::IncomeRatioNetherlandsWorld, XbrlInkomensverhouding(GeefWaarde(false, 0, 136, O)), false))
+        !WriteInt(true, X::IncomeRatioNetherlandsWorld, GeefWaarde(false, 0, 136, O), false))
         return false;
 
     // 5. The own-home exemption.

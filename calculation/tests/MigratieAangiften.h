@@ -321,6 +321,12 @@ PROEFAANGIFTE(BouwEmigrantMetOverigWerkEnLoon, true) {
 // An immigrant on 1 April 2020, insured from his arrival, with 50.000 from other work in the Dutch period.
 PROEFAANGIFTE(BouwImmigrantMetOverigWerk, true) { VerzekerdDeelVanHetJaar("i", "01042020", "0104-3112", 50000); }
 
+// An emigrant who left on 1 July 2020, insured January to June, with 40.000 from other work in the Dutch
+// period.
+PROEFAANGIFTE(BouwEmigrantEenJuliMetOverigWerk, true) {
+    VerzekerdDeelVanHetJaar("e", "01072020", "0101-3006", 40000);
+}
+
 // A resident all year with 20.000 from other work.
 PROEFAANGIFTE(BouwIngezeteneMetOverigWerk, true) { VerzekerdDeelVanHetJaar("", "", "", 20000); }
 

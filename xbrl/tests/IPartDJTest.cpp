@@ -74,14 +74,13 @@ TEST_F(IPartDJTest, PartnerschapBepaaltDrempelsStudiekostenEnVerhouding) {
                                         "bd-i:TrainingExpensesTotal 750"}));
 }
 
-// A partner all of whose income lies in the Netherlands: 100 percent, which the ratio's type (at most two
-// integer digits) cannot take, goes as 99; 95 goes as it is.
-TEST_F(IPartDJTest, AllOfThePartnersIncomeInTheNetherlandsGoesAsTheLargestRatioTheTypeTakes) {
+// A partner all of whose income lies in the Netherlands: 100 percent goes as it is, as 95 does.
+TEST_F(IPartDJTest, AllOfThePartnersIncomeInTheNetherlandsGoesAsAHundredPercent) {
     BouwPartners();
     IsCofMBiljet[0] = true;
     IsKwalificerend[0] = true;
     PartnerStatus = 1;
-    for (const auto& [Aandeel, Feit] : {std::pair{100, "99"}, std::pair{95, "95"}}) {
+    for (const auto& [Aandeel, Feit] : {std::pair{100, "100"}, std::pair{95, "95"}}) {
         K(1, 2, 136) = Aandeel;
         EXPECT_EQ(Met(Feiten(), "IncomeRatioNetherlandsWorld"),
                   std::vector<std::string>{std::string("bd-i:IncomeRatioNetherlandsWorld ") + Feit});

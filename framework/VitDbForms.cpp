@@ -144,9 +144,9 @@ void TVitDbHoofdForm::HeropenBestand(const AnsiString& Bestand) {
         const AnsiString Naam = ZonderAangifteExtensie(Bestand);
         const AnsiString Vorige = HeeftInibestand() ? Inibestand().readString(Sectie(), LockIdentiteitSleutel, "") : "";
         const AnsiString Houder = HeeftInibestand() ? Inibestand().readString(Sectie(), LockHouderSleutel, "") : "";
-        // Taken by a copy that has ended (or that the user said no longer runs), or by this process itself;
-        // settings of a version that did not record the taker leave it to the claim alone, as it did then.
-        const bool Vrij = Houder.empty() || Houder == rt::process::instanceTag() || ExemplaarBeeindigd(Houder);
+        // Taken by a copy that has ended (or that the user said no longer runs), or by this process itself. Every
+        // version that records a claim records its taker: settings that name none ask, as any other lock does.
+        const bool Vrij = !Houder.empty() && (Houder == rt::process::instanceTag() || ExemplaarBeeindigd(Houder));
         const std::string Inhoud = Naam + "\r\n" + Vorige + "\r\n";
         TGehoudenLock L{Naam, Inhoud, {}, {}};
         if (!Vorige.empty() && Vrij && lockInhoud(lockNaam(*this, Naam)) == Inhoud &&

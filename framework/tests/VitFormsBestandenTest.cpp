@@ -1191,6 +1191,34 @@ TEST_F(Bestanden, AfterAnImproperEndALockWhoseTakerStillRunsIsNotReleased) {
     }
 }
 
+// Settings of an improper end that name the lock's claim but no taker: every version that records a claim
+// records its taker with it, so a claim copied into them (a colleague's, or one of this very copy) is no sign that
+// the last run here left the lock. The return meets the three choices, as any other lock, and "Bestand niet
+// openen" leaves the lock as it was.
+TEST_F(Bestanden, AfterAnImproperEndSettingsThatNameNoTakerAskAsAnyOtherLock) {
+    const AnsiString Klant = Aangifte("klant", 5);
+    for (const AnsiString& Tag : {rt::process::instanceTag(), AndereMachineTag}) {
+        SCOPED_TRACE(Tag);
+        fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+        const AnsiString Id = Tag + " 1797000000000000000 1";
+        ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Klant + "\r\n" + Id + "\r\n"));
+        ASSERT_EQ(LockIdentiteit(Lock(Klant)), Id);
+        SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Klant +
+                      "\r\nHuidig_Lockbestand=" + Id + "\r\n");
+        Keuzes = {0};
+        Keuzevensters.clear();
+        Meldingen.clear();
+        TTestHoofdForm& H = StartNaVorigeRun();
+        EXPECT_TRUE(Getoond("werd niet correct afgesloten."));
+        ASSERT_EQ(Keuzevensters.size(), 1u);
+        EXPECT_EQ(Keuzevensters[0].Titel, "Wat wilt u doen");
+        EXPECT_FALSE(H.LockGehouden());
+        EXPECT_TRUE(HuidigBestand.empty());
+        EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n" + Id + "\r\n");
+        Stop();
+    }
+}
+
 // In daily use: a colleague takes the return over and saves 77. Our later save refuses with the message that
 // the return was taken over and offers save-as (declined here), so the colleague's change stays; closing leaves
 // the colleague's lock.

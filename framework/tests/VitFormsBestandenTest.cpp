@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -1430,10 +1429,6 @@ TEST_F(Bestanden, AFolderReplacedByACopyThatHoldsOurLockIsNeverWrittenThroughIts
     const AnsiString Overgenomen =
         "Dit bestand is overgenomen door een andere gebruiker.\r\nUw wijzigingen kunnen niet in dit bestand worden "
         "opgeslagen.";
-    const auto Sh = [](const fs::path& Van, const fs::path& Naar, const char* Opties) {
-        const std::string Opdracht = std::string("cp ") + Opties + " '" + Van.string() + "' '" + Naar.string() + "'";
-        ASSERT_EQ(std::system(Opdracht.c_str()), 0) << Opdracht;
-    };
     // Every entry of a folder (the folder a link names) and what it holds.
     const auto Stand = [](const fs::path& Map) {
         std::map<std::string, std::string> S;
@@ -1454,14 +1449,14 @@ TEST_F(Bestanden, AFolderReplacedByACopyThatHoldsOurLockIsNeverWrittenThroughIts
             fs::rename(root / "d", root / "d.oud");
             switch (V) {
                 case Vervanging::Kopie:
-                    Sh(root / "d.oud", root / "d", "-a");
+                    KopieerMapAlsCollega(root / "d.oud", root / "d", "-a");
                     break;
                 case Vervanging::KoppelingNaarKopie:
-                    Sh(root / "d.oud", root / "kopie", "-a");
+                    KopieerMapAlsCollega(root / "d.oud", root / "kopie", "-a");
                     fs::create_directory_symlink(root / "kopie", root / "d");
                     break;
                 case Vervanging::HardeLinks:
-                    Sh(root / "d.oud", root / "d", "-al");
+                    KopieerMapAlsCollega(root / "d.oud", root / "d", "-al");
                     break;
                 case Vervanging::AlleenOnzeLock:
                     fs::create_directory(root / "d");

@@ -341,15 +341,11 @@ struct VerzendTest : HoofdActiesTest {
                 const std::string Lock = VerzendLees(Lockbestand(Aangifte));
                 ASSERT_EQ(Lock, std::string(Aangifte) + "\r\n" + LockIdentiteit(Lockbestand(Aangifte)) + "\r\n");
                 fs::rename(Map(), Eigen());
-                const auto Kopieer = [](const fs::path& Van, const fs::path& Naar) {
-                    const std::string Opdracht = "cp -a '" + Van.string() + "' '" + Naar.string() + "'";
-                    ASSERT_EQ(std::system(Opdracht.c_str()), 0) << Opdracht;
-                };
                 if (Hoe == KopieMetLock) {
-                    Kopieer(Eigen(), Map());
+                    KopieerMapAlsCollega(Eigen(), Map(), "-a");
                 } else if (Hoe == KoppelingNaarKopieMetLock) {
                     fs::create_directories(TweedeKopie().parent_path());
-                    Kopieer(Eigen(), TweedeKopie());
+                    KopieerMapAlsCollega(Eigen(), TweedeKopie(), "-a");
                     fs::create_directory_symlink(TweedeKopie(), Map());
                 } else {
                     fs::create_directory(Map());

@@ -398,7 +398,8 @@ void TVerzendControleRun::KaartScan(char Scan) {
             if (!LandInKolom(Kolom, 6, NLD, Leeg, Volledig, Land6)) {
                 Fout[q] = true;
                 Code[q] = K.KaartCode;
-                Land[q] = Land6.substr(0, 3);
+                // Shown as the message writes a typed text: control bytes dropped.
+                Land[q] = CleanText(Land6.substr(0, 3));
                 // What the column asks for, as its tool tip says it on the card.
                 TCode Rubriek;
                 GeefCode(K.KaartCode, Rubriek);

@@ -14,6 +14,7 @@
 #include "calculation/Lijfrente.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/PartnerSituatie.h"
+#include "calculation/Rekenstaat.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Statusvragen.h"
 #include "calculation/Toeslagen.h"
@@ -398,7 +399,8 @@ void TVerzendControleRun::KaartScan(char Scan) {
             if (!LandInKolom(Kolom, 6, NLD, Leeg, Volledig, Land6)) {
                 Fout[q] = true;
                 Code[q] = K.KaartCode;
-                Land[q] = Land6.substr(0, 3);
+                // Shown as the message writes a typed text: control bytes dropped.
+                Land[q] = CleanText(Land6.substr(0, 3));
                 // What the column asks for, as its tool tip says it on the card.
                 TCode Rubriek;
                 GeefCode(K.KaartCode, Rubriek);
@@ -785,7 +787,8 @@ void TVerzendControleRun::BuitenlandPersoon(int p) {
                 constexpr const char* AnkerPeriode = "Buitenlandse_situatie_uitleg#PeriodeKwalificeren";
                 if (VcGevuld(X(p, 10015))) {
                     Int32 Dagen = 0;
-                    for (int Item = 10159; Item <= 10162; ++Item) Dagen += Dagen360InPeriode(X(p, Item));
+                    // Counted as the recalculation counts the days of item 802.
+                    for (int Item = 10159; Item <= 10162; ++Item) Dagen += DagenInPeriode(X(p, Item));
                     if (Dagen > V(p, 802)) Waarschuw(8, Pr + VcPeriodeKwalificeren, VcRubBuit, 0, AnkerPeriode);
                 } else {
                     Waarschuw(9, Pr + VcPeriodeKwalificerenLeeg, VcRubBuit, 0, AnkerPeriode);
@@ -832,8 +835,12 @@ void TVerzendControleRun::GebiedKwalificatieKantoor() {
     if (IsBuitenlands[0] && Partner() && IsBuitenlands[1] && Kc(0, 12076) == "n" && Kc(1, 12076) == "n" &&
         (Kj(0, 12079) || Kj(1, 12079)))
         Waarschuw(B_[0], Pr + VcBeidenGeenInkomenNL, VcRubBuit, 0);
-    if (Partner() && V1(0, 466) < V2(0, 466)) Waarschuw(8, Pr + VcHuwelijksperiode, VcRubBijzondere, 0);
-    if (X(0, 10016).empty() && Partner() && IsBuitenlands[0])
+    // The partnership state of the calculation, not the mere presence of a partner: partners of part of the year
+    // without the choice for the whole year, or of the whole year (a couple that does not qualify together has
+    // the states 4-6).
+    const bool PartnersMetPeriode = PartnerStatus == 1 || PartnerStatus == 2;
+    if (PartnersMetPeriode && V1(0, 466) < V2(0, 466)) Waarschuw(8, Pr + VcHuwelijksperiode, VcRubBijzondere, 0);
+    if (X(0, 10016).empty() && PartnersMetPeriode && IsBuitenlands[0])
         Waarschuw(8, Pr + VcHuwelijksperiodeLeeg, VcRubBijzondere, 0);
     if (Partner() && IsMBiljet[0] != IsMBiljet[1])
         Waarschuw(8, VcNietBeidenM, VcRubBuit, 0, "Biljetten#Combinatiebiljetten");

@@ -78,7 +78,8 @@ TEST_F(IPartDJTest, PartnerschapBepaaltDrempelsStudiekostenEnVerhouding) {
 // A couple who both left on one day and confirmed one Dutch period, computed together over it (calculation/tests/
 // MigratieAangiften.h): the partner's study costs, 3.000 - 250 = 2.750, are the pair's. With nothing moved to her on
 // the split page they are all the filer's, and his partner set carries her computation of them, as a resident
-// couple's does (threshold 250, total 3.000, the card of 3.000); with her own moved to her he takes none and it carries nothing.
+// couple's does (threshold 250, total 3.000, the card of 3.000); with her own moved to her he takes none and it
+// carries nothing.
 TEST_F(IPartDJTest, ThePartnersStudyCostsGoWithTheFilersPartOfThemOverOneDutchPeriod) {
     migratieaangiften::BouwEchtpaarBeideGeemigreerdMetWeekendkosten();
     ASSERT_TRUE(BeideNLDPeriode(0));
@@ -92,20 +93,21 @@ TEST_F(IPartDJTest, ThePartnersStudyCostsGoWithTheFilersPartOfThemOverOneDutchPe
     EXPECT_TRUE(Met(Feiten(), "TrainingExpenses").empty());
 }
 
-// A partner all of whose income lies in the Netherlands: 100 percent, which the ratio's type (at most two
-// integer digits) cannot take, goes as 99; 95 goes as it is.
-TEST_F(IPartDJTest, AllOfThePartnersIncomeInTheNetherlandsGoesAsTheLargestRatioTheTypeTakes) {
+// A partner all of whose income lies in the Netherlands: 100 percent goes as it is, as 95 does.
+TEST_F(IPartDJTest, AllOfThePartnersIncomeInTheNetherlandsGoesAsAHundredPercent) {
     BouwPartners();
     IsCofMBiljet[0] = true;
     IsKwalificerend[0] = true;
     PartnerStatus = 1;
-    for (const auto& [Aandeel, Feit] : {std::pair{100, "99"}, std::pair{95, "95"}}) {
+    for (const auto& [Aandeel, Feit] : {std::pair{100, "100"}, std::pair{95, "95"}}) {
         K(1, 2, 136) = Aandeel;
         EXPECT_EQ(Met(Feiten(), "IncomeRatioNetherlandsWorld"),
                   std::vector<std::string>{std::string("bd-i:IncomeRatioNetherlandsWorld ") + Feit});
     }
 }
 
+// The parts of a C or M partner's threshold income come from her short table; the threshold income itself is
+// her own whatever her form (the one her own message sends), not the short table's world entry 138.
 TEST_F(IPartDJTest, CofMPartnerUitDeKorteTabel) {
     BouwPartners();
     ASSERT_EQ(FiscaalPartnerschapStatus(), 2);
@@ -117,7 +119,7 @@ TEST_F(IPartDJTest, CofMPartnerUitDeKorteTabel) {
     EXPECT_EQ(Met(f, "bd-i:IncomeThreshold "), (std::vector<std::string>{"bd-i:IncomeThreshold 20000"}));
     IsCofMBiljet[1] = true;
     f = Feiten();
-    EXPECT_EQ(Met(f, "Threshold "), (std::vector<std::string>{"bd-i:IncomeThreshold 111",
+    EXPECT_EQ(Met(f, "Threshold "), (std::vector<std::string>{"bd-i:IncomeThreshold 20000",
                                                               "bd-i:WagesPresentWorkRelatedToThreshold 222",
                                                               "bd-i:SavingsAndInvestmentsBenefitsRelatedToThreshold 333"}));
 }

@@ -508,6 +508,18 @@ TEST_F(KolomGrid, TheCharacterFilterByKind) {
     }
 }
 
+// A column pasted with a refused piece before a good one: the good piece is stored and the message after the paste
+// is the refused piece's, not the empty text of the check that came after it.
+TEST_F(KolomGrid, APastedColumnShowsTheMessageOfItsRefusedPiece) {
+    Bouw(1, 2, valInt, [](ProefGrid& P) { P.Kol(0).SetMaxValueStr("100"); });
+    vq::setClipboardText("150\r\n5\r\n");
+    Toets(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(getallen[0], 0);
+    EXPECT_EQ(getallen[1], 5);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].tekst, "Het getal moet vallen binnen het bereik: \r\n-2.147.483.647 .. 100");
+}
+
 TEST_F(KolomGrid, CtrlJFillsAWholeYearPeriod) {
     Bouw(1, 1, valPeriode);
     Toets(Qt::Key_J, Qt::ControlModifier);

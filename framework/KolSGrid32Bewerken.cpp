@@ -178,7 +178,7 @@ bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
                 const TColObject& C = Kol(X);
                 const AnsiString Waarde =
                     StripString(SchoonInvoer(Stuk, C.SpecStr(), C.Validatie(), C.IntikLengte(), C.Decs()), X);
-                if (Valideer(Waarde, X) != 0) {
+                if (Valideer(Waarde, X, Y) != 0) {
                     if (!Fout) Melding = Foutmelding;
                     Fout = true;  // the cell keeps its text and value; the message comes after the paste
                 } else {

@@ -1,5 +1,7 @@
 #include "framework/KolSGrid32.h"
 
+#include <functional>
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -506,6 +508,66 @@ TEST_F(KolomGrid, TheCharacterFilterByKind) {
         EXPECT_EQ(vq::ansi(g->InplaceEditor()->text()), G.tekst) << G.getypt;
         EXPECT_EQ(vq::beepCount() - Voor, G.beeps) << G.getypt;
     }
+}
+
+// A cell that takes no minus in a column that takes one: the minus key is refused as a column of positive numbers
+// refuses it, with a beep, and the digits typed after it are the amount; a negative that reaches the cell by
+// another road (pasted into it, pasted as part of a column, the calculator's result) is refused with that
+// column's message and the variable keeps what it held. The cell under it, in the same column, takes a minus.
+TEST_F(KolomGrid, ACellThatTakesNoMinusRefusesANegativeByEveryRoad) {
+    struct Geval {
+        const char* Weg;
+        std::function<void()> Doe;
+        Int32 Boven, Onder;  // the two variables afterwards
+        int Beeps;
+        bool Melding;
+    };
+    const Geval Gevallen[] = {
+        {"typed", [] { Typ("-5"); Toets(Qt::Key_Down); }, 5, 0, 1, false},
+        {"pasted into the cell",
+         [] {
+             vq::setClipboardText("-5");
+             Toets(Qt::Key_V, Qt::ControlModifier);
+             Toets(Qt::Key_Down);
+         },
+         0, 0, 0, true},
+        {"pasted as a column",
+         [] {
+             vq::setClipboardText("-5\r\n-6\r\n");
+             Toets(Qt::Key_V, Qt::ControlModifier);
+         },
+         0, -6, 0, true},
+        {"the calculator's result",
+         [this] {
+             Rekenresultaat = "-12";
+             vq::postMessage(g, vq::msg::CalculatorResult);
+             vq::processMessages();
+         },
+         0, 0, 0, true},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Weg);
+        Bouw(1, 2, valInt, [](ProefGrid& P) { P.ZetCelAlleenPositief(0, P.FixedRows(), true); });
+        meldingen.clear();
+        beeps = vq::beepCount();
+        G.Doe();
+        EXPECT_EQ(getallen[0], G.Boven);
+        EXPECT_EQ(getallen[1], G.Onder);
+        EXPECT_EQ(NieuweBeeps(), G.Beeps);
+        ASSERT_EQ(meldingen.size(), G.Melding ? 1u : 0u);
+        if (G.Melding) {
+            EXPECT_EQ(meldingen[0].tekst, "U mag hier alleen positieve getallen invoeren.\r\n");
+        }
+    }
+    // The cell under it takes a minus typed.
+    Bouw(1, 2, valInt, [](ProefGrid& P) { P.ZetCelAlleenPositief(0, P.FixedRows(), true); });
+    g->GaNaarCel(0, 1);
+    vq::processMessages();
+    Typ("-7");
+    Toets(Qt::Key_Up);
+    EXPECT_EQ(getallen[1], -7);
+    EXPECT_TRUE(g->CelAlleenPositief(0, g->FixedRows()));
+    EXPECT_FALSE(g->CelAlleenPositief(0, g->FixedRows() + 1));
 }
 
 // A column pasted with a refused piece before a good one: the good piece is stored and the message after the paste

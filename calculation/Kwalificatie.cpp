@@ -212,6 +212,12 @@ void PasKwalificatieToe() {
     }
 }
 
+const TWereldRest* WereldRest(int Item) {
+    for (const TWereldRest& R : WereldRestRijen)
+        if (R.Item == Item) return &R;
+    return nullptr;
+}
+
 Int32& WereldinkomenEntry(int p, int e) {
     const int i = rt::checked::index(e, -39, 170) + 39;
     return K(p, i / 70, 101 + i % 70);

@@ -33,3 +33,5 @@ inline constexpr std::array<TWereldRest, 18> WereldRestRijen{{
 }};
 // The row of the table whose rest the user types, or nullptr for a row whose rest the calculation makes.
 const TWereldRest* WereldRest(int Item);
+// Person p gave world income on the pages: one of the rests the user types is not zero.
+bool HeeftWereldinkomen(int p);

@@ -45,8 +45,8 @@ struct TWereldRij {
 };
 
 // The main grid of pages 16, 17 and 19; page 18 has the box-3 grids instead. Page 17 holds the three
-// further income rows the user types (substantial interest and the two exempt incomes) and two rows the
-// calculation makes: the subtotal carried from page 16 and the box-3 benefit that page 18 works out.
+// further income rows the user types (substantial interest and the two exempt incomes) and two subtotal rows
+// the calculation makes: the subtotal carried from page 16 and the box-3 benefit that page 18 works out.
 const std::array<std::vector<TWereldRij>, 4> WereldRijen{
     std::vector<TWereldRij>{{0, 101},
                             {1, 102},
@@ -224,11 +224,12 @@ void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
 void TsubfrmAanslagen::KoppelWereld() {
     const Int32 p = Persoon(HuidigePersoon());
     const Int32 Pagina = HuidigePagina - 16;
-    // A row of the table in the three columns from Kolom on; the rest where the row takes it, typed. The
-    // others' rest cells stay empty: the calculation's figure there is nothing the user could change.
+    // A row of the table in the three columns from Kolom on; the rest where the row takes it, typed, and
+    // elsewhere the calculation's figure, as a subtotal shows what its rests add up to.
     const auto Rij = [p](TKolomGrid& G, Int32 R, const TWereldRij& W, Int32 Kolom) {
         KoppelGridCelGetal(Kolom, R, G, K(p, 0, W.Item));
         if (WereldRest(W.Item)) schermbouw::KoppelGetal(nullptr, G, Kolom + 1, R, K(p, 1, W.Item));
+        else KoppelGridCelGetal(Kolom + 1, R, G, K(p, 1, W.Item));
         KoppelGridCelGetal(Kolom + 2, R, G, K(p, 2, W.Item));
     };
     if (Pagina == 2) {

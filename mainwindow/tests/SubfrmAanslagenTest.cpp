@@ -2032,3 +2032,41 @@ TEST_F(WereldinkomenTest, AMinusOnTheForeignWagesByAnotherRoadIsRefusedByTheCell
     EXPECT_EQ(K(0, 1, 106), 2000);
     EXPECT_FALSE(Bevinding(WereldLoonNegatief).has_value());
 }
+
+// ---- the subtotals and the totals of the pages
+
+// A subtotal row shows in its rest column what the rests add up to, read-only, as its other columns show the Dutch
+// part and the world. The C filer with Dutch wages of 36,000 and savings of 60,000, and in the rest column a profit
+// of 1,000 and foreign wages of 2,000. By hand:
+//   page 1/4, "Subtotaal volgend scherm": Dutch 36,000, rest 1,000 + 2,000 = 3,000, world 39,000
+//   page 2/4, "Subtotaal vorig scherm" the same; "Voordeel sparen en beleggen", box 3 of page 3/4: a
+//     non-resident's savings are not taxed in the Netherlands, so all of it is rest: 60,000 - 30,846 = 29,154;
+//     67 %, 19,533, at 0.07 % = 13 and 9,621 at 5.28 % = 507: 520
+// A row the Netherlands alone taxes ("Loon en ziektewetuitkering NLD") has no rest.
+TEST_F(WereldinkomenTest, TheSubtotalRowsShowWhatTheRestsAddUpTo) {
+    GekwalificeerdeBuitenlander();
+    xbrlfixtures::XbrlKaart("3010.00", "A", {{2, 60000}}, "Spaarrekening");
+    RekenAllesDoor();
+    TsubfrmAanslagen& S = Toon(16);
+    TypOver(*S.KgWereld[0], 2, 0, "1000");
+    TypOver(*S.KgWereld[0], 2, 5, "2000");
+    struct Geval {
+        Int32 Pagina;
+        Int32 Rij;
+        const char* Kop;
+        std::array<const char*, 3> Kolommen;  // Dutch, rest, world
+    };
+    const Geval Gevallen[] = {
+        {16, 13, "Subtotaal volgend scherm", {"36.000", "3.000", "39.000"}},
+        {16, 1, "Loon en ziektewetuitkering NLD", {"36.000", "", "36.000"}},
+        {17, 0, "Subtotaal vorig scherm", {"36.000", "3.000", "39.000"}},
+        {17, 2, "Voordeel sparen en beleggen", {"", "520", "520"}},
+    };
+    for (const Geval& C : Gevallen) {
+        SCOPED_TRACE(C.Kop);
+        TKolomGrid& G = *Toon(C.Pagina).KgWereld[static_cast<std::size_t>(C.Pagina - 16)];
+        ASSERT_EQ(Cel(G, 0, C.Rij), C.Kop);
+        for (Int32 K = 0; K < 3; ++K) EXPECT_EQ(Cel(G, K + 1, C.Rij), C.Kolommen[static_cast<std::size_t>(K)]) << K;
+        EXPECT_TRUE(G.CelGesloten(2, C.Rij + G.FixedRows()));
+    }
+}

@@ -2070,3 +2070,23 @@ TEST_F(WereldinkomenTest, TheSubtotalRowsShowWhatTheRestsAddUpTo) {
         EXPECT_TRUE(G.CelGesloten(2, C.Rij + G.FixedRows()));
     }
 }
+
+// The last world-income page shows each total once under its own caption: the premium income (item 146) under
+// "Premie-inkomen" and the world threshold income (item 420) under "Werelddrempelinkomen", for the person of the tab.
+TEST_F(WereldinkomenTest, TheLastWorldPageShowsThePremiumIncomeAndTheThresholdIncomeOnceEach) {
+    GekwalificeerdeBuitenlander();
+    TsubfrmAanslagen& S = Toon(19);
+    QWidget* Vlak = S.KgWereld[3]->parentWidget();
+    int PremieKoppen = 0, Drempels = 0, Premies = 0;
+    for (QWidget* W : Vlak->findChildren<QWidget*>()) {
+        if (!W->isVisibleTo(Vlak)) continue;
+        if (auto* L = dynamic_cast<QLabel*>(W); L && Tekst(L) == "Premie-inkomen") ++PremieKoppen;
+        Drempels += Gebonden(W) == static_cast<const void*>(&(*Waardetabel)(0, 0, 420));
+        Premies += Gebonden(W) == static_cast<const void*>(&K(0, 2, 146));
+    }
+    EXPECT_EQ(PremieKoppen, 1);
+    EXPECT_EQ(Drempels, 1);
+    EXPECT_EQ(Premies, 1);
+    EXPECT_EQ(Gebonden(S.clWereldDrempel), static_cast<const void*>(&(*Waardetabel)(0, 0, 420)));
+    EXPECT_EQ(Gebonden(S.clWereldTotaal[3]), static_cast<const void*>(&K(0, 2, 146)));
+}

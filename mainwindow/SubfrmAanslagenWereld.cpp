@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "calculation/Belastingplicht.h"
 #include "calculation/Kwalificatie.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
@@ -274,11 +275,12 @@ void TsubfrmAanslagen::RegelsWereld() {
     const Int32 p = Persoon(HuidigePersoon());
     const bool Partner = FiscaalPartnerschap != 0;
     for (TKolomGrid* G : KgWereldTotaalPartner) G->setVisible(Partner);
-    // Box 3: a person of the C form has no Dutch part of it, only one who may qualify a foreign one; a
-    // person with a Dutch period names the two periods.
-    const bool Periode = IsMBiljet[static_cast<std::size_t>(p)];
-    KgWereldBox3[0]->setVisible(!IsCBiljet[static_cast<std::size_t>(p)]);
-    KgWereldBox3[1]->setVisible(IsBuitenlands[static_cast<std::size_t>(p)]);
+    // Box 3 by the calculation's flags of the person: a year that is a foreign period (the C form) has no
+    // Dutch part of it; the person who may qualify (a C or M form) has a foreign one; a person with a Dutch
+    // period names the two periods.
+    const bool Periode = KanBinnBuit(p, 4);
+    KgWereldBox3[0]->setVisible(!HeeftBuitenlandsePeriode(p));
+    KgWereldBox3[1]->setVisible(KanBinnBuit(p, 2));
     KgWereldBox3[0]->ZetKopRegel(0, Periode ? "Ned.per." : "Belast NLD");
     KgWereldBox3[1]->ZetKopRegel(0, Periode ? "Buit.per." : "Rest");
 }

@@ -1,15 +1,15 @@
 #include "framework/KolSGrid32.h"
 
-#include <functional>
-
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <functional>
 #include <stdexcept>
 
 #include "foundation/Controles.h"
 #include "framework/tests/GridHulp.h"
+#include "platform/qt/FileDialogs.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/Tekst.h"
 

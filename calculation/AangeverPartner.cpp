@@ -19,6 +19,18 @@ bool IsHuishoudTekst(int item) {
     return (item >= 10004 && item <= 10011) || (item >= 10084 && item <= 10088) || (item >= 10181 && item <= 10185);
 }
 
+// What the screens ask once for the couple and keep in one person's record, which every reader takes from that
+// record whoever files: it belongs to the place, not to the person, and a swap leaves it where it is. The
+// period of marriage and the divorce date (Persoon screen); the rent allowance's co-residents, their birth
+// dates and incomes in the filer's record and their child markers in the partner's; the child budget received.
+bool IsPaarTekst(int item) { return item == 10016 || item == 10138 || (item >= 10032 && item <= 10036); }
+bool IsPaarItem(int item) { return (item >= 6628 && item <= 6632) || item == 6699; }
+// The migration kind of an M form; the box-3 and own-home answers of the couple; the report's print choices of
+// box 3, the own home, the capital comparison and the allowances, with the partner's "Bij wie afdrukken?"
+// of the two allowances; the special rate of a lump-sum annuity; the energy investments' threshold.
+constexpr int PaarCodes[] = {12024, 12027, 12048, 12080, 12088, 12090, 12091, 12092,
+                             12093, 12110, 12114, 12118, 12124};
+
 Int32 LaatsteKaart() { return std::min(KaartVulteller, KaartAantal); }
 
 void Herbereken(bool herbereken) {
@@ -46,7 +58,7 @@ void WisselAangeverPartner(bool herbereken) {
     std::swap(Rekenwaarden[0], Rekenwaarden[1]);
 
     for (int i = 6001; i <= 6800; ++i)
-        if (i != 6327 && (i < 6342 || i > 6349)) std::swap(PersoonsItem(0, i), PersoonsItem(1, i));
+        if (i != 6327 && (i < 6342 || i > 6349) && !IsPaarItem(i)) std::swap(PersoonsItem(0, i), PersoonsItem(1, i));
     int k = 6342;
     for (int i : {139, 397, 363, 338, 384, 392}) PersoonsItem(0, k++) = T(1, 1, i);
     PersoonsItem(0, 6327) = T(1, 1, 279);
@@ -60,19 +72,31 @@ void WisselAangeverPartner(bool herbereken) {
     // Texts: what the filer had before the swap.
     const auto eerder = Persoonsgegevens[0];
     for (int i = 10001; i <= 10200; ++i)
-        if (!IsHuishoudTekst(i)) std::swap(PersoonsTekst(0, i), PersoonsTekst(1, i));
+        if (!IsHuishoudTekst(i) && !IsPaarTekst(i)) std::swap(PersoonsTekst(0, i), PersoonsTekst(1, i));
     auto geefBeide = [&](int i) { PersoonsTekst(0, i) = PersoonsTekst(1, i) = eerder[i - 10001]; };
     for (int i : {10029, 10030, 10058, 10040}) geefBeide(i);
+    // The representative of a deceased filer, with the country beside the address.
     for (int i = 10121; i <= 10135; ++i) geefBeide(i);
+    geefBeide(10139);
+    // A partner who shares the filer's address shows the filer's: the new filer lives there too.
+    if (AlgemeneCode(11049) == "j")
+        for (int i : AdresTeksten) geefBeide(i);
     if (!(PartnerAanwezig == 1 && AlgemeneCode(11022) == "a"))
         for (int i : {10037, 10038}) {
             PersoonsTekst(0, i) = eerder[i - 10001];
             PersoonsTekst(1, i).clear();
         }
 
-    const AnsiString code12029 = PersoonsCode(0, 12029), code12065 = PersoonsCode(0, 12065);
+    const auto codes = Persoonscodes;
+    auto eerdereCode = [&codes](int p, int i) -> const AnsiString& {
+        return codes[rt::checked::index(p, 0, 1)][rt::checked::index(i - 12001, 0, 124)];
+    };
     std::swap(Persoonscodes[0], Persoonscodes[1]);
-    PersoonsCode(0, 12029) = PersoonsCode(1, 12029) = code12029;
+    for (int i : PaarCodes)
+        for (int p = 0; p <= 1; ++p) PersoonsCode(p, i) = eerdereCode(p, i);
+    // The representative's gender and phone choice go with the representative's texts.
+    for (int i : {12029, 12108}) PersoonsCode(0, i) = PersoonsCode(1, i) = eerdereCode(0, i);
+    const AnsiString& code12065 = eerdereCode(0, 12065);
     if (BiljetVergelijking == 0) {
         PersoonsCode(0, 12065) = code12065;
         PersoonsCode(1, 12065).clear();

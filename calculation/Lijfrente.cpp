@@ -90,6 +90,11 @@ void BerekenJaarruimte2020(int p) {
         P(p, 6144) = P(p, 6365);
         P(p, 6142) = NietNegatief(minus(P(p, 6085), P(p, 6087)));
         P(p, 6378) = P(p, 6385);
+        // The premium screen shows what the room is computed with: this year's figures stand in for the typed
+        // ones, as they do once the return is saved and read again (HaalLijfrentePremieTerug).
+        premie[0] = P(p, 6144);
+        premie[1] = P(p, 6378);
+        premie[2] = P(p, 6142);
     }
     P(p, 6381) = 0;
     P(p, 6386) = 0;

@@ -30,9 +30,11 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
+#include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/RekenKaart.h"
+#include "sending/VerzendcontroleTeksten.h"
 
 std::array<AnsiString, 2> GiftenOpmerking;
 std::array<AnsiString, 2> MeewerkloonOpmerking;
@@ -276,6 +278,9 @@ AnsiString OpmerkingVoorCode(const AnsiString& Code, Int32 P) {
         return "Druk in het veld \"Land\" op Ctrl+L";
     if (Code == "1471.00") return GiftenOpmerking[static_cast<std::size_t>(Persoon(P))];
     if (Code == "0935.00") return MeewerkloonOpmerking[static_cast<std::size_t>(Persoon(P))];
+    // The tonnage scheme replaces the profit of an enterprise's ships: the card needs the person's annual accounts,
+    // and says so as the check before sending does until they are linked.
+    if (Code == "0941.00" && PersoonsItem(Persoon(P), 6708) == 0) return VcGeenJaarstuk;
     return {};
 }
 
@@ -649,13 +654,22 @@ void TSubFrmDoos::PlaatsOpmerking() {
     LOpmerking->setWordWrap(false);
     LOpmerking->SetAutoSize(true);
     const QWidget* Venster = DoosVenster();
-    if (!Venster) return;
-    const int Rechts = LOpmerking->parentWidget()->mapFromGlobal(Venster->mapToGlobal(QPoint(Venster->width(), 0))).x();
-    const int Breedte = std::max(Rechts - LOpmerking->x() - OpmerkingMarge, MinimaleOpmerkingBreedte);
-    if (LOpmerking->width() <= Breedte) return;
-    LOpmerking->SetAutoSize(false);
-    LOpmerking->setWordWrap(true);
-    LOpmerking->resize(Breedte, LOpmerking->heightForWidth(Breedte));
+    if (Venster) {
+        const int Rechts =
+            LOpmerking->parentWidget()->mapFromGlobal(Venster->mapToGlobal(QPoint(Venster->width(), 0))).x();
+        const int Breedte = std::max(Rechts - LOpmerking->x() - OpmerkingMarge, MinimaleOpmerkingBreedte);
+        if (LOpmerking->width() > Breedte) {
+            LOpmerking->SetAutoSize(false);
+            LOpmerking->setWordWrap(true);
+            LOpmerking->resize(Breedte, LOpmerking->heightForWidth(Breedte));
+        }
+    }
+    // Under the list grid the remark is the box's own: the box reaches down past it, or its lower edge cuts the
+    // remark off.
+    if (LOpmerking->parentWidget() == Doos) {
+        const int Onder = LOpmerking->y() + LOpmerking->height();
+        if (Doos->height() < Onder) Doos->resize(Doos->width(), Onder);
+    }
 }
 
 bool TSubFrmDoos::eventFilter(QObject* O, QEvent* E) {

@@ -809,11 +809,14 @@ TPaginaDef Pagina0601() {
         {"LGebruikdj", "Jaarruimte met gegevens van dit jaar?", "ergGebruikdj", TVorm::JaNee, V::Code, 12053,
          "annuity room step 2.3: code 12053; migration name JN_BerekenjaarruimteMetDITJAAR"},
         {"LPremieInkomen", "Inkomen voor de jaarruimte", "kgPremieInkomen", TVorm::Getal, V::Veld, 0,
-         "annuity room step 2.2: premium record integer 1 (P6144)", "LijfrentePremieRecord"},
+         "annuity room step 2.2: premium record integer 1 (P6144); under code 12053 \"j\" step 2.3's P6365",
+         "LijfrentePremieRecord", "", "", true},
         {"LPensioenaangroei", "Pensioenaangroei (factor A)", "kgPensioenaangroei", TVorm::Getal, V::Veld, 1,
-         "annuity room step 2.2: premium record integer 2 (P6378)", "LijfrentePremieRecord"},
+         "annuity room step 2.2: premium record integer 2 (P6378); under code 12053 \"j\" step 2.3's P6385",
+         "LijfrentePremieRecord", "", "", true},
         {"LPremieForToevoeging", "Toevoeging oudedagsreserve", "kgForToevoeging", TVorm::Getal, V::Veld, 2,
-         "annuity room step 2.2: premium record integer 3 (P6142)", "LijfrentePremieRecord"},
+         "annuity room step 2.2: premium record integer 3 (P6142); under code 12053 \"j\" step 2.3's P6085 - P6087",
+         "LijfrentePremieRecord", "", "", true},
         {"LNettoPensioen", "Netto pensioenpremies", "kgNettoPensioen", TVorm::Getal, V::Veld, 17,
          "annuity room step 2.2: premium record integer 18 (P6035), made non-negative by the step", "LijfrentePremieRecord",
          "", "", true},
@@ -886,6 +889,10 @@ TPaginaDef Pagina0601() {
         // "X (nee)": the room step makes both print choices "Nee" again; they take no other answer then.
         const bool Ruimte = !IsCode(P, 12036, "x");
         for (const char* N : {"LPrintJR", "ERGPrintJR", "LPrintRR", "ERgPrintRR"}) Actief(Blad, N, Ruimte);
+        // "Jaarruimte met gegevens van dit jaar?" "Ja": the room step takes this year's income, pension accrual and
+        // reserve increase and shows them in their cells, which take nothing typed then.
+        const bool Getypt = !IsCode(P, 12053, "j");
+        for (const char* N : {"kgPremieInkomen", "kgPensioenaangroei", "kgForToevoeging"}) Actief(Blad, N, Getypt);
     };
     return D;
 }

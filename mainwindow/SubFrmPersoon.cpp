@@ -1027,7 +1027,11 @@ void TsubFrmPersoon::RegistreerControls() {
     // A person whose record another user holds is tried again.
     if ((Pagina == 0 || Pagina == 2) && UitstelClient().LinkAan() && Koppelstaat(PaginaPersoon()) == 2)
         UitstelClient().HaalUitstelRecord(PaginaPersoon(), true);
-    if (Pagina == 2) zelfdeAdres_ = AlgemeneCode(11049);
+    if (Pagina == 2) {
+        zelfdeAdres_ = AlgemeneCode(11049);
+        // Bound first, as it stands above the partner's fields: the binding order is the order of the Tab key.
+        if (auto* B = dynamic_cast<TVitCheckBox*>(Control("cbxZelfdeAdres"))) KoppelCheckBoxTekst(*B, AlgemeneCode(11049));
+    }
     for (const TPersoonVeld& F : PersoonVelden(Pagina)) {
         QWidget* W = Control(F.Control);
         auto* B = dynamic_cast<IBoundControl*>(W);
@@ -1072,9 +1076,6 @@ void TsubFrmPersoon::RegistreerControls() {
                 KoppelCalcLabelGetal(*B, WaardeItem(P, F.Item));
                 break;
         }
-    }
-    if (Pagina == 2) {
-        KoppelCheckBoxTekst(*cbxZelfdeAdres, AlgemeneCode(11049));
     }
     if (Pagina == 6) {
         // The office combos are form fields; entering the page takes each person's office from text 10053.

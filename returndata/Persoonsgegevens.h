@@ -37,7 +37,11 @@ void WisPersoonsgegevens();
 
 void VolledigeNaam(int persoon, AnsiString& tekst);
 void AdresRegel(int persoon, AnsiString& tekst);
+// The filer for a partner who shares the filer's address (general code 11049 "j"), else the person.
 int GeldigPersoonNr(int persoon);
+// A person's address texts, street to country code: what a partner who shares the filer's address has
+// of the filer.
+inline constexpr std::array<int, 7> AdresTeksten{10022, 10023, 10026, 10111, 10119, 10120, 10137};
 bool HeeftDatumInJaar(int persoon);
 void InitPeriode();
 void BepaalPeriode(int persoon);

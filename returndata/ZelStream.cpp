@@ -230,7 +230,7 @@ void TZelStream::Lees() {
     for (int p = 0; p < 2; ++p) {
         for (AnsiString& veld : Persoonsgegevens[p]) veld = LeesTekst(*this).substr(0, TekstveldLengte);
         if (VorigeEditie && p == 1 && AlgemeneCode(11049) == "j")
-            for (int item : {10022, 10023, 10026, 10111, 10119, 10120, 10137}) PersoonsTekst(1, item) = PersoonsTekst(0, item);
+            for (int item : AdresTeksten) PersoonsTekst(1, item) = PersoonsTekst(0, item);
         for (AnsiString& c : Persoonscodes[p]) c = rt::lowerCase(LeesTekst(*this).substr(0, 1));
     }
 

@@ -453,6 +453,9 @@ void ConverteerAangifteVariabelen(int L) {
     ConverteerPersoonsblok(L);
     // E
     ConverteerKaarten(L);
+    // The world income typed on the "Wereld/PH" pages is last year's amounts, carried only where all amounts are:
+    // the levels that empty the cards or keep a few of them start the world income afresh.
+    if (L < 2) KorteWaardetabel = {};
     // F
     ConverteerAbAandelen();
     // G

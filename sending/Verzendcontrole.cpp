@@ -14,6 +14,7 @@
 #include "calculation/Lijfrente.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/PartnerSituatie.h"
+#include "calculation/Rekenstaat.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Statusvragen.h"
 #include "calculation/Toeslagen.h"
@@ -831,8 +832,12 @@ void TVerzendControleRun::GebiedKwalificatieKantoor() {
     if (IsBuitenlands[0] && Partner() && IsBuitenlands[1] && Kc(0, 12076) == "n" && Kc(1, 12076) == "n" &&
         (Kj(0, 12079) || Kj(1, 12079)))
         Waarschuw(B_[0], Pr + VcBeidenGeenInkomenNL, VcRubBuit, 0);
-    if (Partner() && V1(0, 466) < V2(0, 466)) Waarschuw(8, Pr + VcHuwelijksperiode, VcRubBijzondere, 0);
-    if (X(0, 10016).empty() && Partner() && IsBuitenlands[0])
+    // The partnership state of the calculation, not the mere presence of a partner: partners of part of the year
+    // without the choice for the whole year, or of the whole year (a couple that does not qualify together has
+    // the states 4-6).
+    const bool PartnersMetPeriode = PartnerStatus == 1 || PartnerStatus == 2;
+    if (PartnersMetPeriode && V1(0, 466) < V2(0, 466)) Waarschuw(8, Pr + VcHuwelijksperiode, VcRubBijzondere, 0);
+    if (X(0, 10016).empty() && PartnersMetPeriode && IsBuitenlands[0])
         Waarschuw(8, Pr + VcHuwelijksperiodeLeeg, VcRubBijzondere, 0);
     if (Partner() && IsMBiljet[0] != IsMBiljet[1])
         Waarschuw(8, VcNietBeidenM, VcRubBuit, 0, "Biljetten#Combinatiebiljetten");

@@ -143,6 +143,73 @@ TEST_F(AangeverPartnerTest, ChildCodeStaysWithTheFilerUnlessThePartnerFilesAnoth
     }
 }
 
+// What the screens ask once for the couple lies in one person's record and is read from there whoever files: the
+// swap leaves it at its place. The filer's answers (the migration kind, the period of marriage, the divorce date,
+// the report's print choices, the rent allowance's co-residents, the child budget received) stay the filer's; the
+// partner's "Bij wie afdrukken?" of the allowances and the co-residents' child markers stay the partner's. The
+// representative of a deceased filer goes with the filer's texts to both; and a partner who shares the filer's
+// address lives there after the swap as before.
+TEST_F(AangeverPartnerTest, TheCouplesAnswersStayAtTheirPlaceAndTheSharedAddressWithTheNewFiler) {
+    VulBeidePersonen();
+    struct Code {
+        int item;
+        const char *filer, *partner;
+    };
+    const Code codes[] = {{12080, "e", ""},  {12024, "n", "j"}, {12027, "j", ""},  {12048, "a", "p"},
+                          {12088, "j", "n"}, {12090, "j", ""},  {12091, "j", ""},  {12092, "j", ""},
+                          {12093, "j", ""},  {12110, "j", "a"}, {12114, "v", ""},  {12118, "j", "n"},
+                          {12124, "j", ""}};
+    for (const Code& c : codes) {
+        PersoonsCode(0, c.item) = c.filer;
+        PersoonsCode(1, c.item) = c.partner;
+    }
+    PersoonsCode(0, 12108) = "m";
+    PersoonsTekst(0, 10139) = "BEL";
+    PersoonsTekst(0, 10016) = "0101-1506";
+    PersoonsTekst(0, 10138) = "01062020";
+    PersoonsTekst(0, 10032) = "01011990";
+    PersoonsTekst(1, 10032) = "j";
+    PersoonsItem(0, 6628) = 12000;
+    PersoonsItem(0, 6699) = 1500;
+    PersoonsCode(0, 12007) = "m";
+    PersoonsCode(1, 12007) = "v";
+    const std::pair<int, const char*> adres[] = {{10022, "Dorpsstraat"}, {10119, "7"},       {10120, "a"},
+                                                 {10026, "1234 AB"},     {10023, "Utrecht"}, {10111, "Nederland"},
+                                                 {10137, "NLD"}};
+    for (const auto& [item, tekst] : adres) {
+        PersoonsTekst(0, item) = tekst;
+        PersoonsTekst(1, item) = "oud";
+    }
+    AlgemeneCode(11049) = "j";
+    WisselAangeverPartner(false);
+    for (const Code& c : codes) {
+        EXPECT_EQ(PersoonsCode(0, c.item), c.filer) << c.item;
+        EXPECT_EQ(PersoonsCode(1, c.item), c.partner) << c.item;
+    }
+    EXPECT_EQ(PersoonsCode(0, 12007), "v");  // the person's own answers change places
+    EXPECT_EQ(PersoonsCode(1, 12007), "m");
+    for (int p = 0; p <= 1; ++p) {
+        EXPECT_EQ(PersoonsCode(p, 12108), "m");
+        EXPECT_EQ(PersoonsTekst(p, 10139), "BEL");
+        for (const auto& [item, tekst] : adres) EXPECT_EQ(PersoonsTekst(p, item), tekst) << p << " " << item;
+    }
+    EXPECT_EQ(PersoonsTekst(0, 10016), "0101-1506");
+    EXPECT_EQ(PersoonsTekst(1, 10016), "");
+    EXPECT_EQ(PersoonsTekst(0, 10138), "01062020");
+    EXPECT_EQ(PersoonsTekst(0, 10032), "01011990");
+    EXPECT_EQ(PersoonsTekst(1, 10032), "j");
+    EXPECT_EQ(PersoonsItem(0, 6628), 12000);
+    EXPECT_EQ(PersoonsItem(0, 6699), 1500);
+    EXPECT_EQ(PersoonsItem(1, 6699), 0);
+    EXPECT_EQ(PersoonsItem(0, 6100), 11);  // the person's own figures change places
+    // Without the shared address each keeps his own.
+    AlgemeneCode(11049) = "n";
+    PersoonsTekst(1, 10022) = "Kerkweg";
+    WisselAangeverPartner(false);
+    EXPECT_EQ(PersoonsTekst(0, 10022), "Kerkweg");
+    EXPECT_EQ(PersoonsTekst(1, 10022), "Dorpsstraat");
+}
+
 TEST_F(AangeverPartnerTest, RemovingTheDeceasedPartner) {
     VulBeidePersonen();
     PersoonsTekst(1, 10020) = "31122019";

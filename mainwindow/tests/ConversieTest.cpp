@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -21,11 +22,13 @@
 #include "calculation/RekenAllesDoor.h"
 #include "mainwindow/SubFrmPersoon.h"
 #include "mainwindow/SubFrmWinst.h"
+#include "mainwindow/SubfrmAanslagen.h"
 #include "mainwindow/tests/HoofdActiesTest.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Process.h"
+#include "returndata/AangifteTabellen.h"
 #include "returndata/Opslaggebieden.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returns/qt/Bestandsvenster.h"
@@ -994,6 +997,53 @@ TEST_P(SchoneConversieGeval, TheConvertedReturnsHoldOnlyWhatLastYearsFileAndTheL
                                                       .first -
                                                   Bytes.begin();
         }
+    }
+}
+
+// Last year's return of a Belgian filer of the C form with world income typed on the "Wereld/PH" pages: foreign
+// wages of 7.000 and a foreign pension of 1.200 in the rest column of page 1/4. The level that takes all amounts
+// over carries them; levels 0 and 1, which empty the cards or keep a few, start the world income afresh.
+TEST_F(SchoneConversie, OnlyTheLevelThatTakesAllAmountsOverCarriesLastYearsWorldIncome) {
+    TZelHoofdForm& H = StartZelActief();
+    constexpr Int32 RijLoon = 5, RijPensioen = 6, RijOverigWerk = 7, KolomRest = 2;
+    for (int Op : {0, 1, 2}) {
+        SCOPED_TRACE(Op);
+        const std::string Naam = "Peeters" + std::to_string(Op);
+        vj::TAangifte A;
+        Filer(A, "P.", "Peeters", "123456782", "15051970", "Meir", "Antwerpen");
+        A.K(0, 12010) = "c";
+        A.T(0, 10151) = A.T(0, 10156) = "BEL";
+        A.T(0, 10159) = "0101-3112";
+        A.Wereldinkomen(0, 1, 106) = 7000;
+        A.Wereldinkomen(0, 1, 107) = 1200;
+        vj::SchrijfBytes((Vorig() / (Naam + ".A20A")).string(), A.Bytes());
+        Antwoorden = {mrYes};  // save the return open before, when it asks
+        Converteer(H, {Naam}, Op);
+        Antwoorden.clear();
+        ASSERT_EQ(HuidigBestand, pad(DitJaar() / Naam)) << Verslag();
+        ASSERT_EQ(PersoonsCode(0, 12010), "c");
+        // Level 0 takes no situation over: the adviser clicks it on the Persoon screen.
+        if (AlgemeneCode(11036).empty()) {
+            ASSERT_TRUE(H.ActiveerSubForm(SchermPersoon, "", 1));
+            vq::processMessages();
+            auto* P = dynamic_cast<TsubFrmPersoon*>(H.ZoekSubForm(SchermPersoon));
+            ASSERT_NE(P, nullptr);
+            QTest::mouseClick(P->Label("Nlanders"), Qt::LeftButton, {}, QPoint(3, 3));
+            vq::processMessages();
+            ASSERT_EQ(AlgemeneCode(11036), "4");
+        }
+        ASSERT_TRUE(H.ActiveerSubForm(SchermAanslagen, "", 16));
+        vq::processMessages();
+        auto* S = dynamic_cast<TsubfrmAanslagen*>(H.ZoekSubForm(SchermAanslagen));
+        ASSERT_NE(S, nullptr);
+        ASSERT_EQ(S->HuidigePagina, 16);
+        const TKolomGrid& G = *S->KgWereld[0];
+        const auto Rest = [&G](Int32 Rij) { return rt::trim(G.GetCel(KolomRest, Rij + G.FixedRows())); };
+        const AnsiString Leeg = Rest(RijOverigWerk);
+        EXPECT_EQ(Rest(RijLoon), Op == 2 ? "7.000" : Leeg);
+        EXPECT_EQ(Rest(RijPensioen), Op == 2 ? "1.200" : Leeg);
+        EXPECT_EQ(KorteWaardetabel[0][1][106 - 101], Op == 2 ? 7000 : 0);
+        EXPECT_EQ(KorteWaardetabel[0][1][107 - 101], Op == 2 ? 1200 : 0);
     }
 }
 

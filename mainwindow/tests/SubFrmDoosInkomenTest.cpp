@@ -17,7 +17,9 @@
 #include "calculation/Herberekening.h"
 #include "calculation/Jaartabellen.h"
 #include "calculation/Lijfrente.h"
+#include "calculation/RekenAllesDoor.h"
 #include "calculation/Rekenstaat.h"
+#include "calculation/tests/Proefaangiften.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitEtiket.h"
 #include "framework/VitLabel.h"
@@ -267,6 +269,48 @@ TEST_F(SubFrmDoosInkomenTest, ThePrintChoicesOfTheRoomsAreClosedWhileTheRoomsAre
     for (const char* N : Keuzes) EXPECT_FALSE(Aan("0601.00", N)) << N;
     Kies(Op<TVitRadioGroup>("0601.00", "ergBerekenJaarrruimte"), 'j');
     for (const char* N : Keuzes) EXPECT_TRUE(Aan("0601.00", N)) << N;
+}
+
+// "Jaarruimte met gegevens van dit jaar?" "Ja": the room step computes with this year's premium income, pension
+// accrual and reserve increase in place of the typed ones. The three cells show those figures and take nothing
+// typed while the answer stands; "Nee" opens them again on the figures they show, as a saved return keeps them.
+TEST_F(SubFrmDoosInkomenTest, UnderThisYearsFiguresTheRoomsIncomeCellsShowTheCalculationsAndTakeNoInput) {
+    Open("0601.00");
+    // Wages of 30.000 (card "0110.00", column 3): this year's premium income is 30.000; no pension accrual and no
+    // old-age reserve.
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 30000}}, "Werkgever");
+    RekenAllesDoor();
+    const char* const Cellen[] = {"kgPremieInkomen", "kgPensioenaangroei", "kgForToevoeging"};
+    for (const char* N : Cellen) EXPECT_TRUE(Aan("0601.00", N)) << N;
+    TypIn(Op<TKolomGrid>("0601.00", "kgPremieInkomen"), "45000");
+    TypIn(Op<TKolomGrid>("0601.00", "kgPensioenaangroei"), "1500");
+    ASSERT_EQ(LijfrentePremieRecord[0][0], 45000);
+    ASSERT_EQ(PersoonsItem(0, 6144), 45000);
+    // The figure a cell shows, without the currency sign in front of it.
+    const auto Cel = [this](const char* N) {
+        auto* G = Op<TKolomGrid>("0601.00", N);
+        if (!G) return std::string("?");
+        const std::string Tekst = G->GetCel(0, G->FixedRows());
+        return rt::trim(Tekst.substr(Tekst.find_first_not_of("\x80 ") == std::string::npos ? Tekst.size()
+                                                                                       : Tekst.find_first_not_of("\x80 ")));
+    };
+    Kies(Op<TVitRadioGroup>("0601.00", "ergGebruikdj"), 'j');
+    ASSERT_EQ(PersoonsCode(0, 12053), "j");
+    EXPECT_EQ(PersoonsItem(0, 6144), 30000);
+    EXPECT_EQ(PersoonsItem(0, 6378), 0);
+    for (const char* N : Cellen) EXPECT_FALSE(Aan("0601.00", N)) << N;
+    EXPECT_EQ(Cel("kgPremieInkomen"), "30.000");
+    EXPECT_EQ(Cel("kgPensioenaangroei"), Cel("kgForToevoeging"));
+    EXPECT_NE(Cel("kgPensioenaangroei"), "1.500");
+    // A key typed at the closed cell reaches nothing.
+    auto* Inkomen = Op<TKolomGrid>("0601.00", "kgPremieInkomen");
+    Inkomen->setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    EXPECT_FALSE(Inkomen->hasFocus());
+    Kies(Op<TVitRadioGroup>("0601.00", "ergGebruikdj"), 'n');
+    for (const char* N : Cellen) EXPECT_TRUE(Aan("0601.00", N)) << N;
+    EXPECT_EQ(Cel("kgPremieInkomen"), "30.000");
+    EXPECT_EQ(PersoonsItem(0, 6144), 30000);
 }
 
 // ---- "0816.50"

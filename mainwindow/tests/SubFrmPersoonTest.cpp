@@ -457,6 +457,26 @@ TEST_F(PersoonTest, APartnerStreetTypedAfterUntickingTheSharedAddressGoesToThePa
     EXPECT_EQ(PersoonsTekst(1, 10022), "Kerkstraat");
 }
 
+// The box stands above the partner's fields: Shift+Tab from the initials reaches it, and Tab from it the initials.
+TEST_F(PersoonTest, ShiftTabFromThePartnersInitialsReachesTheSharedAddressBox) {
+    TsubFrmPersoon& S = Open(Getrouwd);
+    ASSERT_TRUE(Naar(2)) << "partner page";
+    TKolomGrid* Voorletters = S.Grid("kgVoorlettersE");
+    Voorletters->setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    const auto Op = [](QWidget* W) {
+        QWidget* F = QApplication::focusWidget();
+        return F && (F == W || W->isAncestorOf(F));
+    };
+    ASSERT_TRUE(Op(Voorletters));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    vq::processMessages();
+    EXPECT_TRUE(Op(S.cbxZelfdeAdres)) << vq::ansi(QApplication::focusWidget()->objectName());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    vq::processMessages();
+    EXPECT_TRUE(Op(Voorletters)) << vq::ansi(QApplication::focusWidget()->objectName());
+}
+
 // ---- the shared address and the deferment links, changed by key as by the mouse
 
 namespace {

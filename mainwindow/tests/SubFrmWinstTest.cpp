@@ -133,6 +133,26 @@ TEST_F(WinstTest, TheMainFormsRubricTableHookAnswersForBothRubricScreens) {
     PersoonsgegevensCompleet = Compleet;
 }
 
+// The tonnage scheme fixes the profit of an enterprise's ships: its card says, in the words of the check before
+// sending, that the person's annual accounts are not linked, until an enterprise is.
+TEST_F(WinstTest, TheTonnageCardSaysItNeedsAnnualAccountsUntilAnEnterpriseIsLinked) {
+    Begin();
+    VulCompletePersoon("K.", "Klant", "123456782");
+    RekenAllesDoor();
+    const auto Opmerking = [this] {
+        TSubFrmDoos& A = AangifteScherm("0941.00");
+        return A.LOpmerking->isVisibleTo(A.Doos) ? A.LOpmerking->Caption() : AnsiString();
+    };
+    EXPECT_EQ(Opmerking(), "Winstaangifte maar geen jaarstuk gekoppeld");
+    // Whole on the screen, not cut off at the card box's lower edge.
+    const TNewLabel& L = *AangifteScherm("0941.00").LOpmerking;
+    EXPECT_EQ(L.visibleRegion().boundingRect().height(), L.height());
+    Scherm(0);
+    Nieuw("Rederij Klant", "Rederij");
+    ASSERT_EQ(Ondernemingen.Count(), 1);
+    EXPECT_EQ(Opmerking(), "");
+}
+
 TEST_F(WinstTest, TheRubricStatusesOfTheCurrentEnterpriseShowInTheContentsTree) {
     Begin();
     Nieuw("Bakkerij", "Bakkerij");

@@ -2,8 +2,11 @@
 // migration XML, and the partner operations with the join mode and the lock.
 #include "mainwindow/tests/HoofdActiesTest.h"
 
+#include "calculation/Belastingplicht.h"
 #include "calculation/Herberekening.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Rekenstaat.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "foundation/UsrData.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "print/WinRtf.h"
@@ -218,6 +221,119 @@ TEST_F(ActiesTest, ASwapThatFailsReadsTheReturnAgain) {
     EXPECT_EQ(PersoonsTekst(1, 10021), "Jansen");
     EXPECT_EQ(Aantal("Aangever en partner zijn verwisseld."), 1);
     EXPECT_TRUE(fs::exists(Lockbestand(Naam)));
+}
+
+namespace {
+// A couple married all year who both left the Netherlands on 1 August 2020 (the filer answered "Emigratie"
+// once for both on the Persoon screen), wages 45.000 and 25.000 in their Dutch periods, living at the filer's
+// address, which the partner shares ("Partner deelt adres met aangever"); recalculated.
+void PaarBeideGeemigreerdOpEenAdres() {
+    migratieaangiften::PaarBeideVertrokken("1");
+    PersoonsTekst(0, 10022) = "Dorpsstraat";
+    PersoonsTekst(0, 10119) = "7";
+    PersoonsTekst(0, 10026) = "1234 AB";
+    PersoonsTekst(0, 10023) = "Utrecht";
+    PersoonsTekst(1, 10027) = "05051972";
+    AlgemeneCode(11049) = "j";
+    RekenAllesDoor();
+}
+// A person's address as the return's forms read it: street and number, postcode, town.
+std::string Adres(int P) {
+    AnsiString Regel;
+    AdresRegel(P, Regel);
+    const int Q = GeldigPersoonNr(P);
+    return Regel + ", " + PersoonsTekst(Q, 10026) + " " + PersoonsTekst(Q, 10023);
+}
+const char* const KiesMigratie = "Kies bij M-biljet voor Emigratie of Immigratie";
+}  // namespace
+
+// The filer answers the migration kind once for the couple; the swap leaves the answer with the filer's place,
+// so that both keep "Emigratie" and their periods and figures; and the new filer lives at the address the
+// partner shared.
+TEST_F(ActiesTest, ASwappedCoupleWhoBothEmigratedKeepTheirMigrationFiguresAndAddress) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    NieuweAangifte(H, "Jansen");
+    PaarBeideGeemigreerdOpEenAdres();
+    ASSERT_EQ(MigratieTekst, "Emigratie");
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    // Per person, in the variant the person is computed in: aggregate income, the tax and premiums of box 1 and
+    // the assessment; and the Dutch and foreign periods.
+    const auto Cijfers = [](int P) {
+        std::vector<std::string> C;
+        for (int Item : {444, 430, 658}) C.push_back(std::to_string(T(BerekeningsVariant[P], P, Item)));
+        for (int Tekst : {10050, 10051}) C.push_back(PersoonsTekst(P, Tekst));
+        return C;
+    };
+    const auto Aangever = Cijfers(0), Partner = Cijfers(1);
+    ASSERT_EQ(Aangever[3], "0101-0108");
+    ASSERT_NE(Aangever[2], Partner[2]);
+    const std::string Woonadres = Adres(0);
+    ASSERT_EQ(Woonadres, "Dorpsstraat 7, 1234 AB Utrecht");
+    ASSERT_EQ(Adres(1), Woonadres);
+    const auto M3 = [this, &H] {
+        Neem("TdlgWaarschuwingen");
+        H.Actie("axWaarschuwingen")->trigger();
+        int N = 0;
+        for (int I = 0; I < H.Waarschuwingen.Count(); ++I)
+            N += H.Waarschuwingen.GetWaarschuwing(I).Melding.find(KiesMigratie) != AnsiString::npos;
+        return N;
+    };
+    ASSERT_EQ(M3(), 0);
+
+    Antwoorden.push_back(mrYes);
+    H.Actie("axWisselAangeverPartner")->trigger();
+    ASSERT_EQ(Aantal("Aangever en partner zijn verwisseld."), 1);
+    EXPECT_EQ(PersoonsTekst(0, 10021), "de Vries");
+    EXPECT_EQ(PersoonsCode(0, 12080), "e");
+    EXPECT_EQ(MigratieTekst, "Emigratie");
+    EXPECT_EQ(Cijfers(0), Partner);
+    EXPECT_EQ(Cijfers(1), Aangever);
+    EXPECT_EQ(Adres(0), Woonadres);
+    EXPECT_EQ(Adres(1), Woonadres);
+    EXPECT_EQ(M3(), 0);
+    // The return saved after the swap holds the same.
+    const AnsiString Bestand = HuidigBestand;
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    StopZel();
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    LeesAangifteBestand(Bestand + ".A21a", false, false);
+    RekenAllesDoor();
+    EXPECT_EQ(PersoonsTekst(0, 10021), "de Vries");
+    EXPECT_EQ(PersoonsCode(0, 12080), "e");
+    EXPECT_EQ(Cijfers(0), Partner);
+    EXPECT_EQ(Adres(0), Woonadres);
+}
+
+// The ex-partner's return of a split is made by the same swap: she keeps the migration the filer answered and
+// the address she shared.
+TEST_F(ActiesTest, AnExPartnerSplitOffKeepsTheMigrationAndTheSharedAddress) {
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    const AnsiString Naam = NieuweAangifte(H, "Jansen");
+    PaarBeideGeemigreerdOpEenAdres();
+    const std::string Periode = PersoonsTekst(1, 10050);
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    Antwoorden.push_back(mrYes);
+    Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "deVries"); });
+    ASSERT_TRUE(H.SplitsAangifte());
+    EXPECT_EQ(HuidigBestand, Naam);
+    EXPECT_EQ(PersoonsCode(0, 12080), "e");
+    EXPECT_EQ(Adres(0), "Dorpsstraat 7, 1234 AB Utrecht");
+    StopZel();
+    InitAangifteGegevens();
+    WisAangifteGegevens();
+    LeesAangifteBestand(pad(root / "IB2020" / "deVries") + ".A21a", false, false);
+    RekenAllesDoor();
+    EXPECT_EQ(PersoonsTekst(0, 10021), "de Vries");
+    EXPECT_EQ(PersoonsCode(0, 12080), "e");
+    EXPECT_EQ(MigratieTekst, "Emigratie");
+    EXPECT_EQ(PersoonsTekst(0, 10050), Periode);
+    EXPECT_EQ(Adres(0), "Dorpsstraat 7, 1234 AB Utrecht");
 }
 
 TEST_F(ActiesTest, AJoinThatDoesNotCompleteLeavesNoModeAndTheFirstReturnLocked) {

@@ -212,6 +212,8 @@ struct TAangifte {
         std::array<int32_t, 5> Bedrag{};
     };
     std::vector<TAb> Aandelen;
+    // The world-income table (1048): [3 persons][3 columns][items 101-170].
+    std::vector<int32_t> Wereld = std::vector<int32_t>(630, 0);
 
     // Item n of entity e in variant v.
     int32_t& W(int v, int e, int n) { return Waarden.at(static_cast<std::size_t>(v * 12000 + e * 1000 + n - 1)); }
@@ -219,6 +221,8 @@ struct TAangifte {
     std::string& T(int p, int n) { return Teksten.at(static_cast<std::size_t>(p)).at(static_cast<std::size_t>(n - 10001)); }
     std::string& K(int p, int n) { return Codes.at(static_cast<std::size_t>(p)).at(static_cast<std::size_t>(n - 12001)); }
     std::string& G(int n) { return Algemeen.at(static_cast<std::size_t>(n - 11001)); }
+    // Item n (101-170) of person p's world-income column c (1 the rest typed on the "Wereld/PH" pages).
+    int32_t& Wereldinkomen(int p, int c, int n) { return Wereld.at(static_cast<std::size_t>(p * 210 + c * 70 + n - 101)); }
 
     static std::string Jaartabel(const TJaartabel& t) {
         std::vector<int32_t> w;
@@ -259,7 +263,7 @@ struct TAangifte {
         r.Record(1052, Jaartabel(Verrekend));
         r.Record(1041, std::string(1380, '\x05'));
         r.Record(1042, std::string(520, '\0'));
-        r.Record(1048, std::string(2520, '\0'));
+        r.Record(1048, Getallen(Wereld));
         for (const TOnderneming& o : Ondernemingen) {
             r.Record(1025, o.Record());
             for (const TPriveKaart& k : o.Bijzondere) r.Record(1027, k.Bytes());

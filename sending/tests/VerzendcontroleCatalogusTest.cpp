@@ -1,6 +1,7 @@
 // Every finding about the persons, the situation, the office and the foreign situation, each on the quiet
 // couple with one change: what the user enters before the recalculation, and where a finding reads the
 // recalculation's own figures, those figures after it.
+#include "calculation/Rekenstaat.h"
 #include "sending/tests/VerzendcontroleHulp.h"
 
 #include "calculation/Kwalificatie.h"
@@ -300,7 +301,7 @@ TEST_F(VerzendcontroleCatalogusTest, EveryFindingOnTheQuietCouple) {
          "belastingplichtige"},
         {"N3", VcatNiets, [](VC&) { T(1, 0, 466) = 1; T(2, 0, 466) = 2; }, false, 8, 0, VcatGeen,
          "\\Persoon\\Bijzondere", "", "Aangever - Huwelijksperiode niet logisch"},
-        {"N4", [](VC&) { Buitenlander(0); }, VcatNiets, false, 8, 0, VcatGeen, "\\Persoon\\Bijzondere", "",
+        {"N4", [](VC&) { Claim(0); }, VcatNiets, false, 8, 0, VcatGeen, "\\Persoon\\Bijzondere", "",
          "Aangever - Huwelijksperiode - met name nodig bij M-biljet - niet ingevuld"},
         {"N5", [](VC&) { Migrant(1); }, VcatNiets, false, 8, 0, 3, "", "Biljetten#Combinatiebiljetten",
          "Niet beiden M-biljet wordt niet in alle gevallen ondersteund, controleer goed"},
@@ -372,6 +373,36 @@ TEST_F(VerzendcontroleCatalogusTest, ADivorceAnswerLeftFromAnEarlierSituationAsk
         ASSERT_NE(PartnerAanwezig, 0);
         Controleer(false);
         EXPECT_EQ(Aantal(Datum), *Situatie == '1' ? 1 : 0) << Alles();
+    }
+}
+
+// The marriage period is asked of the partners the calculation takes together, of part of the year without the
+// choice for the whole year or of the whole year (partnership state 1 or 2): a couple married all year of whom one
+// lives abroad and does not qualify is taxed apart (state 5) and is not asked for it, whether the partner lives
+// in the Netherlands or abroad too.
+TEST_F(VerzendcontroleCatalogusTest, TheMarriagePeriodIsAskedOnlyOfPartnersTheCalculationTakesTogether) {
+    const std::string Leeg = "Aangever - Huwelijksperiode - met name nodig bij M-biljet - niet ingevuld";
+    struct Geval {
+        const char* Naam;
+        std::function<void()> Invoer;
+        Int32 Status;
+        int Aantal;
+    };
+    const Geval Gevallen[] = {
+        {"filer abroad, not qualifying", [] { Buitenlander(0); }, 5, 0},
+        {"both abroad, not qualifying", [] { Buitenlander(0); Buitenlander(1); }, 5, 0},
+        {"both abroad, qualifying", [] { Claim(0); Claim(1); }, 2, 1},
+        {"both abroad, qualifying, period typed", [] { Claim(0); Claim(1); Tekst(0, 10016) = "0101-3112"; }, 2, 0},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        SituatieTest::SetUp();
+        Stel();
+        G.Invoer();
+        Herbereken();
+        EXPECT_EQ(PartnerStatus, G.Status);
+        Controleer(false);
+        EXPECT_EQ(Aantal(Leeg), G.Aantal) << Alles();
     }
 }
 

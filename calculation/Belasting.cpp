@@ -11,10 +11,10 @@ void BerekenAowDagen(int p) {
     if (AowLeeftijd[p] > 64) {
         b.DagenVoorAow = 0;
     } else if (AowLeeftijd[p] == 64 && AowMaand[p] != 0) {
-        // From 1 January to the first of the state-pension month.
-        const AnsiString tot = "0101-01" + VulLinksAan(IntNaarStr(AowMaand[p]), '0', 2);
+        // The days of the period before the state-pension month.
         AnsiString overlap;
-        b.DagenVoorAow = OverlapPeriodes(tot, b.Periode1, overlap) ? DagenInPeriode(overlap) : 0;
+        b.DagenVoorAow =
+            OverlapPeriodes(PeriodeVoorMaand(AowMaand[p], 2020), b.Periode1, overlap) ? DagenInPeriode(overlap) : 0;
     }
 }
 

@@ -273,7 +273,7 @@ Int32 HeleMaanden(Int32 Van, Int32 Tot) {
     Int32 n = 0;
     for (int m = 1; m <= 12; ++m) {
         const Int32 eerste = DatumNaarDagnummer("01" + IntMetVoorloopnullen(m, 2) + BelastingjaarTekst);
-        const Int32 lengte = m == 2 && IsSchrikkeljaar(Belastingjaar) ? 29 : Maandlengtes[static_cast<std::size_t>(m)];
+        const Int32 lengte = DagenInMaand(m, Belastingjaar);
         if (eerste >= Van && eerste + lengte - 1 <= Tot) ++n;
     }
     return n;

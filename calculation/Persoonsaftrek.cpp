@@ -182,6 +182,12 @@ TAftrekPlaats PaginaAftrekPlaats(int Persoon, Int32 Variant) {
     return {Variant, p};
 }
 
+Int32 Drempelinkomen(int Persoon) {
+    const int p = Pers(Persoon);
+    const TAftrekPlaats w = PaginaAftrekPlaats(p, BerekeningsVariant[static_cast<std::size_t>(p)]);
+    return T(w.Variant, w.Entiteit, 420);
+}
+
 TAftrekPlaats RapportAftrekPlaats(int Variant, int Persoon, int Entiteit) {
     if (Variant == 2 && PaarOverNLDPeriode()) return {1, 6};
     return {Variant == 1 ? 1 : 0, AftrekEntiteit(Variant, Persoon, Entiteit)};
@@ -205,7 +211,7 @@ void MaakDrempelTeksten() {
         return T(w.Variant, w.Entiteit, n);
     };
     if (FiscaalPartner == 0) {
-        DrempelTekst1 = "Drempel " + Bedrag(eigen(0, 388)) + " / Drempelinkomen " + Bedrag(eigen(0, 420));
+        DrempelTekst1 = "Drempel " + Bedrag(eigen(0, 388)) + " / Drempelinkomen " + Bedrag(Drempelinkomen(0));
     } else if (FiscaalPartner == 1) {
         AnsiString partner;
         PartnerOmschrijving(partner);

@@ -35,6 +35,14 @@ struct TAftrekPlaats {
     Int32 Entiteit = 0;
 };
 TAftrekPlaats PaginaAftrekPlaats(int Persoon, Int32 Variant);
+// A person's threshold income: the one his care costs and gifts were worked against in the computation the
+// return took for him (item 420 where PaginaAftrekPlaats reads his deductions in his own variant). That is
+// his world threshold income (item 422 with the correction 415 for his income outside the Netherlands) on a
+// C form and for a qualifying M person, his Dutch period's for an M person computed over that period, and
+// his own part of the pair's in the variant that computes a couple together. The messages (his own and the
+// partner part of the other's), the return form's threshold computation, the list of what is sent for the
+// partner and the deduction pages' threshold line give this one.
+Int32 Drempelinkomen(int Persoon);
 // A couple computed together over their one Dutch period (both on the M form, not qualifying together): the
 // pair's care costs and gifts of that period are worked against the pair's threshold income of it (variant 1,
 // entity 6) and each person's Dutch period takes his part of them.

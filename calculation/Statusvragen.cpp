@@ -11,8 +11,6 @@
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Specificaties.h"
 
-std::array<std::array<bool, 2>, 3> PeriodeControleGewenst = {{{true, true}, {true, true}, {true, true}}};
-
 namespace {
 
 Int32 PB(int p, int i) { return PersoonsItem(p, i); }

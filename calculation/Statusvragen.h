@@ -6,9 +6,9 @@
 
 #include "calculation/Rekenstaat.h"
 
-// The check-wanted flag of the period status per variant and person; the checks that would switch it
-// off belong to the sending checks, so it stays on until they do.
-extern std::array<std::array<bool, 2>, 3> PeriodeControleGewenst;
+// The check-wanted flag of the period status per variant and person. No step of the program switches it
+// off, so it is on for every variant and person.
+inline constexpr std::array<std::array<bool, 2>, 3> PeriodeControleGewenst = {{{true, true}, {true, true}, {true, true}}};
 
 bool DatumInJaar(std::string_view datum, std::string_view jaar);
 bool GeenVerdragsland(int p);

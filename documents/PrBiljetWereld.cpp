@@ -2,6 +2,7 @@
 // computation, the box-3 computation in world income, the threshold and collective income, and for
 // tax partners the partner's part.
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
 #include "foundation/Getallen.h"
@@ -20,6 +21,14 @@ using afdrukhulp::K4;
 rt::Int64 WereldB(int Entiteit, int Blok, int n) { return ProRataTabel(Entiteit, Blok, n); }
 bool WereldVlag(int Persoon) { return WereldinkomenVlag[static_cast<size_t>(Pers(Persoon))]; }
 bool WereldKwalificerend(int Persoon) { return IsKwalificerend[static_cast<size_t>(Pers(Persoon))]; }
+// The threshold income that ends a person's threshold computation. A qualifying person's thresholds are
+// worked against his world threshold income: the form gives the figure they were worked against, as his
+// message and his partner's send it (his part of the pair's where a couple's box 2 or 3 is divided). One who
+// does not qualify has his thresholds worked over his Dutch income; the world computation his answer asks
+// for ends in its own figure.
+rt::Int64 WereldDrempelinkomen(int Persoon) {
+    return WereldKwalificerend(Persoon) ? Drempelinkomen(Persoon) : WereldB(Pers(Persoon), 2, 138);
+}
 // The share of Dutch income as the form shows it: " 87% " in a shaded field of 11.
 rt::AnsiString WereldAandeel(int Entiteit) {
     return GearceerdVeld(" " + IntNaarStr(ProRataTabel(Entiteit, 2, 136)) + "% ", 11);
@@ -254,7 +263,7 @@ void DrukPercentageInkomen(int Persoon) {
     WereldBedrag("Aftrek wegens geen of kleine eigenwoningschuld ", "Deduction for small or no debt main residence",
                  -B(0, 126), true);
     SchrijfPlusStreep(K4());
-    WereldBedrag("Drempelinkomen", "Treshold income", B(2, 138), false);
+    WereldBedrag("Drempelinkomen", "Treshold income", WereldDrempelinkomen(p), false);
     WereldBedrag("Persoonsgebonden aftrek ", "Personal deductions", -B(0, 139), true);
     if (vlag)
         WereldBedrag("Persoonsgebonden aftrek buiten Nederland", "Personal deductions outside the Netherlands", -B(1, 139),
@@ -275,7 +284,7 @@ void DrukPercentageInkomenPartner(int Partner) {
     WereldBedrag("Aftrek wegens geen of kleine eigenwoningschuld ", "Deduction for small or no debt main residence",
                  -B(126), true);
     SchrijfPlusStreep(K4());
-    WereldBedrag("Drempelinkomen partner", "Treshold income partner", B(138), false);
+    WereldBedrag("Drempelinkomen partner", "Treshold income partner", WereldDrempelinkomen(q), false);
     WereldBedrag("Persoonsgebonden aftrek ", "Personal deductions", -B(139), true);
     if (B(139) != 0) SchrijfMinStreep(K4());
     WereldBedrag("Verzamelinkomen partner", "Collective income partner", B(141), true);

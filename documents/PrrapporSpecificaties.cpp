@@ -5,6 +5,7 @@
 
 #include "calculation/Biljetsoort.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
 #include "documents/Documentnamen.h"
 #include "documents/Prrappor.h"
 #include "foundation/Datums.h"
@@ -316,8 +317,10 @@ void DrukOverigeTeVerzenden(int Persoon) {
         };
         for (const auto& r : partnerregels)
             SchrijfLabelBedragNietNul(r.Label, K3(), r.Entry == 0 ? T(v, q, r.Item) : g(r.Item, r.Entry));
-        if (g(422, 138) != 0) SchrijfPlusStreep(K3());
-        SchrijfLabelBedrag("Drempelinkomen partner", K3(), g(422, 138));
+        // The partner's threshold income as the message sends it in the partner's part: hers.
+        const Int32 drempelinkomen = Drempelinkomen(q);
+        if (drempelinkomen != 0) SchrijfPlusStreep(K3());
+        SchrijfLabelBedrag("Drempelinkomen partner", K3(), drempelinkomen);
     }
     // 7.
     if (it(469) != 0) {

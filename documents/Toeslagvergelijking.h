@@ -16,8 +16,8 @@
 #include "calculation/Dienstnamen.h"
 // The allowance page's setting that the filer has an allowance partner without a fiscal partner.
 inline bool& Toeslagpartnervlag = ToeslagPartner;
-// The child-budget value of the cover letter; no step of the assessment sets it yet, so it stays 0.
-inline long double KgbBriefwaarde = 0;
+// The child-budget value of the cover letter; no step of the assessment sets it, so it is 0.
+inline constexpr long double KgbBriefwaarde = 0;
 
 // Whether the health-care allowance is shown for person a (0 filer, 1 partner), with the variant and
 // entity of its figures: variant 0 and the person, or variant 1 and the couple (2) when the persons are

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "foundation/UsrData.h"
+#include "platform/rt/Checked.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Rounding.h"
 
@@ -97,6 +98,11 @@ AnsiString DatumMetEeuw(std::string_view Datum) {
 }
 
 bool IsSchrikkeljaar(Int32 Jaar) { return (Jaar % 4 == 0 && Jaar % 100 != 0) || Jaar % 400 == 0; }
+
+Int32 DagenInMaand(Int32 Maand, Int32 Jaar) {
+    const Int32 m = rt::checked::index(Maand, 1, 12);
+    return m == 2 && IsSchrikkeljaar(Jaar) ? 29 : Maandlengtes[static_cast<std::size_t>(m)];
+}
 
 bool IsGeldigeDatum(std::string_view Datum) {
     std::string_view eeuwTekst, jaarTekst;

@@ -21,6 +21,8 @@ inline Int32 Belastingjaar = 0;
 // Tests and comparisons.
 bool IsGeldigeDatum(std::string_view Datum);
 bool IsSchrikkeljaar(Int32 Jaar);
+// The days of month Maand (1-12) of the year Jaar.
+Int32 DagenInMaand(Int32 Maand, Int32 Jaar);
 bool IsEersteJanuari(std::string_view Datum);
 bool DatumEerder(std::string_view A, std::string_view B);
 AnsiString DatumSorteervorm(std::string_view Datum);

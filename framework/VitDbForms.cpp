@@ -144,9 +144,9 @@ void TVitDbHoofdForm::HeropenBestand(const AnsiString& Bestand) {
         const AnsiString Naam = ZonderAangifteExtensie(Bestand);
         const AnsiString Vorige = HeeftInibestand() ? Inibestand().readString(Sectie(), LockIdentiteitSleutel, "") : "";
         const AnsiString Houder = HeeftInibestand() ? Inibestand().readString(Sectie(), LockHouderSleutel, "") : "";
-        // Taken by a copy that has ended (or that the user said no longer runs), or by this process itself;
-        // settings of a version that did not record the taker leave it to the claim alone, as it did then.
-        const bool Vrij = Houder.empty() || Houder == rt::process::instanceTag() || ExemplaarBeeindigd(Houder);
+        // Taken by a copy that has ended (or that the user said no longer runs), or by this process itself. Every
+        // version that records a claim records its taker: settings that name none ask, as any other lock does.
+        const bool Vrij = !Houder.empty() && (Houder == rt::process::instanceTag() || ExemplaarBeeindigd(Houder));
         const std::string Inhoud = Naam + "\r\n" + Vorige + "\r\n";
         TGehoudenLock L{Naam, Inhoud, {}, {}};
         if (!Vorige.empty() && Vrij && lockInhoud(lockNaam(*this, Naam)) == Inhoud &&
@@ -205,7 +205,10 @@ const TVitDbHoofdForm::TGehoudenLock* TVitDbHoofdForm::GehoudenLock(const AnsiSt
 
 bool TVitDbHoofdForm::IsEigenLock(const AnsiString& Naam) const {
     const TGehoudenLock* L = GehoudenLock(Naam);
-    return L && lockInhoud(Naam + "." + const_cast<TVitDbHoofdForm*>(this)->LockExtensie()) == L->Inhoud;
+    // What it holds tells our claim, which a copy of the folder carries too; the folder the name reaches must
+    // then be the one the lock was made in.
+    return L && lockInhoud(Naam + "." + const_cast<TVitDbHoofdForm*>(this)->LockExtensie()) == L->Inhoud &&
+           L->Map.isAt(L->Map.path(), L->LockNaam);
 }
 
 bool TVitDbHoofdForm::EigenLockInMap(const TGehoudenLock& L) {
@@ -224,9 +227,10 @@ bool TVitDbHoofdForm::LockOvergenomen(const AnsiString& Bestand) {
 
 bool TVitDbHoofdForm::MapVervangen(const AnsiString& Bestand) {
     if (Bestand.empty() || JoinModus()) return false;
-    // Our lock is no longer under the return's name, yet still in the folder it was made in: the name now
-    // reaches another folder (a link or a folder put in the place of the one moved aside). A share mounted
-    // again reaches the same folder, with our lock in it; a lock taken over is gone from that folder too.
+    // Our lock is no longer ours under the return's name, yet still in the folder it was made in: the name now
+    // reaches another folder (a link, or a folder put in the place of the one moved aside, a copy with our lock
+    // included). A share mounted again reaches the same folder, with our lock in it; a lock taken over is gone
+    // from that folder too.
     const AnsiString Naam = ZonderAangifteExtensie(Bestand);
     const TGehoudenLock* L = GehoudenLock(Naam);
     return L && !IsEigenLock(Naam) && EigenLockInMap(*L);
@@ -241,7 +245,8 @@ void TVitDbHoofdForm::BestandVrijgeven(const AnsiString& Bestand) {
     AnsiString Reden;
     // The name itself goes, never what it points to: a lock taken over may be a symbolic link, and its
     // target's write bits are not the lock's to change. Only a regular file's read-only flag is passed over.
-    // A lock that no longer holds what we wrote is another user's, who took the return over: it stays.
+    // A lock that no longer holds what we wrote is another user's, who took the return over: it stays. So does one
+    // in a folder put in the place of ours, a copy of our lock included: nothing is written into that folder.
     if (IsEigenLock(Naam) && !rt::files::deleteFile(Lock, rt::files::isRegularFile(Lock)) &&
         rt::files::entryExists(Lock))
         Reden = rt::winErrorText(rt::lastError());

@@ -11,7 +11,8 @@
 // (another user may have taken the return over since). A take-over replaces the other's lock by one of this
 // program's own, so that the other program can tell. The lock is told by what it holds, never by what the file
 // system says of the file: a share mounted again reports other device numbers, and a tool that touches the
-// file's bits moves its change time.
+// file's bits moves its change time. What it holds a copy of the folder holds too: the folder the return's name
+// reaches must also be the very folder the lock was made in, told by that folder's own identity.
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,7 +59,7 @@ private:
     // Replaces another's lock by one of our own; false, with the reason in Reden, when the other's cannot be
     // deleted (a share whose sticky bit keeps it, a folder under its name) or ours cannot be made in its place.
     bool NeemOver(const AnsiString& Naam, AnsiString& Reden);
-    // Whether the lock under the return's name still holds what we wrote.
+    // Whether the lock under the return's name still holds what we wrote, in the folder it was made in.
     bool IsEigenLock(const AnsiString& Naam) const;
     // Whether the lock in the folder it was made in, wherever that folder is now, still holds what we wrote.
     static bool EigenLockInMap(const TGehoudenLock& L);

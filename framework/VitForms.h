@@ -757,7 +757,9 @@ public:
     // only such a lock is ever released. The base claims no lock files.
     virtual bool HoudtLock(const AnsiString& /*Bestand*/) { return false; }
     // Whether this program held the return's lock but another user has since taken the return over (the lock
-    // is gone or is another file): its changes are then no longer this program's to save. The base holds none.
+    // is gone or is another file), or the return's name now reaches another folder than the one the lock was made
+    // in (a copy of it, our lock included): its changes are then no longer this program's to save there. The base
+    // holds none.
     virtual bool LockOvergenomen(const AnsiString& /*Bestand*/) { return false; }
     // Whether the folder of a return whose lock this program holds is, by its name, no longer the folder the lock
     // was made in (replaced by a link to another folder, or by another folder): what is saved under that name

@@ -441,10 +441,10 @@ bool TVitHoofdForm::OpslaanAls() {
     const bool OudAlleenLezen = AlleenLezen;
     const std::uint8_t OudStatus = BestandsStatus;
     const bool OudLock = HoudtLock(OudBestand);
-    // The return's folder replaced since it was claimed (a link to another folder in its place): the save refuses
-    // it, as the lock there is not ours, and no name in it is written through it here either.
+    // The return's folder replaced since it was claimed (a link to another folder, or another folder, in its
+    // place): the save refuses it, as the lock there is not ours, and no name in it is written through it here
+    // either. Asked at each name chosen, as it may be replaced while the dialog is open.
     const AnsiString OudeMap = MapVanPad(OudBestand);
-    const bool OudeMapVervangen = !OudDatabaseMode && !OudBestand.empty() && MapVervangen(OudBestand);
     auto ZetOudTerug = [&] {
         HuidigBestand = OudBestand;
         Opslaggebied = OudOpslaggebied;
@@ -469,7 +469,8 @@ bool TVitHoofdForm::OpslaanAls() {
         DocumentID = 0;
         SetDatabaseMode(false);
         if (!ControleerBestandsnaam(HuidigBestand)) continue;
-        if (OudeMapVervangen && Opslaggebied.rfind(OudeMap, 0) == 0) {
+        if (!OudDatabaseMode && !OudBestand.empty() && Opslaggebied.rfind(OudeMap, 0) == 0 &&
+            MapVervangen(OudBestand)) {
             ToonMelding("Het opslaggebied (" + OudeMap +
                             ") is vervangen door een koppeling of een andere map en wordt niet gebruikt",
                         mtWarning, mbOK);

@@ -196,7 +196,8 @@ void BouwRegel(TSubFrmDoos& F, QWidget* Blad, const TRegel& R, int Y, bool Beide
             }
             case TVorm::Getal: W = Grid(F, Blad, N, X, Y, 1, 1); break;
             case TVorm::Tekst: W = Grid(F, Blad, N, X, Y, 1, 1, valTekst, 40); break;
-            case TVorm::Datum: W = Grid(F, Blad, N, X, Y, 1, 1, valDatum, 10); break;
+            // A date with its century (ddmmyyyy), as the message sends it and the printouts show it.
+            case TVorm::Datum: W = Grid(F, Blad, N, X, Y, 1, 1, valDatumEE, 10); break;
             case TVorm::JaNee: W = Groep(F, Blad, N, X, Y, "&Nee|&Ja", "nj"); break;
             case TVorm::Keuze: W = Groep(F, Blad, N, X, Y, R.Keuzes, R.Tekens); break;
             case TVorm::Kop: break;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "foundation/Datums.h"
+#include "foundation/Getallen.h"
 #include "platform/rt/Rounding.h"
 #include "returndata/FiscDat.h"
 
@@ -181,21 +182,34 @@ std::string_view DatumTekst(const std::array<char, 8>& d) { return {d.data(), d.
 
 }  // namespace
 
-Int32 DagenInPeriode(std::string_view Periode) {
+Int32 DagenInPeriodeVanJaar(std::string_view Periode, Int32 Jaar) {
     std::array<char, 8> cijfers{};
     if (!PeriodeCijfers(Periode, cijfers)) return 0;
-    Int32 jb, mb, db, je, me, de;
-    DatumSplits(DatumTekst(DatumIn2020({cijfers.data(), 4})), jb, mb, db);
-    DatumSplits(DatumTekst(DatumIn2020({cijfers.data() + 4, 4})), je, me, de);
+    const auto getal = [&cijfers](std::size_t i) { return (cijfers[i] - '0') * 10 + (cijfers[i + 1] - '0'); };
+    const Int32 db = getal(0), mb = getal(2), de = getal(4), me = getal(6);
+    if (mb < 1 || mb > 12 || me < 1 || me > 12 || db < 1 || de < 1 || db > DagenInMaand(mb, Jaar) ||
+        de > DagenInMaand(me, Jaar))
+        return 0;
     if (me < mb) return 0;
-    return NietNegatief((me - mb) * 30 + de - db);
+    const Int32 eind = de == DagenInMaand(me, Jaar) ? 30 : de;
+    return NietNegatief((me - mb) * 30 + eind - db + 1);
 }
 
-double JaarfractiePeriode(std::string_view Periode) {
+Int32 DagenInPeriode(std::string_view Periode) { return DagenInPeriodeVanJaar(Periode, 2020); }
+
+double JaarfractiePeriodeVanJaar(std::string_view Periode, Int32 Jaar) {
     if (Periode == "0101-3112") return 1.0;
     if (Periode.empty()) return 0;
-    const double f = DagenInPeriode(Periode) / 360.0;
+    const double f = DagenInPeriodeVanJaar(Periode, Jaar) / 360.0;
     return f > 1 ? 1.0 : f;
+}
+
+double JaarfractiePeriode(std::string_view Periode) { return JaarfractiePeriodeVanJaar(Periode, 2020); }
+
+AnsiString PeriodeVoorMaand(Int32 Maand, Int32 Jaar) {
+    if (Maand <= 1 || Maand > 12) return {};
+    const Int32 m = Maand - 1;
+    return "0101-" + IntMetVoorloopnullen(DagenInMaand(m, Jaar), 2) + IntMetVoorloopnullen(m, 2);
 }
 
 Int32 DagenVanPeriode2020(std::string_view Periode) {

@@ -154,7 +154,7 @@ Int32 DagenVoorAowMaand(Int32 Dagen, Int32 AowLeeftijd, Int32 Maand, std::string
     if (AowLeeftijd >= 65) return 0;
     if (AowLeeftijd < 64 || Maand == 0) return Dagen;
     AnsiString overlap;
-    if (!OverlapPeriodes(Periode, "0101-01" + IntMetVoorloopnullen(Maand, 2), overlap)) return 0;
+    if (!OverlapPeriodes(Periode, PeriodeVoorMaand(Maand, 2021), overlap)) return 0;
     return DagenInPeriode2021(overlap);
 }
 

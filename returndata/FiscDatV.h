@@ -88,9 +88,9 @@ Int32 BerekenBelastingBox12021(Int32 Inkomen, Int32 Leeftijd, Int32& Bedrag1, In
 Int32 Aftrekbeperking2021(Int32 Inkomen, Int32 Aftrekposten, Int32& DeelBoven, Int32& Beperkt);
 AnsiString AftrekbeperkingPercentageTekst2021();  // "6,50"
 
-// The 30/360 day counts of 2021 are those of 2020: a period within a year counts alike in any year.
-inline Int32 DagenInPeriode2021(std::string_view Periode) { return DagenInPeriode(Periode); }
-inline double JaarfractiePeriode2021(std::string_view Periode) { return JaarfractiePeriode(Periode); }
+// The 30/360 day counts of 2021: those of 2020 with February's end on the 28th.
+inline Int32 DagenInPeriode2021(std::string_view Periode) { return DagenInPeriodeVanJaar(Periode, 2021); }
+inline double JaarfractiePeriode2021(std::string_view Periode) { return JaarfractiePeriodeVanJaar(Periode, 2021); }
 
 // The fraction of 2021 with AOW premium for the state-pension age figure and month: the day count
 // from 1 January to the date's day and month, whatever the date's year.

@@ -398,7 +398,8 @@ void TVerzendControleRun::KaartScan(char Scan) {
             if (!LandInKolom(Kolom, 6, NLD, Leeg, Volledig, Land6)) {
                 Fout[q] = true;
                 Code[q] = K.KaartCode;
-                Land[q] = Land6.substr(0, 3);
+                // Shown as the message writes a typed text: control bytes dropped.
+                Land[q] = CleanText(Land6.substr(0, 3));
                 // What the column asks for, as its tool tip says it on the card.
                 TCode Rubriek;
                 GeefCode(K.KaartCode, Rubriek);
@@ -785,7 +786,8 @@ void TVerzendControleRun::BuitenlandPersoon(int p) {
                 constexpr const char* AnkerPeriode = "Buitenlandse_situatie_uitleg#PeriodeKwalificeren";
                 if (VcGevuld(X(p, 10015))) {
                     Int32 Dagen = 0;
-                    for (int Item = 10159; Item <= 10162; ++Item) Dagen += Dagen360InPeriode(X(p, Item));
+                    // Counted as the recalculation counts the days of item 802.
+                    for (int Item = 10159; Item <= 10162; ++Item) Dagen += DagenInPeriode(X(p, Item));
                     if (Dagen > V(p, 802)) Waarschuw(8, Pr + VcPeriodeKwalificeren, VcRubBuit, 0, AnkerPeriode);
                 } else {
                     Waarschuw(9, Pr + VcPeriodeKwalificerenLeeg, VcRubBuit, 0, AnkerPeriode);

@@ -122,7 +122,9 @@ void TVerzendControleRun::Zeescheepvaart(int p) {
         if (K.Omschrijving.empty() && K.Bedrag[3] == 0) continue;
         // The flag's country is the card's country column (text B), three characters.
         AnsiString Vlag;
-        if (!LandInKolom(K.TekstB, 3, true, false, true, Vlag)) Waarschuw(9, Pr + VcZeeLand1 + Vlag + VcZeeLand2, VcRubZeescheepvaart, p);
+        // Shown as the message writes a typed text: control bytes dropped.
+        if (!LandInKolom(K.TekstB, 3, true, false, true, Vlag))
+            Waarschuw(9, Pr + VcZeeLand1 + CleanText(Vlag) + VcZeeLand2, VcRubZeescheepvaart, p);
         if (K.Omschrijving.empty()) Waarschuw(9, Pr + VcZeeNaam, VcRubZeescheepvaart, p);
         if (K.Bedrag[2] == 0) Waarschuw(9, Pr + VcZeeTonnage, VcRubZeescheepvaart, p);
         if (K.Bedrag[4] == 0) Waarschuw(9, Pr + VcZeePeriode, VcRubZeescheepvaart, p);

@@ -11,6 +11,7 @@
 #include "calculation/LeningRegel.h"
 #include "calculation/Lijfrente.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/StudieRegel.h"
@@ -372,7 +373,9 @@ bool TIDeclDJ::VulBox1(TAangeverVulStaat& S) {
     const std::size_t p = static_cast<std::size_t>(P);
     const int pt = S.Periodeteken;
 
-    // 1. Income totals.
+    // 1. Income totals. The threshold income is the one the person's thresholds were worked against (a
+    // migrant's over his Dutch period, a foreign taxpayer's in world income), which the return form, the
+    // report and the partner's message give.
     if (!w.Bedrag(X::IncomeThresholdTaxpayer, Drempelinkomen(P))) return false;
     static constexpr TElementItem totalen[] = {
         {X::OverallIncome, 444},

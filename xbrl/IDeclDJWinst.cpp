@@ -235,13 +235,10 @@ bool TIDeclDJ::VulBuitenland(TAangeverVulStaat& S) {
 
     // 4. Income ratios of a qualifying foreign taxpayer.
     if (IsCofMBiljet.at(p) && IsKwalificerend.at(p)) {
-        if (!w.Decimaal(X::IncomeRatioNetherlandsWorld,
-                        static_cast<long double>(XbrlInkomensverhouding(Periodegegevens(P, 136)))))
-            return false;
+        if (!w.Decimaal(X::IncomeRatioNetherlandsWorld, static_cast<long double>(Periodegegevens(P, 136)))) return false;
         const int fp = FiscaalPartnerschapStatus();
         if (fp >= 1 && fp <= 3 &&
-            !w.Decimaal(X::IncomeRatioJoinedNetherlandsWorld,
-                        static_cast<long double>(XbrlInkomensverhouding(Periodegegevens(2, 136)))))
+            !w.Decimaal(X::IncomeRatioJoinedNetherlandsWorld, static_cast<long double>(Periodegegevens(2, 136))))
             return false;
     }
 

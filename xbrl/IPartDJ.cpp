@@ -4,6 +4,7 @@
 
 #include "calculation/Dienstnamen.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/StudieRegel.h"
@@ -18,7 +19,8 @@ namespace {
 
 namespace X = XbrlEl;
 
-// A thresholds-income fact: the value-table item and the short-table entry of a partner on a C or M form.
+// A fact of what the partner's threshold income is made of: the value-table item and the short-table entry
+// of a partner on a C or M form.
 struct TDrempelPartner {
     std::uint16_t Element;
     int Item;
@@ -27,7 +29,7 @@ struct TDrempelPartner {
 
 // clang-format off
 constexpr TDrempelPartner DrempelsPartner[] = {
-    {X::IncomeThreshold, 422, 138}, {X::WagesPresentWorkRelatedToThreshold, 41, 102},
+    {X::WagesPresentWorkRelatedToThreshold, 41, 102},
     {X::IncomeOtherWithoutDutchWageTaxRelatedToThreshold, 43, 103}, {X::WagesPreviousWorkTotalRelatedToThreshold, 92, 104},
     {X::AnnuitiesRedemptionsRelatedToThreshold, 94, 105}, {X::ExemptIncomeRelatedToThreshold, 51, 116},
     {X::ExemptPreviousIncomeRelatedToThreshold, 52, 117}, {X::IncomePresentEmploymentAbroadRelatedToThreshold, 45, 106},
@@ -75,18 +77,18 @@ bool TIPartDJ::VulPartner(std::uint16_t Tuple) {
          !WriteInt(true, X::IncomeOverallAmount, T(VO, O, 417), false)))
         return false;
 
-    // 3. The thresholds income of the partner. Her threshold income is the one her own message sends.
+    // 3. The thresholds income of the partner. Her threshold income, whatever her form, is the one her own
+    // message sends: the one her thresholds were worked against.
     const bool drempels = partnerschap == 2 || partnerschap == 3;
-    if (drempels)
-        for (const TDrempelPartner& d : DrempelsPartner) {
-            const bool eigen = d.Element == X::IncomeThreshold && IsCBiljet.at(o);
-            const long double w = eigen ? Drempelinkomen(O) : GeefWaarde(!IsCofMBiljet.at(o), d.Item, d.Kort, O);
-            if (!WriteInt(true, d.Element, w, false)) return false;
-        }
+    if (drempels) {
+        if (!WriteInt(true, X::IncomeThreshold, Drempelinkomen(O), false)) return false;
+        for (const TDrempelPartner& d : DrempelsPartner)
+            if (!WriteInt(true, d.Element, GeefWaarde(!IsCofMBiljet.at(o), d.Item, d.Kort, O), false)) return false;
+    }
 
     // 4. The income ratio of a qualifying foreign taxpayer.
     if (partnerschap >= 1 && partnerschap <= 3 && IsCofMBiljet.at(p) && IsKwalificerend.at(p) &&
-        !WriteInt(true, X::IncomeRatioNetherlandsWorld, XbrlInkomensverhouding(GeefWaarde(false, 0, 136, O)), false))
+        !WriteInt(true, X::IncomeRatioNetherlandsWorld, GeefWaarde(false, 0, 136, O), false))
         return false;
 
     // 5. The own-home exemption.

@@ -1,7 +1,5 @@
 #include "xbrl/XBRL_ICust.h"
 
-#include <algorithm>
-
 #include "calculation/Jaartabellen.h"
 #include "calculation/Kaarttotalen.h"
 #include "calculation/Rekenstaat.h"
@@ -21,8 +19,6 @@
 #include "xbrl/XBuilder2021.h"
 
 TXbrlAdres XbrlAdres;
-
-std::int32_t XbrlInkomensverhouding(std::int32_t Percentage) { return std::min<std::int32_t>(Percentage, 99); }
 
 bool MaakOndernemingHuidig(TXBuilderCust* Bouwer, std::int32_t Index) {
     if (Ondernemingen.WisselOnderneming(Index)) return true;
@@ -153,11 +149,6 @@ std::int32_t TXBRL_ICust::WaardePaar(int Item) const {
     return T(v, KiesEntiteit(v, p), Item);
 }
 
-std::int32_t TXBRL_ICust::Drempelinkomen(int Persoon) {
-    const std::size_t p = static_cast<std::size_t>(rt::checked::index(Persoon, 0, 1));
-    return T(BerekeningsVariant[p], Persoon, IsCBiljet[p] ? 420 : 422);
-}
-
 std::int32_t TXBRL_ICust::PersoonsItem(int Item) const { return ::PersoonsItem(Persoon(), Item); }
 
 std::int32_t TXBRL_ICust::TotaalItem(int Item) const {
@@ -249,7 +240,7 @@ std::int32_t TXBRL_ICust::VulPercelenJaarstuk() {
 std::int32_t TXBRL_ICust::VulPercelenPersoon() const {
     const int p = Persoon();
     WisSpecificaties();
-    if (TotaalItem(1074) == 0) return 0;
+    if (TotaalItem(1207) == 0) return 0;
     for (const TPerceel& r : Percelenlijst[static_cast<size_t>(p)])
         if (r.Gevuld()) perceelRegelICust(r);
     return SpecAantal;

@@ -59,11 +59,6 @@ void VulXbrlAdres(std::string_view Straat, std::string_view Huisnummer, std::str
 // refused with a message to the builder that names the enterprise, and the answer is false.
 bool MaakOndernemingHuidig(TXBuilderCust* Bouwer, std::int32_t Index);
 
-// The Dutch share of the world income (item 136 of the short table, a whole percentage 0..100) as the
-// receiver's type of the income ratios takes it: at most two integer digits, so that all of the income
-// in the Netherlands goes as the largest whole percentage the type allows, 99.
-std::int32_t XbrlInkomensverhouding(std::int32_t Percentage);
-
 // False only for a person on the Dutch-period variant who files an M return.
 bool VariantNietNLDOfGeenMBiljet(int Persoon);
 bool IsSoort1(int Code);
@@ -105,11 +100,6 @@ public:
     // couple computed together over their one Dutch period, else the person's. A personal deduction of the pair
     // there is its total of which each partner's part is his.
     std::int32_t WaardePaar(int Item) const;
-    // A person's threshold income as every message sends it, his own and his partner's: for a person on the C
-    // form the world threshold income (item 420: item 422 with the correction for his income outside the
-    // Netherlands, 415), which his thresholds and the pair's are worked against; else item 422. Item of his
-    // entity in his own calculation variant.
-    static std::int32_t Drempelinkomen(int Persoon);
     std::int32_t PersoonsItem(int Item) const;
     std::int32_t TotaalItem(int Item) const;
     // On an M return the person's Dutch-period row of the totals.
@@ -128,6 +118,8 @@ public:
     // accounts cannot be read: the build is refused (MaakOndernemingHuidig).
     std::int32_t VulMilieuSpecificaties();
     static std::int32_t VulPercelenJaarstuk();
+    // The person's parcels taken to private, when the page "0816.50" counts a complete one (total 1207, as
+    // the form and the report print them).
     std::int32_t VulPercelenPersoon() const;
 
 protected:

@@ -105,7 +105,19 @@ TEST_F(BelastingTest, AowDays) {
     AowLeeftijd[0] = 64;
     AowMaand[0] = 7;
     BerekenAowDagen(0);
-    EXPECT_EQ(Periodeblok[0].DagenVoorAow, 180);
+    EXPECT_EQ(Periodeblok[0].DagenVoorAow, 180);  // January to June
+    // The days before the month: of the period, and none before January.
+    const struct {
+        const char* Periode;
+        Int32 Maand, Dagen;
+    } Gevallen[] = {{"0101-3112", 3, 60}, {"0107-3112", 7, 0}, {"0104-3112", 7, 90}, {"0101-3006", 8, 180},
+                    {"0101-3112", 1, 0}};
+    for (const auto& G : Gevallen) {
+        Periodeblok[0].Periode1 = G.Periode;
+        AowMaand[0] = G.Maand;
+        BerekenAowDagen(0);
+        EXPECT_EQ(Periodeblok[0].DagenVoorAow, G.Dagen) << G.Periode << " " << G.Maand;
+    }
     AowLeeftijd[0] = 65;
     BerekenAowDagen(0);
     EXPECT_EQ(Periodeblok[0].DagenVoorAow, 0);
@@ -281,6 +293,9 @@ TEST_F(AanslagTest, ZvwOverHetVerzekerdeDeelVanHetJaar) {
         {"Emigrant", migratieaangiften::BouwEmigrantMetOverigWerk, 153, 33385, 20000, 1090},
         // The same with wages of 30.000: 33.385 - 30.000 = 3.385; 5,45 % = 184,48 -> 184.
         {"EmigrantMetLoon", migratieaangiften::BouwEmigrantMetOverigWerkEnLoon, 153, 33385, 3385, 184},
+        // Insured 1 January - 30 June: 182 of 366 days, 184 not; 6 months of 30 days, the 30th of June included:
+        // 57.232 x 180 / 360 = 28.616; 40.000 from other work: 28.616; 5,45 % = 1.559,57 -> 1.559.
+        {"EmigrantEenJuli", migratieaangiften::BouwEmigrantEenJuliMetOverigWerk, 184, 28616, 28616, 1559},
         // Insured 1 April - 31 December: 275 of 366 days, 91 not; 9 months: 57.232 x 270 / 360 = 42.924;
         // 50.000 from other work: 42.924; 5,45 % = 2.339,36 -> 2.339.
         {"Immigrant", migratieaangiften::BouwImmigrantMetOverigWerk, 91, 42924, 42924, 2339},
@@ -305,6 +320,25 @@ TEST_F(AanslagTest, ZvwOverHetVerzekerdeDeelVanHetJaar) {
             EXPECT_EQ(T(v, 0, 659), T(v, 0, 658) + g.Bijdrage) << v;
         }
     }
+}
+
+// The national-insurance premiums of a person insured for part of 2020 scale the first bracket's limit by the
+// insured part of the year on 360 days. The emigrant of 1 July insured January to June, with 40.000 from other
+// work: limit 34.712 x 180 / 360 = 17.356; his premium income 40.000, so the base is the limit; AOW 17,90 % +
+// ANW 0,10 % + Wlz 9,65 % = 27,65 % of 17.356 = 4.798,93 -> 4.798, of which Wlz 1.674,85 -> 1.674.
+TEST_F(AanslagTest, PremiumsOverTheInsuredPartOfTheYear) {
+    migratieaangiften::BouwEmigrantEenJuliMetOverigWerk();
+    ASSERT_EQ(BerekeningsVariant[0], 2);
+    auto I = [](int n) { return T(2, 0, n); };
+    EXPECT_EQ(Periodeblok[0].Dagen1, 180);
+    EXPECT_EQ(Periodeblok[0].DagenTotaal, 180);
+    EXPECT_EQ(I(712), 40000);  // premium income
+    EXPECT_EQ(I(698), 17356);  // limit AOW/ANW
+    EXPECT_EQ(I(699), 17356);  // limit Wlz
+    EXPECT_EQ(I(687), 17356);  // base AOW/ANW
+    EXPECT_EQ(I(675), 17356);  // base Wlz
+    EXPECT_EQ(I(686), 1674);
+    EXPECT_EQ(I(603), 4798);
 }
 
 TEST_F(AanslagTest, BalanceAndQueries) {

@@ -539,7 +539,7 @@ TEST_F(HerberekeningTest, EmigrantDuring2020) {
     EXPECT_EQ(TotaalItem(4, 1001), 12000);
     EXPECT_EQ(PersoonsTekst(0, 10050), "0101-1503");
     EXPECT_EQ(PersoonsTekst(0, 10051), "1603-3112");
-    EXPECT_EQ(T(2, 0, 802), 74);  // the Dutch period's days in the 360-day count
+    EXPECT_EQ(T(2, 0, 802), 75);  // the Dutch period's days in the 360-day count: 30 + 30 + 15
     EXPECT_EQ(T(2, 4, 41), 12000);
     EXPECT_EQ(T(0, 0, 41), 12000);
     EXPECT_EQ(T(2, 0, 444), 12000);
@@ -548,15 +548,15 @@ TEST_F(HerberekeningTest, EmigrantDuring2020) {
     EXPECT_EQ(T(2, 0, 603), 3318);
     EXPECT_EQ(T(2, 0, 625), 4482);
     // General credit 2711 (income below 20711): its tax part 2711 x 9.70 / 37.35 = 704.06 counts for
-    // the Dutch period's 74 of 360 days, 144.72 + 0.999 truncated to 145, its premium parts whole:
-    // 1299.25 + 7.26 + 700.43 = 2006.94 + 0.999, truncated 2007; together 2152.
-    EXPECT_EQ(T(2, 0, 481), 145 + 2007);
+    // the Dutch period's 75 of 360 days, 146.68 + 0.999 truncated to 147, its premium parts whole:
+    // 1299.25 + 7.26 + 700.43 = 2006.94 + 0.999, truncated 2007; together 2154.
+    EXPECT_EQ(T(2, 0, 481), 147 + 2007);
     // Earned-income credit on 12000: 279 + 28.812 % of 2079 = 599.00, rounded up, 600: 879, whole
     // (its day count 806 is the full year).
     EXPECT_EQ(T(2, 0, 482), 879);
-    EXPECT_EQ(T(2, 0, 504), 2152 + 879);
-    EXPECT_EQ(T(2, 0, 658), 4482 - 3031);
-    EXPECT_EQ(W(0, 658), 1451);
+    EXPECT_EQ(T(2, 0, 504), 2154 + 879);
+    EXPECT_EQ(T(2, 0, 658), 4482 - 3033);
+    EXPECT_EQ(W(0, 658), 1449);
     Aanslag(0);
 }
 

@@ -96,19 +96,16 @@ TEST_F(JaartabellenTest, NamedAmountRowFromStrayBytes) {
     EXPECT_EQ(NaamBedragRegels[0][1].Bytes, volgendeVoor.Bytes);
 }
 
+// No rubric feeds the landlord levy's totals 1441 and 1442 (the code table's test shows it): every return's
+// levy is 0, whatever the deferment register left in the block, and its text shows zeros.
 TEST_F(JaartabellenTest, TenTimesTheAverage) {
-    TotaalItem(0, 1441) = 1100;
-    TotaalItem(0, 1442) = 10;
-    BerekenTienMaalGemiddelde(0);
-    EXPECT_EQ(PersoonsItem(0, 6008), 0);
-    EXPECT_EQ(TienMaalTekst[0], "Over som -/- 10x gemiddelde waarde = " + IntMetPunten(0, 10) + " is verschuldigd " +
-                                    IntMetPunten(0, 10));
-    TotaalItem(0, 1442) = 11;
-    BerekenTienMaalGemiddelde(0);
-    EXPECT_EQ(PersoonsItem(0, 6008), 100);
-    EXPECT_EQ(PersoonsItem(0, 6009), 1000);
-    EXPECT_EQ(PersoonsItem(0, 6010), 100);
-    EXPECT_EQ(PersoonsItem(0, 6011), Maal0562Procent(100));
+    for (int p = 0; p <= 1; ++p) {
+        for (int item = 6008; item <= 6011; ++item) PersoonsItem(p, item) = 99;
+        BerekenTienMaalGemiddelde(p);
+        for (int item = 6008; item <= 6011; ++item) EXPECT_EQ(PersoonsItem(p, item), 0) << p << " " << item;
+        EXPECT_EQ(TienMaalTekst[p], "Over som -/- 10x gemiddelde waarde = " + IntMetPunten(0, 10) +
+                                        " is verschuldigd " + IntMetPunten(0, 10));
+    }
 }
 
 TEST_F(JaartabellenTest, CardsOfRubric1110) {

@@ -2,9 +2,10 @@
 // Returns of migrants with personal deductions, entered as the program enters them: the person screen's
 // particulars and its migration fields (form M, emigration or immigration, the date), the card box's cards
 // with the period letters C (the filer's Dutch period) and G (the partner's), the deduction screen's
-// Dutch-period share of the study costs; each recalculated once with RekenAllesDoor. Everyone moves on
-// 1 August 2020 and, but for the two qualifying returns at the end, nobody asks to be treated as a resident
-// taxpayer (code 12079 left empty), so each migrant is computed over the Dutch period ("NLD periode").
+// Dutch-period share of the study costs, the world-income page's rest column; each recalculated once with
+// RekenAllesDoor. Everyone moves on 1 August 2020 and, but for the qualifying returns that say so, nobody asks
+// to be treated as a resident taxpayer (code 12079 left empty), so each migrant is computed over the Dutch
+// period ("NLD periode").
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/tests/Proefaangiften.h"
 #include "calculation/tests/Proefregister.h"
@@ -237,9 +238,21 @@ PROEFAANGIFTE(BouwKwalificerendeEmigrantMetGift, true) {
 // taxpayers: they qualify together and are computed together over the whole year.
 PROEFAANGIFTE(BouwKwalificerendEchtpaarBeideGeemigreerd, true) { PaarBeideGeemigreerd("1", 10000, 5000, true); }
 
-// A couple married all year of whom only the filer left on 1 August 2020 (the partner files the P form):
-// wages 45.000 in the filer's Dutch period and 25.000 of the partner, gifts 1.000 and 400.
-PROEFAANGIFTE(BouwEchtpaarEenGeemigreerd, true) {
+// An immigrant of 1 August 2020 with wages of 27.464 and 1.500 of prescribed medicines in his Dutch period and
+// 1.498 of wages earned abroad before he came, typed on the world-income page (the rest column of "Buitenlands
+// loon tegenw. arbeid": the cell of item 106 in the rest block of his table, which the page binds); he asks to be
+// treated as a resident taxpayer (code 12079 "j") and qualifies: 27.464 of 28.962 is 94 % Dutch.
+PROEFAANGIFTE(BouwKwalificerendeImmigrantMetWereldinkomen, true) {
+    Alleenstaande("i", 27464);
+    PersoonsCode(0, 12079) = "j";
+    K(0, 1, 106) = 1498;
+    proefaangiften::ProefKaart("1430.10", "C", {{3, 1500}}, "Apotheek");
+    RekenAllesDoor();
+}
+
+// A couple married all year of whom only the filer left on 1 August 2020 (the partner files the P form), with
+// wages of 45.000 in the filer's Dutch period and 25.000 of the partner; not recalculated yet.
+inline void EchtpaarEenVertrokken() {
     proefaangiften::NieuweLegeAangifte();
     KaartVulteller = 1;
     AlgemeneCode(11036) = "1";
@@ -248,6 +261,22 @@ PROEFAANGIFTE(BouwEchtpaarEenGeemigreerd, true) {
     PersoonsCode(0, 12080) = "e";
     proefaangiften::ProefKaart("0110.00", "C", {{3, 45000}}, "Werkgever");
     proefaangiften::ProefKaart("0110.00", "E", {{3, 25000}}, "Gemeente");
+}
+
+// That couple: the filer asks to be treated as a resident taxpayer (code 12079 "j"), with 1.500 of prescribed
+// medicines in his Dutch period and 1.498 of wages he earned abroad after leaving, typed on his world-income
+// page as above. Both qualify and are fiscal partners all year: they are computed together.
+PROEFAANGIFTE(BouwKwalificerendeEmigrantMetPartnerInNederland, true) {
+    EchtpaarEenVertrokken();
+    PersoonsCode(0, 12079) = "j";
+    proefaangiften::ProefKaart("1430.10", "C", {{3, 1500}}, "Apotheek");
+    K(0, 1, 106) = 1498;
+    RekenAllesDoor();
+}
+
+// That couple with gifts of 1.000 of the filer and 400 of the partner.
+PROEFAANGIFTE(BouwEchtpaarEenGeemigreerd, true) {
+    EchtpaarEenVertrokken();
     proefaangiften::ProefKaart("1471.00", "C", {{2, 1000}}, "Stichting Goede Doelen");
     proefaangiften::ProefKaart("1471.00", "E", {{2, 400}}, "Dierenasiel");
     RekenAllesDoor();
@@ -291,6 +320,12 @@ PROEFAANGIFTE(BouwEmigrantMetOverigWerkEnLoon, true) {
 
 // An immigrant on 1 April 2020, insured from his arrival, with 50.000 from other work in the Dutch period.
 PROEFAANGIFTE(BouwImmigrantMetOverigWerk, true) { VerzekerdDeelVanHetJaar("i", "01042020", "0104-3112", 50000); }
+
+// An emigrant who left on 1 July 2020, insured January to June, with 40.000 from other work in the Dutch
+// period.
+PROEFAANGIFTE(BouwEmigrantEenJuliMetOverigWerk, true) {
+    VerzekerdDeelVanHetJaar("e", "01072020", "0101-3006", 40000);
+}
 
 // A resident all year with 20.000 from other work.
 PROEFAANGIFTE(BouwIngezeteneMetOverigWerk, true) { VerzekerdDeelVanHetJaar("", "", "", 20000); }

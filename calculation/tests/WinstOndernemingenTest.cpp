@@ -211,7 +211,6 @@ TEST_F(OndernemingenTest, CapitalComparisonOfTwoEnterprises) {
     Kt(0, 1208) = 77;
     Kt(0, 1271) = 1;
     Kt(0, 1272) = 2;
-    Kt(0, 1276) = 3;
     BerekenKapitaalvergelijking(0);
     EXPECT_EQ(P(0, 6369), 3900);
     EXPECT_EQ(P(0, 6273), 150);
@@ -228,7 +227,8 @@ TEST_F(OndernemingenTest, CapitalComparisonOfTwoEnterprises) {
     EXPECT_EQ(KapitaalvergelijkingTekst[0], "Verschil kap.verg./resulatenrek.= E 2300");
     EXPECT_EQ(Kt(0, 1208), 0);
     EXPECT_EQ(Code(0, 12058), "n");
-    EXPECT_EQ(P(0, 6167), 6);
+    // 1 + 2 and total 1276, which no rubric feeds: 3.
+    EXPECT_EQ(P(0, 6167), 3);
 
     // Income and spending: the partner's figures join the filer's.
     PartnerAanwezig = 2;

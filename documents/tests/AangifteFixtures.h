@@ -15,7 +15,9 @@
 //    savings; C for the Belgian pro-rata aid.
 // WSpecificaties, CSpecificaties, MSpecificaties (the "Specificaties"): the box-3 lists of each kind.
 // WerknemerMetWoning, Box2EnBox3, BuitenlandsInkomen (the consistency of every output): P with a home,
-//    with a substantial interest and dividend tax, with foreign income of every list.
+//    with a substantial interest and dividend tax, with foreign income of every list; PMetGift and
+//    KwalificerendeCMetWereldinkomenEnGift (one threshold income everywhere): P with a gift, a qualifying C
+//    person with world income and a gift.
 #include <string_view>
 #include <tuple>
 
@@ -377,6 +379,30 @@ protected:
             huis.Postcode = "29600";
             huis.Plaats = "Marbella";
         }
+        BouwP();
+    }
+
+    // A resident of Belgium on the C form, single, with wages of 40.000 from a Dutch employer, 3.000 of wages
+    // from Belgium typed on his world-income page (the rest column of "Buitenlands loon tegenw. arbeid": item 106
+    // of the rest block of his table) and an ordinary gift of 1.000; he asks to be treated as a resident
+    // taxpayer (code 12079 "j") and qualifies: 40.000 of 43.000 is 93 % Dutch.
+    PROEFAANGIFTE_LID(AangifteFixture, BouwKwalificerendeCMetWereldinkomenEnGift, true) {
+        Persoon(0, "J.", "Jansen", "01021970", "123456782");
+        Kind(0, "c");
+        AlgemeneCode(11036) = "4";
+        Ondertekening();
+        PersoonsTekst(0, 10151) = "BEL";
+        PersoonsTekst(0, 10159) = "0101-3112";
+        PersoonsCode(0, 12077) = "j";
+        PersoonsCode(0, 12079) = "j";
+        Kaart("0110.00", "A", {{3, 40000}, {2, 12000}}, "Transport Nederland BV");
+        Kaart("1471.00", "A", {{2, 1000}}, "Stichting Goede Doelen");
+        K(0, 1, 106) = 3000;
+        RekenAllesDoor();
+    }
+    // The P return of BouwP with an ordinary gift of 1.000.
+    PROEFAANGIFTE_LID(AangifteFixture, BouwPMetGift, true) {
+        Kaart("1471.00", "A", {{2, 1000}}, "Stichting Goede Doelen");
         BouwP();
     }
 

@@ -127,6 +127,28 @@ TEST_F(WereldSpecificatie, PartnerPartByPartnership) {
     EXPECT_TRUE(Met(Kort([] { DrukSpecificatieWereldinkomen(0); }), "Gezamenlijk").empty());
 }
 
+// A qualifying person's thresholds are worked against his threshold income, item 420 where his deductions are
+// computed (a couple's in the joint variant: each person's own), and the form gives that one, his own and his
+// partner's, whatever entry 138 of the pro-rata computation holds: where a couple's box 2 or 3 is divided the two
+// differ. A person who does not qualify but has his world income specified ends that computation in its own
+// entry 138; his thresholds are worked over his Dutch income.
+TEST_F(WereldSpecificatie, TheThresholdIncomeIsTheOneTheThresholdsWereWorkedAgainst) {
+    CPersoon(0);
+    CPersoon(1);
+    IsKwalificerend = {true, true};
+    PartnerStatus = 2;
+    BerekeningsVariant = {1, 1};
+    T(1, 0, 420) = 46000;
+    T(1, 1, 420) = 43400;
+    EXPECT_EQ(Met(Kort([] { DrukSpecificatieWereldinkomen(0); }), "Drempelinkomen"),
+              (std::vector<std::string>{"Drempelinkomen 46.000", "Drempelinkomen partner 43.400"}));
+    IsKwalificerend = {false, false};
+    PartnerStatus = 0;
+    WereldinkomenVlag[0] = true;
+    EXPECT_EQ(Met(Kort([] { DrukSpecificatieWereldinkomen(0); }), "Drempelinkomen"),
+              std::vector<std::string>{"Drempelinkomen 44.700"});
+}
+
 TEST_F(WereldSpecificatie, Box3OfAnMPersonInThreeColumns) {
     IsBuitenlands[0] = IsMBiljet[0] = true;
     IsKwalificerend[0] = true;

@@ -234,6 +234,15 @@ TEST_F(RapportSpecificaties, FurtherDataOfThePair) {
     EXPECT_TRUE(Bevat(r, "Gezamenlijk bedrag betaalde alimentatie 1.200"));
     EXPECT_FALSE(afdrukgolden::Heeft(r, "Gezamenlijk bedrag restant persoonsgebonden aftrek"));
     EXPECT_EQ(r.back(), "Gezamenlijk bedrag betaalde alimentatie 1.200");
+    // The partner's threshold income is hers as her own message and the partner part of his send it (26.720, as
+    // the golden of this return has it), also for a partner on a foreign form: not the entry of her world
+    // computation.
+    EXPECT_TRUE(Bevat(r, "Drempelinkomen partner 26.720"));
+    IsCofMBiljet[1] = true;
+    K(1, 2, 138) = 111;
+    EXPECT_TRUE(Bevat(Als(1, [] { DrukOverigeTeVerzenden(0); }), "Drempelinkomen partner 26.720"));
+    IsCofMBiljet[1] = false;
+    K(1, 2, 138) = 0;
     FiscaalPartnerschap = partnerschap;
 }
 

@@ -9,11 +9,15 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calculation/Dienstnamen.h"
 #include "calculation/Namenkaart.h"
+#include "calculation/Persoonsaftrek.h"
+#include "calculation/tests/MigratieAangiften.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/tests/AangifteFixtures.h"
 #include "jaarstukken/JaarstukBerekening.h"
@@ -21,6 +25,7 @@
 #include "print/tests/AfdrukGolden.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
+#include "xbrl/XbrlInstantieControle.h"
 #include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
 
@@ -153,15 +158,29 @@ std::vector<long long> BedragenNa(const std::vector<std::string>& Regels, std::s
 }
 
 // The values of the element's facts in the declarant's sets (contexts "IDecl", "IDeclDom", "IDeclNed",
-// "IDeclFor"); the elements of the table are totals, outside the sets' rows.
-std::vector<long long> XbrlFeiten(const std::string& Doc, std::string_view Element) {
+// "IDeclFor"), or in the sets of another context prefix ("IPart"); the elements of the table are totals, outside
+// the sets' rows.
+std::vector<long long> XbrlFeiten(const std::string& Doc, std::string_view Element, std::string_view Sets = "IDecl") {
     std::vector<long long> r;
-    const std::string open = "<" + std::string(Element) + " contextRef=\"IDecl";
+    const std::string open = "<" + std::string(Element) + " contextRef=\"" + std::string(Sets);
     for (size_t p = Doc.find(open); p != std::string::npos; p = Doc.find(open, p + 1)) {
         const size_t begin = Doc.find('>', p) + 1;
         const size_t eind = Doc.find('<', begin);
         long long w = 0;
         if (LeesBedrag(Doc.substr(begin, eind - begin), w)) r.push_back(w);
+    }
+    return r;
+}
+
+// The threshold incomes of the report's gift thresholds ("Drempel giften 1% van 45.000 450": 45.000).
+std::vector<long long> GiftenDrempelinkomens(const std::vector<std::string>& Regels) {
+    std::vector<long long> r;
+    for (const std::string& regel : Regels) {
+        const size_t van = regel.find(" van ");
+        if (regel.rfind("Drempel giften ", 0) != 0 || van == std::string::npos) continue;
+        const size_t begin = van + 5;
+        long long w = 0;
+        if (LeesBedrag(regel.substr(begin, regel.find(' ', begin) - begin), w)) r.push_back(w);
     }
     return r;
 }
@@ -249,6 +268,101 @@ protected:
         return getoetst;
     }
 };
+
+// Each person has one threshold income, the one his thresholds were worked against, and every message and
+// printout gives that one: his own message, the partner part of the other person's message, the return form's
+// threshold computation (his own and, on the other's form, as the partner's), the list of what is sent for the
+// partner ("Specificaties"), the report's care-cost and gift thresholds (the pair's, the sum of both persons',
+// where a couple is computed together) and the deduction pages' threshold line. Every message passes the check
+// the send step runs. Worked by hand:
+//  - the qualifying immigrant: his Dutch period's wages 27.464 plus the 1.498 of wages abroad typed on his
+//    world-income page: 28.962 (not the Dutch 27.464 alone);
+//  - the qualifying emigrant and his partner in the Netherlands, computed together: his 45.000 + 1.498 =
+//    46.498, her wages 25.000; the pair's 71.498;
+//  - the emigrant who does not qualify, with wages of 30.000 in the Dutch period and 12.000 after it: his care
+//    costs are worked over the Dutch period, against its 30.000 (threshold 1,65 % = 495), not against the
+//    year's 42.000;
+//  - the qualifying C person: 40.000 from his Dutch employer plus the 3.000 of Belgian wages typed on his
+//    world-income page: 43.000;
+//  - the resident: wages 30.000 + 12.000, a pension of 8.000, and the yield of 80.000 of savings less the
+//    allowance of 30.846: 49.154 in the first bracket, 67 % at 0,07 % (32.933: 23) and 33 % at 5,28 %
+//    (16.221: 856), 879; together 50.879.
+class SamenhangDrempelinkomen;
+struct TDrempelGeval {
+    const char* Naam;
+    void (*Bouw)(SamenhangDrempelinkomen&);
+    std::vector<long long> Drempelinkomen;  // per person
+};
+void PrintTo(const TDrempelGeval& Geval, std::ostream* Uit) { *Uit << Geval.Naam; }
+
+class SamenhangDrempelinkomen : public Samenhang, public ::testing::WithParamInterface<TDrempelGeval> {
+public:
+    static std::vector<TDrempelGeval> Gevallen() {
+        using F = SamenhangDrempelinkomen;
+        return {
+            {"QualifyingImmigrantWithWorldIncome",
+             [](F&) { migratieaangiften::BouwKwalificerendeImmigrantMetWereldinkomen(); }, {28962}},
+            {"QualifyingEmigrantWithAPartnerInTheNetherlands",
+             [](F&) { migratieaangiften::BouwKwalificerendeEmigrantMetPartnerInNederland(); }, {46498, 25000}},
+            {"EmigrantOverHisDutchPeriod", [](F&) { migratieaangiften::BouwEmigrantMetMedicijnenEnBuitenlandsLoon(); },
+             {30000}},
+            {"QualifyingCPersonWithWorldIncome", [](F& f) { f.BouwKwalificerendeCMetWereldinkomenEnGift(); }, {43000}},
+            {"Resident", [](F& f) { f.BouwPMetGift(); }, {50879}},
+        };
+    }
+};
+
+TEST_P(SamenhangDrempelinkomen, EachPersonHasOneThresholdIncomeInEveryMessageAndPrintout) {
+    GetParam().Bouw(*this);
+    const auto& d = GetParam().Drempelinkomen;
+    ASSERT_EQ(d.size(), PartnerAanwezig != 0 ? 2u : 1u);
+    const bool partnerdeel = FiscaalPartnerschapStatus() == 2 || FiscaalPartnerschapStatus() == 3;
+    long long paar = 0;
+    for (long long x : d) paar += x;
+    const auto een = [](long long x) { return std::vector<long long>{x}; };
+    int rapportregels = 0;
+    for (size_t p = 0; p < d.size(); ++p) {
+        SCOPED_TRACE(p == 0 ? "filer" : "partner");
+        const int persoon = static_cast<int>(p);
+        const size_t q = 1 - p;
+        // The messages: his own, and the partner part of the other's.
+        const std::string bericht = Bericht(persoon);
+        EXPECT_EQ(XbrlBerichtAfkeuring(bericht), "");
+        EXPECT_EQ(XbrlFeiten(bericht, "bd-i:IncomeThresholdTaxpayer"), een(d[p]));
+        if (d.size() == 2) {
+            EXPECT_EQ(XbrlFeiten(bericht, "bd-i:IncomeThreshold", "IPart"),
+                      partnerdeel ? een(d[q]) : std::vector<long long>{});
+        }
+        // The return form: a qualifying foreign taxpayer's threshold computation, and his partner's.
+        const auto biljet = Onderdeel(persoon, 4);
+        const bool wereld = IsCofMBiljet[p] && IsKwalificerend[p];
+        EXPECT_EQ(BedragenNa(biljet, "Drempelinkomen"), wereld ? een(d[p]) : std::vector<long long>{});
+        for (long long g : BedragenNa(biljet, "Drempelinkomen partner")) EXPECT_EQ(g, d[q]);
+        for (long long g : BedragenNa(Onderdeel(persoon, 5), "Drempelinkomen partner")) EXPECT_EQ(g, d[q]);
+        // The report: the person's own thresholds, or the pair's computed together.
+        const long long rapport = BerekeningsVariant[p] == 1 ? paar : d[p];
+        const auto rapportlijst = Onderdeel(persoon, 8);
+        for (const auto& gevonden :
+             {BedragenNa(rapportlijst, "Drempelinkomen uitgaven zorgkosten"), GiftenDrempelinkomens(rapportlijst)})
+            for (long long g : gevonden) {
+                EXPECT_EQ(g, rapport);
+                ++rapportregels;
+            }
+    }
+    EXPECT_GE(rapportregels, 1);
+    // The deduction pages' threshold line of a person without a partner: "Drempel e 289 / Drempelinkomen e 28.962".
+    if (d.size() == 1) {
+        const std::string& regel = DrempelTekst1;
+        long long w = 0;
+        EXPECT_NE(regel.find("/ Drempelinkomen "), std::string::npos) << regel;
+        EXPECT_TRUE(LeesBedrag(regel.substr(regel.rfind(' ') + 1), w) && w == d[0]) << regel;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aangiften, SamenhangDrempelinkomen, ::testing::ValuesIn(SamenhangDrempelinkomen::Gevallen()),
+                         [](const ::testing::TestParamInfo<TDrempelGeval>& Info) {
+                             return std::string(Info.param.Naam);
+                         });
 
 TEST_F(Samenhang, WerknemerMetWoningEnSpaargeld) {
     BouwWerknemerMetWoning();

@@ -24,7 +24,6 @@ protected:
         WisPersoonsgegevens();
         PartnerAanwezig = 0;
         ToeslagPartner = false;
-        KgbBriefwaarde = 0;
         BerekeningsVariant = {0, 0};
     }
 };
@@ -115,23 +114,18 @@ TEST_F(Toeslagtoetsen, ChildBudget) {
 }
 
 TEST_F(Toeslagtoetsen, ChildBudgetInTheLetterAndTheRentAllowance) {
+    // The letter's child-budget value is 0 (no step of the assessment sets it): "j" mentions it as "a" does.
     struct Geval {
         bool onderdrukken;
         const char* code;
-        long double briefwaarde;
         bool uitkomst;
     } gevallen[] = {
-        {false, "a", 0, true},  {true, "a", 0, false},    {false, "n", 0, false},  {false, "", 0, false},
-        {false, "j", 0, true},  {false, "j", 0.00009L, true}, {false, "j", 0.0001L, false}, {false, "j", -5, true},
-        {false, "x", 0, false},
+        {false, "a", true}, {true, "a", false}, {false, "n", false}, {false, "", false},
+        {false, "j", true}, {true, "j", false}, {false, "x", false},
     };
-    for (const Geval& g : gevallen) {
-        KgbBriefwaarde = g.briefwaarde;
-        EXPECT_EQ(KindgebondenBudgetVermelden(g.onderdrukken, g.code), g.uitkomst)
-            << g.onderdrukken << g.code << static_cast<double>(g.briefwaarde);
-    }
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(KindgebondenBudgetVermelden(g.onderdrukken, g.code), g.uitkomst) << g.onderdrukken << g.code;
     // The letter asks with the fixed choice "a": the filer only.
-    KgbBriefwaarde = 0;
     EXPECT_TRUE(MoetHuurtoeslagAfdrukken(0, "a"));
     EXPECT_FALSE(MoetHuurtoeslagAfdrukken(1, "a"));
 }

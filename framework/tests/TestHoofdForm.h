@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
@@ -172,6 +173,12 @@ struct TDezeMachine {
     TDezeMachine(const TDezeMachine&) = delete;
     TDezeMachine& operator=(const TDezeMachine&) = delete;
 };
+// A colleague's copy of a folder (a return's folder on the share) under another name, made by cp with the options
+// given: "-a" keeps the files' bits and times, "-al" makes hard links of them.
+inline void KopieerMapAlsCollega(const std::string& Van, const std::string& Naar, const char* Opties) {
+    const std::string Opdracht = std::string("cp ") + Opties + " '" + Van + "' '" + Naar + "'";
+    ASSERT_EQ(std::system(Opdracht.c_str()), 0) << Opdracht;
+}
 // The tag of a copy on another machine ("pc-achterkamer"), which this one cannot look at.
 inline const AnsiString AndereMachineTag =
     "9d1e7c00aa5b4f3e8c2d1b0a99887766:pc-achterkamer:5f0c1a2b-3c4d-4e5f-8a9b-0c1d2e3f4a5b:4242:987654";

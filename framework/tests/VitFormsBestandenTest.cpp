@@ -9,7 +9,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "foundation/ExtFunc.h"
 #include "framework/HoofdFormHooks.h"
@@ -1187,6 +1190,34 @@ TEST_F(Bestanden, AfterAnImproperEndALockWhoseTakerStillRunsIsNotReleased) {
     }
 }
 
+// Settings of an improper end that name the lock's claim but no taker: every version that records a claim
+// records its taker with it, so a claim copied into them (a colleague's, or one of this very copy) is no sign that
+// the last run here left the lock. The return meets the three choices, as any other lock, and "Bestand niet
+// openen" leaves the lock as it was.
+TEST_F(Bestanden, AfterAnImproperEndSettingsThatNameNoTakerAskAsAnyOtherLock) {
+    const AnsiString Klant = Aangifte("klant", 5);
+    for (const AnsiString& Tag : {rt::process::instanceTag(), AndereMachineTag}) {
+        SCOPED_TRACE(Tag);
+        fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+        const AnsiString Id = Tag + " 1797000000000000000 1";
+        ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Klant + "\r\n" + Id + "\r\n"));
+        ASSERT_EQ(LockIdentiteit(Lock(Klant)), Id);
+        SchrijfLokaal("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Klant +
+                      "\r\nHuidig_Lockbestand=" + Id + "\r\n");
+        Keuzes = {0};
+        Keuzevensters.clear();
+        Meldingen.clear();
+        TTestHoofdForm& H = StartNaVorigeRun();
+        EXPECT_TRUE(Getoond("werd niet correct afgesloten."));
+        ASSERT_EQ(Keuzevensters.size(), 1u);
+        EXPECT_EQ(Keuzevensters[0].Titel, "Wat wilt u doen");
+        EXPECT_FALSE(H.LockGehouden());
+        EXPECT_TRUE(HuidigBestand.empty());
+        EXPECT_EQ(Inhoud(Lock(Klant)), Klant + "\r\n" + Id + "\r\n");
+        Stop();
+    }
+}
+
 // In daily use: a colleague takes the return over and saves 77. Our later save refuses with the message that
 // the return was taken over and offers save-as (declined here), so the colleague's change stays; closing leaves
 // the colleague's lock.
@@ -1217,6 +1248,7 @@ TEST_F(Bestanden, ASaveAfterATakeOverRefusesAndTheReleaseLeavesTheColleaguesLock
 //  - a tool that touches the lock's bits (a permission fix-up, a sync or backup tool: chmod to the mode it has),
 //    which moves its change time;
 //  - a tool that sets the lock's read-only flag;
+//  - a tool that writes the lock again with its own bytes, as a new file put in its place (a sync tool);
 // and each road still saves: Shift+F12 saves 8 into "klant", F12 ("Opslaan als") saves it as "nieuw" in the same
 // folder (never refused as a folder replaced), the close answered "Ja" saves it. No message is shown, and no
 // lock is left once the return is closed.
@@ -1225,11 +1257,12 @@ TEST_F(Bestanden, ASaveAfterATakeOverRefusesAndTheReleaseLeavesTheColleaguesLock
 //    offers another name (declined), and "klant" keeps 77 and the colleague's lock; F12 as "nieuw" saves 8
 //    there.
 TEST_F(Bestanden, TheOwnLockIsToldByWhatItHoldsAfterARemountOrATouchAndATakeOverStillRefuses) {
-    enum class Gebeurtenis { Aangekoppeld, Chmod, AlleenLezen, Overgenomen };
+    enum class Gebeurtenis { Aangekoppeld, Chmod, AlleenLezen, Herschreven, Overgenomen };
     enum class Weg { Opslaan, OpslaanAls, SluitenJa };
     const std::pair<Gebeurtenis, const char*> Gebeurtenissen[] = {{Gebeurtenis::Aangekoppeld, "opnieuw aangekoppeld"},
                                                                   {Gebeurtenis::Chmod, "chmod"},
                                                                   {Gebeurtenis::AlleenLezen, "alleen-lezen"},
+                                                                  {Gebeurtenis::Herschreven, "herschreven"},
                                                                   {Gebeurtenis::Overgenomen, "overgenomen"}};
     const std::pair<Weg, const char*> Wegen[] = {
         {Weg::Opslaan, "Shift+F12"}, {Weg::OpslaanAls, "F12"}, {Weg::SluitenJa, "sluiten, Ja"}};
@@ -1264,6 +1297,13 @@ TEST_F(Bestanden, TheOwnLockIsToldByWhatItHoldsAfterARemountOrATouchAndATakeOver
                 case Gebeurtenis::AlleenLezen:
                     ASSERT_TRUE(rt::files::setReadOnly(Lock(Klant), true));
                     break;
+                case Gebeurtenis::Herschreven: {
+                    const AnsiString Eigen = Inhoud(Lock(Klant));
+                    std::ofstream(L + ".tmp", std::ios::binary) << Eigen;
+                    fs::rename(L + ".tmp", L);
+                    ASSERT_EQ(Inhoud(Lock(Klant)), Eigen);
+                    break;
+                }
                 case Gebeurtenis::Overgenomen:
                     fs::remove(L);
                     ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Collega));
@@ -1363,6 +1403,118 @@ TEST_F(Bestanden, AFolderMovedAsideIsNeverWrittenThroughItsNameAndOurLockThereIs
     EXPECT_FALSE(fs::exists(root / "d.oud" / "klant.A21$"));
     EXPECT_FALSE(fs::exists(root / "elders" / "klant.A21$"));
     EXPECT_FALSE(H.HoudtLock(Klant));
+}
+
+// The return's folder moved aside while the return is open here ("d" renamed "d.oud", 8 typed), and a copy put in
+// its place that holds our lock as well, as a colleague's copy of the folder does: a cp -a copy, a link to such a
+// copy, a copy of hard links, or a new folder holding only our lock's bytes. The name then reaches another folder,
+// whatever it holds, and nothing goes into it on any road: Shift+F12 says the return was taken over and offers
+// another name ("Nee"); F12 refuses the return's own name and a sibling in it as a folder replaced (and is then
+// cancelled); the five-minute save fails with the message that it was taken over; the close answered "Ja" refuses
+// as Shift+F12 does. The return stays changed. The close answered "Nee" releases our lock in the folder moved
+// aside, which keeps the return as it was read; the folder in its place stays byte for byte as it was put there,
+// the copy of our lock included.
+TEST_F(Bestanden, AFolderReplacedByACopyThatHoldsOurLockIsNeverWrittenThroughItsName) {
+    enum class Vervanging { Kopie, KoppelingNaarKopie, HardeLinks, AlleenOnzeLock };
+    enum class Weg { Opslaan, OpslaanAls, Automatisch, SluitenJa };
+    const std::pair<Vervanging, const char*> Vervangingen[] = {
+        {Vervanging::Kopie, "cp -a"},
+        {Vervanging::KoppelingNaarKopie, "a link to a cp -a copy"},
+        {Vervanging::HardeLinks, "cp -al"},
+        {Vervanging::AlleenOnzeLock, "a new folder with our lock's bytes"}};
+    const std::pair<Weg, const char*> Wegen[] = {{Weg::Opslaan, "Shift+F12"},
+                                                 {Weg::OpslaanAls, "F12"},
+                                                 {Weg::Automatisch, "the five-minute save"},
+                                                 {Weg::SluitenJa, "closing, Ja"}};
+    const AnsiString Overgenomen =
+        "Dit bestand is overgenomen door een andere gebruiker.\r\nUw wijzigingen kunnen niet in dit bestand worden "
+        "opgeslagen.";
+    // Every entry of a folder (the folder a link names) and what it holds.
+    const auto Stand = [](const fs::path& Map) {
+        std::map<std::string, std::string> S;
+        for (const auto& E : fs::directory_iterator(Map))
+            S[E.path().filename().string()] =
+                E.is_symlink() ? "(koppeling)" : rt::files::readFile(E.path().string()).value_or("(niet leesbaar)");
+        return S;
+    };
+    for (const auto& [V, VNaam] : Vervangingen)
+        for (const auto& [W, WNaam] : Wegen) {
+            SCOPED_TRACE(std::string(VNaam) + " / " + WNaam);
+            const AnsiString Klant = Aangifte("klant", 5);
+            TTestHoofdForm& H = StartEcht();
+            ASSERT_TRUE(H.Leesgegevens(Klant));
+            TypWaarde("8");
+            const AnsiString Claim = Inhoud(Lock(Klant));
+            ASSERT_EQ(Claim, EigenLock(Klant));
+            fs::rename(root / "d", root / "d.oud");
+            switch (V) {
+                case Vervanging::Kopie:
+                    KopieerMapAlsCollega(root / "d.oud", root / "d", "-a");
+                    break;
+                case Vervanging::KoppelingNaarKopie:
+                    KopieerMapAlsCollega(root / "d.oud", root / "kopie", "-a");
+                    fs::create_directory_symlink(root / "kopie", root / "d");
+                    break;
+                case Vervanging::HardeLinks:
+                    KopieerMapAlsCollega(root / "d.oud", root / "d", "-al");
+                    break;
+                case Vervanging::AlleenOnzeLock:
+                    fs::create_directory(root / "d");
+                    ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Claim));
+                    break;
+            }
+            ASSERT_EQ(Inhoud(Lock(Klant)), Claim);
+            const auto Ervoor = Stand(root / "d");
+            EXPECT_TRUE(H.LockOvergenomen(Klant));
+            EXPECT_TRUE(H.MapVervangen(Klant));
+            Meldingen.clear();
+            std::vector<AnsiString> Verwacht;
+            const AnsiString Vervangen = "Het opslaggebied (" + pad(root / "d") +
+                                         "/) is vervangen door een koppeling of een andere map en wordt niet gebruikt";
+            switch (W) {
+                case Weg::Opslaan:
+                    Antwoorden = {mrNo};
+                    Scherm().Grid->setFocus();
+                    Toets(Qt::Key_F12, Qt::ShiftModifier);
+                    Verwacht = {Overgenomen + "\r\n\r\nWilt u uw wijzigingen onder een andere naam opslaan?"};
+                    break;
+                case Weg::OpslaanAls:
+                    Bestandskeuzes = {QString::fromStdString((root / "d" / "klant.A21a").string()),
+                                      QString::fromStdString((root / "d" / "nieuw.A21a").string()), ""};
+                    Scherm().Grid->setFocus();
+                    Toets(Qt::Key_F12);
+                    Verwacht = {Vervangen, Vervangen};
+                    break;
+                case Weg::Automatisch:
+                    H.SetAutomatischOpslaan(true);
+                    EXPECT_FALSE(H.AutomatischOpslaan());
+                    H.SetAutomatischOpslaan(false);
+                    Verwacht = {"Fout bij het opslaan van " + Klant + "\n\r" + Overgenomen};
+                    break;
+                case Weg::SluitenJa:
+                    Antwoorden = {mrYes, mrNo};
+                    EXPECT_FALSE(H.SluitBestand());
+                    Verwacht = {Vraag, Overgenomen + "\r\n\r\nWilt u uw wijzigingen onder een andere naam opslaan?"};
+                    break;
+            }
+            std::vector<AnsiString> Teksten;
+            for (const auto& M : Meldingen) Teksten.push_back(M.Tekst);
+            EXPECT_EQ(Teksten, Verwacht);
+            EXPECT_TRUE(Gewijzigd);
+            EXPECT_EQ(HuidigBestand, Klant);
+            EXPECT_EQ(Stand(root / "d"), Ervoor);
+            // Closed without saving: our lock goes from the folder moved aside; the copy of it stays.
+            Antwoorden = {mrNo};
+            EXPECT_TRUE(H.SluitBestand());
+            EXPECT_FALSE(H.HoudtLock(Klant));
+            EXPECT_EQ(Stand(root / "d"), Ervoor);
+            EXPECT_FALSE(fs::exists(root / "d.oud" / "klant.A21$"));
+            EXPECT_EQ(WaardeIn(pad(root / "d.oud" / "klant")), 5);
+            Stop();
+            fs::remove_all(root / "d");
+            fs::remove_all(root / "d.oud");
+            fs::remove_all(root / "kopie");
+        }
 }
 
 // A save whose caller says what its failure leaves undone (a record of work done elsewhere for this return)

@@ -347,8 +347,8 @@ TEST_F(WereldBerichtTest, EachPartnersMessageCarriesTheOthersWorldIncomeTypedOnT
 //     + foreign wages 500 + box 3 879 = 22,379; 21,146 / 22,379 = 94.49 %, 94 %: qualifies
 // The Dutch set writes the Dutch box-3 benefit 146, the world set the world base 49,154, the world benefit
 // 879 and the foreign wages 500. The declarant's box-1 rows take the cards of both periods (the period
-// sign of an M form): the wages of the Dutch period and the pension of the foreign period; the threshold
-// and aggregate income are the Dutch 21,146.
+// sign of an M form): the wages of the Dutch period and the pension of the foreign period; the aggregate
+// income is the Dutch 21,146, the threshold income the world 22,379 his thresholds are worked against.
 TEST_F(WereldBerichtTest, TheMessageOfAQualifyingMigrantCarriesTheWorldIncomeAndTheBox1RowsOfBothPeriods) {
     BouwM(true);
     TsubfrmAanslagen& S = Toon(16);
@@ -366,7 +366,7 @@ TEST_F(WereldBerichtTest, TheMessageOfAQualifyingMigrantCarriesTheWorldIncomeAnd
                                                     }));
     // The declarant's own context is "IDecl".
     const std::vector<std::string> Box1 = Feiten(B, {"IDecl"});
-    for (const char* F : {"IDecl bd-i:IncomeThresholdTaxpayer 21146", "IDecl bd-i:OverallIncome 21146",
+    for (const char* F : {"IDecl bd-i:IncomeThresholdTaxpayer 22379", "IDecl bd-i:OverallIncome 21146",
                           "IDecl bd-i:PresentWorkEmployerOrBenefitsAgencyName Bakkerij", "IDecl bd-i:PresentWorkWages 12000",
                           "IDecl bd-i:PreviousWorkBenefitsAgencyName Pensioenfonds",
                           "IDecl bd-i:PreviousWorkIncomeAmount 9000"})

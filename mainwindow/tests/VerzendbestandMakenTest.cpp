@@ -31,6 +31,7 @@
 #include "foundation/VitSHFolder.h"
 #include "foundation/VitUtils.h"
 #include "foundation/ui/bbShowVoortGang.h"
+#include "framework/VitDbForms.h"
 #include "mainwindow/VerzendbestandMaken.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/tests/HoofdActiesTest.h"
@@ -263,14 +264,31 @@ struct VerzendTest : HoofdActiesTest {
         return -1;
     }
 
-    // ---- the four ways in which the save after a placed approval fails
+    // ---- the ways in which the save after a placed approval fails
     // The return file made read-only, the disk full, a colleague who took the return over (their lock in place of
     // ours, as "Bestand vrijgeven en openen" leaves it), or the return's folder replaced by a link to a colleague's
-    // copy of it (Kopie), the folder itself moved aside (Eigen).
-    enum Faalweg { AlleenLezen, SchijfVol, DoorCollega, MapIsKoppeling };
+    // copy of it (Kopie), the folder itself moved aside (Eigen). The folder moved aside and replaced by a copy
+    // that holds our lock as well, made once the return was claimed again: a cp -a copy in its place, a link to
+    // one, or a new folder holding only our lock's bytes.
+    enum Faalweg { AlleenLezen, SchijfVol, DoorCollega, MapIsKoppeling, KopieMetLock, KoppelingNaarKopieMetLock,
+                   NieuweMapMetLock };
     fs::path Map() const { return root / "IB2020"; }
     fs::path Eigen() const { return root / "eigen"; }
     fs::path Kopie() const { return root / "buiten" / "IB2020"; }
+    fs::path TweedeKopie() const { return root / "tweede" / "IB2020"; }
+    static bool MetOnzeLock(Faalweg Hoe) {
+        return Hoe == KopieMetLock || Hoe == KoppelingNaarKopieMetLock || Hoe == NieuweMapMetLock;
+    }
+    // Every entry under a folder (the folder a link names) and what it holds.
+    static std::map<std::string, std::string> Stand(const fs::path& Map) {
+        std::map<std::string, std::string> S;
+        for (const auto& E : fs::recursive_directory_iterator(Map))
+            S[fs::relative(E.path(), Map).string()] =
+                E.is_symlink() ? "(koppeling)" : E.is_directory() ? "(map)" : VerzendLees(E.path());
+        return S;
+    }
+    // What the folder put in the return folder's place held when it was put there.
+    std::map<std::string, std::string> Vervangend;
     static constexpr const char* OvergenomenReden =
         "Dit bestand is overgenomen door een andere gebruiker.\r\nUw wijzigingen kunnen niet in dit bestand worden "
         "opgeslagen.";
@@ -285,7 +303,11 @@ struct VerzendTest : HoofdActiesTest {
                 return Bestand + "\r\nEr is onvoldoende ruimte op de schijf.";
             case DoorCollega:
             case MapIsKoppeling:
-                // The lock under the return's name is no longer the one this program made: the return is not its own.
+            case KopieMetLock:
+            case KoppelingNaarKopieMetLock:
+            case NieuweMapMetLock:
+                // The lock under the return's name is no longer the one this program made, or lies in another
+                // folder than the one it was made in: the return is not its own.
                 return OvergenomenReden;
         }
         return {};
@@ -313,6 +335,26 @@ struct VerzendTest : HoofdActiesTest {
                 fs::rename(Map(), Eigen());
                 fs::create_directory_symlink(Kopie(), Map());
                 break;
+            case KopieMetLock:
+            case KoppelingNaarKopieMetLock:
+            case NieuweMapMetLock: {
+                const std::string Lock = VerzendLees(Lockbestand(Aangifte));
+                ASSERT_EQ(Lock, std::string(Aangifte) + "\r\n" + LockIdentiteit(Lockbestand(Aangifte)) + "\r\n");
+                fs::rename(Map(), Eigen());
+                if (Hoe == KopieMetLock) {
+                    KopieerMapAlsCollega(Eigen(), Map(), "-a");
+                } else if (Hoe == KoppelingNaarKopieMetLock) {
+                    fs::create_directories(TweedeKopie().parent_path());
+                    KopieerMapAlsCollega(Eigen(), TweedeKopie(), "-a");
+                    fs::create_directory_symlink(TweedeKopie(), Map());
+                } else {
+                    fs::create_directory(Map());
+                    std::ofstream(Lockbestand(Aangifte), std::ios::binary) << Lock;
+                }
+                ASSERT_EQ(VerzendLees(Lockbestand(Aangifte)), Lock);
+                Vervangend = Stand(Map());
+                break;
+            }
         }
     }
     void Heel(Faalweg Hoe, const AnsiString& Aangifte) {
@@ -327,6 +369,15 @@ struct VerzendTest : HoofdActiesTest {
                 break;
             case MapIsKoppeling:
                 fs::remove(Map());
+                fs::rename(Eigen(), Map());
+                break;
+            case KopieMetLock:
+            case KoppelingNaarKopieMetLock:
+            case NieuweMapMetLock:
+                // Nothing was written in the folder put in the return folder's place.
+                EXPECT_EQ(Stand(Map()), Vervangend);
+                fs::remove_all(Map());
+                fs::remove_all(TweedeKopie().parent_path());
                 fs::rename(Eigen(), Map());
                 break;
         }
@@ -815,13 +866,14 @@ TEST_F(VerzendTest, AnApprovalWhoseSaveFailsAfterPlacingSaysSoAndIsNotPlacedAgai
 }
 
 // After the client's approval placed the messages of a locked return, the save that records the approval and
-// locks the return again fails in one of four ways: the return file was made read-only, the disk is full, a
+// locks the return again fails in one of several ways: the return file was made read-only, the disk is full, a
 // colleague took the return over (their lock in place of ours, as "Bestand vrijgeven en openen" leaves it), or
-// the return's folder was replaced by a link to a copy of it. Every way says it in the save's one failure
-// message: the reason, then that the messages are placed and the approval is not saved. None offers another
-// name (a Yes to such an offer would be given here, with a name to save under), and no return file anywhere
-// holds the approval: each is byte for byte as before the approval. The next approval finds the messages in the
-// sending program's list and asks before placing them again.
+// the return's folder was replaced by a link to a copy of it, or by a copy that holds our lock too (a cp -a copy,
+// a link to one, a new folder with only our lock's bytes), into which nothing is written. Every way says it in
+// the save's one failure message: the reason, then that the messages are placed and the approval is not saved.
+// None offers another name (a Yes to such an offer would be given here, with a name to save under), and no return
+// file anywhere holds the approval: each is byte for byte as before the approval. The next approval finds the
+// messages in the sending program's list and asks before placing them again.
 TEST_F(VerzendTest, EveryFailedSaveOfAPlacedApprovalSaysOnceThatTheApprovalIsNotSaved) {
     TZelHoofdForm& H = AangifteMetLoon();
     Wachten = "j";
@@ -833,9 +885,15 @@ TEST_F(VerzendTest, EveryFailedSaveOfAPlacedApprovalSaysOnceThatTheApprovalIsNot
         }
     } Herstel;
     const AnsiString Aangifte = H.GeefHuidigBestand();
-    const Faalweg Gevallen[] = {AlleenLezen, SchijfVol, DoorCollega, MapIsKoppeling};
-    const char* const Namen[] = {"the return file made read-only", "the disk full", "taken over by a colleague",
-                                 "the folder replaced by a link to a copy"};
+    const Faalweg Gevallen[] = {AlleenLezen, SchijfVol, DoorCollega, MapIsKoppeling, KopieMetLock,
+                                KoppelingNaarKopieMetLock, NieuweMapMetLock};
+    const char* const Namen[] = {"the return file made read-only",
+                                 "the disk full",
+                                 "taken over by a colleague",
+                                 "the folder replaced by a link to a copy",
+                                 "the folder replaced by a cp -a copy with our lock",
+                                 "the folder replaced by a link to a cp -a copy with our lock",
+                                 "the folder replaced by a new folder with our lock's bytes"};
     BreekBijDePlaatsing(Aangifte);
     for (const Faalweg Hoe : Gevallen) {
         SCOPED_TRACE(Namen[Hoe]);
@@ -1025,6 +1083,12 @@ TEST_P(NaMislukteAkkoordopslag, TheProgramClosesAfterSayingOnceWhatStaysUndone) 
             // The copy was made of the return locked, without a lock; nothing was made there through the link.
             EXPECT_FALSE(fs::exists(Kopie() / "Jansen.A21$"));
             break;
+        case KopieMetLock:
+        case KoppelingNaarKopieMetLock:
+        case NieuweMapMetLock:
+            // Our lock went from the folder moved aside; the copy of it stays where it was put.
+            EXPECT_FALSE(fs::exists(Eigen() / "Jansen.A21$"));
+            break;
     }
     StopZel();
     Heel(G.Hoe, Aangifte);
@@ -1046,6 +1110,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"FolderALinkAutosave", VerzendTest::MapIsKoppeling, Sluitwijze::Automatisch},
         {"FolderALinkAskedNo", VerzendTest::MapIsKoppeling, Sluitwijze::NeeOpDeVraag},
         {"FolderALinkAskedYes", VerzendTest::MapIsKoppeling, Sluitwijze::JaOpDeVraag},
+        {"FolderACopyWithOurLockAutosave", VerzendTest::KopieMetLock, Sluitwijze::Automatisch},
+        {"FolderALinkToACopyWithOurLockAskedYes", VerzendTest::KoppelingNaarKopieMetLock, Sluitwijze::JaOpDeVraag},
+        {"FolderNewWithOurLockAskedNo", VerzendTest::NieuweMapMetLock, Sluitwijze::NeeOpDeVraag},
         {"UnlockedTakenOverAutosave", VerzendTest::DoorCollega, Sluitwijze::Automatisch, false},
         {"UnlockedTakenOverAskedNo", VerzendTest::DoorCollega, Sluitwijze::NeeOpDeVraag, false},
         {"UnlockedTakenOverAskedYes", VerzendTest::DoorCollega, Sluitwijze::JaOpDeVraag, false},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calculation/Herberekening.h"
+#include "calculation/Jaartabellen.h"
 #include "framework/DoosBase.h"
 #include "framework/DoosFrame.h"
 #include "framework/VitLabel.h"
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Paren, MigratiePaarTest,
 
 // A single emigrant who asks to be treated as a resident taxpayer, with wages of 30.000 in his Dutch period and
 // no income abroad: the Dutch share of his world income is 100 percent, he qualifies, and the return can be
-// sent; his message carries the ratio as its type takes it (99) and passes the receiver's types.
+// sent; his message carries the ratio as it is (100) and passes the receiver's types.
 TEST_F(VerzendcontroleInvoerTest, AQualifyingEmigrantWhoseIncomeIsAllDutchCanBeSent) {
     Alleenstaande('m');
     Buitenland(0, 'j');
@@ -270,7 +271,7 @@ TEST_F(VerzendcontroleInvoerTest, AQualifyingEmigrantWhoseIncomeIsAllDutchCanBeS
     EXPECT_TRUE(K.Mag) << K.Alles();
     std::string Tekst;
     EXPECT_EQ(Berichtafkeuring(0, &Tekst), "");
-    EXPECT_NE(Tekst.find(">99.00</bd-i:IncomeRatioNetherlandsWorld>"), std::string::npos);
+    EXPECT_NE(Tekst.find(">100.00</bd-i:IncomeRatioNetherlandsWorld>"), std::string::npos);
 }
 
 // A sea-shipping enterprise taxed by tonnage: the ship "Zeemeeuw", the whole year, a share of 1000/1000 and a
@@ -296,6 +297,42 @@ TEST_F(VerzendcontroleInvoerTest, TheTonnageCardsFlagCountryDecidesWhetherTheRet
     std::string Tekst;
     EXPECT_EQ(Berichtafkeuring(0, &Tekst), "");
     EXPECT_NE(Tekst.find(">NLD</bd-i:TravelFlagCountry>"), std::string::npos);
+}
+
+// A parcel of farmland the entrepreneur took to private, typed on the page "0816.50" as the adviser types it
+// (municipality, section and number, date, price 60.000, book value 20.000): the page counts it complete, the
+// check before sending finds nothing in it (its date is kept with the century the message sends), and the
+// message, which passes the send step's check, sends the parcel as a row of its own with the price and the
+// book value. (The enterprise without annual accounts leaves the capital comparison open, which the check
+// reports on its own.)
+TEST_F(VerzendcontroleInvoerTest, AParcelTakenToPrivateIsInTheMessage) {
+    Alleenstaande('w');
+    Scherm(0);
+    Nieuw("Akkerbouw Jansen", "Akkerbouw");
+    TSubFrmDoos& D = AangifteScherm("0816.50");
+    const auto Veld = [&D](const char* Naam) {
+        QWidget* Pagina = D.RubriekPagina("0816.50");
+        return Pagina ? Pagina->findChild<TKolomGrid*>(Naam) : nullptr;
+    };
+    TypIn(Veld("kgGemeente"), 0, 0, "Ede");
+    TypIn(Veld("kgSectie"), 0, 0, "A 123");
+    TypIn(Veld("kgDatum"), 0, 0, "01062020");
+    TypIn(Veld("kgVerkoopprijs"), 0, 0, "60000");
+    TypIn(Veld("kgBoekwaarde"), 0, 0, "20000");
+    EXPECT_EQ(cTotS(0, 1207), 1);
+
+    EXPECT_EQ(LeesNaamBedragRegel(Percelenlijst[0][0]).Tekst[3], "01062020");
+    const TVerzendKeuze K = Verzenddialoog();
+    for (const std::string& B : K.Bevindingen) EXPECT_EQ(B.find("WithdrawalDate"), std::string::npos) << B;
+    std::string Tekst;
+    EXPECT_EQ(Berichtafkeuring(0, &Tekst), "");
+    const std::size_t Rij = Tekst.find("<bd-t:AgriculturalLandPrivateWithdrawalSpecification>");
+    ASSERT_NE(Rij, std::string::npos);
+    const std::string Perceel = Tekst.substr(Rij, Tekst.find("</bd-t:AgriculturalLandPrivateWithdrawalSpecification>", Rij) - Rij);
+    for (const char* Feit : {">Ede</bd-i:LandRegistryDetailsMunicipality>", ">A 123</bd-i:LandRegistryDetailsSectionNumber>",
+                             ">2020-06-01</bd-i:WithdrawalDate>", ">60000</bd-i:WithdrawingDueToTransferLandToPrivateAmount>",
+                             ">20000</bd-i:PlotOfLandBookValue>"})
+        EXPECT_NE(Perceel.find(Feit), std::string::npos) << Feit << "\n" << Perceel;
 }
 
 // The card boxes head their columns as the check before sending names them: the tonnage card's country, the

@@ -92,12 +92,21 @@ struct AangifteTest : ZelHoofdFormTest {
 
 TEST_F(AangifteTest, RecoveryYesReplacesTheCrashLockReadsTheReturnAndReleasesTheBsns) {
     const AnsiString Naam = SchrijfAangifte("IB2020", "Jansen", "Jansen", "123456782");
-    // The lock the crashed run left: the return's line and that run's claim, and the claim in the settings.
-    const AnsiString Crash = "een-machine:pc-balie:opstart-1:12:34 1797000000000000000 1";
+    // The crashed run: a copy of the program on this machine, which has ended.
+    const pid_t Pid = ::fork();
+    if (Pid == 0) {
+        for (;;) ::pause();
+    }
+    ASSERT_GT(Pid, 0);
+    const AnsiString Houder = rt::process::instanceTag(Pid);
+    ::kill(Pid, SIGKILL);
+    ::waitpid(Pid, nullptr, 0);
+    // The lock it left: the return's line and its claim; the claim and its taker in the settings.
+    const AnsiString Crash = Houder + " 1797000000000000000 1";
     schrijf(Lockbestand(Naam), Naam + "\r\n" + Crash + "\r\n");
     ASSERT_EQ(LockIdentiteit(Lockbestand(Naam)), Crash);
     MetUitstelregister("[ZelWin2021Classic]\r\nCorrect_afgesloten=0\r\nHuidige_Bestand=" + Naam +
-                       "\r\nHuidig_Lockbestand=" + Crash + "\r\n");
+                       "\r\nHuidig_Lockbestand=" + Crash + "\r\nHuidig_Lockhouder=" + Houder + "\r\n");
     Antwoorden = {mrOk, mrYes};
     TZelHoofdForm& H = StartZel();
     EXPECT_NE(LockIdentiteit(Lockbestand(Naam)), Crash);

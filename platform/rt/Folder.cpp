@@ -306,4 +306,21 @@ int Folder::openSelf() const {
     return fd;
 }
 
+bool Folder::isAt(std::string_view path, std::string_view witness) const {
+    struct stat held {};
+    if (fd_ < 0 || ::fstat(fd_, &held) != 0) return false;
+    AnsiString folder(path.empty() ? std::string_view(".") : path);
+    if (folder.back() != '/') folder += '/';
+    // "." after the name, so that a link in the folder's place is followed to the folder it names.
+    const std::optional<FileIdentity> there = fileIdentity(folder + ".");
+    if (!there || there->inode != static_cast<uint64_t>(held.st_ino)) return false;
+    if (there->device == static_cast<uint64_t>(held.st_dev)) return true;
+    std::string u;
+    struct stat own {};
+    if (!plainUtf8(witness, u) || ::fstatat(fd_, u.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(own.st_mode))
+        return false;
+    const std::optional<FileIdentity> seen = fileIdentity(folder + AnsiString(witness));
+    return seen && seen->inode == static_cast<uint64_t>(own.st_ino);
+}
+
 }  // namespace rt::files

@@ -77,6 +77,13 @@ public:
     bool createFolder(std::string_view name) const;
     // A new descriptor of the folder itself that can list, flush and lock it; -1 on failure.
     int openSelf() const;
+    // Whether the folder that path names now (links on the way followed) is this very folder, told by what a copy
+    // cannot carry: its inode on its file system, and its device. A share mounted again reports the same files
+    // under another device number: then the witness, a file that lies in this folder (a lock made in it), must be
+    // the same file through this folder and through the path too, as no copy of the folder on another file
+    // system has both inodes. A copy of the folder (hard links and all), a link to one or a new folder put in its
+    // place is another folder, whatever it holds; so is one that cannot be looked at.
+    bool isAt(std::string_view path, std::string_view witness) const;
     // A name's full path for messages and for the routines that take one (UTF-8 or Windows-1252).
     AnsiString pathOf(std::string_view name) const { return path_ + AnsiString(name); }
 

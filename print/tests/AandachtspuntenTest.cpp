@@ -100,8 +100,6 @@ protected:
         T(1, 0, 424) = T(1, 2, 424) = 1000;
         T(1, 0, 109) = 45000, T(1, 1, 109) = 20000;
         T(1, 2, 410) = 6000, T(1, 2, 411) = 9000;
-        // 12 let dwellings.
-        TotaalItem(0, 1441) = 2400000, TotaalItem(0, 1442) = 12;
         // Allowances entered on the assessment screen.
         AlgemeneCode(11019) = "n";
         AlgemeneCode(11005) = "w";

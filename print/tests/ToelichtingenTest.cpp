@@ -271,33 +271,15 @@ TEST_F(ToelichtingenTest, TheCompensationBlockClosesWithARuleOrABlankLine) {
     EXPECT_EQ(met.size(), zonder.size() + 1);
 }
 
-// The landlord levy: 10 dwellings or fewer print zeros; 11 dwellings worth 1100 give an average of 100,
-// ten times 1000 and a difference of 100 (the levy on it, 0.562%, is 0). Nothing without a WOZ value, not
-// even the heading.
+// The landlord levy: no rubric feeds its totals (1441 the WOZ value of the let dwellings, 1442 their number), so
+// no return has a WOZ value and the block prints nothing, not even the heading, for either person; the levy
+// computation does not run, and what the deferment register left in the person's block stays.
 TEST_F(ToelichtingenTest, TheLandlordLevy) {
-    struct Geval {
-        Int32 Waarde, Aantal;
-        const char *Gemiddeld, *Tienmaal, *Verschil;
-    } gevallen[] = {{5000, 10, "0", "0", "0"}, {1100, 11, "100", "1.000", "100"}, {0, 11, "", "", ""}};
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.Aantal);
-        TotaalItem(0, 1441) = g.Waarde;
-        TotaalItem(0, 1442) = g.Aantal;
-        PersoonsItem(0, 6008) = 99;  // the levy computation clears what the deferment register left
-        const auto regels = AfgedruktTekst([] { DrukVerhuurderheffing(0); });
-        if (g.Waarde == 0) {
-            EXPECT_TRUE(regels.empty());
-            continue;
-        }
-        // The block stands under its heading as the other explanation blocks do.
-        ASSERT_GE(regels.size(), 3u);
-        EXPECT_EQ(regels[0], "Berekening verhuurdersheffing");
-        EXPECT_EQ(regels[1], "");
-        EXPECT_EQ(regels[2], "Aantal woningen     " + std::to_string(g.Aantal));
-        EXPECT_EQ(Waarde(regels, "Gemiddelde WOZ-waarde"), g.Gemiddeld);
-        EXPECT_EQ(Waarde(regels, "10 x gemiddelde WOZ-waarde"), g.Tienmaal);
-        EXPECT_EQ(Waarde(regels, "Verschil"), g.Verschil);
-        EXPECT_EQ(Waarde(regels, "Verschuldigde verhuurdersheffing"), "0");
+    for (int p = 0; p <= 1; ++p) {
+        SCOPED_TRACE(p);
+        PersoonsItem(p, 6008) = 99;
+        EXPECT_TRUE(AfgedruktTekst([p] { DrukVerhuurderheffing(p); }).empty());
+        EXPECT_EQ(PersoonsItem(p, 6008), 99);
     }
 }
 

@@ -229,6 +229,14 @@ TEST_F(CodeTabelTest, SlotsAndOrder) {
     EXPECT_EQ(CodeAantal, 189);
 }
 
+// The totals that the landlord levy reads (1441 the WOZ value of the let dwellings, 1442 their number) and the
+// third private amount of the capital comparison (1276): no rubric feeds them, so they stay 0 in every return.
+TEST_F(CodeTabelTest, NoRubricFeedsTheTotalsOfTheLandlordLevyNorTotal1276) {
+    for (int i = 1; i <= CodeAantal; ++i)
+        for (const auto item : CodeOp(i).Items)
+            EXPECT_TRUE(item != 1441 && item != 1442 && item != 1276) << CodeOp(i).Code << " feeds " << item;
+}
+
 TEST_F(CodeTabelTest, FixedPages) {
     const std::pair<const char*, int> paginas[] = {
         {"0100.00", 102}, {"0105.00", 121}, {"0200.00", 101}, {"0300.00", 132}, {"0500.00", 111}, {"0600.00", 114},

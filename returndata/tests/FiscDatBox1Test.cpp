@@ -112,10 +112,10 @@ TEST(FiscDatBox1, BelastingEnPremie) {
         // Whole year: 30000 x 27.65% = 8295; the maximum 34712 x 27.65% = 9597.868; Wlz 30000 x 9.65%.
         {"heel jaar", 30000, 0, 50, 50, 0, 0, 0, "", "0101-3112", "0101-3112", 360, 360, 360, 360,
          {8295, 9597, 2895, 30000, 30000, 34712, 34712, 30000, 30000, 17.9, 0.1, 9.65}},
-        // State-pension month 4, reference date 30-06-2020: 3 x 30 / 179 days (30/360 from 1 January),
-        // AOW 17.9 x 90/179 = 9.00%; 30000 x 18.75% = 5625; 34712 x 18.75% = 6508.5.
+        // State-pension month 4, reference date 30-06-2020: 3 x 30 / 180 days (30/360 from 1 January, both days
+        // included), AOW 17.9 x 90/180 = 8.95%; 30000 x 18.70% = 5610; 34712 x 18.70% = 6491.144.
         {"aow maand 4", 30000, 0, 65, 64, 4, 0, 0, "30062020", "", "", 0, 0, 0, 0,
-         {5625, 6508, 2895, 30000, 30000, 34712, 34712, 30000, 30000, 9.0, 0.1, 9.65}},
+         {5610, 6491, 2895, 30000, 30000, 34712, 34712, 30000, 30000, 8.95, 0.1, 9.65}},
         // Month 7 with a reference date in 2020 at year end: 6 x 30 / 360 = 0.5, AOW 8.95%; 18.7%.
         {"aow maand 7", 30000, 0, 65, 64, 7, 0, 0, "31122020", "", "", 0, 0, 0, 0,
          {5610, 6491, 2895, 30000, 30000, 34712, 34712, 30000, 30000, 8.95, 0.1, 9.65}},
@@ -127,15 +127,15 @@ TEST(FiscDatBox1, BelastingEnPremie) {
          {2925, 3384, 2895, 30000, 30000, 34712, 34712, 30000, 30000, 0.0, 0.1, 9.65}},
         {"boven aow", 30000, 0, 66, 65, 0, 0, 0, "", "", "", 0, 0, 0, 0,
          {2925, 3384, 2895, 30000, 30000, 34712, 34712, 30000, 30000, 0.0, 0.1, 9.65}},
-        // Part of the year: limit 34712 x 179/360 = 17259.58; premium income 40000 - 5000;
-        // maximum = result = 17259 x 18% + 17259 x 9.65% = 4772.1135; Wlz 1665.4935.
+        // Part of the year, January to June: limit 34712 x 180/360 = 17356; premium income 40000 - 5000;
+        // maximum = result = 17356 x 18% + 17356 x 9.65% = 3124.08 + 1674.854 = 4798.934; Wlz 1674.854.
         {"deel jaar", 40000, 5000, 50, 50, 0, 2, 2, "", "0101-3006", "0101-3006", 180, 180, 180, 180,
-         {4772, 4772, 1665, 35000, 35000, 17259, 17259, 17259, 17259, 17.9, 0.1, 9.65}},
+         {4798, 4798, 1674, 35000, 35000, 17356, 17356, 17356, 17356, 17.9, 0.1, 9.65}},
         // Part of the year with days insured: AOW 90/180 (state-pension age), ANW 120/180 -> 0.06%,
-        // Wlz 150/180 -> 8.04%. Result 15000 x 9.01% + 15000 x 8.04% = 2557.5; maximum over 17259:
-        // 1555.0359 + 1387.6236.
+        // Wlz 150/180 -> 8.04%. Result 15000 x 9.01% + 15000 x 8.04% = 2557.5; maximum over 17356:
+        // 1563.7756 + 1395.4224 = 2959.198.
         {"deel jaar dagen", 15000, 0, 65, 64, 7, 2, 2, "31122020", "0101-3006", "0101-3006", 90, 120, 150, 180,
-         {2557, 2942, 1206, 15000, 15000, 17259, 17259, 15000, 15000, 8.95, 0.06, 8.04}},
+         {2557, 2959, 1206, 15000, 15000, 17356, 17356, 15000, 15000, 8.95, 0.06, 8.04}},
         {"geen premie", 30000, 0, 50, 50, 0, 1, 1, "", "", "", 0, 0, 0, 360,
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 17.9, 0.1, 9.65}},
         // No AOW/ANW premium, Wlz for the whole year: 30000 x 9.65%; maximum 34712 x 9.65% = 3349.708.
@@ -171,9 +171,12 @@ TEST(FiscDatBox1, AowJaarfractie) {
     EXPECT_EQ(AowJaarfractie(64, 0, ""), 1);
     EXPECT_EQ(AowJaarfractie(65, 0, ""), 0);
     EXPECT_EQ(AowJaarfractie(64, 7, "01012019"), 0.5L);
-    EXPECT_NEAR(static_cast<double>(AowJaarfractie(64, 4, "30062020")), 90.0 / 179.0, 1e-15);
-    // A reference date of 1 January counts 0 days: 360 instead.
-    EXPECT_EQ(AowJaarfractie(64, 4, "01012020"), 90.0L / 360);
+    // Three months before the state-pension month of the 180 days to 30 June.
+    EXPECT_EQ(AowJaarfractie(64, 4, "30062020"), 0.5L);
+    // A reference date of 1 January counts that one day, which lies before the state-pension month: 1.
+    EXPECT_EQ(AowJaarfractie(64, 4, "01012020"), 1);
+    // A reference date that is no date of 2020 counts no days: 360 instead.
+    EXPECT_EQ(AowJaarfractie(64, 4, "31022020"), 90.0L / 360);
     // The fraction is at most 1.
     EXPECT_EQ(AowJaarfractie(64, 12, "15022020"), 1);
 }

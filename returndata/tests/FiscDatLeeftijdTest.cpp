@@ -1,6 +1,8 @@
 // Ages, the state-pension age, periods, the study grant and the annual-premium room of 2020.
 #include <gtest/gtest.h>
 
+#include "foundation/Datums.h"
+#include "foundation/Getallen.h"
 #include "platform/rt/Exceptions.h"
 #include "returndata/FiscDat.h"
 
@@ -108,18 +110,56 @@ TEST(FiscDatLeeftijd, MaandEnLeeftijdTekst) {
     EXPECT_EQ(t, "");
 }
 
+// The 30/360 count of a period: both days included, every month 30 days. An end on its month's last day (the
+// 31st, February's 29th in 2020 and 28th in 2021) counts as the 30th; a begin on the 31st counts no day of its
+// month; so whole months count 30 days each and the two parts of a year split at any day count 360.
 TEST(FiscDatLeeftijd, Perioden) {
-    EXPECT_EQ(DagenInPeriode("0101-3112"), 360);
-    EXPECT_EQ(DagenInPeriode("01013112"), 360);
-    EXPECT_EQ(DagenInPeriode("0107-3106"), 0);
-    EXPECT_EQ(DagenInPeriode("0101-3006"), 179);
-    EXPECT_EQ(DagenInPeriode("1503-1503"), 0);
-    EXPECT_EQ(DagenInPeriode("0101-311"), 0);
+    struct Geval {
+        const char* periode;
+        Int32 jaar, dagen;
+    } gevallen[] = {
+        {"0101-3112", 2020, 360}, {"01013112", 2020, 360},  // the whole year, with or without the dash
+        {"0101-3006", 2020, 180}, {"0107-3112", 2020, 180},  // the two halves: 6 x 30
+        {"0101-3101", 2020, 30},  {"0101-3001", 2020, 30},   // January to its end, or to the 30th
+        {"3101-3112", 2020, 330}, {"0102-3112", 2020, 330},  // from the 31st: January counts no day
+        {"0101-2902", 2020, 60},  {"0101-2802", 2020, 58},   // February ends on the 29th in 2020
+        {"2902-3112", 2020, 302}, {"0103-3112", 2020, 300},  // 29 February stands for its 29th and 30th
+        {"0101-2802", 2021, 60},  {"0103-3112", 2021, 300},  // February ends on the 28th in 2021
+        {"1503-3103", 2020, 16},  {"1503-1503", 2020, 1},    // 15 to 30 March; one day
+        {"3101-3101", 2020, 0},   {"0107-3106", 2020, 0},    // the 31st alone; an end before the begin
+        {"0101-311", 2020, 0},    {"0101-3102", 2020, 0},    // seven digits; no 31 February
+        {"0001-3112", 2020, 0},   {"0101-0113", 2020, 0},    // no day 0, no month 13
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(DagenInPeriodeVanJaar(g.periode, g.jaar), g.dagen) << g.periode << " " << g.jaar;
+    EXPECT_EQ(DagenInPeriode("0101-3006"), 180);
+    EXPECT_EQ(DagenInPeriode("0101-2802"), 58);
+
+    // A year split at any day: the days up to and including it and the days after it make 360.
+    for (Int32 jaar : {2020, 2021}) {
+        AnsiString dag = "0101" + IntNaarStr(jaar);
+        for (int n = 1; n < DagenInJaar(IntNaarStr(jaar)); ++n) {
+            const AnsiString volgende = VolgendeDag(dag);
+            const Int32 tot = DagenInPeriodeVanJaar("0101-" + dag.substr(0, 4), jaar);
+            const Int32 na = DagenInPeriodeVanJaar(volgende.substr(0, 4) + "-3112", jaar);
+            EXPECT_EQ(tot + na, 360) << dag;
+            dag = volgende;
+        }
+    }
 
     EXPECT_EQ(JaarfractiePeriode(""), 0.0);
     EXPECT_EQ(JaarfractiePeriode("0101-3112"), 1.0);
-    EXPECT_EQ(JaarfractiePeriode("0101-3006"), 179 / 360.0);
+    EXPECT_EQ(JaarfractiePeriode("0101-3006"), 0.5);
     EXPECT_EQ(JaarfractiePeriode("0107-3112"), 0.5);
+    EXPECT_EQ(JaarfractiePeriodeVanJaar("0101-2802", 2021), 60 / 360.0);
+
+    // The days before a month: from 1 January to the last day of the month before it.
+    EXPECT_EQ(PeriodeVoorMaand(7, 2020), "0101-3006");
+    EXPECT_EQ(PeriodeVoorMaand(3, 2020), "0101-2902");
+    EXPECT_EQ(PeriodeVoorMaand(3, 2021), "0101-2802");
+    EXPECT_EQ(PeriodeVoorMaand(2, 2020), "0101-3101");
+    EXPECT_EQ(PeriodeVoorMaand(1, 2020), "");
+    EXPECT_EQ(PeriodeVoorMaand(13, 2020), "");
 
     EXPECT_EQ(DagenVanPeriode2020("0101-3112"), 366);
     EXPECT_EQ(DagenVanPeriode2020("0103-3103"), 31);

@@ -106,6 +106,8 @@ TEST(FiscDatV, PremiumsWholeAndPartialYear) {
     EXPECT_EQ(AowFractie2021(65, 7, ""), 0);
     EXPECT_EQ(AowFractie2021(63, 7, ""), 1);
     EXPECT_EQ(DagenVoorAowMaand(360, 64, 7, "0101-3112"), 180);
+    EXPECT_EQ(DagenVoorAowMaand(360, 64, 3, "0101-3112"), 60);  // February of 2021 ends on the 28th
+    EXPECT_EQ(DagenVoorAowMaand(360, 64, 7, "0107-3112"), 0);   // a period from the month itself
     EXPECT_EQ(DagenVoorAowMaand(360, 65, 7, "0101-3112"), 0);
     EXPECT_EQ(DagenVoorAowMaand(200, 63, 7, "0101-3112"), 200);
     EXPECT_EQ(DagenVoorAowMaand(100, 64, 3, "0104-3112"), 0);  // no overlap

@@ -356,6 +356,30 @@ TEST_F(VerzendcontroleCatalogusTest, EveryFindingOnTheQuietCouple) {
     }
 }
 
+// The days of the periods of qualification are counted as the recalculation counts the days of item 802: the
+// whole year typed as two periods, split at the end of January, of February or of June, makes 360 days, no
+// more than the year's 360, and the check finds nothing.
+TEST_F(VerzendcontroleCatalogusTest, TheYearTypedAsTwoPeriodsOfQualificationIsNoMoreThanTheYear) {
+    const std::string Melding = "Aangever - Correcte periode kwalificeren/non-discriminatie?";
+    for (const auto& [Eerste, Tweede] : {std::pair{"0101-3001", "3101-3112"}, std::pair{"0101-2802", "2902-3112"},
+                                         std::pair{"0101-3006", "0107-3112"}}) {
+        SCOPED_TRACE(Eerste);
+        SituatieTest::SetUp();
+        Stel();
+        Bron.Vandaag = "15032021";
+        Toc = TTestToc();
+        Buitenlander(0);
+        Code(0, 12077) = "j";
+        Tekst(0, 10015) = "0101-3112";
+        Tekst(0, 10159) = Eerste;
+        Tekst(0, 10160) = Tweede;
+        Herbereken();
+        V(0, 802, 360);
+        Controleer(false);
+        EXPECT_EQ(Aantal(Melding), 0) << Alles();
+    }
+}
+
 // The divorce request is asked of a married couple only: a cohabiting couple who are fiscal partners (the
 // conditions met) and whose answer "j" was left from the married situation chosen before, with no date, is not
 // asked for the date the screen no longer shows.

@@ -190,6 +190,11 @@ TEST_F(VerzendcontroleInkomenTest, EveryFindingOnTheQuietCouple) {
          VinkA + "Landcode (XYZ) bij 4110.00 niet OK. Landcode van drie letters, bijvoorbeeld DEU"},
         {"36 partner", [](VI&) { Kaart("3805.00", "E", 1, 100).VeldA = "XXX"; }, VinkNiets, 9, 1, "3805.00", "",
          VinkE + "Landcode (XXX) bij 3805.00 niet OK (XXX is digitaal niet toegestaan)"},
+        // A typed country is shown as the message writes a typed text: control bytes, NUL included, dropped.
+        {"36 control bytes", [](VI&) { Kaart("3120.00", "A", 1, 100).VeldA = std::string("\x01\x02\x03", 3); },
+         VinkNiets, 9, 0, "3120.00", "", VinkA + "Landcode () bij 3120.00 niet OK"},
+        {"36 NUL", [](VI&) { Kaart("4110.00", "E", 1, 100).TekstB = std::string("D\0U", 3); }, VinkNiets, 9, 1,
+         "4110.00", "", VinkE + "Landcode (DU) bij 4110.00 niet OK. Landcode van drie letters, bijvoorbeeld DEU"},
         // Shares and bonds: the refusal says what is asked, as the country column's tool tip does.
         {"36 shares", [](VI&) { Kaart("3024.00", "A", 1, 100).TekstB = "NL"; }, VinkNiets, 9, 0, "3024.00", "",
          VinkA + "Landcode (NL) bij 3024.00 niet OK. Landcode van drie letters, bijvoorbeeld DEU; leeg of NLD voor "
@@ -850,6 +855,14 @@ TEST_F(VerzendcontroleInkomenTest, EveryEnterpriseFindingOnTheQuietCouple) {
         // Sea shipping.
         {"Z land", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.TekstB = "xyz"; },
          [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "", VinkA + "Winst zeescheepvaart: Landcode scheepsvlag (XYZ) niet correct"},
+        {"Z land NUL",
+         [](VI&) {
+             TKaart& K = Kaart("0941.00", "A", 3, 5);
+             K.Omschrijving = "Zeemeeuw";
+             K.TekstB = std::string("D\0U", 3);
+         },
+         [](VI&) { Tot(0, 1423, 1); }, false, 9, 0, Zee, "",
+         VinkA + "Winst zeescheepvaart: Landcode scheepsvlag (DU) niet correct"},
         {"Z naam", VinkNiets, [](VI&) { Kaart("0941.00", "E", 3, 5).TekstB = "NLD"; Tot(1, 1423, 1); }, false, 9, 1,
          Zee, "", VinkE + "Winst zeescheepvaart: Naam schip niet ingevuld"},
         {"Z tonnage", [](VI&) { TKaart& K = Kaart("0941.00", "A", 3, 5); K.Omschrijving = "Zeemeeuw"; K.TekstB = "NLD"; },

@@ -319,10 +319,13 @@ Uitvoer Genereer(const Invoerbestand& typesIn, const std::vector<Invoerbestand>&
             if (schrijver == "jn") x.type = "booleanItemType";
             else if (schrijver == "date") x.type = "dateItemType";
             else if (schrijver == "perc") x.type = "perc3_2ItemType";
-            // A percentage written with decimals runs up to 100.00 (a share in a right); a ratio or a rate
-            // stays below 100.
+            // A percentage written with decimals runs up to 100.00 (a share in a right). An income ratio (the
+            // Dutch share of the world income) is 100 for every person whose income is all Dutch, and the
+            // partner's set writes the same element whole: a plain decimal. A rate stays below 100.
             else if (schrijver == "decimal")
-                x.type = eindigtOp(lokaal, "Percentage") ? "perc3_2ItemType" : "perc2_3VItemType";
+                x.type = eindigtOp(lokaal, "Percentage")  ? "perc3_2ItemType"
+                         : begintMet(lokaal, "IncomeRatio") ? "decimalItemType"
+                                                            : "perc2_3VItemType";
             else if (schrijver == "text") x.type = x.naam == "nl-cd:PostalCodeNL" ? "nlzipItemType" : "stringItemType";
             else {
                 bool geheel = false;

@@ -559,15 +559,14 @@ TEST_F(IDeclDJTest, ACoupleOverOneDutchPeriodSendsThePairsTotalBesideEachPart) {
 
 // The qualifying couple who both left, all of whose income lies in the Netherlands (the foreign periods'
 // wages come from the same Dutch employers): the Dutch share of each and of the pair is 100 percent
-// (item 136: PercentageVan(x, x) = 100), which the ratios' type, at most two integer digits, cannot take. Each
-// goes as the largest whole percentage it can: 99, written by the decimal writer as 99.00.
-TEST_F(IDeclDJTest, AllOfTheIncomeInTheNetherlandsGoesAsTheLargestRatioTheTypeTakes) {
+// (item 136: PercentageVan(x, x) = 100), and each ratio goes as it is, written by the decimal writer as 100.00.
+TEST_F(IDeclDJTest, AllOfTheIncomeInTheNetherlandsGoesAsAHundredPercent) {
     migratieaangiften::BouwKwalificerendEchtpaarBeideGeemigreerd();
     for (int p = 0; p <= 1; ++p) {
         ASSERT_EQ(Periodegegevens(p, 136), 100) << p;
         ASSERT_TRUE(Maak(p).Fill()) << p;
         EXPECT_EQ(Alleen({"IncomeRatioNetherlandsWorld", "IncomeRatioJoinedNetherlandsWorld"}),
-                  (std::vector<std::string>{"IncomeRatioNetherlandsWorld=99.00", "IncomeRatioJoinedNetherlandsWorld=99.00"}))
+                  (std::vector<std::string>{"IncomeRatioNetherlandsWorld=100.00", "IncomeRatioJoinedNetherlandsWorld=100.00"}))
             << p;
     }
 }

@@ -74,20 +74,21 @@ TEST_F(IPartDJTest, PartnerschapBepaaltDrempelsStudiekostenEnVerhouding) {
                                         "bd-i:TrainingExpensesTotal 750"}));
 }
 
-// A partner all of whose income lies in the Netherlands: 100 percent, which the ratio's type (at most two
-// integer digits) cannot take, goes as 99; 95 goes as it is.
-TEST_F(IPartDJTest, AllOfThePartnersIncomeInTheNetherlandsGoesAsTheLargestRatioTheTypeTakes) {
+// A partner all of whose income lies in the Netherlands: 100 percent goes as it is, as 95 does.
+TEST_F(IPartDJTest, AllOfThePartnersIncomeInTheNetherlandsGoesAsAHundredPercent) {
     BouwPartners();
     IsCofMBiljet[0] = true;
     IsKwalificerend[0] = true;
     PartnerStatus = 1;
-    for (const auto& [Aandeel, Feit] : {std::pair{100, "99"}, std::pair{95, "95"}}) {
+    for (const auto& [Aandeel, Feit] : {std::pair{100, "100"}, std::pair{95, "95"}}) {
         K(1, 2, 136) = Aandeel;
         EXPECT_EQ(Met(Feiten(), "IncomeRatioNetherlandsWorld"),
                   std::vector<std::string>{std::string("bd-i:IncomeRatioNetherlandsWorld ") + Feit});
     }
 }
 
+// The parts of a C or M partner's threshold income come from her short table; the threshold income itself is
+// her own whatever her form (the one her own message sends), not the short table's world entry 138.
 TEST_F(IPartDJTest, CofMPartnerUitDeKorteTabel) {
     BouwPartners();
     ASSERT_EQ(FiscaalPartnerschapStatus(), 2);
@@ -99,7 +100,7 @@ TEST_F(IPartDJTest, CofMPartnerUitDeKorteTabel) {
     EXPECT_EQ(Met(f, "bd-i:IncomeThreshold "), (std::vector<std::string>{"bd-i:IncomeThreshold 20000"}));
     IsCofMBiljet[1] = true;
     f = Feiten();
-    EXPECT_EQ(Met(f, "Threshold "), (std::vector<std::string>{"bd-i:IncomeThreshold 111",
+    EXPECT_EQ(Met(f, "Threshold "), (std::vector<std::string>{"bd-i:IncomeThreshold 20000",
                                                               "bd-i:WagesPresentWorkRelatedToThreshold 222",
                                                               "bd-i:SavingsAndInvestmentsBenefitsRelatedToThreshold 333"}));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "calculation/Jaartabellen.h"
 #include "calculation/Kaarttotalen.h"
 #include "calculation/tests/RekenTestHulp.h"
 #include "platform/rt/Bytes.h"
@@ -134,14 +135,15 @@ TEST_F(ICustBasisTest, WaardenPerVariantEnEntiteit) {
 }
 
 TEST_F(ICustBasisTest, TotalenEnPersoonsblok) {
-    TotaalItem(RijEigen + 1, 1074) = 100;
-    TotaalItem(RijNederland + 1, 1074) = 60;
+    // The wages of the cards (total 1001): of the year, and of the Dutch period.
+    TotaalItem(RijEigen + 1, 1001) = 100;
+    TotaalItem(RijNederland + 1, 1001) = 60;
     PersoonsItem(1, 6045) = 9;
     ProefSetICustBasis& s = Set(1);
-    EXPECT_EQ(s.TotaalItem(1074), 100);
-    EXPECT_EQ(s.TotaalItemKolom(1074), 100);
+    EXPECT_EQ(s.TotaalItem(1001), 100);
+    EXPECT_EQ(s.TotaalItemKolom(1001), 100);
     IsMBiljet = {false, true, false};
-    EXPECT_EQ(s.TotaalItemKolom(1074), 60);  // the Dutch-period row
+    EXPECT_EQ(s.TotaalItemKolom(1001), 60);  // the Dutch-period row
     EXPECT_EQ(s.PersoonsItem(6045), 9);
     EXPECT_THROW(s.TotaalItem(999), rt::ERangeError);
     EXPECT_THROW(s.TotaalItemKolom(1801), rt::ERangeError);
@@ -243,23 +245,38 @@ void vulPerceelICustBasis(Slot& r, const char* Naam, std::int32_t Bedrag1, std::
     rt::bytes::putI32(r.Bytes.data() + 172, Bedrag2);
 }
 
-TEST_F(ICustBasisTest, PercelenVanDePersoonAlleenMetTotaal1074) {
-    vulPerceelICustBasis(Percelenlijst[1][3], "Weiland", 1000, 200);
-    Percelenlijst[1][3].ZetGevuld(true);
-    vulPerceelICustBasis(Percelenlijst[1][4], "Niet gevuld", 5, 5);
-    vulPerceelICustBasis(Percelenlijst[0][0], "Van de ander", 5, 5);
-    Percelenlijst[0][0].ZetGevuld(true);
+// The parcels taken to private as the page "0816.50" stores them (municipality, section and number, the date as
+// the fourth text, the price as amount 4, the book value as amount 2) and the recalculation counts them (total
+// 1207, the complete ones): the person's own parcels go into the message, the price and the book value in
+// the row's amounts 1 and 2; none while the page holds none.
+TEST_F(ICustBasisTest, PercelenVanDePersoonMetTotaal1207) {
+    const auto perceel = [](int p, std::size_t nr, const char* gemeente, std::int32_t prijs, std::int32_t boekwaarde) {
+        TNaamBedragRegel r;
+        r.Tekst[0] = gemeente;
+        r.Tekst[1] = "Sectie B 12";
+        r.Tekst[3] = "01062020";
+        r.Bedrag[3] = prijs;
+        r.Bedrag[1] = boekwaarde;
+        SchrijfNaamBedragRegel(r, Percelenlijst[static_cast<std::size_t>(p)][nr]);
+    };
+    const auto herbereken = [] {
+        for (int p = 0; p <= 1; ++p) VerwerkNaamBedragRegels(p);
+    };
     ProefSetICustBasis& s = Set(0, true);
+    herbereken();
     EXPECT_EQ(s.VulPercelenPersoon(), 0);
-    TotaalItem(RijEigen + 1, 1074) = 1200;
+    perceel(1, 3, "Weiland", 60000, 20000);
+    perceel(0, 0, "Van de ander", 5, 5);
+    herbereken();
+    ASSERT_EQ(TotaalItem(RijEigen + 1, 1207), 1);
     ASSERT_EQ(s.VulPercelenPersoon(), 1);
     const TSpecificatie& e = Specificatietabel[1];
     EXPECT_EQ(e.Tekst[1], "Weiland");
-    EXPECT_EQ(e.Tekst[2], "Kadaster");
-    EXPECT_EQ(e.Tekst[3], "Sectie B");
-    EXPECT_EQ(e.Tekst[4], std::string(40, 'x'));
-    EXPECT_EQ(e.Bedrag[1], 1000);
-    EXPECT_EQ(e.Bedrag[2], 200);
+    EXPECT_EQ(e.Tekst[2], "Sectie B 12");
+    EXPECT_EQ(e.Tekst[3], "");
+    EXPECT_EQ(e.Tekst[4], "01062020");
+    EXPECT_EQ(e.Bedrag[1], 60000);
+    EXPECT_EQ(e.Bedrag[2], 20000);
 }
 
 TEST_F(ICustBasisTest, PercelenVanHetJaarstukLezenByte191) {

@@ -113,10 +113,11 @@ TEST_F(XbrlFixture, MigrantEmigratedIn2020) {
     EXPECT_EQ(TotaalItem(4, 1001), 12000);
     EXPECT_EQ(T(2, 0, 444), 12000);
     // 12000 in the first bracket: 9.70 % tax 1164 and 27.65 % premiums 3318; the general credit's tax
-    // part for 74 of 360 days (145) and its premium parts whole (2007), the earned-income credit 879.
+    // part for the 75 of 360 days from 1 January to 15 March (704.06 x 75 / 360 = 146.68, rounded up 147) and
+    // its premium parts whole (2007), the earned-income credit 879.
     EXPECT_EQ(T(2, 0, 625), 1164 + 3318);
-    EXPECT_EQ(T(2, 0, 504), 145 + 2007 + 879);
-    EXPECT_EQ(W(0, 658), 4482 - 3031);
+    EXPECT_EQ(T(2, 0, 504), 147 + 2007 + 879);
+    EXPECT_EQ(W(0, 658), 4482 - 3033);
     EXPECT_EQ(PersoonsTekst(0, 10021), Celik);
 }
 

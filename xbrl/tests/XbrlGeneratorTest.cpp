@@ -95,6 +95,8 @@ TEST(XbrlGenerator, RulesNameThemselvesInTheListing) {
         "bd-i:TravelledDistance\titem\t\t\t\t\t\t\t\ta\tamount\n"
         "bd-i:IncomeRatioX\titem\t\t\t\t\t\t\t\ta\tamount\n"
         "bd-i:RentPercentage\titem\t\t\t\t\t\t\t\ta\tamount\n"
+        "bd-i:IncomeRatioY\titem\t\t\t\t\t\t\t\ta\tdecimal\n"
+        "bd-i:LoanInterestRate\titem\t\t\t\t\t\t\t\ta\tdecimal\n"
         "bd-i:Rent\titem\t\t\t\t\t\t\t\tE\tamount vj\n"
         "bd-i:Stock\titem\t\t\t\t\t\t\t\tE\tamount balans\n");
     const std::string& l = uit.lijst;
@@ -109,12 +111,18 @@ TEST(XbrlGenerator, RulesNameThemselvesInTheListing) {
               std::string::npos)
         << l;
     EXPECT_NE(l.find("bd-i:RentPercentage\tparent 0\tdepth 1\ttype perc3ItemType"), std::string::npos) << l;
+    // An income ratio written with decimals reaches 100 (all income Dutch); a rate stays below 100.
+    EXPECT_NE(l.find("bd-i:IncomeRatioY\tparent 0\tdepth 1\ttype decimalItemType (rule decimal)"), std::string::npos)
+        << l;
+    EXPECT_NE(l.find("bd-i:LoanInterestRate\tparent 0\tdepth 1\ttype perc2_3VItemType (rule decimal)"),
+              std::string::npos)
+        << l;
     EXPECT_NE(l.find("bd-i:Stock\tparent 0\tdepth 1\ttype monetaryNoDecimals20ItemType (rule amount)\t"
                      "periodType instant (rule balance sheet)"),
               std::string::npos)
         << l;
     EXPECT_NE(l.find("bd-i:TravelledDistance\tparent 0\tdepth 1\ttype integerItemType"), std::string::npos) << l;
-    EXPECT_NE(l.find("records 5: bd-i items 5, bd-t tuples 0, nl-cd items 0"), std::string::npos) << l;
+    EXPECT_NE(l.find("records 7: bd-i items 7, bd-t tuples 0, nl-cd items 0"), std::string::npos) << l;
 }
 
 TEST(XbrlGenerator, NumberingFollowsTheShapeOfTheDictionary) {

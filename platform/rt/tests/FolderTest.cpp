@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "TestFolder.h"
@@ -126,6 +127,92 @@ TEST(Folder, WhatIsDoneHappensInTheFolderThatWasOpenedWhateverItsNameNamesLater)
     ASSERT_GE(oud, 0);
     EXPECT_NE(::flock(oud, LOCK_EX | LOCK_NB), 0);
     ::close(oud);
+}
+
+// The folder a path names now is the folder held open only when it is that very folder: its inode, and its
+// device or, for a share mounted again (played here: every name reports another device number), the lock in it
+// seen through both. A colleague who moves the folder aside and puts a copy in its place (cp -a, a copy of hard
+// links, a link to a copy, a new folder holding only the lock's bytes) puts another folder there, whatever it
+// holds, and so does a copy on another file system whose folder happens to get the same inode number.
+TEST(Folder, ThePathNamesThisFolderOnlyWhenItIsThatVeryFolder) {
+    enum class Na { Niets, Chmod, HerschrevenEigenBytes, KoppelingNaarZelf, Kopie, KoppelingNaarKopie, HardeLinks,
+                    NieuweMapMetLock, Weg, Aangekoppeld, KopieEldersMetZelfdeInode };
+    const struct Geval {
+        const char* naam;
+        Na na;
+        bool zelfde;
+    } gevallen[] = {
+        {"unchanged", Na::Niets, true},
+        {"the lock's bits touched", Na::Chmod, true},
+        {"the lock written again with its own bytes, as a new file", Na::HerschrevenEigenBytes, true},
+        {"moved aside, a link to it in its place", Na::KoppelingNaarZelf, true},
+        {"moved aside, a cp -a copy in its place", Na::Kopie, false},
+        {"moved aside, a link to a cp -a copy in its place", Na::KoppelingNaarKopie, false},
+        {"moved aside, a copy of hard links in its place", Na::HardeLinks, false},
+        {"moved aside, a new folder with only the lock's bytes", Na::NieuweMapMetLock, false},
+        {"moved aside, nothing in its place", Na::Weg, false},
+        {"mounted again", Na::Aangekoppeld, true},
+        {"a copy on another file system with the folder's inode number", Na::KopieEldersMetZelfdeInode, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TempFolder t;
+        fs::create_directory(t / "d");
+        const std::string lock = t.write("d/klant.A21$", "/d/klant\r\nclaim 1\r\n");
+        t.write("d/klant.A21a", "aangifte");
+        Folder f;
+        ASSERT_TRUE(f.open(t / "d"));
+        struct stat eigen {};
+        ASSERT_EQ(::stat((t / "d").c_str(), &eigen), 0);
+        const auto sh = [](const std::string& opdracht) { ASSERT_EQ(std::system(opdracht.c_str()), 0) << opdracht; };
+        const auto opzij = [&] { fs::rename(t / "d", t / "d.oud"); };
+        switch (g.na) {
+            case Na::Niets: break;
+            case Na::Chmod: ASSERT_EQ(::chmod(lock.c_str(), 0444), 0); break;
+            case Na::HerschrevenEigenBytes:
+                t.write("d/klant.A21$.tmp", "/d/klant\r\nclaim 1\r\n");
+                fs::rename(t / "d/klant.A21$.tmp", lock);
+                break;
+            case Na::KoppelingNaarZelf:
+                opzij();
+                fs::create_directory_symlink(t / "d.oud", t / "d");
+                break;
+            case Na::Kopie:
+            case Na::KopieEldersMetZelfdeInode:
+                opzij();
+                sh("cp -a '" + t / "d.oud" + "' '" + t / "d" + "'");
+                break;
+            case Na::KoppelingNaarKopie:
+                opzij();
+                sh("cp -a '" + t / "d.oud" + "' '" + t / "kopie" + "'");
+                fs::create_directory_symlink(t / "kopie", t / "d");
+                break;
+            case Na::HardeLinks:
+                opzij();
+                sh("cp -al '" + t / "d.oud" + "' '" + t / "d" + "'");
+                ASSERT_TRUE(fs::equivalent(t / "d/klant.A21$", t / "d.oud/klant.A21$"));
+                break;
+            case Na::NieuweMapMetLock:
+                opzij();
+                fs::create_directory(t / "d");
+                t.write("d/klant.A21$", slurp(t / "d.oud/klant.A21$"));
+                break;
+            case Na::Weg: opzij(); break;
+            case Na::Aangekoppeld:
+                setFileIdentityForTesting([](std::string_view, FileIdentity& id) { id.device += 1; });
+                break;
+        }
+        if (g.na == Na::KopieEldersMetZelfdeInode) {
+            const std::string map = t / "d/.";
+            setFileIdentityForTesting([&](std::string_view p, FileIdentity& id) {
+                id.device += 1;
+                if (p == map) id.inode = static_cast<uint64_t>(eigen.st_ino);
+            });
+        }
+        EXPECT_EQ(f.isAt(t / "d", "klant.A21$"), g.zelfde);
+        EXPECT_EQ(f.isAt(t / "d/", "klant.A21$"), g.zelfde);
+        setFileIdentityForTesting({});
+    }
 }
 
 // Entries are named by one plain name; a link under the name is the link, never what it names.

@@ -3,6 +3,7 @@
 // its builder enters it and recalculated as its builder does, the message of the filer and, with a partner,
 // the partner's, built as making the send files builds it. The register holds every kind of return the
 // tests make: P, W, C and M forms, couples, qualifying foreign taxpayers and migrants, entrepreneurs.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,47 @@ namespace {
 
 using proefregister::TProefaangifte;
 
+// The messages the build refuses, by return and person (0 filer, 1 partner), with the Dutch message of the
+// refusal that making the send files shows; every other message of every return is built.
+struct TWeigering {
+    const char* Naam;
+    int Persoon;
+    const char* Melding;
+};
+constexpr TWeigering Weigeringen[] = {
+    // The builder typed no citizen service number for the person (or, on a C form, for the partner, whom the
+    // filer's message names).
+    {"NieuweWAangifteMetOndernemingen", 0, "Het burgerservicenummer van de aangever Jansen is niet ingevuld."},
+    {"NieuweWAangifteMetOndernemingen", 1, "Het burgerservicenummer van de partner de Vries is niet ingevuld."},
+    {"VulVolleAangifte", 0, "Het burgerservicenummer van de aangever is niet ingevuld."},
+    {"VulVolleAangifte", 1, "Het burgerservicenummer van de partner is niet ingevuld."},
+    {"VulMigrantenMetVolleKaartenbak", 0, "Het burgerservicenummer van de aangever Jansen is niet ingevuld."},
+    {"VulMigrantenMetVolleKaartenbak", 1, "Het burgerservicenummer van de partner de Vries is niet ingevuld."},
+    {"VulSpecificatiesAangifte", 0, "Het burgerservicenummer van de aangever Jansen is niet ingevuld."},
+    {"VulSpecificatiesAangifte", 1, "Het burgerservicenummer van de partner de Vries is niet ingevuld."},
+    {"VulPartnerAangifte", 0, "Het burgerservicenummer van de aangever is niet ingevuld."},
+    {"VulPartnerAangifte", 1, "Het burgerservicenummer van de partner is niet ingevuld."},
+    {"BouwIngezetenEchtpaarMetGiftenEnAlimentatie", 0, "Het burgerservicenummer van de aangever Jansen is niet ingevuld."},
+    {"BouwIngezetenEchtpaarMetGiftenEnAlimentatie", 1, "Het burgerservicenummer van de partner de Vries is niet ingevuld."},
+    {"BouwC", 0, "Het burgerservicenummer van de partner is niet ingevuld."},
+    {"BouwC", 1, "Het burgerservicenummer van de partner is niet ingevuld."},
+    {"BouwCProRata", 0, "Het burgerservicenummer van de partner is niet ingevuld."},
+    {"BouwCProRata", 1, "Het burgerservicenummer van de partner is niet ingevuld."},
+    {"BouwCSpecificaties", 0, "Het burgerservicenummer van de partner is niet ingevuld."},
+    {"BouwCSpecificaties", 1, "Het burgerservicenummer van de partner is niet ingevuld."},
+    // More cards of a rubric than the message takes (the collector's error).
+    {"VulVerzendcontroleAangifte", 0, "0111.00: Niet meer dan 99 specificaties toegestaan"},
+    {"VulVerzendcontroleAangifte", 1, "0110.00: Niet meer dan 99 specificaties toegestaan"},
+    // The builder counts the filer's enterprise as loaded without an annual-accounts file beside the return.
+    {"BouwAanslagenPaar", 0, "Onderneming Jansen Advies: de jaarstukken kunnen niet worden gelezen."},
+};
+
+const TWeigering* Weigering(const std::string& Naam, int Persoon) {
+    for (const TWeigering& W : Weigeringen)
+        if (Naam == W.Naam && Persoon == W.Persoon) return &W;
+    return nullptr;
+}
+
 class ProefaangifteBerichtTest : public TProefaangifteOmgeving, public ::testing::WithParamInterface<TProefaangifte> {};
 
 TEST_P(ProefaangifteBerichtTest, EveryMessageMadePassesTheCheckBeforeSending) {
@@ -30,10 +72,6 @@ TEST_P(ProefaangifteBerichtTest, EveryMessageMadePassesTheCheckBeforeSending) {
         SCOPED_TRACE(Persoon == 0 ? "filer" : "partner");
         TXbrl_Zel Bericht;
         std::vector<TXbrlMelding> Meldingen;
-        // A return the message cannot be built of is refused with its Dutch message before any check: a
-        // citizen service number missing (the builder's messages), more cards of a rubric than the message
-        // takes (the collector's error, which making the send files shows). What is built must pass. The
-        // qualifying migrants and the M return of the return form are built.
         bool Gebouwd = false;
         std::string Fout;
         try {
@@ -41,18 +79,34 @@ TEST_P(ProefaangifteBerichtTest, EveryMessageMadePassesTheCheckBeforeSending) {
         } catch (const rt::Exception& E) {
             Fout = E.what();
         }
-        for (const char* Naam : {"BouwKwalificerendeEmigrantMetGift", "BouwKwalificerendEchtpaarBeideGeemigreerd",
-                                 "VulMAangifte"}) {
-            EXPECT_TRUE(Gebouwd || Proef.Naam != Naam) << Naam << " " << Fout;
+        std::string Gemeld = Fout;
+        for (const TXbrlMelding& M : Meldingen) Gemeld += "[" + std::string(M.Tekst) + "]";
+        if (const TWeigering* W = Weigering(Proef.Naam, Persoon)) {
+            EXPECT_FALSE(Gebouwd) << Proef.Naam;
+            const bool Genoemd = Fout == W->Melding || std::any_of(Meldingen.begin(), Meldingen.end(), [W](const TXbrlMelding& M) {
+                                     return M.Level == 0 && M.Tekst == W->Melding;
+                                 });
+            EXPECT_TRUE(Genoemd) << Proef.Naam << ": " << Gemeld;
+            continue;
         }
-        if (Gebouwd) {
-            EXPECT_EQ(XbrlBerichtAfkeuring(Bericht.Tekst), "") << Proef.Naam;
-        }
+        ASSERT_TRUE(Gebouwd) << Proef.Naam << ": " << Gemeld;
+        EXPECT_EQ(XbrlBerichtAfkeuring(Bericht.Tekst), "") << Proef.Naam;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Proefaangiften, ProefaangifteBerichtTest,
                          ::testing::ValuesIn(proefregister::Proefaangiften()),
                          [](const ::testing::TestParamInfo<TProefaangifte>& Info) { return Info.param.Naam; });
+
+// Each refusal names a return of the register and a person the return has, so that the list cannot keep a
+// refusal that no longer happens unnoticed (the test above fails on a refused message that is built).
+TEST(ProefaangifteWeigeringen, NameReturnsOfTheRegister) {
+    for (const TWeigering& W : Weigeringen) {
+        const auto& Register = proefregister::Proefaangiften();
+        EXPECT_TRUE(std::any_of(Register.begin(), Register.end(), [&W](const TProefaangifte& P) { return P.Naam == W.Naam; }))
+            << W.Naam;
+        EXPECT_TRUE(W.Persoon == 0 || W.Persoon == 1) << W.Naam;
+    }
+}
 
 }  // namespace

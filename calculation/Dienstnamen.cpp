@@ -2,9 +2,7 @@
 
 #include "calculation/Rekenhulp.h"
 
-bool AftrekBuitenNLD(int p) {
-    return IsBuitenlands[static_cast<size_t>(Pers(p))] && KopVlag(p, 17) == "j";
-}
+bool AftrekBuitenNLD(int p) { return WereldinkomenVlag[static_cast<size_t>(Pers(p))]; }
 
 bool GezamenlijkBox2EldersBelast() {
     // The same split as the box-2 tax of the pair: no partner, a C return or no ratio for item 193 leaves

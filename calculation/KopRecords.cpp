@@ -5,7 +5,6 @@
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "calculation/Rekentabbladen.h"
-#include "calculation/Wereldinkomen.h"
 #include "foundation/Controles.h"
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
@@ -211,8 +210,6 @@ void VulKopRecords() {
         KopVlag(p, 15) = Code(p, 12074) == "j" ? Code(p, 12055) : AnsiString();
         if (Code(p, 12026) == "1") KopVlag(p, 16) = "j";
         if (Code(p, 12026) == "2") KopVlag(p, 17) = "j";
-        // The answer that 90 % of the income came from abroad asks for the world income on the form.
-        WereldinkomenSpecificeren[static_cast<std::size_t>(p)] = KopVlag(p, 16) == "j";
         if ((IsBuitenlands[p] && PersoonsItem(p, 6012) != 0) || (!IsCBiljet[p] && Code(p, 12062) == "j"))
             KopVlag(p, 12) = "j";
 

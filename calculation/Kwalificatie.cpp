@@ -3,6 +3,7 @@
 #include "calculation/Box1.h"
 #include "calculation/Kolommen.h"
 #include "calculation/Rekenhulp.h"
+#include "calculation/Wereldinkomen.h"
 
 namespace {
 
@@ -172,6 +173,10 @@ void BepaalKwalificatie() {
         else if (PartnerAanwezig != 0 && BerekeningsVariant[AnderePersoon(p)] < 2 && K(2, 2, 136) > 89) status = 3;
         else status = 4;
         T0(p, 478) = status;
+        // The specification of the world income, on the form and in the message alike: a qualifying person's
+        // has its own, fuller form; a person who does not qualify has one when world income was given.
+        WereldinkomenSpecificeren[static_cast<std::size_t>(p)] =
+            IsBuitenlands[p] && !Kwalificeert[p] && HeeftWereldinkomen(p);
     }
     BerekenAlleItems420();
 }
@@ -210,6 +215,18 @@ void PasKwalificatieToe() {
                 I(640) = som(K(p, 1, 101), K(p, 1, 106), K(p, 1, 103), K(p, 1, 108), K(p, 1, 116));
         }
     }
+}
+
+const TWereldRest* WereldRest(int Item) {
+    for (const TWereldRest& R : WereldRestRijen)
+        if (R.Item == Item) return &R;
+    return nullptr;
+}
+
+bool HeeftWereldinkomen(int p) {
+    for (const TWereldRest& R : WereldRestRijen)
+        if (K(p, 1, R.Item) != 0) return true;
+    return false;
 }
 
 Int32& WereldinkomenEntry(int p, int e) {

@@ -198,7 +198,6 @@ void WisKopTeksten() {
     Wis(RekenCodes);
     Wis(Adresblokken);
     Wis(AdresblokkenAangifte);
-    WereldinkomenSpecificeren = {};
 }
 
 void WisRekenBlokken() {
@@ -209,6 +208,7 @@ void WisRekenBlokken() {
     PremiePercentages = {};
     WisGetallen(Box1Berekend);
     Wis(PercentageTekst);
+    WereldinkomenSpecificeren = {};
     WisGetallen(PartnerKerncijfers);
     // What the check before sending reads of the last recalculation: a run that stops early leaves
     // no hint or allowance flag of the run before.

@@ -24,8 +24,8 @@ bool WereldKwalificerend(int Persoon) { return IsKwalificerend[static_cast<size_
 // The threshold income that ends a person's threshold computation. A qualifying person's thresholds are
 // worked against his world threshold income: the form gives the figure they were worked against, as his
 // message and his partner's send it (his part of the pair's where a couple's box 2 or 3 is divided). One who
-// does not qualify has his thresholds worked over his Dutch income; the world computation his answer asks
-// for ends in its own figure.
+// does not qualify has his thresholds worked over his Dutch income; the world computation his world income
+// asks for ends in its own figure.
 rt::Int64 WereldDrempelinkomen(int Persoon) {
     return WereldKwalificerend(Persoon) ? Drempelinkomen(Persoon) : WereldB(Pers(Persoon), 2, 138);
 }

@@ -147,6 +147,15 @@ bool TKolomGrid::CelGesloten(Int32 K, Int32 R) {
     return C && C->Gesloten;
 }
 
+void TKolomGrid::ZetCelAlleenPositief(Int32 K, Int32 R, bool AlleenPositief) {
+    if (TCel* C = Cel(K, R)) C->AlleenPositief = AlleenPositief;
+}
+
+bool TKolomGrid::CelAlleenPositief(Int32 K, Int32 R) const {
+    const TCel* C = Cel(K, R);
+    return C && C->AlleenPositief;
+}
+
 void TKolomGrid::CelOpgeslagen(Int32 K, Int32 R) {
     if (TCel* C = Cel(K, R)) C->Bewerkt = false;
 }
@@ -321,6 +330,14 @@ AnsiString TKolomGrid::StripString(std::string_view Tekst, Int32 K) const { retu
 
 Int32 TKolomGrid::Valideer(std::string_view Tekst, Int32 K) { return ::Valideer(Tekst, Kol(K), Foutmelding); }
 
+Int32 TKolomGrid::Valideer(std::string_view Tekst, Int32 K, Int32 R) {
+    const Int32 Code = Valideer(Tekst, K);
+    if (Code != 0 || !CelAlleenPositief(K, R) || Tekst.empty() || Tekst.front() != '-') return Code;
+    // A clean number text is negative exactly when it starts with its sign.
+    Foutmelding = AnsiString(Foutteksten[4]) + "\r\n";
+    return 4;
+}
+
 // ---- read-only, blocking, tab stops
 
 bool TKolomGrid::KolomAlleenLezen(Int32 K) {
@@ -455,7 +472,7 @@ Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
     const TColObject& C = Kol(V.X);
     const AnsiString Getypt = GetCel(V.X, V.Y);
     const AnsiString Tekst = StripString(Getypt, V.X);
-    Int32 Code = Valideer(Tekst, V.X);
+    Int32 Code = Valideer(Tekst, V.X, V.Y);
     // The period as it is stored: typed with slashes or without, one day is one day.
     TVeldWaarde Periode;
     if (Code == 0 && C.Validatie() == valPeriode) StringToType(Tekst, valPeriode, 0, Periode);
@@ -577,7 +594,8 @@ void TKolomGrid::KeyPress(char& Key) {
             Key = 0;
             return;
         }
-        if (LaatsteOngeldigTeken(std::string_view(&Key, 1), C->SpecStr(), S) > 0) {
+        if (LaatsteOngeldigTeken(std::string_view(&Key, 1), C->SpecStr(), S) > 0 ||
+            (Key == '-' && CelAlleenPositief(Kolom(), Rij()))) {
             vq::beep();
             Key = 0;
             return;

@@ -122,6 +122,12 @@ public:
     // Closes a cell of an open column, or opens it again: a figure the program makes on a row whose other
     // cells are typed. It takes no input by any road, and looks as a read-only column does.
     void ZetCelGesloten(Int32 Kolom, Int32 Rij, bool Gesloten);
+    // Takes no minus in one cell of a column that takes it: an amount that cannot be below zero on a row
+    // beside others that can. The minus key is refused as a column of positive numbers refuses it; a
+    // negative value that reaches the cell by another road (a paste, the calculator) is refused with the
+    // message of such a column when the cell is left.
+    void ZetCelAlleenPositief(Int32 Kolom, Int32 Rij, bool AlleenPositief);
+    bool CelAlleenPositief(Int32 Kolom, Int32 Rij) const;
     void* GetCelObject(Int32 Kolom, Int32 Rij) const;
     void ZetCelObject(Int32 Kolom, Int32 Rij, void* Object);
 
@@ -154,6 +160,8 @@ public:
     // ---- text rules on a column
     AnsiString StripString(std::string_view Tekst, Int32 Kolom) const;
     Int32 Valideer(std::string_view Tekst, Int32 Kolom);
+    // The same for one cell (Rij a grid row): the column's rules, then the cell's own sign.
+    Int32 Valideer(std::string_view Tekst, Int32 Kolom, Int32 Rij);
     // The display form of a clean text in a column.
     AnsiString Weergave(std::string_view Tekst, Int32 Kolom) const;
 
@@ -274,6 +282,7 @@ private:
         bool Waarde = false;   // the text shows a variable's value (put there by ZetWaarde)
         bool Bewerkt = false;  // changed since the value was shown or stored
         bool Gesloten = false;  // takes no input (ZetCelGesloten)
+        bool AlleenPositief = false;  // takes no minus (ZetCelAlleenPositief)
     };
     // The cell, nullptr outside the grid.
     const TCel* Cel(Int32 Kolom, Int32 Rij) const;

@@ -155,6 +155,8 @@ bool TKolomGrid::PlakBlok(Int32 K, Int32 R, const AnsiString& Tekst) { return Pl
 
 bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
     bool Fout = false;
+    // The message of the first refused piece: the check of a later piece writes its own (empty) one.
+    AnsiString Melding;
     Int32 X = K, Y = R;
     // A row is asked for once per row of the text: a full card box answers with its messages only once.
     Int32 RijGevraagd = -1;
@@ -176,7 +178,8 @@ bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
                 const TColObject& C = Kol(X);
                 const AnsiString Waarde =
                     StripString(SchoonInvoer(Stuk, C.SpecStr(), C.Validatie(), C.IntikLengte(), C.Decs()), X);
-                if (Valideer(Waarde, X) != 0) {
+                if (Valideer(Waarde, X, Y) != 0) {
+                    if (!Fout) Melding = Foutmelding;
                     Fout = true;  // the cell keeps its text and value; the message comes after the paste
                 } else {
                     ZetCel(X, Y, Weergave(Waarde, X));
@@ -195,6 +198,7 @@ bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
             if (I < N && Tekst[I] == LF) ++I;
         }
     }
+    if (Fout) Foutmelding = Melding;
     return Fout;
 }
 

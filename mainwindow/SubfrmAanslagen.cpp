@@ -193,8 +193,7 @@ const std::vector<TAanslagPagina>& AanslagPaginas() {
         {"Wereld/PH 3 (buitenlander)", "Wereldinkomen", nullptr, "Wereld/PH (3) buitenlander",
          "c-biljet m-biljet verzamelinkomen premieinkomen premieheffing", {}},
         {"Wereld/PH 4 (buitenlander)", "Wereldinkomen", nullptr, "Wereld/PH (4) buitenlander",
-         "c-biljet m-biljet verzamelinkomen premieinkomen premieheffing",
-         {{"Premie-inkomen", "", 420, N::Var0}}},
+         "c-biljet m-biljet verzamelinkomen premieinkomen premieheffing", {}},
     };
     return Paginas;
 }
@@ -364,7 +363,6 @@ void TsubfrmAanslagen::Bouw() {
         int Y = 60;
         if (I == 0) Y = Verdeling;  // under the split grids, the totals and the buttons
         else if (I >= 10 && I <= 13) Y = 90;
-        else if (I == 19) Y = 420;
         BouwTabel(static_cast<Int32>(I), Bladen[I], Y);
     }
     // Page 4: under the credits, what the user enters per person in the persons' columns: the life-course

@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "calculation/Belastingplicht.h"
+#include "calculation/Kwalificatie.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
 #include "framework/KolSGrid32.h"
@@ -35,39 +37,40 @@ constexpr std::array<const char*, 31> WereldKoppen{
     "Subtotaal volgend scherm", "Subtotaal vorig scherm", "Elders belast NLD.per. box 1",
     "Elders belast NLD.per. box 2"};
 
-// A row of a world-income grid: its caption (an index in WereldKoppen), its item of the table and whether
-// the user types its rest column. The calculation makes the rest of the other rows (a Dutch-only item has
-// none, box 3 and the subtotals are computed).
+// A row of a world-income grid: its caption (an index in WereldKoppen) and its item of the table. The user
+// types the rest of the rows the calculation's table of typed rests names (WereldRest); the calculation makes
+// the rest of the others (a Dutch-only item has none, box 3 and the subtotals are computed).
 struct TWereldRij {
     int Kop;
     Int32 Item;
-    bool Rest;
 };
 
 // The main grid of pages 16, 17 and 19; page 18 has the box-3 grids instead. Page 17 holds the three
-// further income rows the user types (substantial interest and the two exempt incomes) and two rows the
-// calculation makes: the subtotal carried from page 16 and the box-3 benefit that page 18 works out.
+// further income rows the user types (substantial interest and the two exempt incomes) and two subtotal rows
+// the calculation makes: the subtotal carried from page 16 and the box-3 benefit that page 18 works out.
 const std::array<std::vector<TWereldRij>, 4> WereldRijen{
-    std::vector<TWereldRij>{{0, 101, true},
-                            {1, 102, false},
-                            {2, 103, true},
-                            {3, 104, false},
-                            {4, 105, true},
-                            {5, 106, true},
-                            {6, 107, true},
-                            {7, 108, true},
-                            {8, 109, true},
-                            {9, 110, true},
-                            {10, 111, true},
-                            {11, 112, true},
-                            {12, 113, true},
-                            {27, 142, false}},
-    std::vector<TWereldRij>{{28, 142, false}, {13, 114, true}, {14, 115, false}, {15, 116, true}, {16, 117, true}},
+    std::vector<TWereldRij>{{0, 101},
+                            {1, 102},
+                            {2, 103},
+                            {3, 104},
+                            {4, 105},
+                            {5, 106},
+                            {6, 107},
+                            {7, 108},
+                            {8, 109},
+                            {9, 110},
+                            {10, 111},
+                            {11, 112},
+                            {12, 113},
+                            {27, 142}},
+    std::vector<TWereldRij>{{28, 142}, {13, 114}, {14, 115}, {15, 116}, {16, 117}},
     std::vector<TWereldRij>{},
-    std::vector<TWereldRij>{{19, 122, false}, {20, 123, false}, {21, 124, true}, {22, 125, true}, {23, 126, true}}};
+    std::vector<TWereldRij>{{19, 122}, {20, 123}, {21, 124}, {22, 125}, {23, 126}}};
+// Page 19: the personal deductions, a grid of their own.
+constexpr TWereldRij PgaRij{0, 139};
 
 // Page 17: what the Dutch column takes off before the percentage (the Dutch column only).
-constexpr std::array<TWereldRij, 4> AftrekRijen{{{17, 118, false}, {18, 119, false}, {29, 128, false}, {30, 129, false}}};
+constexpr std::array<TWereldRij, 4> AftrekRijen{{{17, 118}, {18, 119}, {29, 128}, {30, 129}}};
 
 // Page 18: box 3 for the 90 % rule, the same rows for the Dutch period, the foreign period and the world.
 struct TBox3Rij {
@@ -118,6 +121,14 @@ TKolomGrid* WereldGrid(QWidget* E, QWidget* O, const AnsiString& Naam, int X, in
 
 Int32 Persoon(Int32 HuidigePersoon) { return HuidigePersoon == 1 ? 1 : 0; }
 
+// The rest cell of a row (Rij a grid row) takes what the row's income can be: nothing where the calculation
+// makes it, no minus where the income cannot be below zero.
+void ZetRestCel(TKolomGrid& G, Int32 Rij, Int32 Item) {
+    const TWereldRest* Rest = WereldRest(Item);
+    G.ZetCelGesloten(2, Rij, Rest == nullptr);
+    G.ZetCelAlleenPositief(2, Rij, Rest != nullptr && !Rest->MagNegatief);
+}
+
 }  // namespace
 
 void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
@@ -133,7 +144,7 @@ void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
         for (std::size_t R = 0; R < Rijen.size(); ++R) {
             const Int32 Rij = static_cast<Int32>(R) + G->FixedRows();
             G->ZetCel(0, Rij, WereldKoppen[static_cast<std::size_t>(Rijen[R].Kop)]);
-            G->ZetCelGesloten(2, Rij, !Rijen[R].Rest);
+            ZetRestCel(*G, Rij, Rijen[R].Item);
         }
         KgWereld[I] = G;
     }
@@ -189,6 +200,7 @@ void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
     KgWereldPga = WereldGrid(this, B[3], "KgWereldPga", 24, Y, 4, 1, {"Aftrek", "Belast NLD", "Rest", "Wereld"});
     KgWereldPga->ZetKolomReadonly(2, false);
     KgWereldPga->ZetCel(0, KgWereldPga->FixedRows(), "Persoonsgebonden aftrek");
+    ZetRestCel(*KgWereldPga, KgWereldPga->FixedRows(), PgaRij.Item);
     Y = schermbouw::Onder(*KgWereldPga, 12);
     KgLoonheffingBuitenlander = schermbouw::Grid(this, B[3], "KgLoonheffingBuitenlander", 480, Y, valPosInt, 9);
     const schermbouw::TRijKop LoonheffingKop[] = {
@@ -213,11 +225,12 @@ void TsubfrmAanslagen::BouwWereld(const std::array<QWidget*, 4>& B) {
 void TsubfrmAanslagen::KoppelWereld() {
     const Int32 p = Persoon(HuidigePersoon());
     const Int32 Pagina = HuidigePagina - 16;
-    // A row of the table in the three columns from Kolom on; the rest where the row takes it, typed. The
-    // others' rest cells stay empty: the calculation's figure there is nothing the user could change.
+    // A row of the table in the three columns from Kolom on; the rest where the row takes it, typed, and
+    // elsewhere the calculation's figure, as a subtotal shows what its rests add up to.
     const auto Rij = [p](TKolomGrid& G, Int32 R, const TWereldRij& W, Int32 Kolom) {
         KoppelGridCelGetal(Kolom, R, G, K(p, 0, W.Item));
-        if (W.Rest) schermbouw::KoppelGetal(nullptr, G, Kolom + 1, R, K(p, 1, W.Item));
+        if (WereldRest(W.Item)) schermbouw::KoppelGetal(nullptr, G, Kolom + 1, R, K(p, 1, W.Item));
+        else KoppelGridCelGetal(Kolom + 1, R, G, K(p, 1, W.Item));
         KoppelGridCelGetal(Kolom + 2, R, G, K(p, 2, W.Item));
     };
     if (Pagina == 2) {
@@ -248,7 +261,7 @@ void TsubfrmAanslagen::KoppelWereld() {
         schermbouw::KoppelKeuze(LAlleenPensioen, *ergAlleenPensioen, PersoonsCode(p, 12072));
     }
     if (Pagina == 3) {
-        Rij(*KgWereldPga, 0, {0, 139, true}, 1);
+        Rij(*KgWereldPga, 0, PgaRij, 1);
         schermbouw::KoppelGetal(Kop("LLoonheffingBuitenlander"), *KgLoonheffingBuitenlander, 0, 0, PersoonsItem(p, 6123));
         schermbouw::KoppelGetal(Kop("LLijfrentenForGeenStaking"), *KgLijfrentenFor, 0, 0, PersoonsItem(p, 6151));
         schermbouw::KoppelGetal(Kop("LLijfrentenForStaking"), *KgLijfrentenFor, 0, 1, PersoonsItem(p, 6152));
@@ -262,11 +275,12 @@ void TsubfrmAanslagen::RegelsWereld() {
     const Int32 p = Persoon(HuidigePersoon());
     const bool Partner = FiscaalPartnerschap != 0;
     for (TKolomGrid* G : KgWereldTotaalPartner) G->setVisible(Partner);
-    // Box 3: a person of the C form has no Dutch part of it, only one who may qualify a foreign one; a
-    // person with a Dutch period names the two periods.
-    const bool Periode = IsMBiljet[static_cast<std::size_t>(p)];
-    KgWereldBox3[0]->setVisible(!IsCBiljet[static_cast<std::size_t>(p)]);
-    KgWereldBox3[1]->setVisible(IsBuitenlands[static_cast<std::size_t>(p)]);
+    // Box 3 by the calculation's flags of the person: a year that is a foreign period (the C form) has no
+    // Dutch part of it; the person who may qualify (a C or M form) has a foreign one; a person with a Dutch
+    // period names the two periods.
+    const bool Periode = KanBinnBuit(p, 4);
+    KgWereldBox3[0]->setVisible(!HeeftBuitenlandsePeriode(p));
+    KgWereldBox3[1]->setVisible(KanBinnBuit(p, 2));
     KgWereldBox3[0]->ZetKopRegel(0, Periode ? "Ned.per." : "Belast NLD");
     KgWereldBox3[1]->ZetKopRegel(0, Periode ? "Buit.per." : "Rest");
 }

@@ -187,13 +187,17 @@ constexpr const char* VcQtrAnker = "Elektronische_aangifte_met_QTR";
 
 constexpr const char* VcJaar = "2020";
 
-// The world-income rows that may not be negative: item, page column, row name.
+// The world-income rows that may not be negative: entry of the world-income table (Kwalificatie.h's
+// WereldinkomenEntry: the world column of item n is entry n, its rest entry n - 70), page column, row name.
+// After the world rows of old, the rest of the rows whose rest the pages take without a minus (a wage, a
+// pension, a benefit, alimony, a lump sum, the personal deductions): a rest kept from before, from a file or
+// from last year's return, is refused here as the page refuses it when typed.
 struct TVcWereldRij {
     int Item;
     int Kolom;
     const char* Naam;
 };
-constexpr std::array<TVcWereldRij, 9> VcWereldRijen{{
+constexpr std::array<TVcWereldRij, 15> VcWereldRijen{{
     {103, 1, "Fooien e.d."},
     {112, 1, "Bredeherwaarderingskapitaalverz."},
     {113, 1, "Reisaftrek openbaar vervoer"},
@@ -203,6 +207,12 @@ constexpr std::array<TVcWereldRij, 9> VcWereldRijen{{
     {123, 4, "Afkoop lijfrente/neg.premies "},
     {124, 4, "Uitgaven premies inkomensvoorz"},
     {126, 4, "Aftrek geen/kleine woningschuld"},
+    {105 - 70, 1, "Afkoopsommen lijfrenten"},
+    {106 - 70, 1, "Buitenlands loon tegenw. arbeid"},
+    {107 - 70, 1, "Pensioen/uitkeringen buitenland"},
+    {110 - 70, 1, "Alimentatie inkomsten"},
+    {111 - 70, 1, "Periodieke uitkeringen"},
+    {139 - 70, 4, "Persoonsgebonden aftrek"},
 }};
 
 // Annuities.

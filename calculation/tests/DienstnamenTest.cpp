@@ -33,24 +33,21 @@ TEST_F(DienstnamenTest, PeriodRecordIsTheThirdShortBlock) {
     EXPECT_EQ(&ProRataTabel(2, 1, 120), &K(2, 1, 120));
 }
 
-// Deductions outside the Netherlands: a C or M return with header flag 17 "j", nothing else.
-TEST_F(DienstnamenTest, DeductionsAbroadNeedAForeignReturnAndFlag17) {
+// The deductions outside the Netherlands are reported exactly when the world income is specified: one flag for the
+// message and the printed form; the double-tax relief answer "2" (header flag 17) has no say in it.
+TEST_F(DienstnamenTest, DeductionsAbroadFollowTheWorldIncomeFlag) {
     struct Geval {
-        bool Buitenlands;
+        bool Vlag;
         const char* Vlag17;
-        const char* Vlag16;
-        bool Verwacht;
-    } gevallen[] = {
-        {true, "j", "", true},  {true, "", "j", false}, {true, "n", "", false},
-        {false, "j", "", false}, {true, "J", "", false},
-    };
+    } gevallen[] = {{true, ""}, {true, "j"}, {false, "j"}, {false, ""}};
     for (const Geval& g : gevallen) {
-        IsBuitenlands = {false, g.Buitenlands, false};
+        IsBuitenlands = {false, true, false};
+        WereldinkomenVlag = {false, g.Vlag};
         KopVlag(1, 17) = g.Vlag17;
-        KopVlag(1, 16) = g.Vlag16;
-        EXPECT_EQ(AftrekBuitenNLD(1), g.Verwacht) << g.Buitenlands << " " << g.Vlag17 << g.Vlag16;
+        EXPECT_EQ(AftrekBuitenNLD(1), g.Vlag) << g.Vlag << " " << g.Vlag17;
         EXPECT_FALSE(AftrekBuitenNLD(0));
     }
+    WereldinkomenVlag = {false, false};
 }
 
 // The income taxed elsewhere follows the box-2 split of the pair in variant 1.

@@ -181,21 +181,26 @@ TEST_F(KopRecordsTest, CompensationTestsFollowTheFormsAnswers) {
     EXPECT_THROW(Compensatietoetsen(2), rt::ERangeError);
 }
 
-// The answer that 90 % of the income was received abroad (code 12026 "1") asks for the world income on the form;
-// the answer on deductions received abroad ("2") and none do not. Each run sets it anew.
-TEST_F(KopRecordsTest, TheWorldIncomeIsSpecifiedForTheAnswerThatNinetyPercentCameFromAbroad) {
+// The answers on the double-tax relief of "4100.00" (code 12026 "1" and "2") set header flags 16 and 17 and
+// nothing more: whether the world income is specified is the qualifying test's to say, for the printed form and
+// the message alike. Each run sets the header flags anew and leaves that flag as it found it.
+TEST_F(KopRecordsTest, TheDoubleTaxReliefAnswersSetHeaderFlagsButNotTheWorldIncomeSpecification) {
     struct Geval {
         const char* Code;
-        bool Wereld;
+        const char* Vlag16;
+        const char* Vlag17;
+        bool Wereld;  // the qualifying test's flag before the run
     };
-    for (const Geval& G : {Geval{"1", true}, Geval{"2", false}, Geval{"", false}, Geval{"1", true}}) {
+    for (const Geval& G : {Geval{"1", "j", "", false}, Geval{"2", "", "j", true}, Geval{"", "", "", true},
+                           Geval{"1", "j", "", true}}) {
         SCOPED_TRACE(G.Code);
         Code(0, 12026) = G.Code;
-        Code(1, 12026) = "1";
+        WereldinkomenVlag = {G.Wereld, !G.Wereld};
         VulKopRecords();
+        EXPECT_EQ(KopVlag(0, 16), G.Vlag16);
+        EXPECT_EQ(KopVlag(0, 17), G.Vlag17);
         EXPECT_EQ(WereldinkomenVlag[0], G.Wereld);
-        EXPECT_TRUE(WereldinkomenVlag[1]);
+        EXPECT_EQ(WereldinkomenVlag[1], !G.Wereld);
     }
-    WisKopRecords();
-    EXPECT_FALSE(WereldinkomenVlag[0] || WereldinkomenVlag[1]);
+    WereldinkomenVlag = {false, false};
 }

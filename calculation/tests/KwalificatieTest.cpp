@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "calculation/Kwalificatie.h"
+
+#include "calculation/Dienstnamen.h"
 #include "calculation/tests/Proefaangiften.h"
 
 namespace {
@@ -86,6 +88,57 @@ TEST(Kwalificatie, TheDutchShareOfTheWorldIncomeDecidesTheStatusAloneOrWithThePa
         // What was typed stays; the world column follows it.
         EXPECT_EQ(K(0, 1, 106), G.Wereld[0] - G.Nederland[0]);
         EXPECT_EQ(K(0, 2, 106), G.Wereld[0] - G.Nederland[0]);
+    }
+}
+
+// The world income is specified, on the printed form and in the message alike, for a person of the C or M form
+// who does not claim to qualify and gave world income on the pages (any rest the user types, a deduction as
+// well as an income); a qualifying person's specification has its own form, and a resident has none. The
+// answer on the double-tax relief of "4100.00" (code 12026, "Niet van toepassing bij een C-biljet") has no say.
+TEST(Kwalificatie, TheWorldIncomeIsSpecifiedForAForeignTaxpayerWhoDoesNotQualifyButGaveWorldIncome) {
+    struct Geval {
+        const char* Naam;
+        const char* Biljet;
+        const char* Claim;
+        Int32 Item;  // the rest typed, 0 for none
+        const char* Code12026;
+        bool Wereld;
+    };
+    const Geval Gevallen[] = {
+        {"C, no claim, foreign wages", "c", "n", 106, "", true},
+        {"C, no claim, premiums abroad", "c", "n", 124, "", true},
+        {"C, no claim, a loss abroad", "c", "n", 101, "", true},
+        {"C, no claim, nothing typed", "c", "n", 0, "1", false},
+        {"C, claim, foreign wages", "c", "j", 106, "1", false},
+        {"M, no claim, premiums abroad", "m", "n", 124, "", true},
+        {"M, no claim, answer 1", "m", "n", 124, "1", true},
+        {"M, no claim, answer 2, nothing typed", "m", "n", 0, "2", false},
+        {"M, claim, personal deductions", "m", "j", 139, "2", false},
+        {"resident, foreign wages", "", "n", 106, "1", false},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        NieuweLegeAangifte();
+        KaartVulteller = 1;
+        AlgemeneCode(11036) = "4";
+        if (*G.Biljet) {
+            VulBuitenlandsePersoon(0, G.Biljet, "Jansen");
+            PersoonsTekst(0, 10151) = "DEU";
+            PersoonsTekst(0, 10156) = "DEU";
+            PersoonsCode(0, 12076) = "j";
+            PersoonsCode(0, 12079) = G.Claim;
+            if (*G.Biljet == 'm') {
+                PersoonsCode(0, 12080) = "e";
+                PersoonsTekst(0, 10155) = "15032020";
+            }
+        }
+        PersoonsCode(0, 12026) = G.Code12026;
+        AangifteKaart("0110.00", "A", "Werkgever").Bedrag[3] = 36000;
+        if (G.Item) K(0, 1, G.Item) = G.Item == 101 ? -1500 : 1500;
+        RekenAllesDoor();
+        EXPECT_EQ(WereldinkomenVlag[0], G.Wereld);
+        EXPECT_EQ(AftrekBuitenNLD(0), G.Wereld);
+        EXPECT_FALSE(WereldinkomenVlag[1]);
     }
 }
 

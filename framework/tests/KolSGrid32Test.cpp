@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <functional>
 #include <stdexcept>
 
 #include "foundation/Controles.h"
 #include "framework/tests/GridHulp.h"
+#include "platform/qt/FileDialogs.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/Tekst.h"
 
@@ -506,6 +508,78 @@ TEST_F(KolomGrid, TheCharacterFilterByKind) {
         EXPECT_EQ(vq::ansi(g->InplaceEditor()->text()), G.tekst) << G.getypt;
         EXPECT_EQ(vq::beepCount() - Voor, G.beeps) << G.getypt;
     }
+}
+
+// A cell that takes no minus in a column that takes one: the minus key is refused as a column of positive numbers
+// refuses it, with a beep, and the digits typed after it are the amount; a negative that reaches the cell by
+// another road (pasted into it, pasted as part of a column, the calculator's result) is refused with that
+// column's message and the variable keeps what it held. The cell under it, in the same column, takes a minus.
+TEST_F(KolomGrid, ACellThatTakesNoMinusRefusesANegativeByEveryRoad) {
+    struct Geval {
+        const char* Weg;
+        std::function<void()> Doe;
+        Int32 Boven, Onder;  // the two variables afterwards
+        int Beeps;
+        bool Melding;
+    };
+    const Geval Gevallen[] = {
+        {"typed", [] { Typ("-5"); Toets(Qt::Key_Down); }, 5, 0, 1, false},
+        {"pasted into the cell",
+         [] {
+             vq::setClipboardText("-5");
+             Toets(Qt::Key_V, Qt::ControlModifier);
+             Toets(Qt::Key_Down);
+         },
+         0, 0, 0, true},
+        {"pasted as a column",
+         [] {
+             vq::setClipboardText("-5\r\n-6\r\n");
+             Toets(Qt::Key_V, Qt::ControlModifier);
+         },
+         0, -6, 0, true},
+        {"the calculator's result",
+         [this] {
+             Rekenresultaat = "-12";
+             vq::postMessage(g, vq::msg::CalculatorResult);
+             vq::processMessages();
+         },
+         0, 0, 0, true},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Weg);
+        Bouw(1, 2, valInt, [](ProefGrid& P) { P.ZetCelAlleenPositief(0, P.FixedRows(), true); });
+        meldingen.clear();
+        beeps = vq::beepCount();
+        G.Doe();
+        EXPECT_EQ(getallen[0], G.Boven);
+        EXPECT_EQ(getallen[1], G.Onder);
+        EXPECT_EQ(NieuweBeeps(), G.Beeps);
+        ASSERT_EQ(meldingen.size(), G.Melding ? 1u : 0u);
+        if (G.Melding) {
+            EXPECT_EQ(meldingen[0].tekst, "U mag hier alleen positieve getallen invoeren.\r\n");
+        }
+    }
+    // The cell under it takes a minus typed.
+    Bouw(1, 2, valInt, [](ProefGrid& P) { P.ZetCelAlleenPositief(0, P.FixedRows(), true); });
+    g->GaNaarCel(0, 1);
+    vq::processMessages();
+    Typ("-7");
+    Toets(Qt::Key_Up);
+    EXPECT_EQ(getallen[1], -7);
+    EXPECT_TRUE(g->CelAlleenPositief(0, g->FixedRows()));
+    EXPECT_FALSE(g->CelAlleenPositief(0, g->FixedRows() + 1));
+}
+
+// A column pasted with a refused piece before a good one: the good piece is stored and the message after the paste
+// is the refused piece's, not the empty text of the check that came after it.
+TEST_F(KolomGrid, APastedColumnShowsTheMessageOfItsRefusedPiece) {
+    Bouw(1, 2, valInt, [](ProefGrid& P) { P.Kol(0).SetMaxValueStr("100"); });
+    vq::setClipboardText("150\r\n5\r\n");
+    Toets(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(getallen[0], 0);
+    EXPECT_EQ(getallen[1], 5);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].tekst, "Het getal moet vallen binnen het bereik: \r\n-2.147.483.647 .. 100");
 }
 
 TEST_F(KolomGrid, CtrlJFillsAWholeYearPeriod) {

@@ -1,6 +1,7 @@
 #pragma once
 // A walk over the entries a screen's page has bound: every bound control that takes input now (a grid cell
-// of a column that is not read-only, a radio group, a check box; visible and enabled) is found through
+// of a column that is not read-only and not closed on its own, a radio group, a check box; visible and
+// enabled) is found through
 // the binding list, filled through its widget as the user fills it, and its shown value noted, so that a
 // test can save the return, read it back and compare page by page.
 #include <QAbstractButton>
@@ -53,7 +54,8 @@ inline std::vector<TRondgangInvoer> RondgangInvoer(QWidget* Scherm) {
         auto* W = dynamic_cast<QWidget*>(E.Control);
         if (!W || !E.HeeftVariabele || !W->isVisibleTo(Scherm) || !W->isEnabled()) continue;
         if (auto* G = dynamic_cast<TKolomGrid*>(W)) {
-            if (G->AlleenLezen() || G->KolomAlleenLezen(E.Kolom)) continue;
+            if (G->AlleenLezen() || G->KolomAlleenLezen(E.Kolom) || G->CelGesloten(E.Kolom, E.Rij + G->FixedRows()))
+                continue;
         } else if (!dynamic_cast<TVitCustomRadioGroup*>(W) && !dynamic_cast<QCheckBox*>(W)) {
             continue;
         }

@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -36,6 +39,7 @@
 #include "mainwindow/tests/SubfrmAanslagenHulp.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/rt/Bytes.h"
 #include "returndata/AangifteTabellen.h"
 #include "sending/Verzendcontrole.h"
 #include "sending/qt/MaakVerzending.h"
@@ -1884,4 +1888,209 @@ TEST_F(WereldinkomenTest, ARestCellTheCalculationMakesTakesNothingByAnyRoad) {
         }
         EXPECT_EQ(vq::beepCount() - Beeps, C.Piepen);
     }
+}
+
+// ---- what each rest the user types can be
+
+namespace {
+
+// A row whose rest the user types: its page, its grid (the page's main grid, or page 19's personal deductions),
+// its data row, caption and item, and whether its income may be below zero.
+struct TRestRij {
+    Int32 Pagina;
+    bool Pga;
+    Int32 Rij;
+    const char* Kop;
+    Int32 Item;
+    bool MagNegatief;
+};
+const TRestRij RestRijen[] = {
+    {16, false, 0, "Winst uit onderneming", 101, true},
+    {16, false, 2, "Fooien e.d.", 103, false},
+    {16, false, 4, "Afkoopsommen lijfrenten", 105, false},
+    {16, false, 5, "Buitenlands loon tegenw. arbeid", 106, false},
+    {16, false, 6, "Pensioen/uitkeringen buitenland", 107, false},
+    {16, false, 7, "Inkomsten overig werk", 108, true},
+    {16, false, 8, "Ter beschikkingstelling", 109, true},
+    {16, false, 9, "Alimentatie inkomsten", 110, false},
+    {16, false, 10, "Periodieke uitkeringen", 111, false},
+    {16, false, 11, "Bredeherwaarderingskapitaalverz.", 112, false},
+    {16, false, 12, "Reisaftrek openbaar vervoer", 113, false},
+    {17, false, 1, "Voordeel aanmerkelijk belang", 114, true},
+    {17, false, 3, "Vrijgesteld internat.org.tegenw", 116, false},
+    {17, false, 4, "Vrijgesteld pensioen EU", 117, false},
+    {19, false, 2, "Uitgaven premies inkomensvoorz", 124, false},
+    {19, false, 3, "Saldo inkomsten eigen woning", 125, true},
+    {19, false, 4, "Aftrek geen/kleine woningschuld", 126, false},
+    {19, true, 0, "Persoonsgebonden aftrek", 139, false},
+};
+TKolomGrid& RestGrid(TsubfrmAanslagen& S, const TRestRij& R) {
+    return R.Pga ? *S.KgWereldPga : *S.KgWereld[static_cast<std::size_t>(R.Pagina - 16)];
+}
+
+const std::string WereldLoonNegatief = "Wereldinkomen Buitenlands loon tegenw. arbeid mag niet negatief zijn";
+const std::string AlleenPositief = "U mag hier alleen positieve getallen invoeren.";
+
+}  // namespace
+
+// Each rest takes what its income can be: a minus where the income may be a loss (the profit of an enterprise, the
+// result of other work and of assets made available, the benefit of a substantial interest, the balance of an own
+// home), none where it cannot be below zero (wages, pensions and benefits from abroad, tips, alimony, periodic
+// benefits, lump sums, exempt income and the deductions). "-700" typed into each: where the income cannot be
+// negative the minus is refused with a beep, as a column of positive numbers refuses it, and the digits after it
+// are the amount. The table holds every rest the pages take, and the check before sending refuses none of them.
+TEST_F(WereldinkomenTest, EachRestTakesAMinusOnlyWhereItsIncomeMayBeALoss) {
+    GekwalificeerdeBuitenlander();
+    std::map<Int32, int> Open;  // the rests the pages take, per page
+    for (Int32 Pagina : {16, 17, 19}) {
+        TsubfrmAanslagen& S = Toon(Pagina);
+        std::vector<TKolomGrid*> Grids{S.KgWereld[static_cast<std::size_t>(Pagina - 16)]};
+        if (Pagina == 19) Grids.push_back(S.KgWereldPga);
+        for (TKolomGrid* G : Grids)
+            for (Int32 R = 0; R < G->RijCount(); ++R) Open[Pagina] += !G->CelGesloten(2, R + G->FixedRows());
+    }
+    std::map<Int32, int> Getabeld;
+    for (const TRestRij& R : RestRijen) ++Getabeld[R.Pagina];
+    EXPECT_EQ(Open, Getabeld);
+    for (const TRestRij& R : RestRijen) {
+        SCOPED_TRACE(R.Kop);
+        TsubfrmAanslagen& S = Toon(R.Pagina);
+        TKolomGrid& G = RestGrid(S, R);
+        ASSERT_EQ(Cel(G, 0, R.Rij), R.Kop);
+        const int Beeps = vq::beepCount();
+        TypOver(G, 2, R.Rij, "-700");
+        EXPECT_EQ(K(0, 1, R.Item), R.MagNegatief ? -700 : 700);
+        EXPECT_EQ(Cel(G, 2, R.Rij), R.MagNegatief ? "-700" : "700");
+        EXPECT_EQ(vq::beepCount() - Beeps, R.MagNegatief ? 0 : 1);
+    }
+    for (const TWaarschuwing& W : Bevindingen())
+        EXPECT_EQ(W.Melding.find("mag niet negatief"), std::string::npos) << W.Melding;
+}
+
+// A minus that reaches the foreign wages' rest by another road than the keys. Pasted, it is refused with the grids'
+// message for a figure that cannot be negative, and the rest keeps what it held. Kept in a return file from before
+// (written by an older version, or taken over from last year), the page shows it, the check before sending refuses
+// the return on it and leads to its page, and the cell, once entered, is not left with it; 2,000 typed over it, the
+// finding is gone.
+TEST_F(WereldinkomenTest, AMinusOnTheForeignWagesByAnotherRoadIsRefusedByTheCellAndByTheCheck) {
+    const AnsiString Aangifte = SchrijfAangifte("IB2020", "Wereld", "Jansen");
+    ASSERT_TRUE(Zel->OpenBestand(Aangifte + ".A21a"));
+    GekwalificeerdeBuitenlander();
+    TKolomGrid* G = Toon(16).KgWereld[0];
+    ASSERT_EQ(Cel(*G, 0, 5), "Buitenlands loon tegenw. arbeid");
+    TypOver(*G, 2, 5, "1000");
+    KlikCel(*G, 2, 5);
+    G->InplaceEditor()->selectAll();
+    Meldingen.clear();
+    vq::setClipboardText("-2000");
+    Toets(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(rt::trim(Meldingen[0].Tekst), AlleenPositief);
+    EXPECT_EQ(K(0, 1, 106), 1000);
+    TypOver(*G, 2, 5, "2000");
+    ASSERT_TRUE(Zel->Opslaan());
+    ASSERT_TRUE(Zel->SluitBestand());
+
+    // The return file from before: the same file with -2,000 in the rest column of the foreign wages (the world-income
+    // table, record 1048: [person][column][item - 101] of 32-bit numbers).
+    const std::string Pad = Aangifte + ".A21a";
+    std::vector<std::uint8_t> Data;
+    {
+        std::ifstream In(Pad, std::ios::binary);
+        Data.assign(std::istreambuf_iterator<char>(In), {});
+    }
+    bool Gevonden = false;
+    for (std::size_t Pos = 0; Pos + 8 <= Data.size();) {
+        const std::int32_t Tag = rt::bytes::getI32(&Data[Pos]), Grootte = rt::bytes::getI32(&Data[Pos + 4]);
+        if (Tag == 1048) {
+            const std::size_t Plek = Pos + 8 + ((0 * 3 + 1) * 70 + (106 - 101)) * 4;
+            ASSERT_EQ(rt::bytes::getI32(&Data[Plek]), 2000);
+            rt::bytes::putI32(&Data[Plek], -2000);
+            Gevonden = true;
+            break;
+        }
+        Pos += 8 + static_cast<std::size_t>(Grootte);
+    }
+    ASSERT_TRUE(Gevonden);
+    {
+        std::ofstream Uit(Pad, std::ios::binary | std::ios::trunc);
+        Uit.write(reinterpret_cast<const char*>(Data.data()), static_cast<std::streamsize>(Data.size()));
+    }
+    ASSERT_TRUE(Zel->OpenBestand(Pad));
+    EXPECT_EQ(K(0, 1, 106), -2000);
+    std::optional<TWaarschuwing> W = Bevinding(WereldLoonNegatief);
+    ASSERT_TRUE(W.has_value());
+    EXPECT_EQ(W->Melding, WereldLoonNegatief);  // a single filer's findings have no person before them
+    EXPECT_EQ(W->Soort, TWarningList::SoortBlokkerend);
+    EXPECT_EQ(Pagina(*W), "Wereld/PH (1) buitenlander");
+
+    G = Toon(16).KgWereld[0];
+    EXPECT_EQ(Cel(*G, 2, 5), "-2.000");
+    KlikCel(*G, 2, 5);
+    Meldingen.clear();
+    Toets(Qt::Key_Return);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(rt::trim(Meldingen[0].Tekst), AlleenPositief);
+    EXPECT_EQ(std::make_pair(G->Kolom(), G->Rij() - G->FixedRows()), std::make_pair(2, 5));
+    TypOver(*G, 2, 5, "2000");
+    EXPECT_EQ(K(0, 1, 106), 2000);
+    EXPECT_FALSE(Bevinding(WereldLoonNegatief).has_value());
+}
+
+// ---- the subtotals and the totals of the pages
+
+// A subtotal row shows in its rest column what the rests add up to, read-only, as its other columns show the Dutch
+// part and the world. The C filer with Dutch wages of 36,000 and savings of 60,000, and in the rest column a profit
+// of 1,000 and foreign wages of 2,000. By hand:
+//   page 1/4, "Subtotaal volgend scherm": Dutch 36,000, rest 1,000 + 2,000 = 3,000, world 39,000
+//   page 2/4, "Subtotaal vorig scherm" the same; "Voordeel sparen en beleggen", box 3 of page 3/4: a
+//     non-resident's savings are not taxed in the Netherlands, so all of it is rest: 60,000 - 30,846 = 29,154;
+//     67 %, 19,533, at 0.07 % = 13 and 9,621 at 5.28 % = 507: 520
+// A row the Netherlands alone taxes ("Loon en ziektewetuitkering NLD") has no rest.
+TEST_F(WereldinkomenTest, TheSubtotalRowsShowWhatTheRestsAddUpTo) {
+    GekwalificeerdeBuitenlander();
+    xbrlfixtures::XbrlKaart("3010.00", "A", {{2, 60000}}, "Spaarrekening");
+    RekenAllesDoor();
+    TsubfrmAanslagen& S = Toon(16);
+    TypOver(*S.KgWereld[0], 2, 0, "1000");
+    TypOver(*S.KgWereld[0], 2, 5, "2000");
+    struct Geval {
+        Int32 Pagina;
+        Int32 Rij;
+        const char* Kop;
+        std::array<const char*, 3> Kolommen;  // Dutch, rest, world
+    };
+    const Geval Gevallen[] = {
+        {16, 13, "Subtotaal volgend scherm", {"36.000", "3.000", "39.000"}},
+        {16, 1, "Loon en ziektewetuitkering NLD", {"36.000", "", "36.000"}},
+        {17, 0, "Subtotaal vorig scherm", {"36.000", "3.000", "39.000"}},
+        {17, 2, "Voordeel sparen en beleggen", {"", "520", "520"}},
+    };
+    for (const Geval& C : Gevallen) {
+        SCOPED_TRACE(C.Kop);
+        TKolomGrid& G = *Toon(C.Pagina).KgWereld[static_cast<std::size_t>(C.Pagina - 16)];
+        ASSERT_EQ(Cel(G, 0, C.Rij), C.Kop);
+        for (Int32 K = 0; K < 3; ++K) EXPECT_EQ(Cel(G, K + 1, C.Rij), C.Kolommen[static_cast<std::size_t>(K)]) << K;
+        EXPECT_TRUE(G.CelGesloten(2, C.Rij + G.FixedRows()));
+    }
+}
+
+// The last world-income page shows each total once under its own caption: the premium income (item 146) under
+// "Premie-inkomen" and the world threshold income (item 420) under "Werelddrempelinkomen", for the person of the tab.
+TEST_F(WereldinkomenTest, TheLastWorldPageShowsThePremiumIncomeAndTheThresholdIncomeOnceEach) {
+    GekwalificeerdeBuitenlander();
+    TsubfrmAanslagen& S = Toon(19);
+    QWidget* Vlak = S.KgWereld[3]->parentWidget();
+    int PremieKoppen = 0, Drempels = 0, Premies = 0;
+    for (QWidget* W : Vlak->findChildren<QWidget*>()) {
+        if (!W->isVisibleTo(Vlak)) continue;
+        if (auto* L = dynamic_cast<QLabel*>(W); L && Tekst(L) == "Premie-inkomen") ++PremieKoppen;
+        Drempels += Gebonden(W) == static_cast<const void*>(&(*Waardetabel)(0, 0, 420));
+        Premies += Gebonden(W) == static_cast<const void*>(&K(0, 2, 146));
+    }
+    EXPECT_EQ(PremieKoppen, 1);
+    EXPECT_EQ(Drempels, 1);
+    EXPECT_EQ(Premies, 1);
+    EXPECT_EQ(Gebonden(S.clWereldDrempel), static_cast<const void*>(&(*Waardetabel)(0, 0, 420)));
+    EXPECT_EQ(Gebonden(S.clWereldTotaal[3]), static_cast<const void*>(&K(0, 2, 146)));
 }

@@ -49,12 +49,12 @@ struct WereldBerichtTest : WereldinkomenTest {
             PersoonsTekst(p, 10155) = "15032020";
         }
     }
-    // A single filer of the C form who asks to qualify, with Dutch wages of 45,000 and a savings account of
-    // 60,000 (box 3 of the world income only: a non-resident's savings are not taxed in the Netherlands).
-    static void BouwC() {
+    // A single filer of the C form who asks to qualify (or not), with Dutch wages of 45,000 and a savings account
+    // of 60,000 (box 3 of the world income only: a non-resident's savings are not taxed in the Netherlands).
+    static void BouwC(bool Kwalificeren = true) {
         xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
         AlgemeneCode(11036) = "4";
-        Buitenlander(0, "c", true);
+        Buitenlander(0, "c", Kwalificeren);
         xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 45000}}, "Werkgever");
         xbrlfixtures::XbrlKaart("3010.00", "A", {{2, 60000}}, "Spaarrekening");
         RekenAllesDoor();
@@ -374,9 +374,9 @@ TEST_F(WereldBerichtTest, TheMessageOfAQualifyingMigrantCarriesTheWorldIncomeAnd
     EXPECT_EQ(Weigeringen(), std::vector<std::string>{});
 }
 
-// A migrant who does not qualify but asks for the deductions outside the Netherlands (the answer "2" on
-// the page of rubric "4100.00"): the world set then carries the world components without qualification
-// (here box 3: base 49,154 and benefit 879, worked out above), and what page 4/4 takes in its rest column:
+// A migrant who does not qualify but gives world income on page 4/4, deductions outside the Netherlands: the
+// world set then carries the world components without qualification (here box 3: base 49,154 and benefit 879,
+// worked out above), and what page 4/4 takes in its rest column:
 // the premiums for income provisions (entry 54, 1,500) and the personal deductions (entry 69, 400); the set
 // of the foreign period carries the own home abroad (entries 55 and 56, 3,000 and 200). The annuity premiums
 // for the old-age reserve typed on the same page ("In kolom rest begrepen premies lijfrenten voor afname
@@ -384,8 +384,6 @@ TEST_F(WereldBerichtTest, TheMessageOfAQualifyingMigrantCarriesTheWorldIncomeAnd
 // not; 1,000 + 800 = 1,800 does, and the check refuses the return.
 TEST_F(WereldBerichtTest, TheDeductionsOutsideTheNetherlandsTypedOnTheLastPageReachTheMessageAndTheCheck) {
     BouwM(false);
-    PersoonsCode(0, 12026) = "2";
-    RekenAllesDoor();
     TypMAftrek();
     EXPECT_EQ(Feiten(Bericht(0), {"IDeclWorld", "IDeclBuit"}),
               (std::vector<std::string>{
@@ -483,10 +481,9 @@ TEST_F(WereldBerichtTest, TheCFormOfAPartnerSpecifiesThePartnersWorldIncomeAndTh
 
 // The M form of the qualifying migrant above (figures worked out there): box 3 in three columns, the Dutch
 // period, the foreign period and the world, with the benefit over the Dutch period.
-// And a migrant who does not qualify but answered "1" on the page of rubric "4100.00", so that the world
-// income is specified, with the inputs of page 4/4 typed as above and the foreign wages of 500: the income
-// lines end with the world income; no share, no question and no box 3; the threshold computation takes the
-// figures outside the Netherlands. By hand, in world income:
+// And a migrant who does not qualify but gives world income, so that it is specified: the inputs of page 4/4
+// typed as above and the foreign wages of 500. The income lines end with the world income; no share, no question
+// and no box 3; the threshold computation takes the figures outside the Netherlands. By hand, in world income:
 //   income 12,000 + 9,000 + 500 + box 3 879 = 22,379
 //   threshold income: income from work and home 21,500 + home abroad 3,000 - premiums 1,500 - deduction
 //     for little home debt 200 = 22,800, + box 3 879 = 23,679
@@ -525,8 +522,6 @@ TEST_F(WereldBerichtTest, TheMFormSpecifiesTheWorldIncomeOfTheMigrant) {
 
     WisAangifteGegevens();
     BouwM(false);
-    PersoonsCode(0, 12026) = "1";
-    RekenAllesDoor();
     TypOver(*Toon(16).KgWereld[0], KolomRest, RijLoonBuitenland, "500");
     TypMAftrek();
     EXPECT_EQ(Specificatie(0),
@@ -542,6 +537,78 @@ TEST_F(WereldBerichtTest, TheMFormSpecifiesTheWorldIncomeOfTheMigrant) {
                       Bedragen("Persoonsgebonden aftrek buiten Nederland", K4, {"-400"}),
                       Streep('-', K4, 1),
                       Bedragen("Verzamelinkomen", K4, {"23.279"})}}));
+}
+
+// ---- one decision for the form and the message
+
+// Whether the world income is specified is one decision for the printed form and the message: for every kind of
+// foreign taxpayer the form's specification of Dutch and world income and the message's world-income set come
+// together or not at all. A qualifying person has both. A person who does not qualify has both when world income
+// was given on the pages (foreign wages of 2,000 on 1/4; premiums for income provisions abroad of 1,500 on 4/4,
+// which then stand on the form as "(buiten NLD)" and in the message as the expenses for income provisions), and
+// neither without. The answer on the double-tax relief of "4100.00" ("1" or "2"), whose page says "Niet van
+// toepassing bij een C-biljet", has no say in it. Every person has savings, so that a world set that is made is
+// never empty (box 3 in world income).
+TEST_F(WereldBerichtTest, TheFormAndTheMessageSpecifyTheWorldIncomeTogetherForEveryKind) {
+    struct Geval {
+        const char* Naam;
+        const char* Biljet;
+        bool Kwalificeren;
+        const char* Code12026;
+        Int32 Pagina;  // the page of the rest typed, 0 for none
+        Int32 Rij;
+        bool Gespecificeerd;
+    };
+    const Geval Gevallen[] = {
+        {"C, qualifying", "c", true, "", 0, 0, true},
+        {"C, not qualifying, nothing typed", "c", false, "", 0, 0, false},
+        {"C, not qualifying, answer 1, nothing typed", "c", false, "1", 0, 0, false},
+        {"C, not qualifying, foreign wages", "c", false, "", 16, RijLoonBuitenland, true},
+        {"C, not qualifying, answer 2, foreign wages", "c", false, "2", 16, RijLoonBuitenland, true},
+        {"M, qualifying", "m", true, "", 0, 0, true},
+        {"M, not qualifying, premiums abroad", "m", false, "", 19, RijPremiesInkomensvoorziening, true},
+        {"M, not qualifying, answer 1, premiums abroad", "m", false, "1", 19, RijPremiesInkomensvoorziening, true},
+        {"M, not qualifying, answer 2, nothing typed", "m", false, "2", 0, 0, false},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        WisAangifteGegevens();
+        if (*G.Biljet == 'c') BouwC(G.Kwalificeren);
+        else BouwM(G.Kwalificeren);
+        PersoonsCode(0, 12026) = G.Code12026;
+        RekenAllesDoor();
+        if (G.Pagina) {
+            TKolomGrid& Grid = *Toon(G.Pagina).KgWereld[static_cast<std::size_t>(G.Pagina - 16)];
+            TypOver(Grid, KolomRest, G.Rij, G.Pagina == 19 ? "1500" : "2000");
+        }
+        const std::vector<std::string> Formulier = Specificatie(0);
+        const std::vector<std::string> Feiten = WereldFeiten(0);
+        const auto Wereldfeit = [&Feiten](const std::string& F) {
+            return std::find(Feiten.begin(), Feiten.end(), "IDeclWorld " + F) != Feiten.end();
+        };
+        EXPECT_EQ(!Formulier.empty(), G.Gespecificeerd);
+        const auto IsWereld = [](const std::string& F) { return F.rfind("IDeclWorld", 0) == 0; };
+        EXPECT_EQ(std::any_of(Feiten.begin(), Feiten.end(), IsWereld), G.Gespecificeerd);
+        if (!G.Gespecificeerd) continue;
+        // The world income's box 3 in both.
+        EXPECT_TRUE(Wereldfeit("bd-i:SavingsAndInvestmentsBenefits " + std::string(*G.Biljet == 'c' ? "520" : "879")));
+        EXPECT_NE(std::find(Formulier.begin(), Formulier.end(),
+                            Bedragen("Voordeel uit sparen en beleggen", K3, {*G.Biljet == 'c' ? "0" : "146",
+                                                                             *G.Biljet == 'c' ? "520" : "879"})),
+                  Formulier.end());
+        if (G.Pagina == 19) {
+            EXPECT_TRUE(Wereldfeit("bd-i:IncomeProvisionsDeductibleExpensesTotal 1500"));
+            EXPECT_NE(std::find(Formulier.begin(), Formulier.end(),
+                                Bedragen("Uitgaven inkomensvoorzieningen (buiten NLD)", K4, {"-1.500"})),
+                      Formulier.end());
+        }
+        if (G.Pagina == 16) {
+            EXPECT_TRUE(Wereldfeit("bd-i:WageHealthInsurancePaymentsAbroad 2000"));
+            EXPECT_NE(std::find(Formulier.begin(), Formulier.end(),
+                                Bedragen("Loon uit buitenland, tegenwoordige arbeid", K3, {"0", "2.000"})),
+                      Formulier.end());
+        }
+    }
 }
 
 // ---- typed, saved, opened again and checked before sending

@@ -4,6 +4,9 @@
 #include "calculation/Rekenstaat.h"
 #include "sending/tests/VerzendcontroleHulp.h"
 
+#include "calculation/Kwalificatie.h"
+#include "sending/VerzendcontroleTeksten.h"
+
 namespace {
 
 constexpr Int32 VcatGeen = -1;
@@ -202,6 +205,13 @@ TEST_F(VerzendcontroleCatalogusTest, EveryFindingOnTheQuietCouple) {
          "\\Aanslagen\\Wereld/PH (4)", "", "Aangever - Wereldinkomen Afkoop lijfrente/neg.premies  mag niet negatief zijn"},
         {"B19 kolom 2", [](VC& t) { Buitenlander(0); t.WereldWaarde(0, 116, -1); }, VcatNiets, false, 9, 0, VcatGeen,
          "\\Aanslagen\\Wereld/PH (2)", "", "Aangever - Wereldinkomen Vrijgesteld internat.org.tegenw mag niet negatief zijn"},
+        // The rest of a row whose rest the pages take without a minus, kept from before (a file, last year's return).
+        {"B19 rest", [](VC& t) { Buitenlander(0); t.WereldWaarde(0, 106 - 70, -2000); }, VcatNiets, false, 9, 0,
+         VcatGeen, "\\Aanslagen\\Wereld/PH (1)", "",
+         "Aangever - Wereldinkomen Buitenlands loon tegenw. arbeid mag niet negatief zijn"},
+        {"B19 rest kolom 4", [](VC& t) { Buitenlander(0); t.WereldWaarde(0, 139 - 70, -5); }, VcatNiets, false, 9, 0,
+         VcatGeen, "\\Aanslagen\\Wereld/PH (4)", "",
+         "Aangever - Wereldinkomen Persoonsgebonden aftrek mag niet negatief zijn"},
         {"B20", [](VC&) { Buitenlander(0); }, [](VC&) { T(0, 0, 579) = 1; T(0, 0, 591) = 1; }, false, 9, 0, VcatGeen,
          "\\Aanslagen\\Wereld/PH (4)", "", "Aangever - Loonheffing is al ingevuld bij inkomens"},
         {"B21", [](VC&) { Buitenlander(0); Code(0, 12120) = "j"; }, VcatNiets, false, 9, 0, VcatGeen, "0500.00", "",
@@ -441,6 +451,18 @@ TEST_F(VerzendcontroleCatalogusTest, APartnerOnTheMFormHasTheMigrationKindTheFil
             EXPECT_EQ(Aantal(std::string(Pre) + "Vul de migratiedatum in"), 0) << Alles();
         }
     }
+}
+
+// The check refuses a minus where the world-income pages refuse one: every row whose rest the user types and whose
+// income cannot be below zero is in the list of world rows that may not be negative, by its world entry or by
+// its rest entry (the item less 70); a row whose income may be a loss is not.
+TEST(VerzendcontroleWereldRijen, TheCheckRefusesAMinusWhereThePagesRefuseOne) {
+    const auto InLijst = [](int Item) {
+        for (const TVcWereldRij& R : VcWereldRijen)
+            if (R.Item == Item || R.Item == Item - 70) return true;
+        return false;
+    };
+    for (const TWereldRest& R : WereldRestRijen) EXPECT_EQ(InLijst(R.Item), !R.MagNegatief) << R.Item;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "calculation/Dienstnamen.h"
-#include "calculation/KopRecords.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
 #include "returndata/Persoonsgegevens.h"
@@ -28,7 +27,7 @@ protected:
         IsKwalificerend = {false, false};
         KorteWaardetabel = {};
         EldersBelastTabel = {};
-        KopVlag(0, 17).clear();
+        WereldinkomenVlag = {false, false};
         XbrlFixture::TearDown();
     }
     // Person 0's four sets in the assembly's order, each as "prefix name value".
@@ -75,8 +74,9 @@ TEST_F(IDecNLTest, VoorwaardenPerSet) {
     KorteWaardetabel[0][1][38] = 52;  // entry 69: number 108
     IsCofMBiljet[0] = true;
     IsKwalificerend = {false, false};
-    // Not qualifying, deductions outside the Netherlands: world components and the two deductions only.
-    KopVlag(0, 17) = "j";
+    // Not qualifying, with world income to specify (the one flag of the printed form and the message): world
+    // components and the two deductions outside the Netherlands only.
+    WereldinkomenVlag[0] = true;
     PersoonsCode(0, 12072) = "j";
     ASSERT_TRUE(AftrekBuitenNLD(0));
     EXPECT_EQ(Feiten(), (std::vector<std::string>{
@@ -87,7 +87,7 @@ TEST_F(IDecNLTest, VoorwaardenPerSet) {
                         }));
     // Qualifying: the Dutch block (14 before 13), the minor-income answer, and the partner's sets.
     IsKwalificerend[0] = true;
-    KopVlag(0, 17).clear();
+    WereldinkomenVlag[0] = false;
     EXPECT_EQ(Feiten(), (std::vector<std::string>{
                             "IDecNL bd-i:SavingsAndInvestmentsBenefits 11",
                             "IDecNL bd-i:SubstantialInterestBenefitsSharePartyFilingTaxReturn 12",

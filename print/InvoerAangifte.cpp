@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekenstaat.h"
 #include "foundation/Hooks.h"
 #include "platform/rt/Checked.h"
@@ -164,12 +165,15 @@ void PgaTabel(int Persoon) {
     SchrijfLabel3Bedragen("Box 2", k2, w(193), min(438), w(435));
     // 6.
     SchrijfPlusStrepen3(k2, k3, k4);
-    // 7.
-    SchrijfLabelBedrag("Drempelinkomen", k2, w(422));
-    if (w(415) != 0) {
-        SchrijfLabelBedragNietNul("Correctie wereldinkomen", k2, w(415));
+    // 7. The threshold income where the person's thresholds were worked: a migrant's Dutch period when he is
+    // computed over it, as the report and the message give it.
+    const TAftrekPlaats Plaats = PaginaAftrekPlaats(Persoon, BerekeningsVariant[static_cast<size_t>(Persoon)]);
+    const auto drempel = [&Plaats](int Item) { return T(Plaats.Variant, Plaats.Entiteit, Item); };
+    SchrijfLabelBedrag("Drempelinkomen", k2, drempel(422));
+    if (drempel(415) != 0) {
+        SchrijfLabelBedragNietNul("Correctie wereldinkomen", k2, drempel(415));
         SchrijfPlusStreep(k2);
-        SchrijfLabelBedrag("Werelddrempelinkomen", k2, w(420));
+        SchrijfLabelBedrag("Werelddrempelinkomen", k2, drempel(420));
     }
     // 8.
     SchrijfLabelBedrag("Totaal verrekende persoonsgebonden aftrek", k3, w(447));

@@ -293,7 +293,9 @@ TEST_F(SpecificatiesGoldens, C) {
 // c = 8 + 5 - 13 = 0: -250.000. Box 3: 250.000 - 30.846 = 219.154; 72.797 x 1,789 % = 1.302,34 and
 // 146.357 x 4,185 % = 6.125,04, together 7.427; the Dutch period's 7/12: 4.332; the other 5/12, 3.095, is
 // the correction of the world income. Threshold income 21.000 + 4.332 = 25.332 (also the aggregate
-// income); world threshold income 25.332 + 3.095 = 28.427.
+// income): he does not qualify, so his thresholds are worked over his Dutch period, against 25.332, and the
+// message sends that; the year's world threshold income 25.332 + 3.095 = 28.427 is no threshold of his (it is
+// his income for the credits).
 TEST_F(SpecificatiesGoldens, M) {
     BouwMSpecificaties();
     // The assets flag of the person's own entity cleared: the period entities' flags print the lists.

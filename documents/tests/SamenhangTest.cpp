@@ -350,6 +350,18 @@ TEST_P(SamenhangDrempelinkomen, EachPersonHasOneThresholdIncomeInEveryMessageAnd
             }
     }
     EXPECT_GE(rapportregels, 1);
+    // The input printout's personal-deductions block of each person, filer then partner: "Drempelinkomen", and
+    // after a world correction "Werelddrempelinkomen", the figure the thresholds were worked against.
+    std::vector<long long> invoer;
+    for (const std::string& regel : Onderdeel(0, 1)) {
+        for (std::string_view label : {"Drempelinkomen", "Werelddrempelinkomen"}) {
+            const auto gevonden = BedragenNa({regel}, label);
+            if (gevonden.empty()) continue;
+            if (label == "Drempelinkomen") invoer.push_back(gevonden[0]);
+            else if (!invoer.empty()) invoer.back() = gevonden[0];
+        }
+    }
+    EXPECT_EQ(invoer, d);
     // The deduction pages' threshold line of a person without a partner: "Drempel e 289 / Drempelinkomen e 28.962".
     if (d.size() == 1) {
         const std::string& regel = DrempelTekst1;

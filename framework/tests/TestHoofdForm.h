@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,6 +23,7 @@
 #include "framework/VitDbForms.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Files.h"
 #include "platform/rt/Process.h"
 
 // An entry screen that records what the main form asks of it.
@@ -178,6 +180,16 @@ struct TDezeMachine {
 inline void KopieerMapAlsCollega(const std::string& Van, const std::string& Naar, const char* Opties) {
     const std::string Opdracht = std::string("cp ") + Opties + " '" + Van + "' '" + Naar + "'";
     ASSERT_EQ(std::system(Opdracht.c_str()), 0) << Opdracht;
+}
+// Every entry under a folder (the folder a link names) and what it holds: to prove that nothing was written in it.
+inline std::map<std::string, std::string> MapStand(const std::filesystem::path& Map) {
+    std::map<std::string, std::string> S;
+    for (const auto& E : std::filesystem::recursive_directory_iterator(Map))
+        S[std::filesystem::relative(E.path(), Map).string()] =
+            E.is_symlink()     ? "(koppeling)"
+            : E.is_directory() ? "(map)"
+                               : rt::files::readFile(E.path().string()).value_or("(niet leesbaar)");
+    return S;
 }
 // The tag of a copy on another machine ("pc-achterkamer"), which this one cannot look at.
 inline const AnsiString AndereMachineTag =

@@ -1429,14 +1429,6 @@ TEST_F(Bestanden, AFolderReplacedByACopyThatHoldsOurLockIsNeverWrittenThroughIts
     const AnsiString Overgenomen =
         "Dit bestand is overgenomen door een andere gebruiker.\r\nUw wijzigingen kunnen niet in dit bestand worden "
         "opgeslagen.";
-    // Every entry of a folder (the folder a link names) and what it holds.
-    const auto Stand = [](const fs::path& Map) {
-        std::map<std::string, std::string> S;
-        for (const auto& E : fs::directory_iterator(Map))
-            S[E.path().filename().string()] =
-                E.is_symlink() ? "(koppeling)" : rt::files::readFile(E.path().string()).value_or("(niet leesbaar)");
-        return S;
-    };
     for (const auto& [V, VNaam] : Vervangingen)
         for (const auto& [W, WNaam] : Wegen) {
             SCOPED_TRACE(std::string(VNaam) + " / " + WNaam);
@@ -1464,7 +1456,7 @@ TEST_F(Bestanden, AFolderReplacedByACopyThatHoldsOurLockIsNeverWrittenThroughIts
                     break;
             }
             ASSERT_EQ(Inhoud(Lock(Klant)), Claim);
-            const auto Ervoor = Stand(root / "d");
+            const auto Ervoor = MapStand(root / "d");
             EXPECT_TRUE(H.LockOvergenomen(Klant));
             EXPECT_TRUE(H.MapVervangen(Klant));
             Meldingen.clear();
@@ -1502,12 +1494,12 @@ TEST_F(Bestanden, AFolderReplacedByACopyThatHoldsOurLockIsNeverWrittenThroughIts
             EXPECT_EQ(Teksten, Verwacht);
             EXPECT_TRUE(Gewijzigd);
             EXPECT_EQ(HuidigBestand, Klant);
-            EXPECT_EQ(Stand(root / "d"), Ervoor);
+            EXPECT_EQ(MapStand(root / "d"), Ervoor);
             // Closed without saving: our lock goes from the folder moved aside; the copy of it stays.
             Antwoorden = {mrNo};
             EXPECT_TRUE(H.SluitBestand());
             EXPECT_FALSE(H.HoudtLock(Klant));
-            EXPECT_EQ(Stand(root / "d"), Ervoor);
+            EXPECT_EQ(MapStand(root / "d"), Ervoor);
             EXPECT_FALSE(fs::exists(root / "d.oud" / "klant.A21$"));
             EXPECT_EQ(WaardeIn(pad(root / "d.oud" / "klant")), 5);
             Stop();

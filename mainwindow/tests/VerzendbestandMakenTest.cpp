@@ -279,14 +279,6 @@ struct VerzendTest : HoofdActiesTest {
     static bool MetOnzeLock(Faalweg Hoe) {
         return Hoe == KopieMetLock || Hoe == KoppelingNaarKopieMetLock || Hoe == NieuweMapMetLock;
     }
-    // Every entry under a folder (the folder a link names) and what it holds.
-    static std::map<std::string, std::string> Stand(const fs::path& Map) {
-        std::map<std::string, std::string> S;
-        for (const auto& E : fs::recursive_directory_iterator(Map))
-            S[fs::relative(E.path(), Map).string()] =
-                E.is_symlink() ? "(koppeling)" : E.is_directory() ? "(map)" : VerzendLees(E.path());
-        return S;
-    }
     // What the folder put in the return folder's place held when it was put there.
     std::map<std::string, std::string> Vervangend;
     static constexpr const char* OvergenomenReden =
@@ -352,7 +344,7 @@ struct VerzendTest : HoofdActiesTest {
                     std::ofstream(Lockbestand(Aangifte), std::ios::binary) << Lock;
                 }
                 ASSERT_EQ(VerzendLees(Lockbestand(Aangifte)), Lock);
-                Vervangend = Stand(Map());
+                Vervangend = MapStand(Map());
                 break;
             }
         }
@@ -375,7 +367,7 @@ struct VerzendTest : HoofdActiesTest {
             case KoppelingNaarKopieMetLock:
             case NieuweMapMetLock:
                 // Nothing was written in the folder put in the return folder's place.
-                EXPECT_EQ(Stand(Map()), Vervangend);
+                EXPECT_EQ(MapStand(Map()), Vervangend);
                 fs::remove_all(Map());
                 fs::remove_all(TweedeKopie().parent_path());
                 fs::rename(Eigen(), Map());

@@ -4,7 +4,9 @@
 // the partner's, built as making the send files builds it. The register holds every kind of return the
 // tests make: P, W, C and M forms, couples, qualifying foreign taxpayers and migrants, entrepreneurs.
 #include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "calculation/Rekenstaat.h"
 #include "calculation/tests/Proefregister.h"
 #include "platform/rt/Exceptions.h"
+#include "returndata/AangifteTabellen.h"
 #include "sending/qt/tests/ProefaangifteOmgeving.h"
 #include "xbrl/XbrlInstantieControle.h"
 #include "xbrl/Xbrl_Zel.h"
@@ -79,8 +82,56 @@ INSTANTIATE_TEST_SUITE_P(Proefaangiften, ProefaangifteBerichtTest,
                          ::testing::ValuesIn(proefregister::Proefaangiften()),
                          [](const ::testing::TestParamInfo<TProefaangifte>& Info) { return Info.param.Naam; });
 
+// The refused returns are the fullest of the register: so that their messages are checked too, the user
+// clears the cards past the 99th of each rubric and person (a card box cleans up an emptied card) and makes
+// the send files again: both messages are built and pass the check.
+class GeweigerdeAangifteTest : public TProefaangifteOmgeving, public ::testing::WithParamInterface<TProefaangifte> {};
+
+std::vector<TProefaangifte> GeweigerdeAangiften() {
+    std::vector<TProefaangifte> Geweigerd;
+    for (const TProefaangifte& P : proefregister::Proefaangiften())
+        if (Weigering(P.Naam, 0) || Weigering(P.Naam, 1)) Geweigerd.push_back(P);
+    return Geweigerd;
+}
+
+TEST_P(GeweigerdeAangifteTest, CutTo99CardsARubricIsBuiltAndPassesTheCheck) {
+    const TProefaangifte& Proef = GetParam();
+    Proef.Bouw(*this);
+    std::map<std::pair<std::string, std::string>, int> Aantal;
+    int Gewist = 0;
+    for (Int32 n = 1; n < KaartVulteller; ++n) {
+        TKaartPositie& Pos = KaartOp(n);
+        if (Pos.Status != KaartInGebruik) continue;
+        const auto Sleutel = std::make_pair(std::string(Pos.Kaart.KaartCode), std::string(Pos.Kaart.Persoonsletter));
+        if (++Aantal[Sleutel] > 99) {
+            Pos = TKaartPositie{};
+            ++Gewist;
+        }
+    }
+    ASSERT_GT(Gewist, 0) << Proef.Naam;
+    RekenAllesDoor();
+    for (int Persoon = 0; Persoon <= 1; ++Persoon) {
+        SCOPED_TRACE(Persoon == 0 ? "filer" : "partner");
+        TXbrl_Zel Bericht;
+        std::vector<TXbrlMelding> Meldingen;
+        std::string Gemeld;
+        bool Gebouwd = false;
+        try {
+            Gebouwd = MaakXbrlAangifte(Bericht, static_cast<std::uint8_t>(Persoon), &Meldingen);
+        } catch (const rt::Exception& E) {
+            Gemeld = E.what();
+        }
+        for (const TXbrlMelding& M : Meldingen) Gemeld += "[" + std::string(M.Tekst) + "]";
+        ASSERT_TRUE(Gebouwd) << Proef.Naam << ": " << Gemeld;
+        EXPECT_EQ(XbrlBerichtAfkeuring(Bericht.Tekst), "") << Proef.Naam;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Proefaangiften, GeweigerdeAangifteTest, ::testing::ValuesIn(GeweigerdeAangiften()),
+                         [](const ::testing::TestParamInfo<TProefaangifte>& Info) { return Info.param.Naam; });
+
 // Each refusal names a return of the register and a person the return has, so that the list cannot keep a
-// refusal that no longer happens unnoticed (the test above fails on a refused message that is built).
+// refusal that no longer happens unnoticed (the message test fails on a refused message that is built).
 TEST(ProefaangifteWeigeringen, NameReturnsOfTheRegister) {
     for (const TWeigering& W : Weigeringen) {
         const auto& Register = proefregister::Proefaangiften();

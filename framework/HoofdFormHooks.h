@@ -15,6 +15,8 @@ public:
     // This year's and last year's returns ("Dir_DitJaar", "Dir_VorigJaar"), those that are set.
     std::vector<rt::AnsiString> Opslaggebieden() override;
     bool DocumentIdVlag() override;
+    // The main form's held folder of the open return (none for a return known by a document id).
+    const rt::files::Folder* GehoudenMap() override;
     bool AlleenLezenOpheffen() override;
     bool JaarstukkenAlleenLezen() override;
     // No dialog is open and the active page may be left, as the dialog runner asks.

@@ -118,6 +118,9 @@ std::vector<AnsiString> THoofdFormJaarstukHooks::Opslaggebieden() {
     return Mappen;
 }
 bool THoofdFormJaarstukHooks::DocumentIdVlag() { return hoofdform_.DocumentIdVlag(); }
+const rt::files::Folder* THoofdFormJaarstukHooks::GehoudenMap() {
+    return hoofdform_.DocumentIdVlag() ? nullptr : hoofdform_.GehoudenMap(HuidigBestand);
+}
 bool THoofdFormJaarstukHooks::AlleenLezenOpheffen() { return hoofdform_.AlleenLezenOpheffen; }
 bool THoofdFormJaarstukHooks::JaarstukkenAlleenLezen() { return hoofdform_.JaarstukkenAlleenLezen; }
 int THoofdFormJaarstukHooks::NieuweJaarstukkenDialoog(TWbStream& Onderneming) {

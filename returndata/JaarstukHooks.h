@@ -10,6 +10,10 @@
 #include "platform/rt/Cp1252.h"
 #include "returndata/KaartRecords.h"
 
+namespace rt::files {
+class Folder;
+}
+
 class TWbStream;
 
 class TJaarstukHooks {
@@ -23,6 +27,8 @@ public:
     virtual std::vector<rt::AnsiString> Opslaggebieden();
     // 1 when the open return is known by a document id.
     virtual bool DocumentIdVlag() { return false; }
+    // The open return's folder held since it was opened, which its saves write into; nullptr when none is held.
+    virtual const rt::files::Folder* GehoudenMap() { return nullptr; }
     // True only while the return is saved and read again.
     virtual bool AlleenLezenOpheffen() { return false; }
     // True only while the return is saved and released.

@@ -987,7 +987,13 @@ bool TOndernemingen::WisselOnderneming(Int32 index) {
 
 void TOndernemingen::VerwijderOnderneming(Int32 index) {
     if (HeeftHuidige()) HuidigeOnderneming().SchrijfStream();
-    GetOnderneming(index).SlaJaarstukkenOp();
+    {
+        // Saved on their way out, outside a save of the return, into the return's folder all the same: the folder
+        // held since the open, not whatever its name reaches by now.
+        std::optional<TOpslagMap> inMap;
+        if (const rt::files::Folder* map = JaarstukHooks().GehoudenMap()) inMap.emplace(*map);
+        GetOnderneming(index).SlaJaarstukkenOp();
+    }
     KaartenbakStanden().erase(&GetOnderneming(index));
     items_.erase(items_.begin() + index);
     Int32 nieuw = -1;

@@ -74,7 +74,8 @@ void StartLezen(TVitIOStream& s);
 // and next-year file, the annual-accounts files and the notes file, their read-only flags, a file under an old
 // name removed) goes through that folder, so that a folder put in its place after the save checked it gets
 // nothing: the check and the write are of one folder. A path of another folder is written by its name. Outside
-// a save, or when the return has no folder held, every path is taken by its name.
+// a save every path is taken by its name, except the annual accounts saved when their enterprise leaves the
+// return, which are bound to the held folder too; without a held folder every path is taken by its name.
 class TOpslagMap {
 public:
     explicit TOpslagMap(const rt::files::Folder& map);

@@ -723,6 +723,36 @@ TEST_F(WinstTest, TheSaveWritesEveryFileOfTheReturnIntoTheFolderItChecked) {
     EXPECT_EQ(MapStand(Kopie), KopieVoor);
 }
 
+// An enterprise unlinked from the return ("Ontkoppelen" on the annual-accounts screen) saves its annual accounts on
+// its way out, outside a save of the return: into the return's folder held since the open too. The return "Klant"
+// with the annual accounts of "Bakkerij", saved; a colleague's copy of the folder is swapped with it; the unlink
+// writes Bakkerij.a21w anew in the folder held, by then under the copy's name, and the copy gets nothing.
+TEST_F(WinstTest, AnEnterpriseUnlinkedSavesItsAnnualAccountsIntoTheReturnsFolderHeld) {
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    ASSERT_TRUE(Ondernemingen.HeeftJaarstukken());
+    ASSERT_TRUE(Zel->Opslaan());
+    const fs::path Map = root / "IB2020", KopieMap = root / "IB2020.kopie";
+    KopieerMapAlsCollega(Map, KopieMap, "-a");
+    rt::files::Folder Eigen, Kopie;
+    ASSERT_TRUE(Eigen.open(pad(Map)));
+    ASSERT_TRUE(Kopie.open(pad(KopieMap)));
+    const auto KopieVoor = MapStand(Kopie);
+    ASSERT_EQ(KopieVoor.count("Bakkerij.a21w"), 1u);
+    const auto EigenVoor = MapStand(Eigen);
+    VerwisselMappen(Map, KopieMap);
+    Antwoorden.push_back(mrOk);
+    S->bbOntkoppel->click();
+    vq::processMessages();
+    EXPECT_FALSE(Ondernemingen.HeeftJaarstukken());
+    // Compared whole, without the binary files in the failure.
+    EXPECT_TRUE(MapStand(Kopie) == KopieVoor) << "written into the copy";
+    const auto EigenNa = MapStand(Eigen);
+    ASSERT_EQ(EigenNa.count("Bakkerij.a21w"), 1u);
+    EXPECT_TRUE(EigenNa.at("Bakkerij.a21w") != EigenVoor.at("Bakkerij.a21w")) << "not written into the folder held";
+    VerwisselMappen(Map, KopieMap);
+}
+
 // The program's own deferment client on a register of two clients: a linked filer's record is claimed when the
 // return opens and written back, freed, when it closes.
 TEST_F(AangifteTest, TheLinkedFilersRecordIsClaimedOnOpeningAndWrittenBackOnClosing) {

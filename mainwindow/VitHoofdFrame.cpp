@@ -35,6 +35,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Canvas.h"
 #include "platform/rt/Files.h"
+#include "sending/QtrVerwerking.h"
 #include "sending/UitstelClient.h"
 #include "platform/qt/Tekst.h"
 #include "returndata/Opslaggebieden.h"
@@ -787,8 +788,12 @@ void TVitHoofdFrame::OntkoppelQTR() {
 }
 
 void TVitHoofdFrame::ToonQTR() {
-    if (QTRGekoppeld) QtrFormDLL->ToonQTR();
-    else UitstelClient().ToonKlaarstaandeAangiften();
+    if (QTRGekoppeld) {
+        QtrFormDLL->ToonQTR();
+        return;
+    }
+    const rt::StringList Regels = UitstelClient().KlaarstaandeAangiften();
+    if (Regels.count() > 0) ToonKlaarstaandeAangiften(Regels);
 }
 
 void TVitHoofdFrame::axOpslagQTRExecute() {

@@ -44,6 +44,7 @@
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/ZelStream.h"
 #include "returndata/ZelVjStream.h"
+#include "sending/QtrVerwerking.h"
 #include "sending/UitstelClient.h"
 #include "sending/Verzendinstellingen.h"
 
@@ -463,8 +464,26 @@ void TZelHoofdForm::ToonNaPlaatsen() {
         });
         return;
     }
-    if (!(ZelHoofdFormHooks().ToonVerzendprogramma && ZelHoofdFormHooks().ToonVerzendprogramma(*this)))
-        UitstelClient().ToonKlaarstaandeAangiften();
+    if (ZelHoofdFormHooks().ToonVerzendprogramma && ZelHoofdFormHooks().ToonVerzendprogramma(*this)) return;
+    const rt::StringList Regels = UitstelClient().KlaarstaandeAangiften();
+    if (Regels.count() > 0) ToonKlaarstaandeNaInvoer(Regels);
+}
+
+void TZelHoofdForm::ToonKlaarstaandeNaInvoer(const rt::StringList& Regels) {
+    // Reading the list waits while the sending program rewrites it: a key or a click given meanwhile is delivered
+    // first (with the menu or dialog it opens), or the list would open over it and swallow it.
+    vq::processMessages();
+    if (Afsluiten) return;
+    QWidget* Bezet = QApplication::activeModalWidget();
+    if (!Bezet) Bezet = QApplication::activePopupWidget();
+    if (Bezet) {
+        QPointer<TZelHoofdForm> Zelf(this);
+        NaVerbergen(*Bezet, [Zelf, Regels] {
+            if (Zelf) Zelf->ToonKlaarstaandeNaInvoer(Regels);
+        });
+        return;
+    }
+    ::ToonKlaarstaandeAangiften(Regels);
 }
 
 bool TZelHoofdForm::wndProc(vq::Message& M) {

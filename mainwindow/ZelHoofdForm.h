@@ -164,6 +164,9 @@ public:
     // What shows once send files are placed (0x5B1): the sending program's window, or the list of returns ready to
     // send. It waits until no dialog or menu of the user is up, and shows nothing once the program closes.
     void ToonNaPlaatsen();
+    // The list of returns ready to send, read: shown after the input that came while it was read, once no dialog
+    // or menu of the user is up, and not once the program closes.
+    void ToonKlaarstaandeNaInvoer(const rt::StringList& Regels);
 
     // ---- the frame, the menus and the product's actions (ZelHoofdFormActies.cpp)
     TVitHoofdFrame* VitHoofdFrame1 = nullptr;

@@ -57,7 +57,7 @@ rt::StringList KlaarstaandeAangiftenRegels(const TStatuslijst& Lijst) {
     return Regels;
 }
 
-void ToonKlaarstaandeAangiften() {
+rt::StringList LeesKlaarstaandeAangiften() {
     TStatuslijst Lijst;
     try {
         // Naming a list checks (and makes) its folder: a missing list shows empty without that. A list that
@@ -70,9 +70,14 @@ void ToonKlaarstaandeAangiften() {
         ToonFout(AnsiString("Fout in ToonKlaarstaandeAangiften: ") + e.what(), true);
         Lijst.Leegmaken();
     }
-    const rt::StringList Regels = KlaarstaandeAangiftenRegels(Lijst);
+    return KlaarstaandeAangiftenRegels(Lijst);
+}
+
+void ToonKlaarstaandeAangiften(const rt::StringList& Regels) {
     if (verwerkingVenster()) verwerkingVenster()(Regels, "Voor verzending gereedstaande aangiften");
 }
+
+void ToonKlaarstaandeAangiften() { ToonKlaarstaandeAangiften(LeesKlaarstaandeAangiften()); }
 
 bool ZoekUitstelbestand() {
     if (!Dir_Uitstel.empty() && rt::files::fileExists(UitstelBestandsnaamIn(Dir_Uitstel))) return true;

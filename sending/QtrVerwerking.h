@@ -17,6 +17,10 @@ void ZetKlaarstaandeAangiftenVenster(KlaarstaandeAangiftenVenster Venster);
 
 // The report's lines for a list.
 rt::StringList KlaarstaandeAangiftenRegels(const TStatuslijst& Lijst);
+// The report's lines for the waiting list as it is on disk (an unreadable list gives the headings only).
+rt::StringList LeesKlaarstaandeAangiften();
+// The report in the results window; the second reads the list first.
+void ToonKlaarstaandeAangiften(const rt::StringList& Regels);
 void ToonKlaarstaandeAangiften();
 
 // Whether the register file exists, its folder looked up when not yet known.

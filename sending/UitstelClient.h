@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/StringList.h"
 
 class TUitstelClient {
 public:
@@ -30,8 +31,8 @@ public:
     virtual void ClaimUitstelRecords() {}
     // Re-reads the records of filer and partner without claiming them.
     virtual void LeesUitstelRecords() {}
-    // The list of returns ready to send.
-    virtual void ToonKlaarstaandeAangiften() {}
+    // The lines of the list of returns ready to send, which the main form shows; none without a link.
+    virtual rt::StringList KlaarstaandeAangiften() { return {}; }
     // Processes the sending program's status list into the register; whether anything was processed.
     virtual bool WerkUitstelbestandBij() { return false; }
     // The register file in the deferment folder.

@@ -516,7 +516,7 @@ bool TUitstelKoppeling::MeldUitstelAfKern(int P, const AnsiString& DatumIn) {
     }
 }
 
-void TUitstelKoppeling::ToonKlaarstaandeAangiften() { ::ToonKlaarstaandeAangiften(); }
+rt::StringList TUitstelKoppeling::KlaarstaandeAangiften() { return LeesKlaarstaandeAangiften(); }
 
 bool TUitstelKoppeling::WerkUitstelbestandBij() {
     // A register object of its own: the persons' claims keep theirs.

@@ -31,8 +31,8 @@ public:
     void OntkoppelUitstelbestand(int P) override;
     void ZetDatumVerzonden(int P) override;
     bool MeldUitstelAf(int P, const AnsiString& Datum) override;
-    // The sending program's lists: the waiting list shown, the processed list carried into the register.
-    void ToonKlaarstaandeAangiften() override;
+    // The sending program's lists: the waiting list read, the processed list carried into the register.
+    rt::StringList KlaarstaandeAangiften() override;
     bool WerkUitstelbestandBij() override;
     AnsiString GeefStatuslijstNaam() override;
 

@@ -5,11 +5,13 @@
 
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "foundation/ExtFunc.h"
 #include "foundation/ui/bbResults.h"
@@ -369,11 +371,11 @@ TEST_F(HoofdActiesTest, NewOpenSaveAndCloseWorkFromTheirActions) {
 TEST_F(HoofdActiesTest, TheListOfReturnsReadyToSendNeverSwallowsTheActionChosenWhileItWaits) {
     struct Client : TUitstelClient {
         std::vector<std::string>* Volgorde = nullptr;
-        void ToonKlaarstaandeAangiften() override {
+        rt::StringList KlaarstaandeAangiften() override {
             Volgorde->push_back("lijst");
             rt::StringList L;
             L.add("IB 2020    J. Jansen");
-            ToonResultaat(L, "Voor verzending gereedstaande aangiften");
+            return L;
         }
     };
     struct Geval {
@@ -413,4 +415,54 @@ TEST_F(HoofdActiesTest, TheListOfReturnsReadyToSendNeverSwallowsTheActionChosenW
         Nieuw.clear();
         StopZel();
     }
+}
+
+// Reading the list of returns ready to send can take a while (the sending program may be rewriting it). A key the
+// user gives meanwhile ("Nieuw", Ctrl+N, delivered once the program takes input again) is not swallowed by the list:
+// its dialog opens first and the list shows when it is closed.
+TEST_F(HoofdActiesTest, AKeyGivenWhileTheListIsReadRunsBeforeTheListShows) {
+    constexpr const char* Titel = "Voor verzending gereedstaande aangiften";
+    std::vector<std::string> Volgorde;
+    struct Client : TUitstelClient {
+        std::function<void()> Tijdens;
+        rt::StringList KlaarstaandeAangiften() override {
+            Tijdens();
+            rt::StringList L;
+            L.add("IB 2020    J. Jansen");
+            return L;
+        }
+    };
+    // Notes the list when its window shows.
+    struct Kijker : QObject {
+        std::vector<std::string>* Volgorde = nullptr;
+        bool eventFilter(QObject* O, QEvent* E) override {
+            auto* W = qobject_cast<QWidget*>(O);
+            if (E->type() == QEvent::Show && W && W->isWindow() && vq::ansi(W->windowTitle()) == Titel)
+                Volgorde->push_back("lijst");
+            return false;
+        }
+    } K;
+    K.Volgorde = &Volgorde;
+    qApp->installEventFilter(&K);
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = Start();
+    Client C;
+    C.Tijdens = [&] {
+        Volgorde.push_back("gelezen");
+        QTimer::singleShot(0, &H, [&] { QTest::keyClick(Doel(H), Qt::Key_N, Qt::ControlModifier); });
+    };
+    RegistreerUitstelClient(&C);
+    Nieuw.push_back([&Volgorde](TfrmNieuw& D) {
+        Volgorde.push_back("nieuw");
+        D.bbAnnuleren->click();
+    });
+    vq::postMessage(&H, vq::msg::SendFilesPlaced);
+    const auto Klaar = [&] { return Volgorde.size() >= 3 && !QApplication::activeModalWidget(); };
+    EXPECT_TRUE(QTest::qWaitFor(Klaar, 5000));
+    for (int I = 0; I < 5; ++I) vq::processMessages();
+    EXPECT_EQ(Volgorde, (std::vector<std::string>{"gelezen", "nieuw", "lijst"}));
+    qApp->removeEventFilter(&K);
+    RegistreerUitstelClient(nullptr);
+    Nieuw.clear();
+    StopZel();
 }

@@ -176,7 +176,10 @@ TEST_F(OpstartTest, Requests4DoesNothingAnd1And2ReachTheirHooks) {
 TEST_F(OpstartTest, SendFilesPlacedShowsTheReturnsReadyToSendWithoutALink) {
     struct Client : TUitstelClient {
         int Getoond = 0;
-        void ToonKlaarstaandeAangiften() override { ++Getoond; }
+        rt::StringList KlaarstaandeAangiften() override {
+            ++Getoond;
+            return {};
+        }
     } C;
     RegistreerUitstelClient(&C);
     TZelHoofdForm& H = StartZel();

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <utility>
 
 #include "calculation/Herberekening.h"
@@ -76,6 +77,18 @@ private:
 
 void NaVerbergen(QWidget& Venster, std::function<void()> Actie) {
     new TNaVerbergen(Venster, std::move(Actie));  // a Qt child of the window: it goes with it at the latest
+}
+
+// Whether a dialog or a menu of the user is up; then Opnieuw runs for the form, while it exists, once it is gone.
+bool WachtOpGebruiker(TZelHoofdForm& H, std::function<void(TZelHoofdForm&)> Opnieuw) {
+    QWidget* Bezet = QApplication::activeModalWidget();
+    if (!Bezet) Bezet = QApplication::activePopupWidget();
+    if (!Bezet) return false;
+    QPointer<TZelHoofdForm> Zelf(&H);
+    NaVerbergen(*Bezet, [Zelf, Opnieuw = std::move(Opnieuw)] {
+        if (Zelf) Opnieuw(*Zelf);
+    });
+    return true;
 }
 
 constexpr const char* LangeProductNaam = "Halvert Desktop ZEL Programma 2021 Classic";
@@ -454,16 +467,8 @@ void TZelHoofdForm::VerzamelProductWaarschuwingen() {
 
 void TZelHoofdForm::ToonNaPlaatsen() {
     if (Afsluiten) return;  // the user closed the program meanwhile
-    QWidget* Bezet = QApplication::activeModalWidget();
-    if (!Bezet) Bezet = QApplication::activePopupWidget();
-    if (Bezet) {
-        // A dialog or a menu of the user is up (opened by the action chosen while this waited): after it.
-        QPointer<TZelHoofdForm> Zelf(this);
-        NaVerbergen(*Bezet, [Zelf] {
-            if (Zelf) Zelf->ToonNaPlaatsen();
-        });
-        return;
-    }
+    // A dialog or a menu of the user is up (opened by the action chosen while this waited): after it.
+    if (WachtOpGebruiker(*this, [](TZelHoofdForm& H) { H.ToonNaPlaatsen(); })) return;
     if (ZelHoofdFormHooks().ToonVerzendprogramma && ZelHoofdFormHooks().ToonVerzendprogramma(*this)) return;
     const rt::StringList Regels = UitstelClient().KlaarstaandeAangiften();
     if (Regels.count() > 0) ToonKlaarstaandeNaInvoer(Regels);
@@ -474,15 +479,7 @@ void TZelHoofdForm::ToonKlaarstaandeNaInvoer(const rt::StringList& Regels) {
     // first (with the menu or dialog it opens), or the list would open over it and swallow it.
     vq::processMessages();
     if (Afsluiten) return;
-    QWidget* Bezet = QApplication::activeModalWidget();
-    if (!Bezet) Bezet = QApplication::activePopupWidget();
-    if (Bezet) {
-        QPointer<TZelHoofdForm> Zelf(this);
-        NaVerbergen(*Bezet, [Zelf, Regels] {
-            if (Zelf) Zelf->ToonKlaarstaandeNaInvoer(Regels);
-        });
-        return;
-    }
+    if (WachtOpGebruiker(*this, [Regels](TZelHoofdForm& H) { H.ToonKlaarstaandeNaInvoer(Regels); })) return;
     ::ToonKlaarstaandeAangiften(Regels);
 }
 

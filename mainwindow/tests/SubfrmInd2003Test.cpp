@@ -733,3 +733,55 @@ TEST_F(IndTest, TheCopyButtonsGiveEachFilerTheCreditsOfHisAge) {
         }
     }
 }
+
+// A birth date the indication cannot age a person by gives no age: the filer born on 01-01-9999 in the return,
+// or with none at all, is worked as a person below state-pension age and the page and the printout say why; a
+// child born on 31-02-2021 is no child. Wages of 40,000 by hand: tax 3,319 + 1,807 = 5,126, premiums 27.65 % of
+// 35,129 = 9,713, together 14,839; general credit 1,704, earned-income credit 3,945; due 9,190 (a child under 12
+// would give the combination credit, 11.45 % of 34,847 above its maximum of 2,815: 6,375).
+TEST_F(IndTest, TheIndicationNamesABirthDateItCannotAgeAPersonBy) {
+    struct Geval {
+        const char* Geboren;
+        const char* Kind;
+        const char* Aangever;  // the filer's age label
+        const char* Regel;     // the printout's lines
+        const char* Gevolg;
+    };
+    const char* Jonger = "Berekend als jonger dan de AOW-leeftijd";
+    const Geval Gevallen[] = {
+        {"01019999", "", "Foutieve datum", "Geboortedatum aangever 01-01-9999 is onjuist", Jonger},
+        {"", "", " << invullen ", "Geboortedatum aangever ontbreekt", Jonger},
+        {"01021970", "31022021", "Leeftijd op 01-01-2021 is 50 jaar ", "Geboortedatum jongste kind 31-02-2021 is onjuist",
+         "Het kind telt niet mee"},
+    };
+    RegistreerDocumentAfdrukken();
+    Begin();
+    TsubfrmInd2003::KopieerHook() = OudKopieer;
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Geboren);
+        Weg();
+        proefaangiften::NieuweAangifteIngezetene(G.Geboren);
+        PersoonsTekst(0, 10038) = G.Kind;
+        proefaangiften::ProefKaart("0110.00", "A", {{3, 40000}}, "Werkgever");
+        RekenAllesDoor();
+        // Nothing typed on the indication's page stands in for the return's dates.
+        WisIndicatieVolgendJaar();
+        TTelInd& S = Toon(0);
+        Antwoorden.assign(2, mrYes);
+        Klik(S.SBKopieerAangifte);
+        EXPECT_EQ(IndDatums[0], G.Geboren);
+        EXPECT_EQ(IndDatums[2], G.Kind);
+        EXPECT_EQ(IndPersoon[0][122], 9190);
+        EXPECT_EQ(S.LLeeftijdAang->Caption(), G.Aangever);
+        if (*G.Kind) {
+            EXPECT_EQ(S.LLeeftijdKind->Caption(), "Foutieve datum");
+        }
+        Weg();
+        const std::vector<std::string> Afdruk = IndicatieAfdruk();
+        const auto Regel = std::find(Afdruk.begin(), Afdruk.end(), G.Regel);
+        ASSERT_NE(Regel, Afdruk.end()) << "no line \"" << G.Regel << "\"";
+        ASSERT_NE(Regel + 1, Afdruk.end());
+        EXPECT_EQ(*(Regel + 1), G.Gevolg);
+        EXPECT_TRUE(HeeftRegel(Afdruk, "Verschuldigde belasting 9.190"));
+    }
+}

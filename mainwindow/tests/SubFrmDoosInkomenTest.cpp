@@ -108,6 +108,17 @@ struct SubFrmDoosInkomenTest : AangifteSchermTest {
         ASSERT_NE(S, nullptr);
         Ga(Code);
     }
+    // A complete filer's return with wages (card "0110.00", column 3) at "0601.00", recalculated as the card box
+    // recalculates: by leaving the page.
+    TZelHoofdForm& Op0601MetLoon(Int32 Loon) {
+        TZelHoofdForm& H = StartMetCompletePersoon();
+        Open("0601.00");
+        Naar("0601.00");
+        proefaangiften::ProefKaart("0110.00", "A", {{3, Loon}}, "Werkgever");
+        Ga("0600.00");
+        Ga("0601.00");
+        return H;
+    }
     // The amount an amount label or a one-cell grid of the page shows, its digits, points and minus only (no
     // currency sign); empty for an amount shown as nothing.
     std::string BedragOp(const char* Code, const char* Naam) const {
@@ -397,15 +408,9 @@ TEST_F(SubFrmDoosInkomenTest, UnderThisYearsFiguresTheRoomsIncomeCellsShowTheCal
 //   typed: base 30,000 - 12,472 = 17,528; 13.3 % = 2,331.22, so 2,332; 6.27 x 100 = 627; 2,332 - 627 - 200 = 1,505.
 //   this year: base 40,000 - 12,472 = 27,528; 13.3 % = 3,661.22, so 3,662; no accrual, no increase: 3,662.
 TEST_F(SubFrmDoosInkomenTest, TheTypedRoomFiguresComeBackAfterThisYearsFiguresAlsoThroughTheReturnFile) {
-    TZelHoofdForm& H = StartMetCompletePersoon();
+    TZelHoofdForm& H = Op0601MetLoon(40000);
     const AnsiString Bestand = H.AangifteBestand();
     ASSERT_FALSE(Bestand.empty());
-    Open("0601.00");
-    Naar("0601.00");
-    proefaangiften::ProefKaart("0110.00", "A", {{3, 40000}}, "Werkgever");
-    // The card box's road: leaving the page runs the whole recalculation.
-    Ga("0600.00");
-    Ga("0601.00");
     TypIn(Op<TKolomGrid>("0601.00", "kgPremieInkomen"), "30000");
     TypIn(Op<TKolomGrid>("0601.00", "kgPensioenaangroei"), "100");
     TypIn(Op<TKolomGrid>("0601.00", "kgForToevoeging"), "200");
@@ -468,14 +473,9 @@ TEST_F(SubFrmDoosInkomenTest, ThisYearsPensionAccrualTypedUnderThisYearsFiguresC
         const char* Toont2021;  // the page's "Jaarruimte 2021", shown only when not 0
     };
     const Geval Gevallen[] = {{"3000", 3000, 18810, 0, 3635, 0, nullptr}, {"300", 300, 1881, 1781, 3635, 1754, "1.754"}};
-    TZelHoofdForm& H = StartMetCompletePersoon();
+    TZelHoofdForm& H = Op0601MetLoon(40000);
     const AnsiString Bestand = H.AangifteBestand();
     ASSERT_FALSE(Bestand.empty());
-    Open("0601.00");
-    Naar("0601.00");
-    proefaangiften::ProefKaart("0110.00", "A", {{3, 40000}}, "Werkgever");
-    Ga("0600.00");
-    Ga("0601.00");
     Kies(Op<TVitRadioGroup>("0601.00", "ergGebruikdj"), 'j');
     ASSERT_EQ(PersoonsCode(0, 12053), "j");
     for (const Geval& G : Gevallen) {

@@ -919,8 +919,11 @@ void TVerzendControleRun::DubbeleTuples(int p) {
         Bron_.MaakDubbelControle ? Bron_.MaakDubbelControle() : std::make_unique<TDubbelControleNietBeschikbaar>();
     if (!Controle) Controle = std::make_unique<TDubbelControleNietBeschikbaar>();
     if (!Controle->ControleerDubbeleTuples(p)) Waarschuw(2, VcXbrlUit, "4000.00", p);
+    // The lines name typed texts (a description, a date): shown without their control bytes, as every finding
+    // shows a typed text. A line that names its rubric leads there.
     for (const TDubbelRegel& Regel : Controle->Resultaten())
-        Waarschuw(Regel.Niveau && *Regel.Niveau != 0 ? 8 : 9, Regel.Tekst, "", p, VcQtrAnker);
+        Waarschuw(Regel.Niveau && *Regel.Niveau != 0 ? 8 : 9, ZonderStuurtekens(Regel.Tekst), Regel.Rubriek, p,
+                  VcQtrAnker);
 }
 
 // ---- area 20
@@ -946,7 +949,7 @@ public:
     bool ControleerDubbeleTuples(int Wie) override {
         const bool ok = Controle_.ControleerDubbeleTuples(Wie);
         Regels_.clear();
-        for (const TXbrlDubbelRegel& r : Controle_.Meldingen) Regels_.push_back({r.Tekst, r.Niveau});
+        for (const TXbrlDubbelRegel& r : Controle_.Meldingen) Regels_.push_back({r.Tekst, r.Niveau, r.Rubriek});
         return ok;
     }
     const std::vector<TDubbelRegel>& Resultaten() const override { return Regels_; }

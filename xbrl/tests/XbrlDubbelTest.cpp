@@ -173,4 +173,23 @@ TEST_F(XbrlDblZelTest, EenWoonlanddatumMetStuurtekenIsEenOngeldigeDatumInDeContr
     EXPECT_EQ(XbrlBerichtAfkeuring(bericht.Tekst), "");
 }
 
+// A hundred wage cards, one more than the message takes of a rubric (99 are built): the build ends in the collector's error,
+// which the check reads as a line without a level (a refusal) that names the rubric and carries it, so that the
+// check leads the user there. The message is not checked for duplicates.
+TEST_F(XbrlDblZelTest, MeerKaartenVanEenRubriekDanHetBerichtNeemtIsEenRegelMetDeRubriek) {
+    BouwMigrant();  // his one wage card
+    TXbrlDblZEL c;
+    for (int i = 2; i <= 99; ++i)
+        xbrlfixtures::XbrlKaart("0110.00", "C", {{3, 100 + i}}, ("Werkgever " + std::to_string(i)).c_str());
+    ASSERT_TRUE(c.ControleerDubbeleTuples(0));
+    xbrlfixtures::XbrlKaart("0110.00", "C", {{3, 200}}, "Werkgever 100");
+    EXPECT_FALSE(c.ControleerDubbeleTuples(0));
+    ASSERT_FALSE(c.Meldingen.empty());
+    const TXbrlDubbelRegel& fout = c.Meldingen.back();
+    EXPECT_EQ(fout.Tekst, "0110.00: Niet meer dan 99 specificaties toegestaan");
+    EXPECT_FALSE(fout.Niveau.has_value());
+    EXPECT_EQ(fout.Rubriek, "0110.00");
+    for (std::size_t i = 0; i + 1 < c.Meldingen.size(); ++i) EXPECT_EQ(c.Meldingen[i].Rubriek, "") << i;
+}
+
 }  // namespace

@@ -793,12 +793,10 @@ void TVerzendControleRun::GebiedBiljetEnNamen() {
 
 namespace {
 
-// What is wrong with a birth date ("ddmmyyyy") the message would send as it stands: empty when nothing.
+// What is wrong with a birth date ("ddmmyyyy") of digits only that the message would send as it stands: empty
+// when nothing.
 AnsiString GeboortedatumFout(const AnsiString& Datum) {
-    const bool Cijfers = Datum.size() == 8 && std::all_of(Datum.begin(), Datum.end(), [](char C) {
-        return C >= '0' && C <= '9';
-    });
-    if (!Cijfers || !IsGeldigeDatum(Datum)) return VcGeenBestaandeDatum;
+    if (Datum.size() != 8 || !IsGeldigeDatum(Datum)) return VcGeenBestaandeDatum;
     if (Datum.substr(4, 4) > VcJaar) return VcNaHetJaar;
     return {};
 }
@@ -807,17 +805,19 @@ AnsiString GeboortedatumFout(const AnsiString& Datum) {
 
 // A birth date that is not a date, or lies after the tax year, would be sent as it stands (the message takes
 // any date there is) and ages the person wrongly, here and in the next-year indication: it is refused, for the
-// filer and the partner and for the youngest child each of them declares.
+// filer and the partner and for the youngest child each of them declares. A date with a byte that is no digit
+// is named by the check of the dates' bytes (DatumVelden), once.
 void TVerzendControleRun::Geboortedatums(int p) {
     const AnsiString& Geboren = X(p, 10027);
     if (Geboren.empty()) {
         Waarschuw(9, Pre_[p] + VcGeboortedatumInvullen, RubPersoon(p), 0);
-    } else if (const AnsiString Fout = GeboortedatumFout(Geboren); !Fout.empty()) {
-        Waarschuw(9, Pre_[p] + VcGeboortedatum + ZonderStuurtekens(VcDatumMetStreepjes(Geboren)) + Fout,
-                  RubPersoon(p), 0);
+    } else if (!GeenCijfers(Geboren, false)) {
+        if (const AnsiString Fout = GeboortedatumFout(Geboren); !Fout.empty())
+            Waarschuw(9, Pre_[p] + VcGeboortedatum + ZonderStuurtekens(VcDatumMetStreepjes(Geboren)) + Fout,
+                      RubPersoon(p), 0);
     }
     const AnsiString& Kind = X(p, 10038);
-    if (Kind.empty()) return;
+    if (Kind.empty() || GeenCijfers(Kind, false)) return;
     if (const AnsiString Fout = GeboortedatumFout(Kind); !Fout.empty())
         Waarschuw(9, Pre_[p] + VcGeboortedatumKind + ZonderStuurtekens(VcDatumMetStreepjes(Kind)) + Fout, VcRubKind,
                   0);

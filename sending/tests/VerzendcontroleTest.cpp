@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "sending/tests/VerzendcontroleHulp.h"
 #include "xbrl/XbrlBase.h"
 
@@ -127,6 +129,18 @@ TEST_F(VerzendcontroleTest, ABirthDateAfterTheYearOrThatIsNoDateBlocksSending) {
             EXPECT_FALSE(Lijst.MagDoorgaan);
         }
     }
+    // A byte that is no digit is named once, by the finding that names such bytes.
+    Tekst(0, 10027) = "0101 999";
+    Herbereken();
+    Controleer(false);
+    const auto Meldingen = this->Meldingen();
+    EXPECT_EQ(std::count_if(Meldingen.begin(), Meldingen.end(),
+                            [](const std::string& M) { return M.find("Geboortedatum") != std::string::npos; }),
+              1)
+        << Alles();
+    EXPECT_EQ(Aantal("Geboortedatum bevat een teken dat geen cijfer is (0101 999): vul opnieuw in"), 1)
+        << Alles();
+    EXPECT_FALSE(Lijst.MagDoorgaan);
 }
 
 TEST_F(VerzendcontroleTest, PrefixFollowsThePartnerKind) {

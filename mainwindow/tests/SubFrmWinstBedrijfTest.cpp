@@ -118,6 +118,18 @@ struct AandeelTest : WinstTest {
         if (*Oudedags) TypIn(K.Oudedagsreserve, 0, 0, Oudedags);
         if (*Procent) TypIn(P == 0 ? S->KgAandeelOnA : S->KgAandeelOE, 0, 0, Procent);
     }
+    // A couple who are both partners in "Maatschap", which bought a van of 70,000 on 15 March 2020: the capital
+    // per contract on 010.10 of the filer 100,000 at the end and 90,000 at the start, of the partner 80,000 and
+    // 70,000, and the shares typed there (empty: none typed).
+    void MaatschapVanBeiden(const char* AandeelAangever, const char* AandeelPartner) {
+        Begin();
+        Getrouwd();
+        RekenAllesDoor();
+        Samenwerkingsverband("Maatschap", 2);
+        Aandeel(0, "100000", "90000", "", AandeelAangever);
+        Aandeel(1, "80000", "70000", "", AandeelPartner);
+        Investering(1, "Bestelauto", "15032020", 70000);
+    }
     // A card of this year's investments of the current enterprise, as the investment dialog writes it:
     // bought and taken into use on the date and paid in full.
     static void Investering(Int32 Kaart, const char* Omschrijving, const char* Datum, Int32 Bedrag) {
@@ -501,13 +513,7 @@ TEST_F(AandeelTest, AShareNeverTypedGivesAPartnerNoneOfTheDeductionAndIsNamedBef
 // 16,307, so 6,522. The check names the partner's missing share; with his share typed as 50 % the shares
 // add up to 110 %, which it names too, and his part stays 16,307 - 9,785 = 6,522 (not 8,154).
 TEST_F(AandeelTest, ACouplesSharesNeverAddUpToMoreThanTheWholeAndAreNamedBeforeSending) {
-    Begin();
-    Getrouwd();
-    RekenAllesDoor();
-    Samenwerkingsverband("Maatschap", 2);
-    Aandeel(0, "100000", "90000", "", "60");
-    Aandeel(1, "80000", "70000", "", "");
-    Investering(1, "Bestelauto", "15032020", 70000);
+    MaatschapVanBeiden("60", "");
     Ga("Overzicht jaarstukken");
     RekenAllesDoor();
     const TWbStream& O = Ondernemingen.HuidigeOnderneming();
@@ -541,15 +547,10 @@ TEST_F(AandeelTest, ACouplesSharesNeverAddUpToMoreThanTheWholeAndAreNamedBeforeS
 TEST_F(AandeelTest, UnderADutchLocaleSharesTyped60And40GiveEachPartnerHisTaxableProfit) {
     rt::testing::DutchNumbers Nederlands;
     ASSERT_TRUE(Nederlands.ok());
-    Begin();
-    Getrouwd();
-    RekenAllesDoor();
-    Samenwerkingsverband("Maatschap", 2);
-    Aandeel(0, "100000", "90000", "", "60");
-    Aandeel(1, "80000", "70000", "", "40");
+    MaatschapVanBeiden("60", "40");
+    Ga("010.10");
     EXPECT_EQ(Cel(S->KgAandeelOnA), "60,00");
     EXPECT_EQ(Cel(S->KgAandeelOE), "40,00");
-    Investering(1, "Bestelauto", "15032020", 70000);
     Onttrekkingen(0, 40000);
     Onttrekkingen(1, 40000);
     Ga("Overzicht jaarstukken");

@@ -736,7 +736,8 @@ bool TVitHoofdForm::KanOpslaan() { return BestandOpen() && !(HuidigeSubForm && H
 
 AnsiString TVitHoofdForm::AangifteBestand() {
     if (HuidigBestand.empty()) return {};
-    return HuidigBestand + "." + (!eigenExtensie_.empty() && HuidigBestand == eigenExtensieVan_ ? eigenExtensie_ : GeefExtensie());
+    const bool EigenSpelling = !eigenExtensie_.empty() && HuidigBestand == eigenExtensieVan_;
+    return HuidigBestand + "." + (EigenSpelling ? eigenExtensie_ : GeefExtensie());
 }
 
 void TVitHoofdForm::SetOpslagPrinter() {

@@ -1029,7 +1029,8 @@ private:
     bool MeldExemplaarAf();
     // The copies that still count, but for the one given.
     std::vector<TLopendExemplaar> TellendeExemplaren(const AnsiString& Eigen);
-    bool KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode, bool OudZonderLock);
+    bool KiesEnLees(const AnsiString& OudAangiftebestand, Int32 OudDocumentID, bool OudDatabaseMode,
+                    bool OudZonderLock);
     // Holds the autosave while a modal dialog of the runner is open; at the end of the last one a save that
     // fell due meanwhile is posted.
     class TRunnerDialoog {

@@ -208,22 +208,23 @@ bool TVitHoofdForm::OpenRecentBestand(Int32 Index) {
 }
 
 bool TVitHoofdForm::KiesBestand() {
-    // 1
+    // 1 (the file itself, whose extension may be spelt otherwise: a cancel reads that one again)
     const AnsiString OudBestand = HuidigBestand;
+    const AnsiString OudAangiftebestand = AangifteBestand();
     const Int32 OudDocumentID = DocumentID;
     const bool OudDatabaseMode = DocumentIdVlag();
     // A return held read-only, without a lock of ours, cannot have changed and has nothing to claim back.
     const bool OudZonderLock = AlleenLezen && !HoudtLock(OudBestand);
     TOpslaanTimerUit Timer(OpslaanTimer);
     bool Gelukt = false;
-    if (VraagOpslaan()) Gelukt = KiesEnLees(OudBestand, OudDocumentID, OudDatabaseMode, OudZonderLock);
+    if (VraagOpslaan()) Gelukt = KiesEnLees(OudAangiftebestand, OudDocumentID, OudDatabaseMode, OudZonderLock);
     // 5
     if (HuidigeSubForm) HuidigeSubForm->HerstelStatus();
     NaKiesBestand();
     return Gelukt;
 }
 
-bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode,
+bool TVitHoofdForm::KiesEnLees(const AnsiString& OudAangiftebestand, Int32 OudDocumentID, bool OudDatabaseMode,
                                bool OudZonderLock) {
     // 2
     const AnsiString Extensie = GeefExtensie();
@@ -240,8 +241,8 @@ bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID
         if (!vq::openFileDialog(Opties, Gekozen) || Gekozen.empty()) {
             // 4: the return that was open is read again, which claims it anew and drops the changes the
             // user refused with "Nee"; one held read-only stays as it is, the other user's lock untouched.
-            if (!OudBestand.empty()) {
-                if (!OudZonderLock) Leesgegevens(OudBestand);
+            if (!OudAangiftebestand.empty()) {
+                if (!OudZonderLock) Leesgegevens(OudAangiftebestand);
             } else if (OudDatabaseMode) {
                 ControleerEnClaimDocument(OudDocumentID);
             }

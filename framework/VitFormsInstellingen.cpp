@@ -158,7 +158,8 @@ AnsiString TVitHoofdForm::LockExtensie() {
 AnsiString TVitHoofdForm::ZonderAangifteExtensie(const AnsiString& Naam) {
     if (AndereExtensie) return ZonderExtensie(Naam);
     const AnsiString Eind = "." + GeefExtensie();
-    if (Eind.size() > 1 && Naam.size() >= Eind.size() && rt::sameText(std::string_view(Naam).substr(Naam.size() - Eind.size()), Eind))
+    if (Eind.size() > 1 && Naam.size() >= Eind.size() &&
+        rt::sameText(std::string_view(Naam).substr(Naam.size() - Eind.size()), Eind))
         return Naam.substr(0, Naam.size() - Eind.size());
     return Naam;
 }

@@ -629,6 +629,14 @@ TEST_F(Bestanden, TheOpenDialogTakesTheExtensionInAnyCaseAndTheReturnIsSavedUnde
     TWaardeStroom Stroom(Bewaard);
     EXPECT_TRUE(LeesBestand(Stroom, Ander + ".a21a"));
     EXPECT_EQ(Bewaard, 9);
+    // The open dialog cancelled: that file is read again and claimed anew.
+    Bestandskeuzes = {""};
+    Meldingen.clear();
+    EXPECT_FALSE(H.KiesBestand());
+    EXPECT_EQ(H.AangifteBestand(), Ander + ".a21a");
+    EXPECT_EQ(Scherm().Waarde, 9);
+    EXPECT_EQ(Inhoud(Lock(Ander)), EigenLock(Ander));
+    EXPECT_TRUE(Meldingen.empty());
     // Another return opened after it has the return extension itself.
     ASSERT_TRUE(H.OpenBestand(Klant));
     EXPECT_EQ(H.AangifteBestand(), Klant + ".A21a");

@@ -1,6 +1,8 @@
 #include "calculation/VolgendJaar.h"
 
 #include "calculation/Rekenhulp.h"
+#include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
 
 std::array<TIndPeriode, 2> IndPeriodes{};
 bool IndPartnerVlag = false;
@@ -29,4 +31,24 @@ void VerdeelGezamenlijkePost(int i) {
         g.A[k] = kap(static_cast<long double>(g.T[k]) / 100 * g.Pct[k], nudge);
         g.B[k] = minus(g.T[k], g.A[k]);
     }
+}
+
+bool IndGeboortedatumBruikbaar(std::string_view Datum, bool Kind) {
+    return Datum.size() == 8 && IsGeldigeDatum(Datum) && LeeftijdOpEenJanuari(Datum, 2021) >= (Kind ? -1 : 0);
+}
+
+AnsiString IndGeboortedatumMelding(int p) {
+    const int wie = rt::checked::index(p, 0, 2);
+    if (wie == 1 && !IndPartnerVlag) return {};
+    const AnsiString& datum = IndDatums[static_cast<std::size_t>(wie)];
+    const bool kind = wie == 2;
+    if (IndGeboortedatumBruikbaar(datum, kind) || (kind && datum.empty())) return {};
+    static const char* const Namen[] = {"aangever", "partner", "jongste kind"};
+    if (datum.empty()) return AnsiString("Geboortedatum ") + Namen[wie] + " ontbreekt";
+    const AnsiString getoond = ZonderStuurtekens(datum.size() == 8 ? DatumMetScheiding(datum, '-') : datum);
+    return AnsiString("Geboortedatum ") + Namen[wie] + " " + getoond + " is onjuist";
+}
+
+AnsiString IndGeboortedatumGevolg(int p) {
+    return rt::checked::index(p, 0, 2) == 2 ? "Het kind telt niet mee" : "Berekend als jonger dan de AOW-leeftijd";
 }

@@ -2,6 +2,7 @@
 // The next-year (2021) indication: its state beside the five stored blocks, the reset and the split of
 // joint amounts.
 #include <array>
+#include <string_view>
 
 #include "returndata/FiscDat.h"
 #include "returndata/VolgendJaarData.h"
@@ -27,6 +28,14 @@ extern Int32 TotaalVerschuldigd;
 extern std::array<THeffingskortingRecord, 2> IndKortingsrecord;
 
 void WisIndicatieVolgendJaar();
+// Whether the indication can age a person by the birth date ("ddmmyyyy"): a date that exists, of 2020 or before
+// (the youngest child's of 2021 or before) and at most 120 years before 2021.
+bool IndGeboortedatumBruikbaar(std::string_view Datum, bool Kind);
+// What the indication says of a birth date it cannot age a person by, empty when it can: person 0 the filer, 1
+// the partner (with the indication's partner only), 2 the youngest child (whose empty date is no child); and
+// what it does then.
+AnsiString IndGeboortedatumMelding(int p);
+AnsiString IndGeboortedatumGevolg(int p);
 // Splits T[i] into A[i] and B[i] by the filer's percentage Pct[i] (i in 500..515).
 void VerdeelGezamenlijkePost(int i);
 inline int AndereIndicatiePersoon(int p) { return 1 - p; }

@@ -22,15 +22,19 @@ const AnsiString& IndGeboortedatum(int p) { return IndDatums[p]; }
 void Persoonssituatie() {
     IndPartnerVlag = IndDatums[IndDatumGetrouwd] == "j";
     for (int p = 0; p <= 1; ++p) {
-        Int32 maand = 0, leeftijd = 0;
-        AowLeeftijdBereikt(IndGeboortedatum(p), "", 2021, maand, leeftijd);
+        Int32 maand = 0, leeftijd = -3;
+        // A birth date that is missing or cannot be gives no age (the state-pension test would take such a
+        // person for ages past it): the person is worked as one below state-pension age, and the screen and
+        // the printout name the date (IndGeboortedatumMelding).
+        const bool bruikbaar = IndGeboortedatumBruikbaar(IndGeboortedatum(p), false);
+        if (bruikbaar) AowLeeftijdBereikt(IndGeboortedatum(p), "", 2021, maand, leeftijd);
         IP(p, 81) = maand;
         IP(p, 80) = leeftijd;
         // Always the filer's month, also while the partner is processed.
         PensioenmaandTekst.clear();
         if (IP(0, 81) != 0) PensioenmaandTekst = "Pensioenmaand: " + IntNaarStr(IP(0, 81));
-        IP(p, 98) = LeeftijdOpEenJanuari(IndGeboortedatum(p), 2021);
-        IP(p, 99) = MaandVanDatum(IndGeboortedatum(p));
+        IP(p, 98) = bruikbaar ? LeeftijdOpEenJanuari(IndGeboortedatum(p), 2021) : -3;
+        IP(p, 99) = bruikbaar ? MaandVanDatum(IndGeboortedatum(p)) : 0;
         TIndPeriode& ip = IndPeriodes[p];
         ip = {};
         ip.Perioden.fill("0101-3112");
@@ -47,9 +51,10 @@ void Persoonssituatie() {
         for (int k = 0; k <= 2; ++k) ip.Dagen[k] = DagenInPeriode2021(ip.Perioden[k]);
         ip.DagenVoorAow = DagenVoorAowMaand(ip.Dagen[0], IP(p, 80), IP(p, 81), ip.Perioden[0]);
     }
-    const Int32 kind = LeeftijdOpEenJanuari(IndDatums[2], 2021);
+    // A child's date that cannot be (31 February, after 2021) makes no child.
+    const bool geldig = IndGeboortedatumBruikbaar(IndDatums[2], true);
+    const Int32 kind = geldig ? LeeftijdOpEenJanuari(IndDatums[2], 2021) : -3;
     IP(0, 97) = kind;
-    const bool geldig = kind > -2;
     KindOnder12 = geldig && kind < 12;
     KindOnder16 = geldig && kind < 16;
     KindOnder6 = geldig && kind < 6;

@@ -8,6 +8,7 @@
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "calculation/Rekentabbladen.h"
+#include "calculation/VolgendJaar.h"
 #include "foundation/Datums.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Ondernemingen.h"
@@ -353,29 +354,33 @@ AnsiString BalansOntbreektTekst(int p) {
 
 namespace {
 
-// A date the indication can age a person by: not malformed, not after 2021, not more than 120 years before it.
-bool GeldigIn2021(const AnsiString& Datum) { return LeeftijdOpEenJanuari(Datum, 2021) >= -1; }
+// A child's date the indication can age the child by.
+bool KindGeldigIn2021(const AnsiString& Datum) { return IndGeboortedatumBruikbaar(Datum, true); }
 
 // The youngest child of the return: the filer's, or the partner's other child when that one is younger.
 AnsiString JongsteKindVanAangifte() {
     const AnsiString& kind = persoonshulp::Tekst(0, 10038);
     const AnsiString& anderKind = persoonshulp::Tekst(1, 10038);
-    if (PartnerKindVraag && GeldigIn2021(anderKind) && (!GeldigIn2021(kind) || DatumEerder(kind, anderKind)))
+    if (PartnerKindVraag && KindGeldigIn2021(anderKind) && (!KindGeldigIn2021(kind) || DatumEerder(kind, anderKind)))
         return anderKind;
     return kind;
 }
 
 // The indication's birth dates of filer, partner and youngest child, which its ages come from. Each person's
-// is the date the return computes with; where the return has none, the date typed on the indication's page
-// stays. A child typed there who is younger than the return's youngest stays too: a child born since.
+// is the date the return computes with; where the return has none it can age him by, the date typed on the
+// indication's page stays, or, when that is none either, the return's, which the indication then names. A child
+// typed there who is younger than the return's youngest stays too: a child born since.
 void KopieerGeboortedatums(const std::array<AnsiString, 3>& Getypt) {
     for (int p = 0; p < 2; ++p) {
         const AnsiString datum = p == 0 || FiscaalPartner != 0 ? BerekeningsGeboortedatum(p) : AnsiString();
-        IndDatums[static_cast<std::size_t>(p)] = GeldigIn2021(datum) ? datum : Getypt[static_cast<std::size_t>(p)];
+        const AnsiString& getypt = Getypt[static_cast<std::size_t>(p)];
+        const bool vanAangifte = IndGeboortedatumBruikbaar(datum, false) ||
+                                 (!IndGeboortedatumBruikbaar(getypt, false) && !datum.empty());
+        IndDatums[static_cast<std::size_t>(p)] = vanAangifte ? datum : getypt;
     }
     const AnsiString kind = JongsteKindVanAangifte();
     const AnsiString& getypt = Getypt[2];
-    const bool getyptJonger = GeldigIn2021(getypt) && (!GeldigIn2021(kind) || DatumEerder(kind, getypt));
+    const bool getyptJonger = KindGeldigIn2021(getypt) && (!KindGeldigIn2021(kind) || DatumEerder(kind, getypt));
     IndDatums[2] = getyptJonger ? getypt : kind;
 }
 

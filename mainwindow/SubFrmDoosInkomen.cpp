@@ -319,9 +319,11 @@ std::array<bool, 2>& PerceelGeladen() {
 std::size_t Pi(Int32 P) { return P == 1 ? 1 : 0; }
 
 // The income, pension accrual and reserve increase of "0601.00" as the page shows them: under "Jaarruimte met
-// gegevens van dit jaar?" "Ja" the calculation's figures (items 6144, 6378 and 6142), which take no input, else
-// the premium record's first three integers, typed. The record itself is never shown, so that the figures of
-// this year never take the place of the typed ones.
+// gegevens van dit jaar?" "Nee" the premium record's first three integers, typed; under "Ja" this year's
+// figures: the calculation's income and reserve increase (items 6144 and 6142), which take no input, and this
+// year's pension accrual (item 6385), typed, which the room step takes as factor A (item 6378), the 2021 room
+// and the next-year indication too. The record itself is never shown under "Ja", so that the figures of this year
+// never take the place of the typed ones.
 struct TPremieVenster {
     std::array<Int32, 3> Velden{};
     std::array<Int32, 3> Gelezen{};
@@ -331,7 +333,9 @@ std::array<TPremieVenster, 2>& PremieVensters() {
     static std::array<TPremieVenster, 2> V;
     return V;
 }
-constexpr std::array<Int32, 3> PremieBerekendItems{6144, 6378, 6142};
+constexpr std::array<Int32, 3> PremieBerekendItems{6144, 6385, 6142};
+// Of those under "Ja" the pension accrual of this year takes input.
+constexpr std::size_t PremieAangroei = 1;
 
 void LaadPremieInvoer(Int32 P) {
     TPremieVenster& V = PremieVensters()[Pi(P)];
@@ -342,11 +346,17 @@ void LaadPremieInvoer(Int32 P) {
     V.Gelezen = V.Velden;
 }
 
-// A change typed under "Nee" goes into the record; an unchanged record is left alone.
+// A change typed under "Nee" goes into the record, this year's pension accrual typed under "Ja" into its item;
+// what is unchanged is left alone.
 void BewaarPremieInvoer(Int32 P) {
     TPremieVenster& V = PremieVensters()[Pi(P)];
-    if (V.Berekend || V.Velden == V.Gelezen) return;
-    for (std::size_t I = 0; I < V.Velden.size(); ++I) LijfrentePremieRecord[Pi(P)][I] = V.Velden[I];
+    if (V.Velden == V.Gelezen) return;
+    if (V.Berekend) {
+        if (V.Velden[PremieAangroei] != V.Gelezen[PremieAangroei])
+            PersoonsItem(static_cast<int>(Pi(P)), PremieBerekendItems[PremieAangroei]) = V.Velden[PremieAangroei];
+    } else {
+        for (std::size_t I = 0; I < V.Velden.size(); ++I) LijfrentePremieRecord[Pi(P)][I] = V.Velden[I];
+    }
     V.Gelezen = V.Velden;
 }
 
@@ -851,8 +861,8 @@ TPaginaDef Pagina0601() {
          "annuity room step 2.2: premium record integer 1 (P6144); under code 12053 \"j\" shows step 2.3's P6144 "
          ":= P6365", "LijfrentePremieInvoer"},
         {"LPensioenaangroei", "Pensioenaangroei (factor A)", "kgPensioenaangroei", TVorm::Getal, V::Veld, 1,
-         "annuity room step 2.2: premium record integer 2 (P6378); under code 12053 \"j\" shows step 2.3's P6378 "
-         ":= P6385", "LijfrentePremieInvoer"},
+         "annuity room step 2.2: premium record integer 2 (P6378); under code 12053 \"j\" this year's pension "
+         "accrual P6385, typed, which step 2.3 copies into P6378", "LijfrentePremieInvoer"},
         {"LPremieForToevoeging", "Toevoeging oudedagsreserve", "kgForToevoeging", TVorm::Getal, V::Veld, 2,
          "annuity room step 2.2: premium record integer 3 (P6142); under code 12053 \"j\" shows step 2.3's P6142 "
          ":= P6085 - P6087", "LijfrentePremieInvoer"},
@@ -928,10 +938,10 @@ TPaginaDef Pagina0601() {
         // "X (nee)": the room step makes both print choices "Nee" again; they take no other answer then.
         const bool Ruimte = !IsCode(P, 12036, "x");
         for (const char* N : {"LPrintJR", "ERGPrintJR", "LPrintRR", "ERgPrintRR"}) Actief(Blad, N, Ruimte);
-        // "Jaarruimte met gegevens van dit jaar?" "Ja": the room step takes this year's income, pension accrual and
-        // reserve increase and shows them in their cells, which take nothing typed then.
+        // "Jaarruimte met gegevens van dit jaar?" "Ja": the room step takes this year's income and reserve increase
+        // and shows them in their cells, which take nothing typed then; this year's pension accrual is typed.
         const bool Getypt = !IsCode(P, 12053, "j");
-        for (const char* N : {"kgPremieInkomen", "kgPensioenaangroei", "kgForToevoeging"}) Actief(Blad, N, Getypt);
+        for (const char* N : {"kgPremieInkomen", "kgForToevoeging"}) Actief(Blad, N, Getypt);
     };
     // Both persons, so that the step of either person finds the figures as they were bound.
     D.BijKoppelen = [](TSubFrmDoos&, QWidget*) {

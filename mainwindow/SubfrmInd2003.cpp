@@ -8,6 +8,7 @@
 #include "calculation/VolgendJaarBerekening.h"
 #include "calculation/VolgendJaarPosities.h"
 #include "calculation/WinstOndernemingen.h"
+#include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Meldingen.h"
 #include "framework/KolSGrid32.h"
@@ -501,7 +502,9 @@ void TsubfrmInd2003::ToonBox3Melding() {
 void TsubfrmInd2003::HerberekenScherm() { Herbereken(); }
 
 void TsubfrmInd2003::ToonLeeftijd(TNewLabel* Label, const AnsiString& Datum) {
-    const Int32 L = LeeftijdOpEenJanuari(Datum, 2021);
+    Int32 L = LeeftijdOpEenJanuari(Datum, 2021);
+    // A date that does not exist (31 February) is as wrong as one after 2021: the indication gives it no age.
+    if (L >= -1 && !IsGeldigeDatum(Datum)) L = -2;
     switch (L) {
         case -3:
             Label->SetCaption(" << invullen ");

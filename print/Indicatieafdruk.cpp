@@ -53,8 +53,17 @@ void NietNul(std::string_view Label, int Kolom, Int64 Bedrag) { SchrijfLabelBedr
 // The block keeps no foreign-situation value for box 3, so the lines it would switch on stay off.
 Int32 BuitenlandseSituatieBox3(int) { return 0; }
 
-void IndicatieKop(int) {
+void IndicatieKop(int p) {
     SchrijfKop2("Indicatie inkomsten en belasting 2021");
+    // A birth date the indication could give no age is named above the figures it bears on: the person's own,
+    // and on the filer's page the youngest child's.
+    for (int wie : {p, 2}) {
+        if (wie == 2 && p != 0) continue;
+        const AnsiString melding = IndGeboortedatumMelding(wie);
+        if (melding.empty()) continue;
+        SchrijfRegel(melding);
+        SchrijfRegel(IndGeboortedatumGevolg(wie));
+    }
     EindeBlok();
 }
 

@@ -540,21 +540,24 @@ void DelenPerRij2021(THeffingskortingRecord& Record, TKortingDelenTabel& Delen, 
     const long double aow = r[hkAow], anw = r[hkAnw], wlz = r[hkWlz], belasting = r[hkBelasting];
 
     long double fT = 1, fA = 1, fN = 1, fW = 1;
-    // The AOW fraction of the year: none for the rows of persons above state-pension age and for the
-    // green investments; 0 from the age figure 65; the months before the state-pension month at 64.
-    long double premieAowFractie = 1;
+    // The share of the year before the state-pension month: none for the rows of persons above
+    // state-pension age and for the green investments; 0 from the age figure 65; the months before the
+    // state-pension month at 64. A credit's AOW part counts only for that share, as in 2020: above
+    // state-pension age a credit is 19.20/37.10 of a younger person's (the general credit at most 1,469).
+    long double aowDeelJaar = 1;
     bool aowFractie = false;
     if (Rij != 107 && Rij != 108 && Rij != 110) {
         if (Invoer.Leeftijd >= 65) {
-            premieAowFractie = 0;
+            aowDeelJaar = 0;
             aowFractie = true;
         } else if (Invoer.Leeftijd == 64 && Invoer.AowMaand != 0) {
-            premieAowFractie = Grootste(Invoer.AowMaand - 1, 0) / 12.0L;
+            aowDeelJaar = Grootste(Invoer.AowMaand - 1, 0) / 12.0L;
             aowFractie = true;
         }
     }
     deel.Totaal = 0;
 
+    // Insured per scheme: the AOW days are those before the state-pension month already.
     auto perRegeling = [&] {
         fA = Invoer.DagenAow / 360.0L;
         fN = Invoer.DagenAnw / 360.0L;
@@ -567,6 +570,7 @@ void DelenPerRij2021(THeffingskortingRecord& Record, TKortingDelenTabel& Delen, 
             deel.Premiedeel = truncNudge(r[hkPremie], 0.001L);
             deel.AowDeel = truncNudge(aow, 0.5L);
             berekenDelen = aowFractie;
+            fA = aowDeelJaar;
         } else if (Invoer.SoortB == 1) {
             fA = fN = fW = 0;
         } else {
@@ -579,16 +583,18 @@ void DelenPerRij2021(THeffingskortingRecord& Record, TKortingDelenTabel& Delen, 
             fT = 0;
         else
             fT = Invoer.Dagen / 360.0L;
-        if (Invoer.SoortB == 1)
+        if (Invoer.SoortB == 0)
+            fA = aowDeelJaar;
+        else if (Invoer.SoortB == 1)
             fA = fN = fW = 0;
-        else if (Invoer.SoortB != 0)
+        else
             perRegeling();
     }
     if (!berekenDelen) return;
 
     deel.Totaal = ck::add(truncNudge(fT * belasting, 0.999L), truncNudge(fA * aow + fN * anw + fW * wlz, 0.999L));
     // The premium part follows the insured fractions, so that a person without insurance has none.
-    deel.Premiedeel = truncNudge(premieAowFractie * fA * aow + fN * anw + fW * wlz, 0.999L);
+    deel.Premiedeel = truncNudge(fA * aow + fN * anw + fW * wlz, 0.999L);
     deel.AowDeel = truncNudge(fA * aow, 0.5L);
     deel.Belastingdeel = truncNudge(fT * belasting, 0.5L);
     r[hkToegepastAow] = fA * aow;

@@ -753,6 +753,7 @@ void TVerzendControleRun::GebiedBiljetEnNamen() {
             Waarschuw(8, Pre_[p] + VcGeboortedatum1 + ZonderStuurtekens(Geboren.substr(4, 4)) + VcGeboortedatum2,
                       RubPersoon(p), 0);
     }
+    for (int p = 0; p < Personen(); ++p) Geboortedatums(p);
     if (X(0, 10021).empty()) Waarschuw(9, Pre_[0] + VcAchternaam, VcRubAangever, 0);
     if (X(0, 10114).size() >= 11) Waarschuw(8, Pre_[0] + VcVoorletters, VcRubAangever, 0);
     const bool VertegZonderVoorletter = VcGevuld(X(0, 10123)) && X(0, 10121).empty();
@@ -788,6 +789,38 @@ void TVerzendControleRun::GebiedBiljetEnNamen() {
         if (Verzoek.empty()) Waarschuw(B_[0], Pre_[0] + VcEchtscheidingDatum, VcRubSituatie, 0);
     }
     DatumVelden();
+}
+
+namespace {
+
+// What is wrong with a birth date ("ddmmyyyy") of digits only that the message would send as it stands: empty
+// when nothing.
+AnsiString GeboortedatumFout(const AnsiString& Datum) {
+    if (Datum.size() != 8 || !IsGeldigeDatum(Datum)) return VcGeenBestaandeDatum;
+    if (Datum.substr(4, 4) > VcJaar) return VcNaHetJaar;
+    return {};
+}
+
+}  // namespace
+
+// A birth date that is not a date, or lies after the tax year, would be sent as it stands (the message takes
+// any date there is) and ages the person wrongly, here and in the next-year indication: it is refused, for the
+// filer and the partner and for the youngest child each of them declares. A date with a byte that is no digit
+// is named by the check of the dates' bytes (DatumVelden), once.
+void TVerzendControleRun::Geboortedatums(int p) {
+    const AnsiString& Geboren = X(p, 10027);
+    if (Geboren.empty()) {
+        Waarschuw(9, Pre_[p] + VcGeboortedatumInvullen, RubPersoon(p), 0);
+    } else if (!GeenCijfers(Geboren, false)) {
+        if (const AnsiString Fout = GeboortedatumFout(Geboren); !Fout.empty())
+            Waarschuw(9, Pre_[p] + VcGeboortedatum + ZonderStuurtekens(VcDatumMetStreepjes(Geboren)) + Fout,
+                      RubPersoon(p), 0);
+    }
+    const AnsiString& Kind = X(p, 10038);
+    if (Kind.empty() || GeenCijfers(Kind, false)) return;
+    if (const AnsiString Fout = GeboortedatumFout(Kind); !Fout.empty())
+        Waarschuw(9, Pre_[p] + VcGeboortedatumKind + ZonderStuurtekens(VcDatumMetStreepjes(Kind)) + Fout, VcRubKind,
+                  0);
 }
 
 // ---- area 13

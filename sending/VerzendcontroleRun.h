@@ -116,6 +116,7 @@ private:
     void GebiedPerPersoon();
     void GebiedAantekeningen();
 
+    void Geboortedatums(int p);
     void BuitenlandPersoon(int p);
     void AftrekpostenPersoon(int p);
     void LooninkomenPersoon(int p);

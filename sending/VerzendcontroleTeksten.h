@@ -61,6 +61,12 @@ constexpr const char* VcConceptbiljet = "-conceptbiljet";
 constexpr const char* VcGeboortedatum1 = " Geboortedatum = onbekend, verzonden wordt 00-00-";
 constexpr const char* VcGeboortedatum2 = "; gerekend met 01-07";
 constexpr const char* VcAchternaam = "Achternaam invullen";
+constexpr const char* VcGeboortedatumInvullen = "Geboortedatum invullen";
+constexpr const char* VcGeboortedatum = "Geboortedatum ";
+constexpr const char* VcGeboortedatumKind = "Geboortedatum jongste kind ";
+constexpr const char* VcGeenBestaandeDatum = " is geen bestaande datum";
+constexpr const char* VcNaHetJaar = " ligt na 2020";
+constexpr const char* VcRubKind = "\\Persoon\\Kind";
 constexpr const char* VcVoorletters = "Voorletters bij elektronische verzending ingekort tot 10 karakters ";
 constexpr const char* VcVertegVoorletter =
     "Vertegenwoordiger F-biljet: voorletter niet ingevuld, gegevens niet in verzending";

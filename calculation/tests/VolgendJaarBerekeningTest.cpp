@@ -43,6 +43,8 @@ TEST_F(VolgendJaarBerekeningTest, ChildFlags) {
     };
     const Geval gevallen[] = {{"15032021", true, true, true, true},   // born in 2021: age -1
                               {"", false, false, false, false},        // no valid date
+                              {"31022021", false, false, false, false},  // a date that does not exist
+                              {"01012022", false, false, false, false},  // after 2021
                               {"01012010", false, true, true, true},
                               {"01012004", false, false, false, true}};
     for (const auto& g : gevallen) {
@@ -53,6 +55,42 @@ TEST_F(VolgendJaarBerekeningTest, ChildFlags) {
         EXPECT_EQ(KindOnder16, g.onder16) << g.datum;
         EXPECT_EQ(KindOnder18, g.onder18) << g.datum;
     }
+}
+
+// A birth date that is missing or cannot be gives no age: the person is worked as one below state-pension age
+// (no elderly credits, the premiums of a younger person), where the state-pension test took him for ages past
+// it; the indication names the date.
+TEST_F(VolgendJaarBerekeningTest, ABirthDateThatCannotBeGivesNoAge) {
+    struct Geval {
+        const char* Datum;
+        const char* Melding;
+    };
+    const Geval Gevallen[] = {
+        {"", "Geboortedatum aangever ontbreekt"},
+        {"01019999", "Geboortedatum aangever 01-01-9999 is onjuist"},
+        {"31021950", "Geboortedatum aangever 31-02-1950 is onjuist"},
+        {"15032021", "Geboortedatum aangever 15-03-2021 is onjuist"},
+    };
+    P(0, 12) = 30000;
+    for (const Geval& G : Gevallen) {
+        IndDatums[0] = G.Datum;
+        BerekenIndicatieVolgendJaar();
+        EXPECT_LT(P(0, 80), 64) << G.Datum;
+        EXPECT_EQ(P(0, 81), 0) << G.Datum;
+        EXPECT_EQ(IndKortingsdelen[0][7].Totaal, 0) << G.Datum;
+        EXPECT_EQ(IndGeboortedatumMelding(0), G.Melding);
+    }
+    IndDatums[0] = "01021950";
+    BerekenIndicatieVolgendJaar();
+    EXPECT_EQ(P(0, 80), 70);
+    EXPECT_EQ(IndKortingsdelen[0][7].Totaal, 1703);
+    EXPECT_EQ(IndGeboortedatumMelding(0), "");
+    // The partner's date counts only with the indication's partner.
+    IndDatums[1] = "";
+    EXPECT_EQ(IndGeboortedatumMelding(1), "");
+    IndDatums[IndDatumGetrouwd] = "j";
+    BerekenIndicatieVolgendJaar();
+    EXPECT_EQ(IndGeboortedatumMelding(1), "Geboortedatum partner ontbreekt");
 }
 
 TEST_F(VolgendJaarBerekeningTest, PremiumExemptions) {

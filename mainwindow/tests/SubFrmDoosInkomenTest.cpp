@@ -19,6 +19,7 @@
 #include "calculation/Lijfrente.h"
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/Rekenstaat.h"
+#include "calculation/VolgendJaar.h"
 #include "calculation/tests/Proefaangiften.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitEtiket.h"
@@ -26,6 +27,9 @@
 #include "framework/VitRBgrp.h"
 #include "mainwindow/SubFrmDoosInkomen.h"
 #include "mainwindow/SubFrmDoosKoppeling.h"
+#include "mainwindow/SubfrmInd2003.h"
+#include "mainwindow/ZelHoofdForm.h"
+#include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/tests/SubFrmDoosHulp.h"
 #include "print/AfdrukEngine.h"
 #include "returndata/AangifteTabellen.h"
@@ -103,6 +107,17 @@ struct SubFrmDoosInkomenTest : AangifteSchermTest {
         S = dynamic_cast<TSubFrmDoos*>(Zel->ZoekSubForm(SchermAangifte));
         ASSERT_NE(S, nullptr);
         Ga(Code);
+    }
+    // A complete filer's return with wages (card "0110.00", column 3) at "0601.00", recalculated as the card box
+    // recalculates: by leaving the page.
+    TZelHoofdForm& Op0601MetLoon(Int32 Loon) {
+        TZelHoofdForm& H = StartMetCompletePersoon();
+        Open("0601.00");
+        Naar("0601.00");
+        proefaangiften::ProefKaart("0110.00", "A", {{3, Loon}}, "Werkgever");
+        Ga("0600.00");
+        Ga("0601.00");
+        return H;
     }
     // The amount an amount label or a one-cell grid of the page shows, its digits, points and minus only (no
     // currency sign); empty for an amount shown as nothing.
@@ -335,8 +350,9 @@ TEST_F(SubFrmDoosInkomenTest, ThePrintChoicesOfTheRoomsAreClosedWhileTheRoomsAre
 }
 
 // "Jaarruimte met gegevens van dit jaar?" "Ja": the room step computes with this year's premium income, pension
-// accrual and reserve increase in place of the typed ones. The three cells show those figures and take nothing
-// typed while the answer stands; "Nee" opens them again on the figures typed before.
+// accrual and reserve increase in place of the typed ones. The income and reserve cells show the calculation's
+// figures and take nothing typed while the answer stands; the accrual cell shows this year's accrual, none yet;
+// "Nee" opens them again on the figures typed before.
 TEST_F(SubFrmDoosInkomenTest, UnderThisYearsFiguresTheRoomsIncomeCellsShowTheCalculationsAndTakeNoInput) {
     Open("0601.00");
     // Wages of 30.000 (card "0110.00", column 3): this year's premium income is 30.000; no pension accrual and no
@@ -361,7 +377,9 @@ TEST_F(SubFrmDoosInkomenTest, UnderThisYearsFiguresTheRoomsIncomeCellsShowTheCal
     ASSERT_EQ(PersoonsCode(0, 12053), "j");
     EXPECT_EQ(PersoonsItem(0, 6144), 30000);
     EXPECT_EQ(PersoonsItem(0, 6378), 0);
-    for (const char* N : Cellen) EXPECT_FALSE(Aan("0601.00", N)) << N;
+    EXPECT_FALSE(Aan("0601.00", "kgPremieInkomen"));
+    EXPECT_FALSE(Aan("0601.00", "kgForToevoeging"));
+    EXPECT_TRUE(Aan("0601.00", "kgPensioenaangroei"));
     EXPECT_EQ(Cel("kgPremieInkomen"), "30.000");
     EXPECT_EQ(Cel("kgPensioenaangroei"), Cel("kgForToevoeging"));
     EXPECT_NE(Cel("kgPensioenaangroei"), "1.500");
@@ -390,15 +408,9 @@ TEST_F(SubFrmDoosInkomenTest, UnderThisYearsFiguresTheRoomsIncomeCellsShowTheCal
 //   typed: base 30,000 - 12,472 = 17,528; 13.3 % = 2,331.22, so 2,332; 6.27 x 100 = 627; 2,332 - 627 - 200 = 1,505.
 //   this year: base 40,000 - 12,472 = 27,528; 13.3 % = 3,661.22, so 3,662; no accrual, no increase: 3,662.
 TEST_F(SubFrmDoosInkomenTest, TheTypedRoomFiguresComeBackAfterThisYearsFiguresAlsoThroughTheReturnFile) {
-    TZelHoofdForm& H = StartMetCompletePersoon();
+    TZelHoofdForm& H = Op0601MetLoon(40000);
     const AnsiString Bestand = H.AangifteBestand();
     ASSERT_FALSE(Bestand.empty());
-    Open("0601.00");
-    Naar("0601.00");
-    proefaangiften::ProefKaart("0110.00", "A", {{3, 40000}}, "Werkgever");
-    // The card box's road: leaving the page runs the whole recalculation.
-    Ga("0600.00");
-    Ga("0601.00");
     TypIn(Op<TKolomGrid>("0601.00", "kgPremieInkomen"), "30000");
     TypIn(Op<TKolomGrid>("0601.00", "kgPensioenaangroei"), "100");
     TypIn(Op<TKolomGrid>("0601.00", "kgForToevoeging"), "200");
@@ -443,6 +455,72 @@ TEST_F(SubFrmDoosInkomenTest, TheTypedRoomFiguresComeBackAfterThisYearsFiguresAl
     ASSERT_TRUE(H.OpenBestand(Bestand));
     Naar("0601.00");
     Toont(Getypt, "Nee, reopened");
+}
+
+// Under "Jaarruimte met gegevens van dit jaar?" "Ja" the pension accrual typed is this year's (2020): the room of
+// 2020 takes it as factor A, the possible room of 2021 ("Jaarruimte 2021") is worked on it, the next-year
+// indication's "Kopieer aangifte" takes it as its "Pensioenaangroei", and it is kept in the return file.
+// Wages of 40,000 make this year's premium income 40,000; no old-age reserve. By hand:
+//   2020: base 40,000 - 12,472 = 27,528; 13.3 % = 3,661.22, rounded up 3,662; less 6.27 x factor A.
+//   2021: base 40,000 - 12,672 = 27,328; 13.3 % = 3,634.62, rounded 3,635; less 6.27 x factor A.
+//   factor A 3,000: 18,810 off, room 0 in both years.
+//   factor A 300: 1,881 off, room 3,662 - 1,881 = 1,781 in 2020 and 3,635 - 1,881 = 1,754 in 2021; the
+//   indication (filer born 1-2-1970, 50 on 1 January 2021) works the same 1,754.
+TEST_F(SubFrmDoosInkomenTest, ThisYearsPensionAccrualTypedUnderThisYearsFiguresCountsInBothRoomsAndIsKept) {
+    struct Geval {
+        const char* Getypt;
+        Int32 Aangroei, FactorA, Ruimte2020, Bruto2021, Ruimte2021;
+        const char* Toont2021;  // the page's "Jaarruimte 2021", shown only when not 0
+    };
+    const Geval Gevallen[] = {{"3000", 3000, 18810, 0, 3635, 0, nullptr}, {"300", 300, 1881, 1781, 3635, 1754, "1.754"}};
+    TZelHoofdForm& H = Op0601MetLoon(40000);
+    const AnsiString Bestand = H.AangifteBestand();
+    ASSERT_FALSE(Bestand.empty());
+    Kies(Op<TVitRadioGroup>("0601.00", "ergGebruikdj"), 'j');
+    ASSERT_EQ(PersoonsCode(0, 12053), "j");
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Getypt);
+        Naar("0601.00");
+        // Clicked, the figure typed before erased and the new one typed, as the user does.
+        auto* Aangroei = Op<TKolomGrid>("0601.00", "kgPensioenaangroei");
+        ASSERT_NE(Aangroei, nullptr);
+        paginacontrole::TypInCel(*Aangroei, 0, 0, G.Getypt);
+        EXPECT_EQ(PersoonsItem(0, 6385), G.Aangroei);
+        EXPECT_EQ(PersoonsItem(0, 6378), G.Aangroei);
+        EXPECT_EQ(PersoonsItem(0, 6386), G.Ruimte2020);
+        EXPECT_EQ(PersoonsItem(0, 6313), G.Bruto2021);
+        EXPECT_EQ(PersoonsItem(0, 6314), G.FactorA);
+        EXPECT_EQ(PersoonsItem(0, 6315), G.Ruimte2021);
+        EXPECT_EQ(Getoond("0601.00", "ClJaarruimteVJ"), G.Toont2021 != nullptr);
+        if (G.Toont2021) {
+            EXPECT_EQ(BedragOp("0601.00", "ClJaarruimteVJ"), G.Toont2021);
+        }
+        if (G.Ruimte2020 != 0) {
+            EXPECT_EQ(BedragOp("0601.00", "clJaarruimte"), "1.781");
+        }
+        // The next-year screen's "Kopieer aangifte" (an empty indication: no question).
+        WisIndicatieVolgendJaar();
+        ASSERT_TRUE(Zel->ActiveerSubForm(SchermVolgendJaar, "", 0));
+        vq::processMessages();
+        auto* Ind = dynamic_cast<TsubfrmInd2003*>(Zel->ZoekSubForm(SchermVolgendJaar));
+        ASSERT_NE(Ind, nullptr);
+        QTest::mouseClick(Ind->SBKopieerAangifte, Qt::LeftButton);
+        vq::processMessages();
+        EXPECT_EQ(IndPersoon[0][73], G.Aangroei);
+        EXPECT_EQ(IndPersoon[0][77], 40000);
+        EXPECT_EQ(IndPersoon[0][76], G.Ruimte2021);
+    }
+    // Saved and opened again: this year's accrual stands, and so do the rooms worked on it.
+    ASSERT_TRUE(H.Opslaan());
+    ASSERT_TRUE(H.OpenBestand(Bestand));
+    Naar("0601.00");
+    EXPECT_EQ(PersoonsItem(0, 6385), 300);
+    EXPECT_EQ(BedragOp("0601.00", "kgPensioenaangroei"), "300");
+    EXPECT_EQ(PersoonsItem(0, 6315), 1754);
+    // "Nee" shows last year's accrual typed in the record again (none), and leaves this year's alone.
+    Kies(Op<TVitRadioGroup>("0601.00", "ergGebruikdj"), 'n');
+    EXPECT_EQ(BedragOp("0601.00", "kgPensioenaangroei"), "");
+    EXPECT_EQ(PersoonsItem(0, 6385), 300);
 }
 
 // ---- "0816.50"

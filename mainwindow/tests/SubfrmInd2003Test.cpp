@@ -625,3 +625,163 @@ TEST_F(IndTest, AValueTypedBesideACaptionStandsOnThePrintoutsLineOfThatCaption) 
         }
     }
 }
+
+// ---- the age the credits follow
+
+namespace {
+
+// The lines of the filer's printout of the indication.
+std::vector<std::string> IndicatieAfdruk() {
+    return afdrukgolden::Lijst(VangTaak([] { DrukAfdrukOnderdeel(0, 18); }));
+}
+
+bool HeeftRegel(const std::vector<std::string>& Afdruk, const std::string& Lijn) {
+    return std::find(Afdruk.begin(), Afdruk.end(), Lijn) != Afdruk.end();
+}
+
+}  // namespace
+
+// Single filers, their returns' cards copied by the screen's own buttons, against the indication worked by hand
+// with the 2021 rules. Box 1 in the first bracket (35,129; born before 1946 35,941): tax 9.45 %, premiums 27.65 %
+// below state-pension age (AOW 17.90, Anw 0.10, Wlz 9.65), 9.75 % above it; each rounded down. The credits of a
+// person above state-pension age are 19.20/37.10 of a younger person's: the tax part (9.45/37.10) and the Anw and
+// Wlz parts (9.75/37.10), each rounded up; in the year the age is reached the AOW part (17.90/37.10) counts for
+// the months before the state-pension month. The elderly credit 1,703 (less 15 % of the income above 37,970) and
+// the single elderly credit 443 from the year the age is reached.
+//   born 1-2-1950, wages 30,000 (aged 70): tax 2,835, premiums 9.75 % = 2,925, together 5,760. General credit
+//     2,837 - 5.977 % of 8,957 (535) = 2,302: 586.35 -> 587 + 604.97 -> 605 = 1,192 (published 1,469 - 3.093 %
+//     of 8,957 = 1,191.96); earned-income credit 463 + 3,374 (capped at 3,837) + 218 = 4,055: 1,032.89 -> 1,033
+//     + 1,065.67 -> 1,066 = 2,099 (published 1,986 + 1.378 % of 8,165 = 2,098.51); 1,703 and 443. Due 5,760 -
+//     5,437 = 323 (published 324).
+//   born 10-3-1952, state pension 15,000 and pension 20,000 (aged 68): tax 3,307 (3,307.5), premiums 3,412
+//     (3,412.5), together 6,719. General credit 2,837 - 5.977 % of 13,957 (834) = 2,003: 510.20 -> 511 + 526.39
+//     -> 527 = 1,038 (published 1,469 - 3.093 % of 13,957 = 1,037.31); no earned income; 1,703 and 443. Due
+//     6,719 - 3,184 = 3,535 (published 19.20 % of 35,000 = 6,720 less 3,183: 3,537).
+//   born 15-5-1945, pension 43,254 (aged 75, first bracket 35,941): tax 3,396 (3,396.42) + 37.10 % of 7,313 =
+//     2,713 (2,713.12), premiums 9.75 % of 35,941 = 3,504, together 9,613. General credit 2,837 - 5.977 % of
+//     22,211 (1,327) = 1,510: 384.62 -> 385 + 396.83 -> 397 = 782 (published 1,469 - 3.093 % of 22,211 = 782.01);
+//     elderly credit 1,703 - 15 % of 5,284 (792) = 911; 443. Due 9,613 - 2,136 = 7,477.
+//   born 15-6-1955, wages 40,000: 66 years and 4 months on 15 October 2021, so the AOW part counts for nine
+//     months: AOW premium 17.90 % x 9/12 = 13.425 %, rounded down to 13.42 %; premiums 23.17 % of 35,129 = 8,139
+//     (8,139.39); tax 3,319 (3,319.69) + 37.10 % of 4,871 = 1,807 (1,807.14); together 13,265. General credit
+//     2,837 - 5.977 % of 18,957 (1,133) = 1,704: 434.04 -> 435 + (0.75 x 822.16 + 4.59 + 443.22 = 1,064.43 ->
+//     1,065) = 1,500 (published 9/12 of 1,704 and 3/12 of 882.66: 1,498.67); earned-income credit 4,205 - 6 % of
+//     4,348 (260) = 3,945: 1,004.86 -> 1,005 + (0.75 x 1,903.38 + 10.63 + 1,026.13 = 2,464.30 -> 2,465) = 3,470
+//     (published 9/12 of 3,945 and 3/12 of 2,176 - 3.105 % of 4,348 = 2,041: 3,469.00); elderly credit 1,703 - 15 %
+//     of 2,030 (304) = 1,399; 443. Due 13,265 - 6,812 = 6,453. The published rules without those roundings give
+//     3,319 + 1,807 + 8,141 (23.175 % of 35,129) = 13,267 less 1,498.67 + 3,469 + 1,398.5 + 443 = 6,809.17: 6,458;
+//     the AOW percentage rounded down to two decimals costs 1.76, the credits' parts rounded up 2.7.
+//   born 1-2-1970, wages 30,000 (aged 50): tax 2,835, premiums 27.65 % = 8,295, together 11,130; general credit
+//     2,302, earned-income credit 4,055, no elderly credits. Due 11,130 - 6,357 = 4,773.
+TEST_F(IndTest, TheCopyButtonsGiveEachFilerTheCreditsOfHisAge) {
+    struct Kaart {
+        const char* Code;
+        int Kolom;
+        Int32 Bedrag;
+        const char* Naam;
+    };
+    struct Geval {
+        const char* Geboren;
+        std::vector<Kaart> Kaarten;
+        Int32 Premies, Algemeen, Arbeid, Ouderen, Alleenstaand, Verschuldigd;
+        Int32 Gepubliceerd;  // the tax due by the published rules, worked by hand
+        Int32 Marge;
+    };
+    const Kaart Loon30{"0110.00", 3, 30000, "Werkgever"};
+    const std::vector<Geval> Gevallen{
+        {"01021950", {Loon30}, 2925, 1192, 2099, 1703, 443, 323, 324, 2},
+        {"10031952", {{"0111.00", 2, 15000, "SVB"}, {"0111.00", 2, 20000, "Pensioenfonds"}}, 3412, 1038, 0, 1703, 443,
+         3535, 3537, 2},
+        {"15051945", {{"0111.00", 2, 43254, "Pensioenfonds"}}, 3504, 782, 0, 911, 443, 7477, 7477, 2},
+        {"15061955", {{"0110.00", 3, 40000, "Werkgever"}}, 8139, 1500, 3470, 1399, 443, 6453, 6458, 5},
+        {"01021970", {Loon30}, 8295, 2302, 4055, 0, 0, 4773, 4773, 0},
+    };
+    RegistreerDocumentAfdrukken();
+    Begin();
+    TsubfrmInd2003::KopieerHook() = OudKopieer;
+    for (const Geval& G : Gevallen) {
+        Weg();
+        proefaangiften::NieuweAangifteIngezetene(G.Geboren);
+        for (const Kaart& K : G.Kaarten) proefaangiften::ProefKaart(K.Code, "A", {{K.Kolom, K.Bedrag}}, K.Naam);
+        RekenAllesDoor();
+        TTelInd& S = Toon(0);
+        for (QPushButton* Knop : {S.SBKopieerAangifte, S.sbOvernemen}) {
+            SCOPED_TRACE(std::string(G.Geboren) + " " + vq::ansi(Knop->text()));
+            Antwoorden.assign(2, mrYes);
+            Klik(Knop);
+            ASSERT_EQ(IndDatums[0], G.Geboren);
+            const TKortingDelenTabel& D = IndKortingsdelen[0];
+            EXPECT_EQ(IndPersoon[0][132], G.Premies);
+            EXPECT_EQ(D[0].Totaal, G.Algemeen);
+            EXPECT_EQ(D[1].Totaal, G.Arbeid);
+            EXPECT_EQ(D[7].Totaal, G.Ouderen);
+            EXPECT_EQ(D[8].Totaal, G.Alleenstaand);
+            EXPECT_EQ(IndPersoon[0][122], G.Verschuldigd);
+            EXPECT_NEAR(IndPersoon[0][122], G.Gepubliceerd, G.Marge);
+        }
+        Weg();
+        const std::vector<std::string> Afdruk = IndicatieAfdruk();
+        for (const std::string& Lijn : {"Premie volksverzekeringen " + Bedrag(G.Premies),
+                                        "Algemene heffingskorting " + Bedrag(G.Algemeen),
+                                        "Verschuldigde belasting " + Bedrag(G.Verschuldigd)})
+            EXPECT_TRUE(HeeftRegel(Afdruk, Lijn)) << G.Geboren << ": no line \"" << Lijn << "\"";
+        if (G.Arbeid != 0) {
+            EXPECT_TRUE(HeeftRegel(Afdruk, "Arbeidskorting " + Bedrag(G.Arbeid))) << G.Geboren;
+        }
+        if (G.Ouderen != 0) {
+            EXPECT_TRUE(HeeftRegel(Afdruk, "Ouderenkorting " + Bedrag(G.Ouderen))) << G.Geboren;
+        }
+    }
+}
+
+// A birth date the indication cannot age a person by gives no age: the filer born on 01-01-9999 in the return,
+// or with none at all, is worked as a person below state-pension age and the page and the printout say why; a
+// child born on 31-02-2021 is no child. Wages of 40,000 by hand: tax 3,319 + 1,807 = 5,126, premiums 27.65 % of
+// 35,129 = 9,713, together 14,839; general credit 1,704, earned-income credit 3,945; due 9,190 (a child under 12
+// would give the combination credit, 11.45 % of 34,847 above its maximum of 2,815: 6,375).
+TEST_F(IndTest, TheIndicationNamesABirthDateItCannotAgeAPersonBy) {
+    struct Geval {
+        const char* Geboren;
+        const char* Kind;
+        const char* Aangever;  // the filer's age label
+        const char* Regel;     // the printout's lines
+        const char* Gevolg;
+    };
+    const char* Jonger = "Berekend als jonger dan de AOW-leeftijd";
+    const Geval Gevallen[] = {
+        {"01019999", "", "Foutieve datum", "Geboortedatum aangever 01-01-9999 is onjuist", Jonger},
+        {"", "", " << invullen ", "Geboortedatum aangever ontbreekt", Jonger},
+        {"01021970", "31022021", "Leeftijd op 01-01-2021 is 50 jaar ", "Geboortedatum jongste kind 31-02-2021 is onjuist",
+         "Het kind telt niet mee"},
+    };
+    RegistreerDocumentAfdrukken();
+    Begin();
+    TsubfrmInd2003::KopieerHook() = OudKopieer;
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Geboren);
+        Weg();
+        proefaangiften::NieuweAangifteIngezetene(G.Geboren);
+        PersoonsTekst(0, 10038) = G.Kind;
+        proefaangiften::ProefKaart("0110.00", "A", {{3, 40000}}, "Werkgever");
+        RekenAllesDoor();
+        // Nothing typed on the indication's page stands in for the return's dates.
+        WisIndicatieVolgendJaar();
+        TTelInd& S = Toon(0);
+        Antwoorden.assign(2, mrYes);
+        Klik(S.SBKopieerAangifte);
+        EXPECT_EQ(IndDatums[0], G.Geboren);
+        EXPECT_EQ(IndDatums[2], G.Kind);
+        EXPECT_EQ(IndPersoon[0][122], 9190);
+        EXPECT_EQ(S.LLeeftijdAang->Caption(), G.Aangever);
+        if (*G.Kind) {
+            EXPECT_EQ(S.LLeeftijdKind->Caption(), "Foutieve datum");
+        }
+        Weg();
+        const std::vector<std::string> Afdruk = IndicatieAfdruk();
+        const auto Regel = std::find(Afdruk.begin(), Afdruk.end(), G.Regel);
+        ASSERT_NE(Regel, Afdruk.end()) << "no line \"" << G.Regel << "\"";
+        ASSERT_NE(Regel + 1, Afdruk.end());
+        EXPECT_EQ(*(Regel + 1), G.Gevolg);
+        EXPECT_TRUE(HeeftRegel(Afdruk, "Verschuldigde belasting 9.190"));
+    }
+}

@@ -52,6 +52,47 @@ TEST_F(ZelWaarschuwingenTest, MissingSurnameBlocksTheFilersPageUntilItIsTyped) {
     EXPECT_FALSE(Gewijzigd);
 }
 
+// A birth date the message would send as it stands though it cannot be is refused by the check, and its finding
+// leads to the page of the field: the filer's 01-01-9999 to "Aangever", the youngest child's 31-02-2020 to
+// "Kind", where the field shows.
+TEST_F(ZelWaarschuwingenTest, ABirthDateThatCannotBeIsRefusedAndLeadsToItsField) {
+    struct Geval {
+        const char* Geboren;
+        const char* Kind;
+        const char* Melding;
+        const char* Sleutel;
+        const char* Veld;
+    };
+    const Geval Gevallen[] = {
+        {"01019999", "", "Geboortedatum 01-01-9999 ligt na 2020", "\\Persoon\\Aangever", "kgGebDatum"},
+        {"01021970", "31022020", "Geboortedatum jongste kind 31-02-2020 is geen bestaande datum", "\\Persoon\\Kind",
+         "kgDatGebKind"}};
+    TZelHoofdForm& H = StartMetCompletePersoon();
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Melding);
+        PersoonsTekst(0, 10027) = G.Geboren;
+        PersoonsTekst(0, 10038) = G.Kind;
+        RekenAllesDoor();
+        H.BepaalWaarschuwingen();
+        EXPECT_FALSE(H.Waarschuwingen.MagDoorgaan);
+        const TWaarschuwing* W = nullptr;
+        for (int I = 0; I < H.Waarschuwingen.Count(); ++I)
+            if (H.Waarschuwingen.GetWaarschuwing(I).Melding == G.Melding) W = &H.Waarschuwingen.GetWaarschuwing(I);
+        ASSERT_NE(W, nullptr);
+        EXPECT_EQ(W->Soort, 9);
+        ASSERT_GE(W->PaginaIndex, 0);
+        ASSERT_LT(W->PaginaIndex, H.TocList.Count());
+        const AnsiString& Sleutel = H.TocList[W->PaginaIndex]->Sleutel;
+        EXPECT_EQ(Sleutel.substr(Sleutel.size() - std::string(G.Sleutel).size()), G.Sleutel);
+        // Followed as the warnings list follows a link.
+        H.ToonTocNr(W->PaginaIndex);
+        vq::processMessages();
+        QWidget* Veld = H.findChild<QWidget*>(G.Veld);
+        ASSERT_NE(Veld, nullptr);
+        EXPECT_TRUE(Veld->isVisible());
+    }
+}
+
 // A home abroad of 150.000 on "4131.00" that is not among the box-3 assets: the relief is nil, and the
 // warnings the user opens name the value that has no tax to relieve.
 TEST_F(ZelWaarschuwingenTest, AValueOn4131AboveTheForeignPropertyInBox3IsNamed) {

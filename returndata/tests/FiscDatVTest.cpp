@@ -332,6 +332,53 @@ TEST(FiscDatV, PartsWithoutInsuranceHaveNoPremiumParts) {
     EXPECT_THROW(DelenPerRij2021(kopie, delen, 113, invoer), rt::ERangeError);
 }
 
+// Above state-pension age a credit keeps its tax, Anw and Wlz parts and loses its AOW part: 19.20/37.10 of a
+// younger person's credit, each part rounded up. The published 2021 figures for that age: the general credit
+// 1,469 less 3.093 % of the income above 21,043; the earned-income credit 1,986 + 1.378 % of the earned income
+// above 21,835 (up to 35,652). In the year the age is reached the AOW part counts for the months before the
+// state-pension month: from July, six of twelve.
+//   general credit up to 21,043: 2,837 x 9.45/37.10 = 722.63, so 723; 2,837 x 9.75/37.10 = 745.57, so 746:
+//     1,469 (published 1,469).
+//   general credit at 30,000: 2,837 - 5.977 % of 8,957 (535) = 2,302; 586.35 -> 587 and 604.97 -> 605: 1,192
+//     (published 1,469 - 3.093 % of 8,957 = 1,191.96).
+//   earned-income credit at 30,000: 463 + 3,374 (capped at 3,837) + 2.663 % of 8,165 (217.43 -> 218) = 4,055;
+//     1,032.89 -> 1,033 and 1,065.67 -> 1,066: 2,099 (published 1,986 + 1.378 % of 8,165 = 2,098.51).
+//   general credit at 30,000 from July: 587 + (0.5 x 1,110.67 + 6.20 + 598.77 = 1,160.31 -> 1,161) = 1,748
+//     (published half of 2,302 and half of 1,192: 1,747).
+//   the elderly credits (rows 107 and 108) have no AOW part: 1,703 and 443 whole.
+TEST(FiscDatV, PartsFollowTheStatePensionAge) {
+    struct Geval {
+        const char* Wat;
+        Int32 Inkomen, Leeftijd, AowMaand;
+        Int32 Rij;
+        Int32 Deel;         // the row's total by the parts
+        double Gepubliceerd;  // the published figure for that age
+    };
+    const Geval Gevallen[] = {
+        {"general credit, younger", 30000, 40, 0, 100, 2302, 2302},
+        {"general credit at 64, not reaching the age in 2021", 30000, 64, 0, 100, 2302, 2302},
+        {"general credit above the age, maximum", 20000, 70, 0, 100, 1469, 1469},
+        {"general credit above the age", 30000, 70, 0, 100, 1192, 1191.96},
+        {"earned-income credit above the age", 30000, 70, 0, 101, 2099, 2098.51},
+        {"general credit, the age reached in July", 30000, 64, 7, 100, 1748, 1747},
+        {"elderly credit above the age", 30000, 70, 0, 107, 1703, 1703},
+        {"single elderly credit above the age", 30000, 70, 0, 108, 443, 443},
+    };
+    for (const Geval& G : Gevallen) {
+        const auto r = Kortingen(G.Inkomen, G.Leeftijd);
+        TKortingDelenTabel delen{};
+        TDelenInvoer2021 invoer;
+        invoer.Leeftijd = G.Leeftijd;
+        invoer.AowMaand = G.AowMaand;
+        DelenPerRij2021Alle(r, delen, invoer);
+        const TKortingDelen& d = delen[static_cast<std::size_t>(G.Rij - EersteKortingRij)];
+        EXPECT_EQ(d.Totaal, G.Deel) << G.Wat;
+        EXPECT_NEAR(d.Totaal, G.Gepubliceerd, 1.0) << G.Wat;
+    }
+}
+
+// The premium part of the year the age is reached holds the AOW part of the months before the state-pension
+// month, and the AOW part kept is that share.
 TEST(FiscDatV, PartsInTheYearOfStatePensionAge) {
     const auto r = Kortingen(30000, 64);
     TKortingDelenTabel delen{};
@@ -341,8 +388,9 @@ TEST(FiscDatV, PartsInTheYearOfStatePensionAge) {
     DelenPerRij2021Alle(r, delen, invoer);
     const auto& a = r[0];
     EXPECT_EQ(delen[0].Premiedeel, static_cast<Int32>(0.5L * a[hkAow] + a[hkAnw] + a[hkWlz] + 0.999L));
+    EXPECT_EQ(delen[0].AowDeel, static_cast<Int32>(0.5L * a[hkAow] + 0.5L));
     EXPECT_EQ(delen[0].Totaal, static_cast<Int32>(a[hkBelasting] + 0.999L) +
-                                   static_cast<Int32>(a[hkAow] + a[hkAnw] + a[hkWlz] + 0.999L));
+                                   static_cast<Int32>(0.5L * a[hkAow] + a[hkAnw] + a[hkWlz] + 0.999L));
 }
 
 TEST(FiscDatV, PayableCredits) {

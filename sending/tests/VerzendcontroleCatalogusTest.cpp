@@ -97,6 +97,23 @@ TEST_F(VerzendcontroleCatalogusTest, EveryFindingOnTheQuietCouple) {
          "Echtgenoot - Biljet (W) is te beperkt ZelWin gebruikt M-conceptbiljet"},
         {"12", [](VC&) { Tekst(1, 10027) = "01011972"; Code(1, 12032) = "j"; }, VcatNiets, false, 8, 0, 1, "", "",
          "Echtgenoot -  Geboortedatum = onbekend, verzonden wordt 00-00-1972; gerekend met 01-07"},
+        // A birth date the message would send as it stands, though it ages the person wrongly: refused, leading to
+        // the page of the field.
+        // (A filer born after 2020, or on no date, has no partner situation: the message has no prefix.)
+        {"12 after the year", [](VC&) { Tekst(0, 10027) = "01019999"; }, VcatNiets, false, 9, 0, 0, "", "",
+         "Geboortedatum 01-01-9999 ligt na 2020"},
+        {"12 in 2021", [](VC&) { Tekst(1, 10027) = "01012021"; }, VcatNiets, true, 9, 0, 1, "", "",
+         "Echtgenoot - Geboortedatum 01-01-2021 ligt na 2020"},
+        {"12 not a date", [](VC&) { Tekst(1, 10027) = "31021972"; }, VcatNiets, false, 9, 0, 1, "", "",
+         "Echtgenoot - Geboortedatum 31-02-1972 is geen bestaande datum"},
+        {"12 too short", [](VC&) { Tekst(0, 10027) = "150397"; }, VcatNiets, false, 9, 0, 0, "", "",
+         "Geboortedatum 150397 is geen bestaande datum"},
+        {"12 empty", [](VC&) { Tekst(1, 10027).clear(); }, VcatNiets, false, 9, 0, 1, "", "",
+         "Echtgenoot - Geboortedatum invullen"},
+        {"12 child", [](VC&) { Tekst(0, 10038) = "31022020"; }, VcatNiets, false, 9, 0, VcatGeen, "\\Persoon\\Kind",
+         "", "Aangever - Geboortedatum jongste kind 31-02-2020 is geen bestaande datum"},
+        {"12 partner's child", [](VC&) { Tekst(1, 10038) = "01012021"; }, VcatNiets, true, 9, 0, VcatGeen,
+         "\\Persoon\\Kind", "", "Echtgenoot - Geboortedatum jongste kind 01-01-2021 ligt na 2020"},
         {"13", [](VC&) { Tekst(0, 10021).clear(); }, VcatNiets, false, 9, 0, 0, "", "",
          "Aangever - Achternaam invullen"},
         {"14", [](VC&) { Tekst(0, 10114) = "A.B.C.D.E.F"; }, VcatNiets, false, 8, 0, 0, "", "",

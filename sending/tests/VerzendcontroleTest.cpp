@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "sending/tests/VerzendcontroleHulp.h"
 #include "xbrl/XbrlBase.h"
 
@@ -100,6 +102,44 @@ TEST_F(VerzendcontroleTest, BlockingSeverityFollowsModeAndMedium) {
     Controleer(true);
     ASSERT_NE(Zoek("Aangever - Achternaam invullen"), nullptr);
     EXPECT_EQ(Zoek("Aangever - Achternaam invullen")->Soort, 9);
+    EXPECT_FALSE(Lijst.MagDoorgaan);
+}
+
+// 01-01-9999 is a date the message would send as it stands: the check refuses it in either mode, as it refuses
+// one that does not exist; real dates of 2020 and before, a child's too, pass. (A filer born after 2020 has no
+// partner situation, so no prefix either.)
+TEST_F(VerzendcontroleTest, ABirthDateAfterTheYearOrThatIsNoDateBlocksSending) {
+    Tekst(0, 10038) = "01072020";
+    Herbereken();
+    for (bool BijVerzenden : {false, true}) {
+        Controleer(BijVerzenden);
+        EXPECT_EQ(Lijst.Count(), 0) << Alles();
+        EXPECT_TRUE(Lijst.MagDoorgaan);
+    }
+    for (const auto& [Datum, Melding] :
+         {std::pair{"01019999", "Geboortedatum 01-01-9999 ligt na 2020"},
+          std::pair{"29021971", "Aangever - Geboortedatum 29-02-1971 is geen bestaande datum"}}) {
+        SCOPED_TRACE(Datum);
+        Tekst(0, 10027) = Datum;
+        Herbereken();
+        for (bool BijVerzenden : {false, true}) {
+            Controleer(BijVerzenden);
+            ASSERT_EQ(Aantal(Melding), 1) << Alles();
+            EXPECT_EQ(Zoek(Melding)->Soort, 9);
+            EXPECT_FALSE(Lijst.MagDoorgaan);
+        }
+    }
+    // A byte that is no digit is named once, by the finding that names such bytes.
+    Tekst(0, 10027) = "0101 999";
+    Herbereken();
+    Controleer(false);
+    const auto Meldingen = this->Meldingen();
+    EXPECT_EQ(std::count_if(Meldingen.begin(), Meldingen.end(),
+                            [](const std::string& M) { return M.find("Geboortedatum") != std::string::npos; }),
+              1)
+        << Alles();
+    EXPECT_EQ(Aantal("Geboortedatum bevat een teken dat geen cijfer is (0101 999): vul opnieuw in"), 1)
+        << Alles();
     EXPECT_FALSE(Lijst.MagDoorgaan);
 }
 

@@ -231,8 +231,9 @@ void BepaalPeriodeAntwoorden(int p) {
                 periode = vol;
                 T(v, p, q.item) = 0;
             } else {
+                // The period typed stays, also the whole year of an immigrant of 1 January: cleared, it would
+                // leave him insured for no day at all.
                 T(v, p, q.item) = 2;
-                if (periode == vol) periode.clear();
             }
         }
         TPeriodeAfdruk& afdruk = PeriodeAfdruk[p];

@@ -149,7 +149,7 @@ TEST_F(RekentabbladenTest, PeriodAnswers) {
         Int32 item683;
     };
     const Geval gevallen[] = {
-        {"d", "0101-3112", "", "", 2},
+        {"d", "0101-3112", "", "0101-3112", 2},  // "Deels" over the whole year keeps the period typed
         {"d", "0101-3006", "", "0101-3006", 2},
         {"n", "0101-3006", "", "", 1},
         {"x", "", "", "0101-3112", 0},

@@ -244,9 +244,10 @@ public:
         NieuweAangifteVlag = 1;
         WisBewaardeVerdeling();
         WisToeslagInvoer();
-        // The premium screen's entries of the last return, and its typed investment figures.
+        // The premium screen's entries of the last return, its typed investment figures and its insurance answers.
         LijfrentePremieRecord = {};
         WisGetypteInvesteringen();
+        WisPeriodeAntwoorden();
         // The split factors of the last return's box 3 (the check before sending reads them).
         FactorItem193 = FactorItem279 = 1;
         FactorItem193Gezet = FactorItem279Gezet = false;

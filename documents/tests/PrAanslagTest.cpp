@@ -278,8 +278,7 @@ TEST_F(AanslagTest, ANegativeBox2IsPrinted) {
               (AanslagLijst{"Belastbaar inkomen box 2", "Inkomen uit aanmerkelijk belang 0@4",
                             "Vrijgesteld inkomen 2.291@4", AanslagMin + "@4",
                             "Box 2: uw belastbaar inkomen uit aanmerkelijk belang -2.291@4", AanslagStreep + "@4"}));
-    EXPECT_TRUE(Heeft(EN([] { DrukBox2Engels(0, 0); }), "Box 2: your taxable income from a substantial interest -2,291@4") ||
-                Heeft(EN([] { DrukBox2Engels(0, 0); }), "Box 2: your taxable income from a substantial interest -2.291@4"));
+    EXPECT_TRUE(Heeft(EN([] { DrukBox2Engels(0, 0); }), "Box 2: your taxable income from a substantial interest -2,291@4"));
 }
 
 TEST_F(AanslagTest, Box2LossRowsTestItem195InDutchAnd196Otherwise) {

@@ -159,8 +159,9 @@ void BepaalMigratie() {
             Tekst(p, 10051) = Ddmm(d) + "-3112";
             MigratieTekst = "Emigratie";
         } else {
+            // An immigrant of 1 January has no foreign day: the day before his arrival lies in the year before.
             Tekst(p, 10050) = Ddmm(d) + "-3112";
-            Tekst(p, 10051) = "0101-" + DagErvoor(d);
+            Tekst(p, 10051) = Ddmm(d) == "0101" ? AnsiString() : "0101-" + DagErvoor(d);
             MigratieTekst = "Immigratie";
         }
     }

@@ -11,6 +11,7 @@
 #include "calculation/Verdeling.h"
 #include "calculation/VolgendJaar.h"
 #include "calculation/Wereldinkomen.h"
+#include "calculation/Winst.h"
 #include "foundation/VitUtils.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/RekenToestand.h"
@@ -243,8 +244,10 @@ public:
         NieuweAangifteVlag = 1;
         WisBewaardeVerdeling();
         WisToeslagInvoer();
-        // The premium screen's entries of the last return.
+        // The premium screen's entries of the last return, its typed investment figures and its insurance answers.
         LijfrentePremieRecord = {};
+        WisGetypteInvesteringen();
+        WisPeriodeAntwoorden();
         // The split factors of the last return's box 3 (the check before sending reads them).
         FactorItem193 = FactorItem279 = 1;
         FactorItem193Gezet = FactorItem279Gezet = false;
@@ -279,6 +282,12 @@ TRekenToestand rekenToestand;
 void BewaarInvoerVoorSchrijven() {
     BewaarToeslagInvoer();
     LeenPremieItemsAanInvoer();
+    LeenInvesteringenAanInvoer();
+}
+
+void GeefItemsTerugNaSchrijven() {
+    GeefPremieItemsTerug();
+    GeefInvesteringenTerug();
 }
 
 void HaalInvoerTerugNaLezen() {
@@ -291,5 +300,5 @@ void HaalInvoerTerugNaLezen() {
 void RegistreerRekenstaat() {
     RegistreerRekenHooks(&rekenstaatHooks);
     RegistreerRekenToestandHooks(&rekenToestand);
-    ToeslagInvoerHooks() = {&BewaarInvoerVoorSchrijven, &HaalInvoerTerugNaLezen, &GeefPremieItemsTerug};
+    ToeslagInvoerHooks() = {&BewaarInvoerVoorSchrijven, &HaalInvoerTerugNaLezen, &GeefItemsTerugNaSchrijven};
 }

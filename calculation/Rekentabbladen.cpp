@@ -1,6 +1,9 @@
 #include "calculation/Rekentabbladen.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
 
 #include "calculation/Biljetsoort.h"
 #include "calculation/Kolommen.h"
@@ -212,15 +215,26 @@ Int32 WaardeVoorPeriode(int p, int Item, int Soort) {
     return T(rij.Variant, rij.Soort + rij.EntiteitOffset, Item);
 }
 
+namespace {
+
+// Per person the answers of the two questions at the last run.
+std::array<std::array<AnsiString, 2>, 2> VorigePeriodeAntwoorden;
+
+}  // namespace
+
+void WisPeriodeAntwoorden() { VorigePeriodeAntwoorden = {}; }
+
 void BepaalPeriodeAntwoorden(int p) {
     p = Pers(p);
     static const struct {
         int code, tekst, item;
     } vragen[] = {{12014, 10109, 683}, {12015, 10110, 684}};
+    auto& vorige = VorigePeriodeAntwoorden[static_cast<std::size_t>(p)];
     for (int v = 0; v < AantalVarianten; ++v) {
         AnsiString vol = "0101-3112";
         if (PersoonsItem(p, 6022) != 0) vol = "0101-" + Tekst(p, 10020).substr(0, 4);
-        for (const auto& q : vragen) {
+        for (std::size_t i = 0; i < std::size(vragen); ++i) {
+            const auto& q = vragen[i];
             AnsiString& c = Code(p, q.code);
             if (c != "n" && c != "d") c = "j";
             AnsiString& periode = Tekst(p, q.tekst);
@@ -231,8 +245,10 @@ void BepaalPeriodeAntwoorden(int p) {
                 periode = vol;
                 T(v, p, q.item) = 0;
             } else {
+                // The period typed stays, also the whole year of an immigrant of 1 January: cleared, it would
+                // leave him insured for no day at all. The whole year "Ja" wrote goes, for the part to be typed.
                 T(v, p, q.item) = 2;
-                if (periode == vol) periode.clear();
+                if (periode == vol && vorige[i] == "j") periode.clear();
             }
         }
         TPeriodeAfdruk& afdruk = PeriodeAfdruk[p];
@@ -253,6 +269,7 @@ void BepaalPeriodeAntwoorden(int p) {
         T(v, p, 666) = c83 == "j" ? 1 : c83 == "x" ? 2 : c83 == "n" ? 3 : 0;
     }
     for (int v = 0; v < AantalVarianten; ++v) T(v, p, 756) = 0;
+    for (std::size_t i = 0; i < std::size(vragen); ++i) vorige[i] = Code(p, vragen[i].code);
 }
 
 AnsiString JaNeeDeelsTekst(int n) {

@@ -66,7 +66,12 @@ void ZetPeriodeTabs(int p);
 int PeriodeIndex(int Soort);
 int KindVanPeriodeRij(int Rij);
 Int32 WaardeVoorPeriode(int p, int Item, int Soort);
+// The answers on the two insurance questions with their periods. "Deels" keeps the period typed, also the whole
+// year (an immigrant of 1 January); only the whole year that "Ja" wrote is cleared when the answer turns to
+// "Deels", so that the part of the year can be typed: the answers of the last run are kept for that, and a new or
+// another return starts without them (WisPeriodeAntwoorden).
 void BepaalPeriodeAntwoorden(int p);
+void WisPeriodeAntwoorden();
 AnsiString JaNeeDeelsTekst(int n);
 bool VerschiltPerVariant(int Entiteit, int Soort, int Item);
 Int32 AlleenBijMBiljet(int p, Int32 Bedrag);

@@ -1,5 +1,8 @@
 #include "calculation/Winst.h"
 
+#include <array>
+#include <cstddef>
+
 #include "calculation/Belastingplicht.h"
 #include "calculation/Kaarttotalen.h"
 #include "calculation/Rekenstaat.h"
@@ -17,7 +20,41 @@ bool OnderAow(int p) { return AowLeeftijd[Pers(p)] < 65; }
 // Card totals 1184 + 1185 of one row.
 Int32 Oudedagsposten(int rij) { return rekenhulp::plus(TotaalItem(rij, 1184), TotaalItem(rij, 1185)); }
 
+// The return's column of the investment figures and the annual accounts' figure each takes over under "Ja".
+constexpr std::array<std::array<int, 2>, 4> InvesteringItems{{{6250, 6225}, {6251, 6226}, {6219, 6220}, {6252, 6238}}};
+
+struct TGetypteInvesteringen {
+    bool Overgenomen = false;  // the items hold the annual accounts' figures, the typed ones stand in Bedrag
+    std::array<Int32, InvesteringItems.size()> Bedrag{};
+    std::array<Int32, InvesteringItems.size()> Gezet{};  // what the last step under "Ja" put in the items
+    std::array<Int32, InvesteringItems.size()> Berekend{};  // the items' figures while a write lends them
+};
+std::array<TGetypteInvesteringen, 2> GetypteInvesteringen;
+
 }  // namespace
+
+void LeenInvesteringenAanInvoer() {
+    using namespace persoonshulp;
+    for (int p = 0; p < 2; ++p) {
+        TGetypteInvesteringen& g = GetypteInvesteringen[Pers(p)];
+        if (!g.Overgenomen) continue;
+        for (std::size_t k = 0; k < InvesteringItems.size(); ++k) {
+            g.Berekend[k] = P(p, InvesteringItems[k][0]);
+            P(p, InvesteringItems[k][0]) = g.Bedrag[k];
+        }
+    }
+}
+
+void GeefInvesteringenTerug() {
+    using namespace persoonshulp;
+    for (int p = 0; p < 2; ++p) {
+        const TGetypteInvesteringen& g = GetypteInvesteringen[Pers(p)];
+        if (!g.Overgenomen) continue;
+        for (std::size_t k = 0; k < InvesteringItems.size(); ++k) P(p, InvesteringItems[k][0]) = g.Berekend[k];
+    }
+}
+
+void WisGetypteInvesteringen() { GetypteInvesteringen = {}; }
 
 void KopieerNaarVariant2Item(int e, int n) { T(2, e, n) = T(0, e, n); }
 
@@ -73,11 +110,23 @@ void BerekenWinstPersoon(int p) {
     P(p, 6237) = som(P(p, 6207), P(p, 6230), P(p, 6235));
     P(p, 6247) = som(P(p, 6225), P(p, 6226), P(p, 6229), P(p, 6220));
     if (Code(p, 12071).empty()) Code(p, 12071) = "j";
+    TGetypteInvesteringen& getypt = GetypteInvesteringen[Pers(p)];
     if (IsCode(p, 12071, "j")) {
-        P(p, 6250) = P(p, 6225);
-        P(p, 6251) = P(p, 6226);
-        P(p, 6219) = P(p, 6220);
-        P(p, 6252) = P(p, 6238);
+        for (std::size_t k = 0; k < InvesteringItems.size(); ++k) {
+            Int32& aangifte = P(p, InvesteringItems[k][0]);
+            if (!getypt.Overgenomen) getypt.Bedrag[k] = aangifte;
+            aangifte = P(p, InvesteringItems[k][1]);
+            getypt.Gezet[k] = aangifte;
+        }
+        getypt.Overgenomen = true;
+    } else if (getypt.Overgenomen) {
+        // Only over the figures taken over: items filled otherwise meanwhile keep what they hold.
+        bool ongewijzigd = true;
+        for (std::size_t k = 0; k < InvesteringItems.size(); ++k)
+            ongewijzigd = ongewijzigd && P(p, InvesteringItems[k][0]) == getypt.Gezet[k];
+        if (ongewijzigd)
+            for (std::size_t k = 0; k < InvesteringItems.size(); ++k) P(p, InvesteringItems[k][0]) = getypt.Bedrag[k];
+        getypt.Overgenomen = false;
     }
     P(p, 6249) = som(P(p, 6229), P(p, 6250), P(p, 6251), P(p, 6219));
     P(p, 6253) = minus(plus(P(p, 6326), P(p, 6249)), P(p, 6252));

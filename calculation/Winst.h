@@ -30,6 +30,14 @@ void BepaalUrencriterium(int p);
 // premises (P6119), which the capital comparison counts among the withdrawals: read from the cards only.
 void BerekenBijtellingen(int p);
 void BerekenWinstPersoon(int p);
+// The investment figures of "0950.00" in the return's column (P6250, P6251, P6219, P6252): typed under "Overnemen
+// uit investeringen?" "Nee", the annual accounts' under "Ja". The first step under "Ja" keeps the typed ones aside
+// and the first under "Nee" again puts them back; the return file keeps the typed ones, so a write lends them to
+// the items (LeenInvesteringenAanInvoer) and gives the calculation's figures back when it ends
+// (GeefInvesteringenTerug). A new or another return starts without figures kept aside (WisGetypteInvesteringen).
+void LeenInvesteringenAanInvoer();
+void GeefInvesteringenTerug();
+void WisGetypteInvesteringen();
 void BerekenWinstcorrecties(int p);
 void BerekenOudedagsreserve(int p);
 void BerekenOndernemersaftrek(int p);

@@ -385,7 +385,13 @@ void DrukAanslagBox1(const TAanslagStand& s) {
 void DrukAanslagBox2(const TAanslagStand& s) {
     using enum TAanslagBouw;
     using N = TAanslagNa;
-    if (AanslagItem(s, 193) == 0) return;
+    // A box 2 below zero without a benefit (income from a substantial interest that the Netherlands may not tax,
+    // item 525, taken off nothing) is printed as well: the remaining deduction, which only a benefit takes, then
+    // has no line.
+    if (AanslagItem(s, 193) == 0 && AanslagItem(s, 439) >= 0) return;
+    constexpr TAanslagToets aftrek = [](const TAanslagStand& x) {
+        return AanslagItem(x, 442) != 0 && AanslagItem(x, 193) != 0;
+    };
     // Dutch tests the losses of item 195, English and German the income total of item 196.
     constexpr TAanslagToets verliezen = [](const TAanslagStand& x) {
         return AanslagItem(x, x.Taal == atNederlands ? 195 : 196) + static_cast<rt::Int64>(AanslagItem(x, 525)) != 0;
@@ -394,12 +400,12 @@ void DrukAanslagBox2(const TAanslagStand& s) {
         {.Bouw = AanslagAlle(Kop1),
          .Tekst = {"Belastbaar inkomen box 2", "Taxable income from a substantial interest in a company (box 2)",
                    "Steuerpflichtiges Einkommen aus wesentlicher Beteiligung (box 2)"}},
-        {.Als = AanslagPostNietNul<442>,
+        {.Als = aftrek,
          .Bouw = AanslagAlle(Bedrag),
          .Bedrag = AanslagPost<193>,
          .Tekst = {"Voordeel uit aanmerkelijk belang", "Income from a substantial interest",
                    "Einkommen aus wesentlicher Beteiligung"}},
-        {.Als = AanslagPostNietNul<442>,
+        {.Als = aftrek,
          .Bouw = AanslagAlle(Bedrag),
          .Bedrag = AanslagPost<442>,
          .Tekst = {"Restant persoonsgebonden aftrek", "Remaining part of person-related deductions",

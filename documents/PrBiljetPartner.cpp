@@ -119,7 +119,9 @@ void DrukVraagBuitenNederland(int Variant, int Soort, int Persoon) {
         PartnerTekst(" _Het aantal volle maanden van de buitenlandse periode",
                      " _The number of full months of the foreign period",
                      GearceerdVeld(" " + IntNaarStr(T(0, p + 8, 204)), 12), K4());
-        PartnerRegel(" _(De maand van migratie telt niet mee)", " _(The month of migration does not count)");
+        // Only the months wholly inside a period count (art. 5.2(3) Wet IB 2001): a month the migration splits
+        // counts in neither period, while a migration on the first of a month leaves that month whole.
+        PartnerRegel(" _(Een deel van een maand telt niet mee)", " _(Part of a month does not count)");
     }
     // 12.
     EindeBlok();

@@ -42,6 +42,17 @@ bool DrukWereldDrempelinkomen(int Persoon, bool Partner) {
                                 K4(), wereld);
     return anders;
 }
+// The collective income that ends a threshold computation: where the computation is the world's own (its
+// threshold income stood as the world threshold income) it is the world collective income. Under the rule of a
+// deduction it always stands, also at 0: the rule's figure; without one only when it is not 0.
+void VerzamelinkomenRegel(rt::Int64 Bedrag, bool Wereld, bool NaAftrek, bool Partner) {
+    const rt::AnsiString Kop = Wereld ? DrempelKop("Wereldverzamelinkomen", "World collective income", Partner)
+                                      : DrempelKop("Verzamelinkomen", "Collective income", Partner);
+    if (NaAftrek)
+        SchrijfLabelBedragGearceerd(Kop, K4(), Bedrag);
+    else
+        SchrijfLabelBedragAlsGevuld(Kop, Bedrag, K4());
+}
 void DrukDrempelinkomen(int Persoon, bool Partner) {
     SchrijfLegeRegel();
     SchrijfLabelBedragGearceerd(DrempelKop("Drempelinkomen", "Treshold income", Partner), K4(),
@@ -288,8 +299,9 @@ void DrukPercentageInkomen(int Persoon) {
     if (vlag)
         WereldBedrag("Persoonsgebonden aftrek buiten Nederland", "Personal deductions outside the Netherlands", -B(1, 139),
                      true);
-    if (B(2, 139) != 0) SchrijfMinStreep(K4());
-    WereldBedrag("Verzamelinkomen", "Collective income", B(2, 141), true);
+    const bool aftrek = B(2, 139) != 0;
+    if (aftrek) SchrijfMinStreep(K4());
+    VerzamelinkomenRegel(B(2, 141), anders, aftrek, false);
     if (anders) DrukDrempelinkomen(p, false);
 }
 
@@ -307,7 +319,8 @@ void DrukPercentageInkomenPartner(int Partner) {
     SchrijfPlusStreep(K4());
     const bool anders = DrukWereldDrempelinkomen(q, true);
     WereldBedrag("Persoonsgebonden aftrek ", "Personal deductions", -B(139), true);
-    if (B(139) != 0) SchrijfMinStreep(K4());
-    WereldBedrag("Verzamelinkomen partner", "Collective income partner", B(141), true);
+    const bool aftrek = B(139) != 0;
+    if (aftrek) SchrijfMinStreep(K4());
+    VerzamelinkomenRegel(B(141), anders, aftrek, true);
     if (anders) DrukDrempelinkomen(q, true);
 }

@@ -41,7 +41,8 @@ void DrukInkomenAanmerkelijkBelang(int Variant, int Persoon) {
     // 1.
     const bool overdracht = v == 1 && T(1, p, 193) != T(0, p, 193);
     const Int32 voordeel = T(v == 1 ? 0 : v, p, 193);
-    if (voordeel == 0 && !overdracht) return;
+    // A box 2 below zero without a benefit (exempt income taken off nothing) is printed as well.
+    if (voordeel == 0 && !overdracht && it(439) >= 0) return;
     // 2.
     SchrijfSubKop("Inkomen uit aanmerkelijk belang");
     SchrijfSectieKop("Voordelen uit aanmerkelijk belang");
@@ -62,8 +63,8 @@ void DrukInkomenAanmerkelijkBelang(int Variant, int Persoon) {
         else
             SchrijfLegeRegel();
     }
-    // 5.
-    if (it(442) != 0) {
+    // 5. The remaining deduction is taken only from a benefit.
+    if (it(442) != 0 && it(193) != 0) {
         SchrijfLabelBedrag("Voordeel uit aanmerkelijk belang", K4(), it(193));
         SchrijfLabelBedrag("Restant persoonsgebonden aftrek", K4(), it(442));
         SchrijfMinStreep(K4());

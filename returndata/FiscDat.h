@@ -506,8 +506,9 @@ void LeeftijdTekst(std::string_view Geboortedatum, AnsiString& Tekst);
 // The 30/360 days of a period "ddmm-ddmm" in the year Jaar: both days included and every month 30 days. An
 // end on the last day of its month (the 31st, or February's 28th or 29th as the year has it) counts as the
 // 30th, and a begin on the 31st counts no day of its month, so that a year split at any day counts 360 in its
-// two parts ("0101-3006" 180, "0107-3112" 180, "0101-3112" 360). 0 for a text that is not day, month, day,
-// month of dates of the year, and for an end before the begin.
+// two parts ("0101-3006" 180, "0107-3112" 180, "0101-3112" 360). The 31st alone is a day all the same and counts
+// one ("3112-3112", an arrival on 31 December). 0 for a text that is not day, month, day, month of dates of the
+// year, and for an end before the begin.
 Int32 DagenInPeriodeVanJaar(std::string_view Periode, Int32 Jaar);
 Int32 DagenInPeriode(std::string_view Periode);  // in 2020
 // DagenInPeriodeVanJaar / 360, at most 1; 1 for "0101-3112", 0 for an empty text.

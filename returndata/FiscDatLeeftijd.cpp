@@ -191,6 +191,8 @@ Int32 DagenInPeriodeVanJaar(std::string_view Periode, Int32 Jaar) {
         de > DagenInMaand(me, Jaar))
         return 0;
     if (me < mb) return 0;
+    // The 31st alone: the count would give it none, as it gives a begin on the 31st none of its month.
+    if (me == mb && db == 31 && de == 31) return 1;
     const Int32 eind = de == DagenInMaand(me, Jaar) ? 30 : de;
     return NietNegatief((me - mb) * 30 + eind - db + 1);
 }

@@ -29,7 +29,7 @@ private:
 void ZetProgrammaversie();
 
 // The entries that the calculation holds beside the stored tables (the allowance pages', the premium
-// screen's) and the file keeps in them: registered by the calculation at start-up, run just before a write
+// screen's, the investment figures typed under "Nee") and the file keeps in them: registered by the calculation at start-up, run just before a write
 // packs the tables and just after a read unpacked them. NaSchrijven runs when the write ends, also after a
 // failure: it gives the calculation back the items Bewaar lent to the entries.
 struct TToeslagInvoerHooks {

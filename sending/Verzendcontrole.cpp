@@ -227,11 +227,30 @@ void TVerzendControleRun::GebiedConversie() {
     }
 }
 
+// The rubrics of the cards in use with the person letter, each once, in the card table's order.
+std::vector<AnsiString> TVerzendControleRun::RubriekenVanLetter(std::string_view Letter) {
+    const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
+    std::vector<AnsiString> Rubrieken;
+    for (Int32 N = 1; N <= Laatste; ++N) {
+        const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
+        if (Pos.Status != KaartInGebruik || Pos.Kaart.Persoonsletter != Letter) continue;
+        if (std::find(Rubrieken.begin(), Rubrieken.end(), Pos.Kaart.KaartCode) == Rubrieken.end())
+            Rubrieken.push_back(Pos.Kaart.KaartCode);
+    }
+    return Rubrieken;
+}
+
+// The rubrics as a finding names them: "0110.00, 1471.00".
+AnsiString TVerzendControleRun::RubriekNamen(const std::vector<AnsiString>& Rubrieken) {
+    AnsiString Namen;
+    for (const AnsiString& R : Rubrieken) Namen += (Namen.empty() ? "" : ", ") + ZonderStuurtekens(R);
+    return Namen;
+}
+
 // A card of the Dutch period (letters C and G) counts only for a person on the M form, one of the foreign
 // period (B and F) only for a person on a C or M form: a person whose form changed keeps the cards, which then
 // count nowhere and no screen lists them. Each person's are named with their rubrics, once per period.
 void TVerzendControleRun::KaartenBuitenBiljet() {
-    const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
     for (int p = 0; p < Personen(); ++p) {
         const struct {
             const char* Letter;
@@ -239,17 +258,9 @@ void TVerzendControleRun::KaartenBuitenBiljet() {
         } Perioden[] = {{p == 0 ? "C" : "G", VcKaartenNLDPeriode}, {p == 0 ? "B" : "F", VcKaartenBuitenlandsePeriode}};
         for (const auto& Periode : Perioden) {
             if (RubriekToegestaan(Periode.Letter)) continue;
-            std::vector<AnsiString> Rubrieken;
-            for (Int32 N = 1; N <= Laatste; ++N) {
-                const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
-                if (Pos.Status != KaartInGebruik || Pos.Kaart.Persoonsletter != Periode.Letter) continue;
-                if (std::find(Rubrieken.begin(), Rubrieken.end(), Pos.Kaart.KaartCode) == Rubrieken.end())
-                    Rubrieken.push_back(Pos.Kaart.KaartCode);
-            }
+            const std::vector<AnsiString> Rubrieken = RubriekenVanLetter(Periode.Letter);
             if (Rubrieken.empty()) continue;
-            AnsiString Namen;
-            for (const AnsiString& R : Rubrieken) Namen += (Namen.empty() ? "" : ", ") + ZonderStuurtekens(R);
-            Waarschuw(8, Pre_[p] + Periode.Tekst + Namen, Rubrieken.front(), p);
+            Waarschuw(8, Pre_[p] + Periode.Tekst + RubriekNamen(Rubrieken), Rubrieken.front(), p);
         }
     }
 }
@@ -918,9 +929,24 @@ void TVerzendControleRun::BuitenlandPersoon(int p) {
             if (VcGevuld(Migratiekeus())) {
                 if (VcGevuld(X(p, 10155)) && !DatumInJaar(X(p, 10155), VcJaar))
                     Waarschuw(9, Pr + VcMigratiedatumJaar + VcJaar + " in", VcRubBuit, 0);
-                if (X(p, 10155).empty()) Waarschuw(9, Pr + VcMigratiedatum, VcRubBuit, 0);
+                // A person who chose no form follows the other's M form: he may not have moved at all, and
+                // then his own form lets him through.
+                if (X(p, 10155).empty())
+                    Waarschuw(9,
+                              Pr + VcMigratiedatum +
+                                  (VolgtAndereBiljet(p) ? AnsiString(VcMigratiedatumOfBiljetP) +
+                                                              (p == 0 ? VcVanPartner : VcVanAangever)
+                                                        : AnsiString()),
+                              VcRubBuit, 0);
             } else {
                 Waarschuw(9, Pr + VcMigratiekeus, VcRubBuit, 0);
+            }
+            // An emigrant of 1 January was not resident a single day (the migration step leaves his Dutch period
+            // empty): what was typed for his Dutch period belongs to the foreign period.
+            if (VcGevuld(Migratiekeus()) && X(p, 10050).empty() && Emigratie) {
+                const std::vector<AnsiString> Rubrieken = RubriekenVanLetter(p == 0 ? "C" : "G");
+                if (!Rubrieken.empty())
+                    Waarschuw(Bp, Pr + VcGeenNLDPeriode + RubriekNamen(Rubrieken), Rubrieken.front(), p);
             }
             if (static_cast<long long>(T(2, Buitenl, 41)) + T(2, Buitenl, 42) != 0 && !Kj(p, 12076))
                 Waarschuw(Bp, Pr + VcMLoon, VcRubBuit, 0);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "calculation/Biljetsoort.h"
 #include "calculation/Kwalificatie.h"
@@ -146,6 +147,8 @@ private:
     static bool GeenCijfers(const AnsiString& Tekst, bool Periode);
     // The cards of a period the person's form does not have, which count nowhere.
     void KaartenBuitenBiljet();
+    static std::vector<AnsiString> RubriekenVanLetter(std::string_view Letter);
+    static AnsiString RubriekNamen(const std::vector<AnsiString>& Rubrieken);
 
     // The second card-total table: 6 for the filer, 7 for the partner.
     static Int32 Tt(int p, int n) { return TotaalItem(6 + (p == 0 ? 0 : 1), n); }

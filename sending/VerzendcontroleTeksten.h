@@ -147,6 +147,14 @@ constexpr const char* VcPeriodeKwalificeren = "Correcte periode kwalificeren/non
 constexpr const char* VcPeriodeKwalificerenLeeg = "Vul de periode kwalificeren/non-discriminatie in";
 constexpr const char* VcMigratiedatumJaar = "Vul de migratiedatum in ";
 constexpr const char* VcMigratiedatum = "Vul de migratiedatum in";
+// Behind it for a person without a form of his own, on the M form of the other.
+constexpr const char* VcMigratiedatumOfBiljetP = ", of kies biljet P: zonder eigen keuze volgt het M-biljet dat van ";
+constexpr const char* VcVanPartner = "de partner";
+constexpr const char* VcVanAangever = "de aangever";
+// An emigrant of 1 January; the rubrics follow.
+constexpr const char* VcGeenNLDPeriode =
+    "Vertrokken op 1 januari, dus geen Nederlandse periode: zet de bedragen van de Nederlandse periode bij de "
+    "buitenlandse periode: ";
 constexpr const char* VcMigratiekeus = "Kies bij M-biljet voor Emigratie of Immigratie";
 constexpr const char* VcMLoon =
     "Bij looninkomen of uitkering in Nederland tijdens buitenlandse periode geldt \"in Nederland "

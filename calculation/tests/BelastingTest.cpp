@@ -341,6 +341,32 @@ TEST_F(AanslagTest, PremiumsOverTheInsuredPartOfTheYear) {
     EXPECT_EQ(I(603), 4798);
 }
 
+// An immigrant of 1 January 2020 is resident the whole year: with wages of 30.000 in his Dutch period, asked whether
+// he was insured he answered "Deels" and typed the whole year, 0101-3112, which the premium step keeps. By hand
+// (2020): the first bracket's limit 34.712 over 360 of 360 days stays whole; his premium income 30.000 is below it;
+// AOW 17,90 % = 5.370, Anw 0,10 % = 30, Wlz 9,65 % = 2.895: 27,65 % of 30.000 = 8.295. Insured all year, the Zvw
+// maximum stays 57.232 and no day is uninsured. His credits are the whole year's as a resident's, each part taken
+// to the euro in his favour as the credit tables are: the general credit 2.711 less 5,672 % of 30.000 - 20.711 =
+// 9.289 (526,87, down to 526) = 2.185; the labour credit 3.595 + 1,656 % of 30.000 - 21.430 = 8.570 (141,92, up to
+// 142) = 3.737.
+TEST_F(AanslagTest, AnImmigrantOfTheFirstOfJanuaryInsuredTheWholeYearPaysTheWholeYearsPremiums) {
+    migratieaangiften::BouwImmigrantEenJanuariVerzekerd();
+    ASSERT_EQ(BerekeningsVariant[0], 2);
+    EXPECT_EQ(PersoonsTekst(0, 10109), "0101-3112");
+    EXPECT_EQ(PersoonsTekst(0, 10110), "0101-3112");
+    EXPECT_EQ(PersoonsTekst(0, 10051), "");
+    auto I = [](int n) { return T(2, 0, n); };
+    EXPECT_EQ(Periodeblok[0].Dagen1, 360);
+    EXPECT_EQ(I(712), 30000);  // premium income
+    EXPECT_EQ(I(698), 34712);  // limit AOW/ANW
+    EXPECT_EQ(I(686), 2895);   // Wlz
+    EXPECT_EQ(I(603), 8295);
+    EXPECT_EQ(T(0, 0, 752), 0);
+    EXPECT_EQ(T(0, 0, 748), 57232);
+    EXPECT_EQ(I(481), 2185);
+    EXPECT_EQ(I(482), 3737);
+}
+
 TEST_F(AanslagTest, BalanceAndQueries) {
     auto I = [](int n) -> Int32& { return T(0, 0, n); };
     I(626) = 1000;

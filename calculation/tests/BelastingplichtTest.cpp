@@ -9,6 +9,20 @@
 
 using BelastingplichtTest = SituatieTest;
 
+namespace {
+
+// The filer on the M form, moved on the date ("e" left, "i" came), not asking to qualify; his periods set.
+void MigrantZonderKwalificatie(const char* Richting, const char* Datum) {
+    IsMBiljet[0] = IsBuitenlands[0] = true;
+    PersoonsCode(0, 12080) = Richting;
+    PersoonsTekst(0, 10155) = Datum;
+    PersoonsCode(0, 12079) = "n";
+    BepaalKwalificerendeStatus();
+    BepaalMigratie();
+}
+
+}  // namespace
+
 // The migration date is the first day of the new residence. An emigrant's Dutch period ends the day before it
 // and his foreign period starts on it; an immigrant's Dutch period starts on it and his foreign period ends the
 // day before. The periods count both their days in the 30/360 count, the last day of a month as its 30th, so
@@ -37,11 +51,15 @@ TEST_F(BelastingplichtTest, EmigrationAndImmigrationPeriods) {
         {"e", "02012020", "0101-0101", "0201-3112", "Emigratie", 1, 359},
         // Left on 1 January: no Dutch day at all, abroad the whole year.
         {"e", "01012020", "", "0101-3112", "Emigratie", 0, 360},
-        // Resident up to and including 30 December, which counts as the 30th as 31 December does: 360; 31
-        // December is no day of the 30/360 count.
-        {"e", "31122020", "0101-3012", "3112-3112", "Emigratie", 360, 0},
-        // An immigrant of 1 January: the day before lies in 2019, and the foreign period stays the year's text.
-        {"i", "01012020", "0101-3112", "0101-3112", "Immigratie", 360, 360},
+        // Resident up to and including 30 December, which counts as the 30th as 31 December does: 360; abroad on
+        // 31 December alone, which counts as one day.
+        {"e", "31122020", "0101-3012", "3112-3112", "Emigratie", 360, 1},
+        // An immigrant of 1 January: the day before lies in 2019, so he has no foreign period; resident the whole
+        // year.
+        {"i", "01012020", "0101-3112", "", "Immigratie", 360, 0},
+        // Arrived on 31 December: one Dutch day, as the message sends the period 2020-12-31 to 2020-12-31; abroad
+        // up to and including 30 December, 360.
+        {"i", "31122020", "3112-3112", "0101-3012", "Immigratie", 1, 360},
         {"i", "01072020", "0107-3112", "0101-3006", "Immigratie", 180, 180},
         {"i", "15032020", "1503-3112", "0101-1403", "Immigratie", 286, 74},
         {"i", "", "-3112", "0101-", "Immigratie", 0, 0},
@@ -200,6 +218,33 @@ TEST_F(BelastingplichtTest, PeriodDaysOfAnEmigrant) {
     EXPECT_EQ(T(1, 8, 204), 0);
 }
 
+// Migrants on the first and the last day of the year who do not qualify: the days their credits are worked over
+// (items 802 and 803) are the days of their Dutch period. Who left on 1 January has none and is computed as a
+// non-resident the whole year (801 = 2); who came on 1 January has the whole year, 360, as a resident (801 = 0);
+// who came on 31 December has that one day (801 = 1), as the message sends his period 2020-12-31 to 2020-12-31.
+TEST_F(BelastingplichtTest, PeriodDaysOfMigrantsOnTheFirstAndTheLastDayOfTheYear) {
+    struct Geval {
+        const char *richting, *datum, *periode;
+        Int32 dagen, soort;
+    } gevallen[] = {
+        {"e", "01012020", "", 0, 2},
+        {"i", "01012020", "0101-3112", 360, 0},
+        {"i", "31122020", "3112-3112", 1, 1},
+    };
+    for (const Geval& g : gevallen) {
+        SetUp();
+        MigrantZonderKwalificatie(g.richting, g.datum);
+        BepaalPeriodeDagen();
+        EXPECT_EQ(Tekst(0, 10013), g.periode) << g.richting << g.datum;
+        EXPECT_EQ(Tekst(0, 10014), g.periode) << g.richting << g.datum;
+        for (int v = 0; v < 3; ++v) {
+            EXPECT_EQ(T(v, 0, 802), g.dagen) << g.richting << g.datum;
+            EXPECT_EQ(T(v, 0, 803), g.dagen) << g.richting << g.datum;
+            EXPECT_EQ(T(v, 0, 801), g.soort) << g.richting << g.datum;
+        }
+    }
+}
+
 // The months of the Dutch and the foreign period (item 204 of entities 4 and 8) are the months of 2020
 // wholly inside each period as the migration step records it: the migration date is the first day of the
 // new residence, so an arrival on the first of a month counts that month as Dutch and a departure on the
@@ -223,12 +268,7 @@ TEST_F(BelastingplichtTest, TheMonthsOfEachPeriodAreTheMonthsWhollyInsideIt) {
     };
     for (const Geval& g : gevallen) {
         SetUp();
-        IsMBiljet[0] = IsBuitenlands[0] = true;
-        Code(0, 12080) = g.richting;
-        Tekst(0, 10155) = g.datum;
-        Code(0, 12079) = "n";
-        BepaalKwalificerendeStatus();
-        BepaalMigratie();
+        MigrantZonderKwalificatie(g.richting, g.datum);
         ZetPeriodeMaanden();
         for (int v = 0; v < 3; ++v) {
             EXPECT_EQ(T(v, 4, 204), g.nederland) << g.richting << g.datum;

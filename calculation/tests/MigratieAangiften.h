@@ -342,9 +342,9 @@ PROEFAANGIFTE(BouwEchtpaarEenGeemigreerd, true) {
     RekenAllesDoor();
 }
 
-// A single filer with 20.000 (or the amount given) from other work, insured for the national insurances
-// and the Zvw over the period given (ddmm-ddmm) as the premium page "4000.00" enters it: "Deels" for both
-// with the period typed beside it. The person screen's migration fields make him an emigrant ("e") or an
+// A single filer with 20.000 (or the amount given, none for 0) from other work, insured for the national
+// insurances and the Zvw over the period given (ddmm-ddmm) as the premium page "4000.00" enters it: "Deels" for
+// both with the period typed beside it. The person screen's migration fields make him an emigrant ("e") or an
 // immigrant ("i") on the date (ddmmyyyy); without a date he is a resident all year. The work and the wages
 // fall in the Dutch period (letter C) of a migrant and in the year (letter A) of a resident.
 inline void VerzekerdDeelVanHetJaar(const char* Richting, const char* Datum, const char* Periode,
@@ -365,7 +365,7 @@ inline void VerzekerdDeelVanHetJaar(const char* Richting, const char* Datum, con
             PersoonsTekst(0, tekst) = Periode;
         }
     const char* Letter = Migrerend ? "C" : "A";
-    proefaangiften::ProefKaart("0310.00", Letter, {{3, OverigWerk}}, "Opdrachtgever");
+    if (OverigWerk != 0) proefaangiften::ProefKaart("0310.00", Letter, {{3, OverigWerk}}, "Opdrachtgever");
     if (Loon != 0) proefaangiften::ProefKaart("0110.00", Letter, {{3, Loon}}, "Werkgever");
     RekenAllesDoor();
 }
@@ -386,6 +386,15 @@ PROEFAANGIFTE(BouwImmigrantMetOverigWerk, true) { VerzekerdDeelVanHetJaar("i", "
 PROEFAANGIFTE(BouwEmigrantEenJuliMetOverigWerk, true) {
     VerzekerdDeelVanHetJaar("e", "01072020", "0101-3006", 40000);
 }
+
+// An immigrant on 1 January 2020, resident the whole year, with wages of 30.000; asked whether he was insured he
+// answered "Deels" and typed the whole year.
+PROEFAANGIFTE(BouwImmigrantEenJanuariVerzekerd, true) {
+    VerzekerdDeelVanHetJaar("i", "01012020", "0101-3112", 0, 30000);
+}
+
+// An immigrant on 31 December 2020, insured from that day, with wages of 1.000 in his one Dutch day.
+PROEFAANGIFTE(BouwImmigrantOudejaarsdag, true) { VerzekerdDeelVanHetJaar("i", "31122020", "3112-3112", 0, 1000); }
 
 // A resident all year with 20.000 from other work.
 PROEFAANGIFTE(BouwIngezeteneMetOverigWerk, true) { VerzekerdDeelVanHetJaar("", "", "", 20000); }

@@ -7,6 +7,7 @@
 #include "calculation/Kolommen.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/Rekenstaat.h"
+#include "calculation/Winst.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/tests/RekenTestHulp.h"
 #include "returndata/Persoonsgegevens.h"
@@ -17,6 +18,8 @@ protected:
     void SetUp() override {
         RekenTest::SetUp();
         Persoonsblok = {};
+        // The investment figures typed and kept aside belonged to the person blocks just cleared.
+        WisGetypteInvesteringen();
         Totaaltabel = {};
         for (auto& p : Persoonscodes)
             for (auto& c : p) c.clear();

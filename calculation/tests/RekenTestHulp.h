@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculation/Rekenstaat.h"
+#include "calculation/Rekentabbladen.h"
 #include "returndata/Persoonsgegevens.h"
 
 class RekenTest : public ::testing::Test {
@@ -25,6 +26,8 @@ protected:
         Vlag91E = {false, false, false};
         BiljetOnderdelen = {};
         Variantrecords = {};
+        // The insurance answers of a run before belong to another test's return.
+        WisPeriodeAntwoorden();
     }
 
     // The entered return: person blocks, card totals and person data.

@@ -1,5 +1,7 @@
 #include "calculation/Rekentabbladen.h"
 
+#include <utility>
+
 #include "calculation/tests/SituatieTestHulp.h"
 
 using RekentabbladenTest = SituatieTest;
@@ -149,7 +151,7 @@ TEST_F(RekentabbladenTest, PeriodAnswers) {
         Int32 item683;
     };
     const Geval gevallen[] = {
-        {"d", "0101-3112", "", "", 2},
+        {"d", "0101-3112", "", "0101-3112", 2},  // "Deels" over the whole year keeps the period typed
         {"d", "0101-3006", "", "0101-3006", 2},
         {"n", "0101-3006", "", "", 1},
         {"x", "", "", "0101-3112", 0},
@@ -178,6 +180,38 @@ TEST_F(RekentabbladenTest, PeriodAnswers) {
     EXPECT_EQ(PeriodeAfdruk[0].Van1, "0101");
     EXPECT_EQ(PeriodeAfdruk[0].Tot1, "1506");
     EXPECT_EQ(JaNeeDeelsTekst(2), "Deels");
+}
+
+// "Deels" keeps the period typed, the whole year too (an immigrant of 1 January insured all year), also at the
+// runs after; the whole year that "Ja" wrote is cleared when the answer turns to "Deels", for the part of the year
+// to be typed, while the other question's whole year typed under "Deels" stays.
+TEST_F(RekentabbladenTest, DeelsKeepsTheWholeYearTypedButNotTheOneJaWrote) {
+    for (const auto& [code, tekst] : {std::pair{12014, 10109}, std::pair{12015, 10110}}) {
+        Code(0, code) = "d";
+        Tekst(0, tekst) = "0101-3112";
+    }
+    for (int Run = 0; Run < 2; ++Run) {
+        BepaalPeriodeAntwoorden(0);
+        EXPECT_EQ(Tekst(0, 10109), "0101-3112") << Run;
+        EXPECT_EQ(Tekst(0, 10110), "0101-3112") << Run;
+        EXPECT_EQ(T(0, 0, 683), 2);
+    }
+    Code(0, 12014) = "j";
+    BepaalPeriodeAntwoorden(0);
+    EXPECT_EQ(Tekst(0, 10109), "0101-3112");
+    EXPECT_EQ(T(0, 0, 683), 0);
+    Code(0, 12014) = "d";
+    BepaalPeriodeAntwoorden(0);
+    EXPECT_EQ(Tekst(0, 10109), "");
+    EXPECT_EQ(Tekst(0, 10110), "0101-3112");
+    for (int v = 0; v < 3; ++v) EXPECT_EQ(T(v, 0, 683), 2);
+    // Another return: no answer before it.
+    Code(0, 12014) = "j";
+    BepaalPeriodeAntwoorden(0);
+    WisPeriodeAntwoorden();
+    Code(0, 12014) = "d";
+    BepaalPeriodeAntwoorden(0);
+    EXPECT_EQ(Tekst(0, 10109), "0101-3112");
 }
 
 TEST_F(RekentabbladenTest, SmallQueries) {

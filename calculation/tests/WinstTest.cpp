@@ -1,5 +1,8 @@
 #include "calculation/Winst.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "calculation/Kolommen.h"
 #include "calculation/tests/PersoonTestHulp.h"
 
@@ -171,4 +174,49 @@ TEST_F(WinstTest, AfterTheConversionTheOpeningReserveIsLastYearsClosingOneUntilT
     BerekenOudedagsreserve(0);
     EXPECT_EQ(P(0, 6593), 2000);
     EXPECT_EQ(P(0, 6598), 12000);
+}
+
+// "Overnemen uit investeringen?" "Nee": the return's column of "0950.00" holds what was typed; "Ja" takes the annual
+// accounts' figures over and keeps the typed ones aside; "Nee" again gives them back. A write under "Ja" lends the
+// typed ones to the items, which the return file keeps, and gives the accounts' figures back after it; under "Nee"
+// nothing is lent. Figures put in the items otherwise meanwhile (another return read) are not overwritten.
+// Typed: small-scale investment deduction 4.000, its Caribbean part 500, deductions of former years 700,
+// disinvestment addition 100: investment deduction 4.000 + 500 + 700 = 5.200, total 5.200 - 100 = 5.100.
+// The accounts: 1.000, 200, 300 (former years 6203), 50: 1.500, total 1.450.
+TEST_F(WinstTest, TheTypedInvestmentFiguresComeBackAfterTheAnnualAccountsWereTakenOver) {
+    const int Items[] = {6250, 6251, 6219, 6252};
+    const auto Kolom = [&Items] {
+        std::vector<Int32> R;
+        for (int n : Items) R.push_back(P(0, n));
+        return R;
+    };
+    const std::vector<Int32> Getypt{4000, 500, 700, 100}, Jaarstukken{1000, 200, 300, 50};
+    P(0, 6225) = 1000;
+    P(0, 6226) = 200;
+    P(0, 6203) = 300;
+    P(0, 6238) = 50;
+    for (std::size_t k = 0; k < Getypt.size(); ++k) P(0, Items[k]) = Getypt[k];
+    const struct {
+        const char* Antwoord;
+        const std::vector<Int32>& Verwacht;
+        Int32 Totaal;
+    } Stappen[] = {{"n", Getypt, 5100}, {"j", Jaarstukken, 1450}, {"j", Jaarstukken, 1450},
+                   {"n", Getypt, 5100}, {"n", Getypt, 5100}};
+    for (const auto& S : Stappen) {
+        Code(0, 12071) = S.Antwoord;
+        BerekenWinstPersoon(0);
+        EXPECT_EQ(Kolom(), S.Verwacht) << S.Antwoord;
+        EXPECT_EQ(P(0, 6253), S.Totaal) << S.Antwoord;
+        LeenInvesteringenAanInvoer();
+        EXPECT_EQ(Kolom(), Getypt) << "written under " << S.Antwoord;
+        GeefInvesteringenTerug();
+        EXPECT_EQ(Kolom(), S.Verwacht) << S.Antwoord;
+    }
+
+    Code(0, 12071) = "j";
+    BerekenWinstPersoon(0);
+    P(0, 6250) = 9;
+    Code(0, 12071) = "n";
+    BerekenWinstPersoon(0);
+    EXPECT_EQ(Kolom(), (std::vector<Int32>{9, 200, 300, 50}));
 }

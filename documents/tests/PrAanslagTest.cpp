@@ -267,6 +267,20 @@ TEST_F(AanslagTest, Box2NeedsItsBenefit) {
                             AanslagStreep + "@4", "Restant persoonsgebonden aftrek voor aftrek volgend", "jaar 70@3"}));
 }
 
+// A box 2 below zero: income from a substantial interest of 2.291 that the Netherlands may not tax (item 525) taken
+// off no benefit: 0 - 2.291 = -2.291. It is printed under its heading, without the remaining personal deductions of
+// 44.039, which only a benefit takes.
+TEST_F(AanslagTest, ANegativeBox2IsPrinted) {
+    T(0, 0, 525) = 2291;
+    T(0, 0, 439) = -2291;
+    T(0, 0, 442) = 44039;
+    EXPECT_EQ(NL([] { DrukBox2(0, 0); }),
+              (AanslagLijst{"Belastbaar inkomen box 2", "Inkomen uit aanmerkelijk belang 0@4",
+                            "Vrijgesteld inkomen 2.291@4", AanslagMin + "@4",
+                            "Box 2: uw belastbaar inkomen uit aanmerkelijk belang -2.291@4", AanslagStreep + "@4"}));
+    EXPECT_TRUE(Heeft(EN([] { DrukBox2Engels(0, 0); }), "Box 2: your taxable income from a substantial interest -2,291@4"));
+}
+
 TEST_F(AanslagTest, Box2LossRowsTestItem195InDutchAnd196Otherwise) {
     struct Geval {
         Int32 item195, item196, item525;

@@ -1,11 +1,17 @@
 // The specification of Dutch and world income of the C and M forms against lines worked out by hand from
 // the form's description, with the pro-rata figures put where the recalculation leaves them.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "calculation/Namenkaart.h"
 #include "documents/Documentnamen.h"
 #include "documents/PrBiljet.h"
 #include "documents/tests/BiljetVraagFixture.h"
+#include "documents/tests/DrempelBlokken.h"
 #include "print/tests/InvoerTestHulp.h"
 
 namespace {
@@ -165,6 +171,75 @@ TEST_F(WereldSpecificatie, TheThresholdIncomeIsTheOneTheThresholdsWereWorkedAgai
     const auto t = Kort([] { DrukSpecificatieWereldinkomen(0); });
     EXPECT_EQ(Met(t, "Drempelinkomen"), std::vector<std::string>{"Drempelinkomen 39.700"});
     EXPECT_EQ(Met(t, "Werelddrempelinkomen"), std::vector<std::string>{"Werelddrempelinkomen 44.700"});
+}
+
+// Each threshold computation of the M form adds up line by line (the lines above each rule make the figure below it),
+// each figure under its own caption. The line the rule of the deductions gives stands under it also at 0, where the
+// deductions take the whole threshold income. Where the computation is the world's own (its threshold income differs
+// from the one the thresholds were worked against: a migrant who does not qualify, computed over his Dutch period;
+// the partner of a qualifying couple whose box 2 or 3 is divided) its threshold income is the world threshold income
+// and its collective income the world collective income, and the threshold income the thresholds were worked against
+// follows on a line of its own.
+TEST_F(WereldSpecificatie, EveryThresholdComputationOfTheMFormAddsUpUnderItsOwnCaptions) {
+    struct Geval {
+        const char* Naam;
+        bool Partner;
+        Int32 Wereld, Aftrek, Drempel;  // the world threshold income, the deductions, the thresholds' threshold income
+        std::vector<std::string> Slot;  // the lines of the person's computation from its threshold income on
+    };
+    const Geval Gevallen[] = {
+        // 5.000 - 5.000 = 0.
+        {"deductions take it all", false, 5000, 5000, 5000,
+         {"Drempelinkomen 5.000", "Persoonsgebonden aftrek -5.000", "[-]", "Verzamelinkomen 0"}},
+        {"over the Dutch period", false, 49559, 0, 43208,
+         {"Werelddrempelinkomen 49.559", "Wereldverzamelinkomen 49.559", "Drempelinkomen 43.208"}},
+        // 49.559 - 6.351 = 43.208.
+        {"over the Dutch period, with deductions", false, 49559, 6351, 40000,
+         {"Werelddrempelinkomen 49.559", "Persoonsgebonden aftrek -6.351", "[-]", "Wereldverzamelinkomen 43.208",
+          "Drempelinkomen 40.000"}},
+        {"over the Dutch period, deductions take it all", false, 5000, 5000, 710,
+         {"Werelddrempelinkomen 5.000", "Persoonsgebonden aftrek -5.000", "[-]", "Wereldverzamelinkomen 0",
+          "Drempelinkomen 710"}},
+        {"partner, deductions take it all", true, 2500, 2500, 710,
+         {"Werelddrempelinkomen partner 2.500", "Persoonsgebonden aftrek -2.500", "[-]",
+          "Wereldverzamelinkomen partner 0", "Drempelinkomen partner 710"}},
+        {"partner", true, 2500, 500, 2500,
+         {"Drempelinkomen partner 2.500", "Persoonsgebonden aftrek -500", "[-]", "Verzamelinkomen partner 2.000"}},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        WisEigen();
+        ProRataTabel(0, 2, 135) = ProRataTabel(1, 2, 135) = 0;
+        for (int p = 0; p <= 1; ++p) IsBuitenlands[static_cast<size_t>(p)] = IsMBiljet[static_cast<size_t>(p)] = true;
+        const int p = G.Partner ? 1 : 0;
+        if (G.Partner) {
+            // A qualifying couple computed together; the filer's own computation ends in his threshold income.
+            IsKwalificerend = {true, true};
+            PartnerStatus = 2;
+            BerekeningsVariant = {1, 1};
+            ProRataTabel(0, 2, 135) = ProRataTabel(0, 2, 138) = ProRataTabel(0, 2, 141) = 30000;
+            T(1, 0, 420) = 30000;
+            T(1, 1, 420) = G.Drempel;
+        } else {
+            // A migrant who does not qualify, his world income specified, computed over his Dutch period.
+            WereldinkomenVlag[0] = true;
+            IsMBiljet[1] = IsBuitenlands[1] = false;
+            BerekeningsVariant = {2, 2};
+            T(0, 4, 420) = G.Drempel;
+        }
+        ProRataTabel(p, 2, 135) = ProRataTabel(p, 2, 138) = G.Wereld;
+        ProRataTabel(p, 0, 139) = ProRataTabel(p, 2, 139) = G.Aftrek;
+        ProRataTabel(p, 2, 141) = G.Wereld - G.Aftrek;
+        const auto r = Kort([] { DrukSpecificatieWereldinkomen(0); });
+        const auto Begin = std::find(r.begin(), r.end(), G.Slot.front());
+        ASSERT_NE(Begin, r.end());
+        EXPECT_EQ(std::vector<std::string>(Begin, Begin + std::min<std::ptrdiff_t>(r.end() - Begin,
+                                                                                   static_cast<std::ptrdiff_t>(G.Slot.size()))),
+                  G.Slot);
+        const auto Blokken = drempelblokken::Blokken(r);
+        EXPECT_EQ(Blokken.size(), G.Partner ? 2u : 1u);
+        for (const auto& Blok : Blokken) EXPECT_EQ(drempelblokken::Fouten(Blok), std::vector<std::string>{});
+    }
 }
 
 TEST_F(WereldSpecificatie, Box3OfAnMPersonInThreeColumns) {

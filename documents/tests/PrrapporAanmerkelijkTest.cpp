@@ -145,6 +145,18 @@ TEST_F(RapportAanmerkelijk, IncomeWithExemptIncomeAndNilResult) {
                                 "Box 2: uw belastbaar inkomen uit aanmerkelijk belang NIHIL", "~~~~~~~~~~~"}));
 }
 
+// A box 2 below zero: exempt income of 2.291 (item 525) taken off no benefit gives -2.291, printed in the report's
+// box-2 section, without the remaining personal deductions of 44.039, which only a benefit takes.
+TEST_F(RapportAanmerkelijk, ANegativeBox2IsPrinted) {
+    T(0, 0, 525) = 2291;
+    T(0, 0, 439) = -2291;
+    T(0, 0, 442) = 44039;
+    EXPECT_EQ(Rapport([] { DrukInkomenAanmerkelijkBelang(0, 0); }),
+              (AbRegels{"Inkomen uit aanmerkelijk belang", "Voordelen uit aanmerkelijk belang",
+                        "Inkomen uit aanmerkelijk belang 0", "Vrijgesteld inkomen 2.291", "- ---------",
+                        "Box 2: uw belastbaar inkomen uit aanmerkelijk belang -2.291", "~~~~~~~~~~~"}));
+}
+
 // ---- the shares
 
 TEST_F(RapportAanmerkelijk, SharesOneBlockPerRecordInUse) {

@@ -165,7 +165,8 @@ TEST_F(DrempelinkomenInvoerTest, ACoupleOverOneDutchPeriodKeepsItsSavingsInTheTh
 // gift is worked against its threshold income of 30.000 (1 % = 300, deductible 700), which his message sends and
 // his report prints. The return form's threshold computation is the world computation's: income 30.000 + 12.000
 // + 5.000 = 47.000, its own threshold income, which the lines above the rule make, stands as the world threshold
-// income; less his deduction of 700 its aggregate income is 46.300; the form gives the one threshold income,
+// income; less his deduction of 700 its aggregate income, the world collective income, is 46.300; the form gives
+// the one threshold income,
 // 30.000, below it. The input printout's lines are the year's (box 1
 // 42.000), whose total stands as the income before the deductions, and the threshold income 30.000 below it. The
 // "Overzicht" (Alt+F1) shows 30.000 in the column of the computation the return takes for him, "Zonder keuze
@@ -192,7 +193,7 @@ TEST_F(DrempelinkomenInvoerTest, AMigrantWhoDoesNotQualifyHasOneThresholdIncomeO
     ASSERT_EQ(Blokken.size(), 1u);
     EXPECT_EQ(Blokken[0], (std::vector<std::string>{"Inkomen voor percentageberekening 47.000", "[+]",
                                                     "Werelddrempelinkomen 47.000", "Persoonsgebonden aftrek -700",
-                                                    "[-]", "Verzamelinkomen 46.300", "Drempelinkomen 30.000"}));
+                                                    "[-]", "Wereldverzamelinkomen 46.300", "Drempelinkomen 30.000"}));
     EXPECT_EQ(drempelblokken::Fouten(Blokken[0]), std::vector<std::string>{});
     EXPECT_EQ(RegelsMetBedrag(Formulier, "Drempelinkomen"), std::vector<std::string>{"Drempelinkomen 30.000"});
 
@@ -226,8 +227,8 @@ TEST_F(DrempelinkomenInvoerTest, AMigrantWhoDoesNotQualifyHasOneThresholdIncomeO
 // computation takes each person's own box 3: the filer's 45.000, the partner's 25.000 + 1.236 = 26.236; their
 // threshold incomes, as the messages send them: the filer's 45.000 + 399 = 45.399, the partner's 25.000 + the
 // world correction 515 = 25.515. Each form's threshold computation of the person and of the partner adds up to the
-// world computation's own figure, which stands as the world threshold income, and gives the one threshold income
-// below it.
+// world computation's own figure, which stands as the world threshold income (its collective income as the world
+// collective income), and gives the one threshold income below it.
 TEST_F(DrempelinkomenInvoerTest, TheMFormsThresholdComputationOfAQualifyingCoupleWithSavingsAddsUp) {
     EchtpaarBeideGeemigreerd();
     Kies(4, "RgBinBelPlichtAaang", 'j');
@@ -247,15 +248,15 @@ TEST_F(DrempelinkomenInvoerTest, TheMFormsThresholdComputationOfAQualifyingCoupl
         std::vector<std::string> Eigen, Partner;
     } Formulieren[] = {
         {0,
-         {"Inkomen voor percentageberekening 45.000", "[+]", "Werelddrempelinkomen 45.000", "Verzamelinkomen 45.000",
+         {"Inkomen voor percentageberekening 45.000", "[+]", "Werelddrempelinkomen 45.000", "Wereldverzamelinkomen 45.000",
           "Drempelinkomen 45.399"},
          {"Inkomen voor percentageberekening 26.236", "[+]", "Werelddrempelinkomen partner 26.236",
-          "Verzamelinkomen partner 26.236", "Drempelinkomen partner 25.515"}},
+          "Wereldverzamelinkomen partner 26.236", "Drempelinkomen partner 25.515"}},
         {1,
-         {"Inkomen voor percentageberekening 26.236", "[+]", "Werelddrempelinkomen 26.236", "Verzamelinkomen 26.236",
+         {"Inkomen voor percentageberekening 26.236", "[+]", "Werelddrempelinkomen 26.236", "Wereldverzamelinkomen 26.236",
           "Drempelinkomen 25.515"},
          {"Inkomen voor percentageberekening 45.000", "[+]", "Werelddrempelinkomen partner 45.000",
-          "Verzamelinkomen partner 45.000", "Drempelinkomen partner 45.399"}},
+          "Wereldverzamelinkomen partner 45.000", "Drempelinkomen partner 45.399"}},
     };
     for (const auto& F : Formulieren) {
         SCOPED_TRACE(F.Persoon);

@@ -550,6 +550,27 @@ TEST_F(AftrekTest, APremiumPeriodCellIsOpenOnlyWhileItsAnswerIsPartOfTheYear) {
     }
 }
 
+// The whole year typed under "Deels" (an immigrant of 1 January, insured all year) stays, through the update cycle
+// and a page built again, where only the whole year "Ja" wrote is cleared when the answer turns to "Deels".
+TEST_F(AftrekTest, TheWholeYearTypedUnderDeelsStays) {
+    Start();
+    Open("4000.00");
+    auto* G = Kind<TVitCustomRadioGroup>("ERGPremieAowAang");
+    ASSERT_NE(G, nullptr);
+    G->setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D);
+    vq::processMessages();
+    ASSERT_EQ(PersoonsCode(0, 12014), "d");
+    ASSERT_EQ(PersoonsTekst(0, 10109), "");
+    TypIn("kgPeriodeAow", 0, 0, "01013112");
+    EXPECT_EQ(PersoonsTekst(0, 10109), "0101-3112");
+    Ververs();
+    EXPECT_EQ(PersoonsTekst(0, 10109), "0101-3112");
+    EXPECT_EQ(Cel("kgPeriodeAow", 0, 0), "01/01-31/12");
+    EXPECT_EQ(Periodeblok[0].Dagen1, 360);
+}
+
 // ---- "1430.00"
 
 TEST_F(AftrekTest, TheCareCostDeductionOfEachPersonIsThatOfThePersonsVariant) {

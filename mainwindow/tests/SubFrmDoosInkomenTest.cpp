@@ -523,6 +523,72 @@ TEST_F(SubFrmDoosInkomenTest, ThisYearsPensionAccrualTypedUnderThisYearsFiguresC
     EXPECT_EQ(PersoonsItem(0, 6385), 300);
 }
 
+// ---- "0950.00"
+
+// "Overnemen uit investeringen?": what is typed in the return's column under "Nee" comes back after a look at "Ja",
+// which shows the annual accounts' figures (none: the return has no enterprise) in the column it closes, also when
+// the return was saved under "Ja" and opened again. Typed: 4.000, 500, 700 and a disinvestment addition of 100; the
+// total of the investment schemes 4.000 + 500 + 700 - 100 = 5.100.
+TEST_F(SubFrmDoosInkomenTest, TheTypedInvestmentFiguresComeBackAfterTheTakeOverAlsoThroughTheReturnFile) {
+    TZelHoofdForm& H = StartMetCompletePersoon();
+    const AnsiString Bestand = H.AangifteBestand();
+    ASSERT_FALSE(Bestand.empty());
+    Open("0950.00");
+    Naar("0950.00");
+    // The figures the return's column shows, digits, points and minus only.
+    const auto Kolom = [this] {
+        std::vector<std::string> R;
+        auto* G = Op<TKolomGrid>("0950.00", "kgInvest");
+        if (!G) return R;
+        for (Int32 Rij = 0; Rij < 4; ++Rij) {
+            std::string Bedrag;
+            for (char C : G->GetCel(0, G->FixedRows() + Rij))
+                if ((C >= '0' && C <= '9') || C == '.' || C == '-') Bedrag += C;
+            R.push_back(Bedrag);
+        }
+        return R;
+    };
+    const std::vector<std::string> Getypt{"4.000", "500", "700", "100"}, Overgenomen{"", "", "", ""};
+    const auto Kies0950 = [this](char Teken) {
+        Kies(Op<TVitRadioGroup>("0950.00", "ergInvestOvernemen"), Teken);
+        ASSERT_EQ(PersoonsCode(0, 12071), std::string(1, Teken));
+    };
+    Kies0950('n');
+    auto* G = Op<TKolomGrid>("0950.00", "kgInvest");
+    ASSERT_NE(G, nullptr);
+    const char* const Bedragen[] = {"4000", "500", "700", "100"};
+    for (Int32 Rij = 0; Rij < 4; ++Rij) TypIn(G, Bedragen[Rij], 0, Rij);
+    EXPECT_EQ(Kolom(), Getypt);
+    EXPECT_EQ(PersoonsItem(0, 6253), 5100);
+    Kies0950('j');
+    EXPECT_EQ(Kolom(), Overgenomen);
+    EXPECT_TRUE(G->Kol(0).Readonly());
+    EXPECT_EQ(PersoonsItem(0, 6253), 0);
+    Kies0950('n');
+    EXPECT_EQ(Kolom(), Getypt);
+    EXPECT_FALSE(G->Kol(0).Readonly());
+    EXPECT_EQ(PersoonsItem(0, 6253), 5100);
+
+    // Saved under "Ja" and opened again.
+    Kies0950('j');
+    ASSERT_TRUE(H.Opslaan());
+    EXPECT_EQ(Kolom(), Overgenomen);
+    EXPECT_EQ(PersoonsItem(0, 6250), 0);
+    ASSERT_TRUE(H.OpenBestand(Bestand));
+    Naar("0950.00");
+    ASSERT_EQ(PersoonsCode(0, 12071), "j");
+    EXPECT_EQ(Kolom(), Overgenomen);
+    Kies0950('n');
+    EXPECT_EQ(Kolom(), Getypt);
+    EXPECT_EQ(PersoonsItem(0, 6253), 5100);
+
+    // And saved under "Nee".
+    ASSERT_TRUE(H.Opslaan());
+    ASSERT_TRUE(H.OpenBestand(Bestand));
+    Naar("0950.00");
+    EXPECT_EQ(Kolom(), Getypt);
+}
+
 // ---- "0816.50"
 
 TEST_F(SubFrmDoosInkomenTest, AtParcelFiftyTheNextParcelButtonIsDisabled) {

@@ -574,7 +574,7 @@ TEST_F(WereldBerichtTest, AQualifyingPersonsShareOfNothingIsSentAsTheFormPrintsI
 //   threshold income of the world computation: income from work and home 21,500 + home abroad 3,000 -
 //     premiums 1,500 - deduction for little home debt 200 = 22,800, + box 3 879 = 23,679; it is not the one his
 //     thresholds were worked against, so it stands as the world threshold income
-//   aggregate income: 23,679 - personal deductions abroad 400 = 23,279
+//   aggregate income: 23,679 - personal deductions abroad 400 = 23,279, the world collective income
 //   his threshold income, over the Dutch period he is computed over: the wages 12,000 + box 3 146 = 12,146
 //     (the pension and what page 4/4 takes are the foreign period's), on a line of its own below
 TEST_F(WereldBerichtTest, TheMFormSpecifiesTheWorldIncomeOfTheMigrant) {
@@ -625,7 +625,7 @@ TEST_F(WereldBerichtTest, TheMFormSpecifiesTheWorldIncomeOfTheMigrant) {
                       Bedragen("Werelddrempelinkomen", K4, {"23.679"}),
                       Bedragen("Persoonsgebonden aftrek buiten Nederland", K4, {"-400"}),
                       Streep('-', K4, 1),
-                      Bedragen("Verzamelinkomen", K4, {"23.279"}),
+                      Bedragen("Wereldverzamelinkomen", K4, {"23.279"}),
                       Bedragen("Drempelinkomen", K4, {"12.146"})}}));
 }
 

@@ -112,7 +112,8 @@ TEST(FiscDatLeeftijd, MaandEnLeeftijdTekst) {
 
 // The 30/360 count of a period: both days included, every month 30 days. An end on its month's last day (the
 // 31st, February's 29th in 2020 and 28th in 2021) counts as the 30th; a begin on the 31st counts no day of its
-// month; so whole months count 30 days each and the two parts of a year split at any day count 360.
+// month; so whole months count 30 days each and the two parts of a year split at any day count 360, but for
+// the split at 30 December: 31 December alone is a day all the same and counts one.
 TEST(FiscDatLeeftijd, Perioden) {
     struct Geval {
         const char* periode;
@@ -126,7 +127,8 @@ TEST(FiscDatLeeftijd, Perioden) {
         {"2902-3112", 2020, 302}, {"0103-3112", 2020, 300},  // 29 February stands for its 29th and 30th
         {"0101-2802", 2021, 60},  {"0103-3112", 2021, 300},  // February ends on the 28th in 2021
         {"1503-3103", 2020, 16},  {"1503-1503", 2020, 1},    // 15 to 30 March; one day
-        {"3101-3101", 2020, 0},   {"0107-3106", 2020, 0},    // the 31st alone; an end before the begin
+        {"3101-3101", 2020, 1},   {"0107-3106", 2020, 0},    // the 31st alone, one day; an end before the begin
+        {"3112-3112", 2020, 1},   {"3112-3112", 2021, 1},    // an arrival on 31 December
         {"0101-311", 2020, 0},    {"0101-3102", 2020, 0},    // seven digits; no 31 February
         {"0001-3112", 2020, 0},   {"0101-0113", 2020, 0},    // no day 0, no month 13
     };
@@ -135,14 +137,15 @@ TEST(FiscDatLeeftijd, Perioden) {
     EXPECT_EQ(DagenInPeriode("0101-3006"), 180);
     EXPECT_EQ(DagenInPeriode("0101-2802"), 58);
 
-    // A year split at any day: the days up to and including it and the days after it make 360.
+    // A year split at any day: the days up to and including it and the days after it make 360; split at 30
+    // December, 360 and the one day of 31 December.
     for (Int32 jaar : {2020, 2021}) {
         AnsiString dag = "0101" + IntNaarStr(jaar);
         for (int n = 1; n < DagenInJaar(IntNaarStr(jaar)); ++n) {
             const AnsiString volgende = VolgendeDag(dag);
             const Int32 tot = DagenInPeriodeVanJaar("0101-" + dag.substr(0, 4), jaar);
             const Int32 na = DagenInPeriodeVanJaar(volgende.substr(0, 4) + "-3112", jaar);
-            EXPECT_EQ(tot + na, 360) << dag;
+            EXPECT_EQ(tot + na, dag.substr(0, 4) == "3012" ? 361 : 360) << dag;
             dag = volgende;
         }
     }

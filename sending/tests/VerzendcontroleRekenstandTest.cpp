@@ -1,6 +1,9 @@
 // The findings that rest on what the recalculation keeps (the annuity-room text, the box-3 split, the
 // health-care allowance), on returns entered as the program enters them and checked through the view
 // the running program fills.
+#include <string>
+#include <utility>
+
 #include "calculation/Lijfrente.h"
 #include "calculation/Toeslagen.h"
 #include "returndata/AangifteTabellen.h"
@@ -29,6 +32,16 @@ public:
         TJaarruimteRij R = LeesJaarruimte(p, 3);
         R.IngevuldeBeschikbareRuimte = Ruimte2015;
         SchrijfJaarruimte(p, 3, R);
+    }
+    // A single filer on the M form who moved on the date ("e" left, "i" came), answering the foreign questions.
+    static void AlleenMigrant(const char* Richting, const char* Datum) {
+        AlgemeneCode(11036) = "4";
+        Code(0, 12010) = "m";
+        Code(0, 12080) = Richting;
+        Tekst(0, 10155) = Datum;
+        Tekst(0, 10156) = "NLD";
+        Tekst(0, 10151) = "BEL";
+        Code(0, 12076) = "j";
     }
     void VerwachtEen(const std::string& Melding, Int32 Soort, Int32 Persoon, const char* Rubriek, const char* Anker) {
         ASSERT_EQ(Aantal(Melding), 1) << Alles();
@@ -185,6 +198,73 @@ TEST_F(VerzendcontroleRekenstandTest, CardsThatStopCountingWhenAFormChangesAreNa
         if (M == Melding) continue;
         EXPECT_EQ(M.find("Kaarten "), std::string::npos) << M;
     }
+}
+
+// An emigrant of 1 January was not resident a single day: the migration step leaves his Dutch period empty, and what
+// was typed for it (the wage and gift cards of his Dutch period, letter C) is named with its rubrics, at the first
+// of them, and holds the return back. The same cards of an emigrant of 1 August, who had a Dutch period, and the
+// emigrant of 1 January with those cards on his foreign period (letter B) give nothing.
+TEST_F(VerzendcontroleRekenstandTest, WhatWasTypedForTheDutchPeriodOfAnEmigrantOfTheFirstOfJanuaryIsNamed) {
+    const std::string Melding = "Vertrokken op 1 januari, dus geen Nederlandse periode: zet de bedragen van "
+                                "de Nederlandse periode bij de buitenlandse periode: 0110.00, 1471.00";
+    struct Geval {
+        const char *Datum, *Letter;
+        bool Genoemd;
+    };
+    for (const Geval& G : {Geval{"01012020", "C", true}, Geval{"01082020", "C", false}, Geval{"01012020", "B", false}}) {
+        SCOPED_TRACE(std::string(G.Datum) + " " + G.Letter);
+        Voer([&G] {
+            AlleenMigrant("e", G.Datum);
+            NieuweKaart("0110.00", G.Letter, 3, 30000).Kaart.Omschrijving = "Werkgever";
+            NieuweKaart("1471.00", G.Letter, 2, 1000).Kaart.Omschrijving = "Stichting Goede Doelen";
+        });
+        ASSERT_TRUE(IsMBiljet[0]);
+        if (G.Genoemd) {
+            EXPECT_EQ(Tekst(0, 10050), "");
+            VerwachtEen(Melding, 9, 0, "0110.00", "");
+        } else {
+            EXPECT_EQ(Aantal(Melding), 0) << Alles();
+        }
+    }
+}
+
+// An immigrant of 1 January who answered "Deels" to both insurance questions and typed the whole year keeps that
+// period: the check does not ask for it.
+TEST_F(VerzendcontroleRekenstandTest, TheWholeYearTypedAsTheInsuredPeriodOfAnImmigrantOfTheFirstOfJanuaryStands) {
+    Voer([] {
+        AlleenMigrant("i", "01012020");
+        for (const auto& [code, tekst] : {std::pair{12014, 10109}, std::pair{12015, 10110}}) {
+            Code(0, code) = "d";
+            Tekst(0, tekst) = "0101-3112";
+        }
+        NieuweKaart("0110.00", "C", 3, 30000).Kaart.Omschrijving = "Werkgever";
+    });
+    EXPECT_EQ(Tekst(0, 10109), "0101-3112");
+    EXPECT_EQ(Tekst(0, 10110), "0101-3112");
+    for (const auto& M : Meldingen()) EXPECT_EQ(M.find("verzekeringsplicht nog niet ingevuld"), std::string::npos) << M;
+}
+
+// A filer who chose no form, beside a partner who left on 1 August on the M form, follows her form without a
+// migration date of his own: the finding that asks for the date (on the page of the foreign situation) says that
+// the P form lets him through, and with "P" chosen no date is asked of him.
+TEST_F(VerzendcontroleRekenstandTest, AFilerOnThePartnersMFormIsToldThatThePFormLetsHimThrough) {
+    const auto Invoer = [](const char* Biljet) {
+        return [Biljet] {
+            Code(0, 12010) = Biljet;
+            Code(1, 12010) = "m";
+            Code(0, 12080) = "e";
+            Tekst(1, 10155) = "01082020";
+        };
+    };
+    Voer(Invoer(""));
+    ASSERT_TRUE(IsMBiljet[0]);
+    const std::string Melding =
+        "Aangever - Vul de migratiedatum in, of kies biljet P: zonder eigen keuze volgt het M-biljet dat van de partner";
+    VerwachtEen(Melding, 9, 0, "", "");
+    EXPECT_EQ(Zoek(Melding)->PaginaIndex, 3);
+    Voer(Invoer("p"));
+    ASSERT_FALSE(IsMBiljet[0]);
+    for (const auto& M : Meldingen()) EXPECT_EQ(M.find("migratiedatum"), std::string::npos) << M;
 }
 
 }  // namespace

@@ -1030,10 +1030,11 @@ void TsubfrmAanslagen::DeelVerlaten(TKolomGrid& G, const AnsiString& Tekst, bool
     if (&G == kgVerdPGA && (Rij < 0 || Rij >= static_cast<Int32>(PGA.size()))) return;
     const int Item = &G == kgVerdBox1 ? 139 : PGA[static_cast<std::size_t>(Rij)];
     // The recalculation gives the partner no more than the pair's amount, and the rest to the filer: a part
-    // beyond it would read as another division once filer and partner are swapped.
+    // beyond it would read as another division once filer and partner are swapped. A part typed before the pair
+    // has an amount to divide is kept as typed.
     const Int32 Samen = (*Waardetabel)(1, VerdeelPlaats().Samen, Item);
     const Int32 Grens = BegrensTussenNulEn(Deel, Samen);
-    if (Grens == Deel) return;
+    if (Samen == 0 || Grens == Deel) return;
     const auto Bedrag = [](Int32 X) { return rt::trim(IntMetPunten(X, 15)); };
     ToonMelding("Het deel naar de partner (" + Bedrag(Deel) + ") ligt niet tussen 0 en het bedrag samen (" +
                     Bedrag(Samen) + ").\r\nHet deel wordt " + Bedrag(Grens) + ".",

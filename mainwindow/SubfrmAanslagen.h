@@ -300,7 +300,8 @@ private:
     void KoppelVerdeling();
     void ToonOverdrachten();
     void NeemOverdrachtenOver();
-    // A partner's part typed on the split page outside 0 .. the pair's amount is limited to it, with a message.
+    // A partner's part typed on the split page outside 0 .. the pair's amount (once there is one) is limited to
+    // it, with a message.
     void DeelVerlaten(TKolomGrid& G, const AnsiString& Tekst, bool& Mag);
     void KoppelToeslagen();
     void RegelsVerdeling();

@@ -23,6 +23,7 @@
 #include "foundation/Getallen.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
+#include "framework/VitLabel.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmPersoon.h"
@@ -336,7 +337,11 @@ TEST_F(WisselTest, APartAboveThePairsAmountIsLimitedWhenTypedAndEachPartReadsThe
     ASSERT_EQ(Proefbestanden().Fout(), "");
     ZetDitJaar("IB2020");
     TZelHoofdForm& H = StartZelActief();
-    ASSERT_TRUE(H.OpenBestand(Proefbestanden().Bestand("BouwIngezetenEchtpaarMetGiftenEnAlimentatie")));
+    // A copy of the register's return in the test's own folder: the register's files serve the other tests.
+    const fs::path Bestand = root / "IB2020" / "Giften.A21a";
+    fs::copy_file(std::string(Proefbestanden().Bestand("BouwIngezetenEchtpaarMetGiftenEnAlimentatie")), Bestand,
+                  fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(H.OpenBestand(pad(Bestand)));
     vq::processMessages();
     ASSERT_EQ(PartnerschapStatus, 2);
     ASSERT_EQ((*Waardetabel)(1, 2, 392), 1200);
@@ -373,6 +378,7 @@ TEST_F(WisselTest, APartAboveThePairsAmountIsLimitedWhenTypedAndEachPartReadsThe
     EXPECT_EQ(Cel(*S->kgVerdPGA, 4, 0), "1.000");
     EXPECT_EQ(Aantal("ligt niet tussen 0 en het bedrag samen"), Vooraf + 1);
     Vergelijk(Begin, Beeld(), "swapped twice");
+    ASSERT_TRUE(H.SluitBestand());
 }
 
 // "0601.00" typed 30.000 for Jan and 50.000 for Els (the premium income on the premium screen of the annual room),

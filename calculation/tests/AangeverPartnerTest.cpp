@@ -667,7 +667,7 @@ TEST_F(AangeverPartnerTest, EachPersonsPartOfEveryRecordGoesWithThePerson) {
     }
 }
 
-// The figures of the couple: "0601.00" typed 30.000 for the filer and 50.000 for the partner (the premium
+// A couple with "0601.00" typed 30.000 for the filer and 50.000 for the partner (the premium
 // income, integer 1 of the premium record), income at another rate at 10 % and 25 %, residence factors of the
 // allowances 0,50 and 0,80 and of the Wlz 0,30 and 0,60: after a swap each stands with its person.
 TEST_F(AangeverPartnerTest, ThePremiumScreensFiguresTheOtherRatesAndTheResidenceFactorsGoWithTheirPerson) {

@@ -7,15 +7,18 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "calculation/Lijfrente.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/tests/HerberekenBeeld.h"
 #include "calculation/tests/Proefregister.h"
+#include "calculation/tests/WisselCijfers.h"
 // The headers of the builders bring them into the register.
 #include "calculation/tests/MigratieAangiften.h"
 #include "calculation/tests/Proefaangiften.h"
@@ -34,6 +37,7 @@
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Files.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Middeling.h"
@@ -433,6 +437,101 @@ TEST_F(WisselTest, ThePremiumScreensFiguresTheOtherRatesAndTheResidenceFactorsSt
     ASSERT_TRUE(H.OpenBestand(pad(root / "IB2020" / "Jansen") + ".A21a"));
     vq::processMessages();
     Controleer("swapped, reopened");
+}
+
+// Two couples of the register swapped through the menu, as the office has them: Jan and Els who both left on
+// 1 August and are computed together over their one Dutch period, with 1.000 of Els's alimony of 3.000 typed on
+// the split page as her part ("Alimentatie e.d."), so Jan deducts 2.000; and Jan and Els who both qualify, Jan
+// gone on 1 August and Els on 30 September, with all savings, 100.000, on Jan's account. Swapped once, each
+// person has every figure the other had (within 1 euro), and the split page's columns of the filer and the partner
+// change places, the division as the user made it: Els, now the filer, has her 1.000 and Jan, now the partner,
+// 2.000. Swapped back the return file is byte for byte the one saved before, and reopened it is the same return.
+TEST_F(WisselTest, ACoupleOverOneDutchPeriodWithATypedDivisionAndACoupleOfTwoDatesKeepEachFigureWithItsPerson) {
+    ASSERT_EQ(Proefbestanden().Fout(), "");
+    struct TGeval {
+        const char* Bouwer;
+        bool TweeDatums;
+        const char* Alimentatie;  // typed as the partner's part, or nothing
+    };
+    const TGeval Gevallen[] = {{"BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatie", false, "1000"},
+                               {"BouwKwalificerendEchtpaarBeideGeemigreerd", true, nullptr}};
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = StartZelActief();
+    for (const TGeval& G : Gevallen) {
+        SCOPED_TRACE(G.Bouwer);
+        const fs::path Bestand = root / "IB2020" / (std::string(G.Bouwer) + ".A21a");
+        fs::copy_file(std::string(Proefbestanden().Bestand(G.Bouwer)), Bestand, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(H.OpenBestand(pad(Bestand)));
+        vq::processMessages();
+        if (G.TweeDatums) {
+            PersoonsTekst(1, 10155) = "30092020";
+            proefaangiften::ProefKaart("3010.00", "A", {{2, 100000}}, "Spaarrekening");
+        }
+        if (G.Alimentatie) TypOver(*Aanslagen(0).kgVerdPGA, 4, 0, G.Alimentatie);
+        // The split page's columns of the filer and the partner, as the assessment screen shows them (its own
+        // recalculation works out the allowances), saved.
+        const auto Kolommen = [this] {
+            std::vector<std::array<Int32, 2>> K;
+            const auto Getal = [](const TKolomGrid& G, Int32 Kolom, Int32 R) {
+                std::string Tekst = Cel(G, Kolom, R);
+                std::erase(Tekst, '.');
+                return StrNaarIntOfNul(Tekst);
+            };
+            TsubfrmAanslagen& S = Aanslagen(0);
+            for (const TKolomGrid* G : {S.kgVerdBox1, S.kgVerdPGA})
+                for (Int32 R = 0; R < G->RowCount() - G->FixedRows(); ++R) K.push_back({Getal(*G, 2, R), Getal(*G, 4, R)});
+            return K;
+        };
+        const std::vector<std::array<Int32, 2>> Kolom = Kolommen();
+        Gewijzigd = true;
+        ASSERT_TRUE(H.Opslaan());
+        if (G.TweeDatums) {
+            ASSERT_EQ(BerekeningsVariant[0], 1);
+            ASSERT_NE(T(1, 6, 279), 0);
+            ASSERT_NE(T(0, 4, 204), T(0, 5, 204));  // each one's Dutch months
+        } else {
+            ASSERT_TRUE(PaarOverNLDPeriode());
+            ASSERT_EQ(PersoonsItem(0, 6343), 1000);
+            ASSERT_EQ((*Waardetabel)(2, 4, 397), 2000);
+            ASSERT_EQ((*Waardetabel)(2, 5, 397), 1000);
+        }
+        const std::array<wisselcijfers::TCijfers, 2> Voor{wisselcijfers::Persoonscijfers(0),
+                                                          wisselcijfers::Persoonscijfers(1)};
+        const wisselcijfers::TCijfers Paar = wisselcijfers::Paarcijfers();
+        const TAangifteBeeld Begin = Beeld();
+        const auto Inhoud = rt::files::readFile(Bestand.string());
+        ASSERT_TRUE(Inhoud.has_value());
+
+        Wissel(H);
+        for (int P = 0; P <= 1; ++P)
+            for (const std::string& V : wisselcijfers::Verschillen(Voor[static_cast<std::size_t>(P)],
+                                                                   wisselcijfers::Persoonscijfers(1 - P)))
+                ADD_FAILURE() << "person " << P << " before, " << 1 - P << " after the swap: " << V;
+        for (const std::string& V : wisselcijfers::Verschillen(Paar, wisselcijfers::Paarcijfers()))
+            ADD_FAILURE() << "the couple: " << V;
+        const std::vector<std::array<Int32, 2>> Gewisseld = Kolommen();
+        ASSERT_EQ(Gewisseld.size(), Kolom.size());
+        for (std::size_t I = 0; I < Kolom.size(); ++I) {
+            EXPECT_EQ(Gewisseld[I][0], Kolom[I][1]) << "row " << I;
+            EXPECT_EQ(Gewisseld[I][1], Kolom[I][0]) << "row " << I;
+        }
+        if (G.Alimentatie) {
+            EXPECT_EQ(Gewisseld[1][0], 1000);
+        }
+
+        // Swapped back, looked at and saved: the file saved before, byte for byte.
+        Wissel(H);
+        EXPECT_EQ(Kolommen(), Kolom);
+        Gewijzigd = true;
+        ASSERT_TRUE(H.Opslaan());
+        EXPECT_TRUE(rt::files::readFile(Bestand.string()) == Inhoud) << "swapped twice, the file is not the one saved before";
+        Vergelijk(Begin, Beeld(), "swapped twice");
+        ASSERT_TRUE(H.SluitBestand());
+        ASSERT_TRUE(H.OpenBestand(pad(Bestand)));
+        vq::processMessages();
+        Vergelijk(Begin, Beeld(), "swapped twice, reopened");
+        ASSERT_TRUE(H.SluitBestand());
+    }
 }
 
 // Els shares Jan's address: the box ticked on the partner page shows his, and her own stays in her record

@@ -254,17 +254,10 @@ struct WisselTest : ZelHoofdFormTest {
     static std::string Tekst(const TNewLabel* L) { return L ? vq::ansi(L->text()) : "(no label)"; }
     // The Aangifte screen at the page of the rubric, for the person.
     TSubFrmDoos& Rubriek(const char* Code, Int32 Persoon) {
-        EXPECT_TRUE(Zel->ActiveerSubForm(SchermAangifte, "", 0));
+        TSubFrmDoos& S = AangifteScherm(Code);
+        S.WisselNaarPersoon(Persoon);
         vq::processMessages();
-        auto* S = dynamic_cast<TSubFrmDoos*>(Zel->ZoekSubForm(SchermAangifte));
-        EXPECT_NE(S, nullptr);
-        const Int32 Pagina = S->Paginas.indexOf(Code);
-        EXPECT_GE(Pagina, 0) << Code;
-        if (S->VerlaatPagOk()) S->GaNaarPagina(Pagina);
-        vq::processMessages();
-        S->WisselNaarPersoon(Persoon);
-        vq::processMessages();
-        return *S;
+        return S;
     }
     static void Klik(QWidget* W) {
         QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(5, W->height() / 2));

@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
+#include "calculation/Lijfrente.h"
+#include "calculation/Toeslagen.h"
+#include "calculation/Verdeling.h"
 #include "foundation/Datums.h"
 #include "foundation/Getallen.h"
 #include "foundation/VitUtils.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
+#include "returndata/Jaarstukken.h"
 #include "returndata/Middeling.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/ZelStream.h"
 
 void (*HerberekenNaPersoonswissel)() = nullptr;
 
@@ -52,17 +58,51 @@ bool IsPaarItem(int item) {
 constexpr int PaarCodes[] = {12024, 12027, 12029, 12048, 12080, 12084, 12088, 12090, 12091, 12092,
                              12093, 12101, 12102, 12108, 12110, 12114, 12118, 12124};
 
-// The split page's parts of the benefit of a substantial interest (6348) and of the dividend tax (6349) are
-// what goes from the filer to the partner beyond each one's own, kept in the filer's record: after a swap the
-// same part goes the other way, from the new filer to the new partner, so each stays in place and changes sign.
-constexpr int VerdeeldeDelen[] = {6348, 6349};
-// The split page's part of the couple's remainder of the personal deductions (6451) is the partner's part of
-// the joint remainder (item 399), which the recalculation gives the partner limited to the joint amount; the
-// filer has the rest. After a swap the new partner is the former filer, whose part is that rest: the item stays
-// in place and becomes the joint amount less itself, which a swap back turns into itself again.
-constexpr int RestantDeel = 6451;
+// The split page's parts, kept in the filer's record. Those of the own home, the personal deductions and the
+// box-3 base are the partner's share of the pair's amount and the filer has the rest: after a swap the new
+// partner is the former filer, whose share is the pair's amount less the part, which a swap back turns into the
+// part again. The pair's amount is the one the recalculation divides the part of: of the year, or of a couple's
+// one Dutch period (VerdeelPlaats); the box-3 base of two migrants lies in their Dutch periods (6327) and foreign
+// periods (6328). A part is turned only where the couple divides it: elsewhere nothing reads it, and it stays as
+// it was.
+enum class TPaarbedrag { Verdeling, Box3, Box3Buitenland };
+struct TAandeel {
+    int Deel, Item;
+    TPaarbedrag Paar = TPaarbedrag::Verdeling;
+};
+constexpr TAandeel Aandelen[] = {{6342, 139}, {6343, 397}, {6344, 363},
+                                 {6345, 338}, {6346, 384}, {6347, 392},
+                                 {6327, 279, TPaarbedrag::Box3}, {6328, 279, TPaarbedrag::Box3Buitenland}};
+// Those of the remainder of the personal deductions (6451), of the benefit of a substantial interest (6348) and
+// of the dividend tax (6349) are what goes from the filer to the partner beyond each one's own: after a swap the
+// same amount goes the other way and changes sign, and a change of either person's own amount stays his,
+// swapped or not.
+constexpr int Overdrachten[] = {6348, 6349, 6451};
 bool IsVerdeeldDeel(int item) {
-    return item == RestantDeel || std::ranges::find(VerdeeldeDelen, item) != std::end(VerdeeldeDelen);
+    return std::ranges::find(Overdrachten, item) != std::end(Overdrachten) ||
+           std::ranges::find(Aandelen, item, &TAandeel::Deel) != std::end(Aandelen);
+}
+
+// The entity of the pair's amount a part divides, or -1 where the couple does not divide it.
+int Paarentiteit(const TAandeel& a) {
+    const bool tweeMigranten = IsMBiljet[0] && IsMBiljet[1];
+    switch (a.Paar) {
+        case TPaarbedrag::Verdeling:
+            // The own home is divided by partners of the whole year only; a couple over its one Dutch period keeps
+            // its own.
+            if (a.Item == 139 ? !HeelJaarPartners() : !PaarVerdeelt()) return -1;
+            return VerdeelPlaats().Samen;
+        case TPaarbedrag::Box3: return !PaarVerdeelt() ? -1 : tweeMigranten ? 6 : 2;
+        case TPaarbedrag::Box3Buitenland: return PaarVerdeelt() && tweeMigranten ? 10 : -1;
+    }
+    return -1;
+}
+
+void WisselVerdeling() {
+    for (const TAandeel& a : Aandelen)
+        if (const int e = Paarentiteit(a); e >= 0)
+            PersoonsItem(0, a.Deel) = rt::checked::sub(T(1, e, a.Item), PersoonsItem(0, a.Deel));
+    for (int i : Overdrachten) PersoonsItem(0, i) = rt::checked::neg(PersoonsItem(0, i));
 }
 
 // A person's slot list (land parcels, loans from private lenders, holdings of a substantial interest) goes with
@@ -94,6 +134,142 @@ constexpr std::size_t InvesteringsEntry = 10;  // an int32, an int32 and an int1
 
 }  // namespace
 
+// ---------------------------------------------------------------------------------------------------
+// The records of the return beside the person items.
+
+namespace {
+
+template <class T>
+std::span<std::byte> AlsBytes(T& x) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return {reinterpret_cast<std::byte*>(&x), sizeof x};
+}
+// The first rows of a person's year table: the years the swap moves (the last row is this year's, which the
+// recalculation writes again).
+std::span<std::byte> EersteRijen(TJaartabel& tabel, int p, std::size_t rijen) {
+    return AlsBytes(tabel[static_cast<std::size_t>(p)]).first(rijen * sizeof(tabel[0][0]));
+}
+template <std::size_t N>
+std::span<std::byte> Helft(std::array<uint8_t, N>& blok, int p) {
+    return AlsBytes(blok).subspan(static_cast<std::size_t>(p) * N / 2, N / 2);
+}
+
+TPersoonsrecord Persoon(std::string_view naam, std::span<std::byte> a, std::span<std::byte> b) {
+    return {naam, TRecordSoort::Persoon, {a, b}, {}};
+}
+TPersoonsrecord Teksten(std::string_view naam, std::span<AnsiString> a, std::span<AnsiString> b) {
+    return {naam, TRecordSoort::Persoon, {}, {a, b}};
+}
+template <class Rij>
+TPersoonsrecord PerPersoon(std::string_view naam, std::array<Rij, 2>& r) {
+    if constexpr (std::is_same_v<Rij, AnsiString>)
+        return Teksten(naam, std::span(r).first(1), std::span(r).last(1));
+    else if constexpr (requires { std::span<AnsiString>(r[0]); })
+        return Teksten(naam, r[0], r[1]);
+    else
+        return Persoon(naam, AlsBytes(r[0]), AlsBytes(r[1]));
+}
+TPersoonsrecord Regel(std::string_view naam) { return {naam, TRecordSoort::PersoonEigenRegel, {}, {}}; }
+TPersoonsrecord Paar(std::string_view naam) { return {naam, TRecordSoort::Paar, {}, {}}; }
+
+std::vector<TPersoonsrecord> MaakPersoonsrecords() {
+    return {
+        // The tables of the return. The value table's persons are entities 0 and 1 of the variants the swap
+        // takes (the others the recalculation makes); the person block, the codes and the texts leave in place
+        // what the couple has once; the slot lists, the cards and the investment cards say whose they are.
+        Regel("Waardetabel"),
+        Regel("VorigeWaardetabel"),
+        Persoon("KorteWaardetabel", AlsBytes(KorteWaardetabel[0][1]), AlsBytes(KorteWaardetabel[1][1])),
+        // The card totals of each person's columns: A and E, B and F, C and G.
+        Persoon("Totaaltabel", AlsBytes(Totaaltabel[0]), AlsBytes(Totaaltabel[1])),
+        Persoon("Totaaltabel", AlsBytes(Totaaltabel[2]), AlsBytes(Totaaltabel[3])),
+        Persoon("Totaaltabel", AlsBytes(Totaaltabel[4]), AlsBytes(Totaaltabel[5])),
+        Regel("Persoonsblok"),
+        Regel("Persoonscodes"),
+        Paar("AlgemeneCodes"),
+        Paar("PartnerAanwezig"),
+        Paar("Rekenwaarde"),
+        Persoon("Rekenwaarden", AlsBytes(Rekenwaarden[0]), AlsBytes(Rekenwaarden[1])),
+        PerPersoon("Inhaalruimtetabel", Inhaalruimtetabel),
+        Persoon("NietGerZATabel", EersteRijen(NietGerZATabel, 0, 9), EersteRijen(NietGerZATabel, 1, 9)),
+        PerPersoon("VerliesRecABTabel", VerliesRecABTabel),
+        PerPersoon("Verliestabel", Verliestabel),
+        Persoon("InkomensverliesTabel", EersteRijen(InkomensverliesTabel, 0, 9),
+                EersteRijen(InkomensverliesTabel, 1, 9)),
+        PerPersoon("OudeJaartabel", OudeJaartabel),
+        Paar("VervallenTabel"),  // an older file's block that nothing reads
+        Persoon("Studiekostentabel", Helft(Studiekostentabel, 0), Helft(Studiekostentabel, 1)),
+        Persoon("Studiekostenblok2", Helft(Studiekostenblok2, 0), Helft(Studiekostenblok2, 1)),
+        Regel("Percelenlijst"),
+        Regel("Leningenlijst"),
+        Regel("ABlijst"),
+        Paar("Perceelbuffer"),  // the screens' buffers of the slot shown
+        Paar("Leningbuffer"),
+        Paar("ABbuffer"),
+        PerPersoon("HuidigPerceel", HuidigPerceel),
+        PerPersoon("HuidigeLening", HuidigeLening),
+        PerPersoon("HuidigAB", HuidigAB),
+        Paar("Jaarlabels"),  // the years of the loss grids
+        PerPersoon("PercentageReeks", PercentageReeks),
+        // Each person's residence-country factors: of the allowances (element 0) and of the Wlz (element 1).
+        PerPersoon("Tariefpercentages", Tariefpercentages),
+        PerPersoon("AndereTariefpercentages", AndereTariefpercentages),
+        Paar("Vijfregels"),  // the children of the child-care allowance, in the filer's items
+        Paar("PartnerSoort"),
+        Paar("Aanslagvlag"),
+        Paar("Persoonsvlag1/Persoonsvlag2"),  // nothing reads them
+        // Each person's link with the deferment register, beside the link flag in the person's item 6008.
+        Persoon("Uitstelvlag1/Uitstelvlag2", AlsBytes(Uitstelvlag1), AlsBytes(Uitstelvlag2)),
+        Paar("Herrekenteller1/Herrekenteller2"),
+        Paar("Herrekenstand"),
+        Paar("Afdrukvlag"),
+        Paar("CodeAantal"),
+        Paar("KaartAantal"),
+        Paar("KaartVulteller"),
+        Regel("Kaartenbak"),
+        // The person data.
+        Regel("Persoonsgegevens"),
+        Paar("AfgeleideGegevens1/AfgeleideGegevens2/AfgeleideGegevens3"),  // nothing reads them
+        Paar("Beginperiode/Eindperiode"),  // of the person the screen shows
+        // The investments.
+        Paar("OndernemingsInvesteringen"),  // the current enterprise's, which goes with its owner
+        Regel("PriveInvesteringen"),
+        Paar("LegeOndernemingsKaart/LegePriveKaart"),
+        Persoon("Investeringsblok", Helft(Investeringsblok, 0), Helft(Investeringsblok, 1)),
+        Persoon("Investeringstotalen", AlsBytes(Investeringstotalen[0]), AlsBytes(Investeringstotalen[1])),
+        Regel("Ondernemingen"),
+        // Averaging and the next-year indication.
+        Regel("Middelingsjaren"),
+        PerPersoon("MiddelingsJaarkeuze", MiddelingsJaarkeuze),
+        Paar("Middelingstarieven"),
+        PerPersoon("IndPersoon", IndPersoon),
+        Persoon("IndGezamenlijk", AlsBytes(IndGezamenlijk.A), AlsBytes(IndGezamenlijk.B)),
+        // The persons' birth dates; the youngest child's and the married code are the household's.
+        Teksten("IndDatums", std::span(IndDatums).subspan(0, 1), std::span(IndDatums).subspan(1, 1)),
+        PerPersoon("IndCodes", IndCodes),
+        PerPersoon("IndNotities", IndNotities),
+        // Each person's sending report.
+        PerPersoon("Verzendverslag", Verzendverslag),
+        // The premium screen's figures of the annual room, and the room's explanation.
+        PerPersoon("LijfrentePremieRecord", LijfrentePremieRecord),
+        PerPersoon("ReserveringsruimteTekst", ReserveringsruimteTekst),
+        // The allowance pages: each person's residence-country factor; the household's rent, children and
+        // allowance partner.
+        PerPersoon("Woonlandfactor", Woonlandfactor),
+        Paar("ToeslagPartner"),
+        Paar("HuurtoeslagRecord"),
+        Paar("ZorgtoeslagBerekend"),
+        Paar("KinderopvangTabel"),
+    };
+}
+
+}  // namespace
+
+const std::vector<TPersoonsrecord>& Persoonsrecords() {
+    static const std::vector<TPersoonsrecord> Records = MaakPersoonsrecords();
+    return Records;
+}
+
 AnsiString KaartKolomOmgewisseld(std::string_view letter) {
     static constexpr std::pair<char, char> Paren[] = {{'A', 'E'}, {'E', 'A'}, {'B', 'F'},
                                                       {'F', 'B'}, {'C', 'G'}, {'G', 'C'}};
@@ -107,22 +283,24 @@ void WisselAangeverPartner(bool herbereken) {
     auto& w = Tabel();
     for (int v = 0; v <= 1; ++v)
         for (int i = 1; i <= AantalWaardeItems; ++i) std::swap(w(v, 0, i), w(v, 1, i));
-    std::swap(KorteWaardetabel[0][1], KorteWaardetabel[1][1]);
-    std::swap(Rekenwaarden[0], Rekenwaarden[1]);
+    // Last year's figures of each person, which the conversion reads.
+    if (VorigeWaardetabel) {
+        TWaardetabel& vorig = *VorigeWaardetabel;
+        for (int v = 0; v < AantalVarianten; ++v)
+            for (int i = 1; i <= AantalWaardeItems; ++i) std::swap(vorig(v, 0, i), vorig(v, 1, i));
+    }
 
+    // The split page's parts are read before the persons change places: the pair's amounts are those of the
+    // figures as they stand.
+    WisselVerdeling();
     for (int i = 6001; i <= 6800; ++i)
-        if (i != 6327 && (i < 6342 || i > 6349) && !IsVerdeeldDeel(i) && !IsPaarItem(i))
-            std::swap(PersoonsItem(0, i), PersoonsItem(1, i));
-    int k = 6342;
-    for (int i : {139, 397, 363, 338, 384, 392}) PersoonsItem(0, k++) = T(1, 1, i);
-    PersoonsItem(0, 6327) = T(1, 1, 279);
-    for (int i : VerdeeldeDelen) PersoonsItem(0, i) = rt::checked::sub(0, PersoonsItem(0, i));
-    PersoonsItem(0, RestantDeel) = rt::checked::sub(T(1, 2, 399), PersoonsItem(0, RestantDeel));
+        if (!IsVerdeeldDeel(i) && !IsPaarItem(i)) std::swap(PersoonsItem(0, i), PersoonsItem(1, i));
 
-    std::swap(Totaaltabel[0], Totaaltabel[1]);
-    std::swap(Inhaalruimtetabel[0], Inhaalruimtetabel[1]);
-    for (auto* tabel : {&NietGerZATabel, &InkomensverliesTabel})
-        for (int r = 0; r <= 8; ++r) std::swap((*tabel)[0][r], (*tabel)[1][r]);
+    for (const TPersoonsrecord& r : Persoonsrecords()) {
+        if (r.Soort != TRecordSoort::Persoon) continue;
+        std::swap_ranges(r.Bytes[0].begin(), r.Bytes[0].end(), r.Bytes[1].begin());
+        std::swap_ranges(r.Teksten[0].begin(), r.Teksten[0].end(), r.Teksten[1].begin());
+    }
 
     // Texts. A partner who shares the filer's address shows the filer's, and the new filer lives there too: the
     // address stays at the filer's place, and the partner's own, hidden behind the shared one, at hers.
@@ -160,14 +338,6 @@ void WisselAangeverPartner(bool herbereken) {
     const std::size_t kaarten = std::min({PriveInvesteringen[0].size(), PriveInvesteringen[1].size(), std::size_t{301}});
     for (std::size_t c = 1; c < kaarten; ++c) std::swap(PriveInvesteringen[0][c], PriveInvesteringen[1][c]);
     ZetKaartpersonen(PriveInvesteringen, 1, kaarten);
-    std::swap_ranges(Investeringsblok.begin(), Investeringsblok.begin() + 9 * InvesteringsEntry,
-                     Investeringsblok.begin() + 9 * InvesteringsEntry);
-
-    std::swap(IndPersoon[0], IndPersoon[1]);
-    std::swap(IndGezamenlijk.A, IndGezamenlijk.B);
-    std::swap(IndDatums[0], IndDatums[1]);
-    std::swap(IndCodes[0], IndCodes[1]);
-    std::swap(IndNotities[0], IndNotities[1]);
     for (auto& jaar : Middelingsjaren) std::swap(jaar[0], jaar[1]);
 
     for (Int32 i = 0; i < Ondernemingen.Count(); ++i) {
@@ -189,6 +359,15 @@ void WisselAangeverPartner(bool herbereken) {
         }
         std::swap(o.Bijzondere[0], o.Bijzondere[1]);
         ZetKaartpersonen(o.Bijzondere, 0, o.Bijzondere[0].size());
+        o.WisselIngevoerdeAandelen();
+    }
+    // Each person's share and share lines of an enterprise are kept in its annual accounts, filer and partner
+    // side by side: each enterprise's accounts in turn, and the one current before is current again.
+    {
+        TOndernemingTerug terug;
+        for (Int32 i = 0; i < Ondernemingen.Count(); ++i)
+            if (Ondernemingen.GetOnderneming(i).HeeftJaarstukken() && Ondernemingen.WisselOnderneming(i))
+                WisselAandeelregelPersonen();
     }
     Herbereken(herbereken);
 }
@@ -207,7 +386,7 @@ void WisPartnerGegevens(bool herbereken) {
     for (int i = 6342; i <= 6349; ++i) PersoonsItem(0, i) = 0;
     // The partner's part of the couple's remainder of the personal deductions goes with the other parts of the
     // split: kept, it would divide the remainder with the next partner of the return.
-    PersoonsItem(0, RestantDeel) = 0;
+    PersoonsItem(0, 6451) = 0;
     Totaaltabel[1].fill(0);
     Inhaalruimtetabel[1] = {};
     // The partner's land parcels and holdings of a substantial interest go with the loans, or the next partner

@@ -614,6 +614,10 @@ void BerekenKindgebondenBudget() {
             P(1, 6627) = BerekenToeslagVermogen(1, BepaalToeslagPersoon(1));
         } else {
             AlgemeneCode(11024) = "n";
+            // Only the filer's figures count; the partner keeps none, as for the child-care allowance, or a
+            // swap would bring back to the filer's place the figures last worked out for her.
+            P(1, 6625) = 0;
+            P(1, 6627) = 0;
         }
     }
     const bool samen = AlgemeneCode(11024) == "j";

@@ -148,7 +148,9 @@ void BepaalMigratie() {
     for (int p = 0; p <= 1; ++p) MigratiedatumVoluit(Tekst(p, 10155));
     Emigratie = Migratiekeus() == "e";
     if (PartnerAanwezig == 2) Tekst(0, 10016) = "0101-3112";
-    if (Tekst(1, 10155).empty()) Tekst(1, 10155) = Tekst(0, 10155);
+    // A migrant partner without a date of her own moved with the filer. Only a migrant's date is read: a partner
+    // who lived here all year gets none, or a swap would leave her the filer's date when she files.
+    if (Tekst(1, 10155).empty() && HeeftNLDPeriode(1)) Tekst(1, 10155) = Tekst(0, 10155);
     for (int p = 0; p <= 1; ++p) {
         if (!HeeftNLDPeriode(p)) continue;
         const AnsiString d = Tekst(p, 10155);

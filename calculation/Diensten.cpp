@@ -29,7 +29,10 @@ void HerberekenNaVerdeling() {
     // recompute the income items built on the own home.
     VerdeelSamen(139, 0);
     VerdeelEigenWoning(0);
-    for (int i : {397, 363, 338, 384, 392, 399}) VerdeelSamen(i, 0);
+    for (int i : {397, 363, 338, 384, 392}) VerdeelSamen(i, 0);
+    // The part of the remainder of the personal deductions is what goes from the filer to the partner beyond
+    // each one's own remainder, as the preparation of box 1 divided it: each keeps his own but for that part.
+    VerdeelHeleJaar(399);
     BerekenAlleItems418();
 }
 

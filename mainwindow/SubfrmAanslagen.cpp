@@ -8,6 +8,7 @@
 #include "calculation/Aanslag.h"
 #include "calculation/Herberekening.h"
 #include "calculation/Boxstappen.h"
+#include "calculation/Kolommen.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/PartnerSituatie.h"
 #include "calculation/Persoonsaftrek.h"
@@ -652,6 +653,8 @@ int TsubfrmAanslagen::BouwVerdeling(QWidget* B) {
     kgVerdBox1 = MaakGrid("kgVerdBox1", {"Eigen woning"});
     kgVerdPGA = MaakGrid("kgVerdPGA", {"Alimentatie e.d.", "Specifieke zorgkosten", "Weekendbezoek gehandicapt kind",
                                        "Studiekosten", "Giften"});
+    for (TKolomGrid* G : {kgVerdBox1, kgVerdPGA})
+        G->OnExitField = [this](TKolomGrid& G, const AnsiString& Tekst, bool& Mag) { DeelVerlaten(G, Tekst, Mag); };
     // Over the joint column of box 2: which way its amount goes.
     LAangToEcht = Label(this, B, "LAangToEcht", "", 300, Y + 2);
     Y = schermbouw::Onder(*LAangToEcht, 2);
@@ -971,9 +974,10 @@ void TsubfrmAanslagen::KoppelVerdeling() {
     for (std::size_t R = 0; R < PGA.size(); ++R)
         Rij(*kgVerdPGA, static_cast<Int32>(R), PGA[R].first, PGA[R].second, PGAVerdeeld);
     const std::array<std::pair<Int32, Int32>, 2> Box2{{{399, 6451}, {193, 6348}}};
+    ToonOverdrachten();
     for (std::size_t R = 0; R < Box2.size(); ++R) {
         schermbouw::KoppelGetal(Kop("kgVerdBox2Kop" + std::to_string(R)), *kgVerdBox2, 0, static_cast<Int32>(R),
-                                PersoonsItem(0, Box2[R].second));
+                                Overdrachten[R]);
         KoppelGridCelTekst(1, static_cast<Int32>(R), *kgVerdBox2, 3, Tussenruimte);
         KoppelGridCelGetal(2, static_cast<Int32>(R), *kgVerdBox2, (*Waardetabel)(Variant(0), 0, Box2[R].first));
         KoppelGridCelTekst(3, static_cast<Int32>(R), *kgVerdBox2, 3, Tussenruimte);
@@ -988,6 +992,54 @@ void TsubfrmAanslagen::KoppelVerdeling() {
     KoppelCalcLabelGetal(*clGeenWoningschuldSamen, (*Waardetabel)(j, 2, 148));
     KoppelCalcLabelGetal(*clBelastingNiet1, (*Waardetabel)(0, 2, 659));
     KoppelCalcLabelGetal(*clBelastingWel1, (*Waardetabel)(VerdeelPlaats().Belastingvariant, 2, 659));
+}
+
+namespace {
+
+constexpr std::array<int, 2> OverdrachtItems{6451, 6348};
+
+}  // namespace
+
+void TsubfrmAanslagen::ToonOverdrachten() {
+    bool Heen = false, Terug = false;
+    for (int I : OverdrachtItems) {
+        Heen = Heen || PersoonsItem(0, I) > 0;
+        Terug = Terug || PersoonsItem(0, I) < 0;
+    }
+    OverdrachtOmgekeerd = Terug && !Heen;
+    for (std::size_t R = 0; R < OverdrachtItems.size(); ++R) {
+        const Int32 Deel = PersoonsItem(0, OverdrachtItems[R]);
+        Overdrachten[R] = OverdrachtOmgekeerd ? rt::checked::neg(Deel) : Deel;
+    }
+    OverdrachtenGetoond = Overdrachten;
+}
+
+void TsubfrmAanslagen::NeemOverdrachtenOver() {
+    for (std::size_t R = 0; R < OverdrachtItems.size(); ++R)
+        if (Overdrachten[R] != OverdrachtenGetoond[R])
+            PersoonsItem(0, OverdrachtItems[R]) = OverdrachtOmgekeerd ? rt::checked::neg(Overdrachten[R]) : Overdrachten[R];
+}
+
+void TsubfrmAanslagen::DeelVerlaten(TKolomGrid& G, const AnsiString& Tekst, bool& Mag) {
+    const TGridCoord C = G.VorigeCel;
+    if (!Mag || C.X != 4 || !G.CelBewerkt(C.X, C.Y)) return;
+    Int32 Deel = 0;
+    if (!StrNaarInt(Tekst, Deel)) return;
+    static constexpr std::array<int, 5> PGA{397, 363, 338, 384, 392};
+    const Int32 Rij = C.Y - G.FixedRows();
+    if (&G == kgVerdPGA && (Rij < 0 || Rij >= static_cast<Int32>(PGA.size()))) return;
+    const int Item = &G == kgVerdBox1 ? 139 : PGA[static_cast<std::size_t>(Rij)];
+    // The recalculation gives the partner no more than the pair's amount, and the rest to the filer: a part
+    // beyond it would read as another division once filer and partner are swapped. A part typed before the pair
+    // has an amount to divide is kept as typed.
+    const Int32 Samen = (*Waardetabel)(1, VerdeelPlaats().Samen, Item);
+    const Int32 Grens = BegrensTussenNulEn(Deel, Samen);
+    if (Samen == 0 || Grens == Deel) return;
+    const auto Bedrag = [](Int32 X) { return rt::trim(IntMetPunten(X, 15)); };
+    ToonMelding("Het deel naar de partner (" + Bedrag(Deel) + ") ligt niet tussen 0 en het bedrag samen (" +
+                    Bedrag(Samen) + ").\r\nHet deel wordt " + Bedrag(Grens) + ".",
+                mtInformation, mbOK);
+    G.ZetCel(C.X, C.Y, IntNaarStr(Grens));
 }
 
 void TsubfrmAanslagen::KoppelToeslagen() {
@@ -1063,7 +1115,9 @@ void TsubfrmAanslagen::Bereken() {
     for (int k = 0; k < 5; ++k)
         for (char& C : PersoonsTekst(1, 10032 + k)) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
     if (HuidigePagina == 10) ToeslagPartner = ToeslagPartnerKeuze != 0;
+    if (HuidigePagina == 0) NeemOverdrachtenOver();
     HerberekenAanslagscherm();
+    if (HuidigePagina == 0) ToonOverdrachten();
 }
 
 void TsubfrmAanslagen::HerberekenScherm() { HerberekenAangifte(); }
@@ -1180,7 +1234,10 @@ void TsubfrmAanslagen::RegelsVerdeling() {
     if (!TeBetalenTekst.empty()) GroupBox1->setTitle(vq::qs(TeBetalenTekst));
     const AnsiString Woord = PartnerWoord();
     for (TKolomGrid* G : {kgVerdBox1, kgVerdPGA, kgVerdBox2}) G->ZetKopRegel(4, Woord);
-    LAangToEcht->SetCaption(!Verdeeld ? "" : PartnerSoort == 1 ? "Aang -> Huis" : "Aang -> Echt");
+    const AnsiString Partnerwoord = PartnerSoort == 1 ? "Huis" : "Echt";
+    LAangToEcht->SetCaption(!Verdeeld               ? AnsiString()
+                            : OverdrachtOmgekeerd ? Partnerwoord + " -> Aang"
+                                                  : "Aang -> " + Partnerwoord);
     // The curtains: without a partner both cover the split; with one only the joint box-2 column hides
     // when the items are not divided.
     // The columns are not of one width (the spacers are narrow): a curtain runs to the column's own edge.

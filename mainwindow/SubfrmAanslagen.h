@@ -256,6 +256,13 @@ public:
     // ---- state
     AnsiString Tussenruimte = "   ";
     Int32 ToeslagPartnerKeuze = 0;
+    // The split page's box-2 transfers (6451, 6348) as the page shows them, in the direction its caption names:
+    // from the filer to the partner, or, when every transfer goes the other way (as after a swap of a couple who
+    // divided them), from the partner to the filer; and what the cells showed, so that only a typed change is
+    // taken over.
+    std::array<Int32, 2> Overdrachten{};
+    std::array<Int32, 2> OverdrachtenGetoond{};
+    bool OverdrachtOmgekeerd = false;
     // The years of the box-2 carry-back rows: last year, this year.
     std::array<Int32, 2> CarryBackJaren{2019, 2020};
 
@@ -291,6 +298,11 @@ private:
     void KoppelWereld();
     void RegelsWereld();
     void KoppelVerdeling();
+    void ToonOverdrachten();
+    void NeemOverdrachtenOver();
+    // A partner's part typed on the split page outside 0 .. the pair's amount (once there is one) is limited to
+    // it, with a message.
+    void DeelVerlaten(TKolomGrid& G, const AnsiString& Tekst, bool& Mag);
     void KoppelToeslagen();
     void RegelsVerdeling();
     void RegelsToeslagen();

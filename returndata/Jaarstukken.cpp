@@ -100,6 +100,14 @@ void ZetIngevoerdAandeel(int Persoon, long double Percentage) {
     ZetWbRegelBedrag(AandeelRegel, Persoon == 0 ? 1 : 2, rt::truncNudge(Percentage * 100, 0.5L));
 }
 
+void WisselAandeelregelPersonen() {
+    for (int regel = AandeelRegel; regel < EersteAandeelRegel + AantalAandeelRegels; ++regel) {
+        const Int32 aangever = WbRegelBedrag(regel, 1);
+        ZetWbRegelBedrag(regel, 1, WbRegelBedrag(regel, 2));
+        ZetWbRegelBedrag(regel, 2, aangever);
+    }
+}
+
 AnsiString WbRegelSysteem(int regel) { return indeling::LeesTekst(WbRegel(regel), TWbRegelIndeling::Systeem); }
 
 void ZetWbRegelSysteem(int regel, std::string_view systeem) {

@@ -232,6 +232,8 @@ void ZetIngevoerdAandeel(int Persoon, long double Percentage);
 // capital at the end, 94 at the start, 95-98 the four profit-share lines.
 inline constexpr int EersteAandeelRegel = 91;
 inline constexpr int AantalAandeelRegels = 8;
+// Filer and partner change places: the percentage and the share lines of each go with the person.
+void WisselAandeelregelPersonen();
 // The seven lines of the cessation profit, per-line records 71-77 (field 1), as the cessation page and its
 // printed specification name them, in record order.
 inline constexpr int EersteStakingsregel = 71;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/VitIOStream.h"
@@ -155,7 +156,7 @@ struct TOndernemingsrecord : indeling::TByteRecord<TOndernemingsrecordIndeling> 
     // Entry i (0 the old-age reserve, 1 the other fiscal reserves) of person p's partner table.
     Int32 Partnertabel(int p, int i) const { return Getal(I::Partnertabel, 2 * Persoon(p) + Persoon(i)); }
     void ZetPartnertabel(int p, int i, Int32 v) { ZetGetal(I::Partnertabel, 2 * Persoon(p) + Persoon(i), v); }
-    // Filer and partner change places: each person's results and share-screen fields go with the person.
+    // Filer and partner change places: each person's results, share-screen fields and choices go with the person.
     void WisselPersonen() {
         auto wissel = [this](GetalVeld v, int a, int b) {
             const Int32 t = Getal(v, a);
@@ -166,6 +167,10 @@ struct TOndernemingsrecord : indeling::TByteRecord<TOndernemingsrecordIndeling> 
         wissel(I::Resultaten, 101, 102);
         for (const GetalVeld& v : {I::Eindvermogen, I::Beginvermogen, I::Winstaandeel}) wissel(v, 0, 1);
         for (int i = 0; i < 2; ++i) wissel(I::Partnertabel, i, 2 + i);
+        // Each person's share in the partnership's profit right ("Medegerechtigd").
+        const AnsiString keuze1 = Keuze1();
+        ZetKeuze1(Keuze2());
+        ZetKeuze2(keuze1);
     }
     // The accounts are the owner's own and the capital comparison of the return is made with them: a sole
     // proprietorship, a limited partnership and a partnership's accounts of types 2, 3 and 5. A
@@ -265,6 +270,8 @@ public:
     // on the investments' overview, in percent; 0 when none is typed. Read from the annual-accounts tables
     // while they hold this enterprise's accounts, otherwise as its last recalculation found it.
     long double IngevoerdAandeel(int p) const;
+    // Filer and partner change places: the shares kept of the last recalculation go with their person.
+    void WisselIngevoerdeAandelen() { std::swap(aandelen_[0], aandelen_[1]); }
 
     bool KoppelJaarstukken();
     bool SlaJaarstukkenOp();

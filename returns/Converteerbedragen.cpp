@@ -22,6 +22,7 @@
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/Specificaties.h"
 #include "returndata/VolgendJaarData.h"
+#include "returndata/ZelStream.h"
 #include "returns/ConverteerJaarstukken.h"
 
 bool ConversiePartner = false;
@@ -471,6 +472,9 @@ void ConverteerAangifteVariabelen(int L) {
     }
     ConversieT(0, 10040).clear();
     PakBedragenUit();
+    // So are the entries the calculation keeps beside the tables, which the read filled from last year's items:
+    // the premium screen's figures and the residence factors follow what this level carried of those items.
+    if (ToeslagInvoerHooks().HaalTerug) ToeslagInvoerHooks().HaalTerug();
     // I
     ConverteerBiljetsoort();
     // J

@@ -1,8 +1,21 @@
 #include "calculation/AangeverPartner.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calculation/Lijfrente.h"
 #include "calculation/Rekentabbladen.h"
+#include "calculation/Toeslagen.h"
 #include "calculation/tests/RekenTestHulp.h"
 #include "foundation/VitUtils.h"
+#include "platform/rt/TestPaths.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Middeling.h"
@@ -10,6 +23,50 @@
 #include "returndata/Slotrecords.h"
 
 namespace {
+
+// The globals a header declares: the name of each variable of each `extern` declaration (a function pointer left
+// out), several names of one declaration each on their own.
+std::vector<std::string> Globalen(const std::filesystem::path& Header) {
+    std::ifstream In(Header);
+    std::vector<std::string> Namen;
+    std::string Regel;
+    while (std::getline(In, Regel)) {
+        if (Regel.rfind("extern ", 0) != 0 || Regel.find('(') != std::string::npos) continue;
+        std::string Decl = Regel.substr(0, Regel.find(';'));
+        // Split at the commas outside template arguments; the name is each part's last word.
+        int Diepte = 0;
+        std::string Deel;
+        const auto Neem = [&Namen](const std::string& D) {
+            const auto Woord = [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; };
+            std::size_t Eind = D.size();
+            while (Eind > 0 && !Woord(D[Eind - 1])) --Eind;
+            std::size_t Begin = Eind;
+            while (Begin > 0 && Woord(D[Begin - 1])) --Begin;
+            Namen.push_back(D.substr(Begin, Eind - Begin));
+        };
+        for (char C : Decl) {
+            if (C == '<') ++Diepte;
+            if (C == '>') --Diepte;
+            if (C == ',' && Diepte == 0) {
+                Neem(Deel);
+                Deel.clear();
+            } else {
+                Deel += C;
+            }
+        }
+        Neem(Deel);
+    }
+    return Namen;
+}
+
+// The names a record of the table stands for ("Uitstelvlag1/Uitstelvlag2": two).
+std::vector<std::string> Namen(const TPersoonsrecord& R) {
+    std::vector<std::string> Uit;
+    std::stringstream In{std::string(R.Naam)};
+    std::string Naam;
+    while (std::getline(In, Naam, '/')) Uit.push_back(Naam);
+    return Uit;
+}
 
 class AangeverPartnerTest : public RekenTest {
 protected:
@@ -89,7 +146,6 @@ TEST_F(AangeverPartnerTest, SwappingTwiceRestoresTheTables) {
     EXPECT_EQ(KaartOp(1).Kaart.Persoonsletter, "E");
     EXPECT_EQ(KaartOp(2).Kaart.Persoonsletter, "A");
     EXPECT_EQ(Middelingsjaren[2][0][7], 61);
-    EXPECT_EQ(PersoonsItem(0, 6342), T(1, 1, 139));
     WisselAangeverPartner(false);
     EXPECT_EQ(Tabel().w, waarden);
     EXPECT_EQ(Persoonsblok, blok);
@@ -263,37 +319,76 @@ TEST_F(AangeverPartnerTest, TheSharedAddressStaysWithTheFilerAndThePartnersOwnIs
     EXPECT_EQ(regel, "Kerkweg 12");
 }
 
-// The split page's "Aang -> Echt" column: 300 of the benefit of a substantial interest (6348) and 40 of the
-// dividend tax (6349) go from the filer to the partner beyond each one's own; after a swap the same amounts go
-// from the new partner to the new filer: -300 and -40 at the filer's place. Of the couple's remainder of the
-// personal deductions of 1.200 (item 399 of the couple, as the recalculation leaves it) the partner has 845
-// (6451) and the filer 1.200 - 845 = 355; after a swap the new partner, the former filer, has those 355. A
-// part typed beyond the joint amount (2.000: the partner has all 1.200, the filer nothing) comes back as
-// typed: 1.200 - 2.000 = -800, of which the new partner has nothing, and 1.200 + 800 = 2.000 again. The
-// partner's record keeps what it held.
-TEST_F(AangeverPartnerTest, TheSplitPagesPartsKeepTheirDivisionAfterASwapAndComeBackAfterTheSwapBack) {
+// The split page's parts, kept in the filer's record. A part of the own home, the personal deductions or the
+// box-3 base is the partner's share of the pair's amount, the filer has the rest: after a swap the new partner
+// is the former filer, whose share is the pair's amount less the part; a part typed above the pair's amount
+// comes back as typed. Of partners all year the pair's own home is 10.000 (item 139 of the pair in variant 1),
+// the part 3.000: the new partner's is 10.000 - 3.000 = 7.000; a part of 12.000 becomes 10.000 - 12.000 =
+// -2.000, of which the new partner has nothing (the recalculation limits a part to 0 .. the pair's amount) and
+// the new filer all, as the former partner had; 10.000 + 2.000 = 12.000 again. A couple over its one Dutch
+// period divides the gifts of that period (1.500, entity 6): 600 becomes 900. Two migrants divide their box-3
+// base of the Dutch periods (4.000, entity 6, for 6327) and of the foreign periods (2.500, entity 10, for 6328).
+// The own home of a couple over its one Dutch period, and any part of a couple that does not divide (partners
+// for part of the year who are not computed together), is read by nothing: it stays as it was.
+TEST_F(AangeverPartnerTest, ASharePartBecomesThePairsAmountLessItselfWhereTheCoupleDividesIt) {
+    enum Paar { HeelJaar, EenNLDPeriode, TweeMigranten, Apart };
+    struct Geval {
+        Paar paar;
+        int deel;
+        Int32 getypt, gewisseld;
+    };
+    const Geval gevallen[] = {
+        {HeelJaar, 6342, 3000, 7000},     {HeelJaar, 6342, 12000, -2000}, {HeelJaar, 6342, 0, 10000},
+        {HeelJaar, 6347, 400, 1100},      {EenNLDPeriode, 6347, 600, 900}, {EenNLDPeriode, 6342, 3000, 3000},
+        {TweeMigranten, 6327, 1000, 3000}, {TweeMigranten, 6328, 500, 2000}, {Apart, 6342, 3000, 3000},
+        {Apart, 6347, 400, 400},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.paar) + " " + std::to_string(g.deel) + " " + std::to_string(g.getypt));
+        PartnerStatus = g.paar == HeelJaar || g.paar == TweeMigranten ? 2 : 5;
+        const bool migranten = g.paar == EenNLDPeriode || g.paar == TweeMigranten;
+        IsMBiljet = {migranten, migranten, migranten};
+        ZelfdeNLDPeriode = g.paar == EenNLDPeriode;
+        BerekeningsVariant = g.paar == EenNLDPeriode ? std::array<Int32, 2>{2, 2} : std::array<Int32, 2>{1, 1};
+        T(1, 2, 139) = 10000;
+        T(1, 2, 392) = 1500;  // the gifts of the year: all of them are of the Dutch period
+        T(1, 6, 139) = 8000;
+        T(1, 6, 392) = 1500;
+        T(1, 2, 279) = 0;  // two migrants' box-3 base lies in their periods
+        T(1, 6, 279) = 4000;
+        T(1, 10, 279) = 2500;
+        PersoonsItem(0, g.deel) = g.getypt;
+        WisselAangeverPartner(false);
+        EXPECT_EQ(PersoonsItem(0, g.deel), g.gewisseld);
+        WisselAangeverPartner(false);
+        EXPECT_EQ(PersoonsItem(0, g.deel), g.getypt);
+    }
+}
+
+// The parts of the remainder of the personal deductions (6451), of the benefit of a substantial interest (6348)
+// and of the dividend tax (6349) are what goes from the filer to the partner beyond each one's own: 845 of his
+// remainder, 300 of his benefit, 40 of his dividend tax. After a swap the same amounts go from the new partner
+// to the new filer: -845, -300 and -40 at the filer's place, whatever either person's own amount becomes
+// meanwhile. The partner's record keeps what it held.
+TEST_F(AangeverPartnerTest, ATransferPartGoesTheOtherWayAfterASwapAndComesBackAfterTheSwapBack) {
     VulBeidePersonen();
+    PartnerStatus = 2;
     T(1, 2, 399) = 1200;
+    PersoonsItem(0, 6451) = 845;
     PersoonsItem(0, 6348) = 300;
     PersoonsItem(0, 6349) = 40;
     PersoonsItem(1, 6451) = 7;  // not a part of the split: kept where it is
-    struct Geval {
-        Int32 getypt, gewisseld;
-    };
-    for (const Geval& g : {Geval{845, 355}, Geval{2000, -800}, Geval{0, 1200}}) {
-        SCOPED_TRACE(g.getypt);
-        PersoonsItem(0, 6451) = g.getypt;
-        WisselAangeverPartner(false);
-        EXPECT_EQ(PersoonsItem(0, 6451), g.gewisseld);
-        EXPECT_EQ(PersoonsItem(0, 6348), -300);
-        EXPECT_EQ(PersoonsItem(0, 6349), -40);
-        EXPECT_EQ(PersoonsItem(1, 6451), 7);
-        WisselAangeverPartner(false);
-        EXPECT_EQ(PersoonsItem(0, 6451), g.getypt);
-        EXPECT_EQ(PersoonsItem(0, 6348), 300);
-        EXPECT_EQ(PersoonsItem(0, 6349), 40);
-        EXPECT_EQ(PersoonsItem(1, 6451), 7);
-    }
+    WisselAangeverPartner(false);
+    EXPECT_EQ(PersoonsItem(0, 6451), -845);
+    EXPECT_EQ(PersoonsItem(0, 6348), -300);
+    EXPECT_EQ(PersoonsItem(0, 6349), -40);
+    EXPECT_EQ(PersoonsItem(1, 6451), 7);
+    T(1, 2, 399) = 1500;  // a change of one person's remainder while swapped
+    WisselAangeverPartner(false);
+    EXPECT_EQ(PersoonsItem(0, 6451), 845);
+    EXPECT_EQ(PersoonsItem(0, 6348), 300);
+    EXPECT_EQ(PersoonsItem(0, 6349), 40);
+    EXPECT_EQ(PersoonsItem(1, 6451), 7);
 }
 
 // The filer's land parcel, loan from a private lender and holding of a substantial interest are his: after a
@@ -467,6 +562,137 @@ TEST_F(AangeverPartnerTest, JoinThatDoesNotFitIsRefusedBeforeAnythingChanges) {
     }
     EXPECT_EQ(PersoonsItem(0, 6100), 99);
     EXPECT_EQ(KaartVulteller, KaartAantal - 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The headers of the return's own data: its tables, person data, investments, enterprises, averaging, next-year
+// data and sending reports, and the calculation's records of the premium screen and the allowance pages.
+const char* const ReturnHeaders[] = {"returndata/AangifteTabellen.h", "returndata/Persoonsgegevens.h",
+                                     "returndata/Investeringen.h",    "returndata/Ondernemingen.h",
+                                     "returndata/Middeling.h",        "returndata/VolgendJaarData.h",
+                                     "returndata/ZelStream.h",        "calculation/Lijfrente.h",
+                                     "calculation/Toeslagen.h"};
+
+// Every global those headers declare is in the swap's table, each once, as a record of each person or one of
+// the couple; and the table names nothing else. A record added to the return without saying what the swap does
+// with it fails here.
+TEST_F(AangeverPartnerTest, EveryGlobalOfTheReturnsDataSaysWhatTheSwapDoesWithIt) {
+    std::set<std::string> Gedeclareerd;
+    for (const char* H : ReturnHeaders)
+        for (const std::string& N : Globalen(std::filesystem::path(rt::testpaths::SourceDir()) / H)) {
+            EXPECT_FALSE(N.empty()) << H;
+            Gedeclareerd.insert(N);
+        }
+    ASSERT_GT(Gedeclareerd.size(), 60u);
+    std::set<std::string> InTabel;
+    for (const TPersoonsrecord& R : Persoonsrecords()) {
+        // A record of each person has both persons' parts, of the same size; the couple's has none.
+        EXPECT_EQ(R.Bytes[0].size(), R.Bytes[1].size()) << R.Naam;
+        EXPECT_EQ(R.Teksten[0].size(), R.Teksten[1].size()) << R.Naam;
+        const bool Delen = !R.Bytes[0].empty() || !R.Teksten[0].empty();
+        EXPECT_EQ(Delen, R.Soort == TRecordSoort::Persoon) << R.Naam;
+        for (const std::string& N : Namen(R)) InTabel.insert(N);
+    }
+    for (const std::string& N : Gedeclareerd) EXPECT_TRUE(InTabel.count(N)) << N << " is not in the swap's table";
+    for (const std::string& N : InTabel)
+        EXPECT_TRUE(Gedeclareerd.count(N)) << N << " is declared in none of the headers";
+}
+
+// Each person's part of every record of each person (whatever the record: the premium screen's figures, the
+// rates of income at another rate, the residence factors, the loss tables, the study costs, the next-year and
+// averaging answers, the sending reports ...) is after a swap what the other person's part was, and a swap back
+// gives each record back byte for byte. The expectations are the records' own contents, filled here with a
+// pattern of each person.
+TEST_F(AangeverPartnerTest, EachPersonsPartOfEveryRecordGoesWithThePerson) {
+    struct TDeel {
+        std::vector<std::byte> Bytes;
+        std::vector<AnsiString> Teksten;
+    };
+    const auto Neem = [](const TPersoonsrecord& R, int P) {
+        const auto& B = R.Bytes[static_cast<std::size_t>(P)];
+        const auto& T_ = R.Teksten[static_cast<std::size_t>(P)];
+        return TDeel{{B.begin(), B.end()}, {T_.begin(), T_.end()}};
+    };
+    const auto Zet = [](const TPersoonsrecord& R, int P, const TDeel& D) {
+        std::ranges::copy(D.Bytes, R.Bytes[static_cast<std::size_t>(P)].begin());
+        std::ranges::copy(D.Teksten, R.Teksten[static_cast<std::size_t>(P)].begin());
+    };
+    std::vector<std::array<TDeel, 2>> Eerder, Gevuld;
+    for (const TPersoonsrecord& R : Persoonsrecords()) Eerder.push_back({Neem(R, 0), Neem(R, 1)});
+    // Whatever the test leaves, the records of the next test are as they were.
+    struct TTerug {
+        const std::vector<std::array<TDeel, 2>>& Eerder;
+        decltype(Zet)& Z;
+        ~TTerug() {
+            for (std::size_t I = 0; I < Eerder.size(); ++I)
+                for (int P = 0; P <= 1; ++P) Z(Persoonsrecords()[I], P, Eerder[I][static_cast<std::size_t>(P)]);
+        }
+    } Terug{Eerder, Zet};
+    int Nummer = 0;
+    for (const TPersoonsrecord& R : Persoonsrecords()) {
+        std::array<TDeel, 2> D;
+        for (int P = 0; P <= 1; ++P) {
+            TDeel& Deel = D[static_cast<std::size_t>(P)];
+            Deel = Neem(R, P);
+            for (std::size_t I = 0; I < Deel.Bytes.size(); ++I)
+                Deel.Bytes[I] = static_cast<std::byte>(Nummer * 7 + P * 101 + static_cast<int>(I) + 1);
+            for (std::size_t I = 0; I < Deel.Teksten.size(); ++I)
+                Deel.Teksten[I] = std::string(R.Naam.substr(0, 8)) + " " + std::to_string(P) + "." + std::to_string(I);
+            Zet(R, P, Deel);
+        }
+        Gevuld.push_back(D);
+        ++Nummer;
+    }
+    WisselAangeverPartner(false);
+    for (std::size_t I = 0; I < Persoonsrecords().size(); ++I) {
+        const TPersoonsrecord& R = Persoonsrecords()[I];
+        for (int P = 0; P <= 1; ++P) {
+            const TDeel Nu = Neem(R, P);
+            const TDeel& Ander = Gevuld[I][static_cast<std::size_t>(1 - P)];
+            EXPECT_TRUE(Nu.Bytes == Ander.Bytes) << R.Naam << " person " << P;
+            EXPECT_EQ(Nu.Teksten, Ander.Teksten) << R.Naam << " person " << P;
+        }
+    }
+    WisselAangeverPartner(false);
+    for (std::size_t I = 0; I < Persoonsrecords().size(); ++I) {
+        const TPersoonsrecord& R = Persoonsrecords()[I];
+        for (int P = 0; P <= 1; ++P) {
+            const TDeel Nu = Neem(R, P);
+            EXPECT_TRUE(Nu.Bytes == Gevuld[I][static_cast<std::size_t>(P)].Bytes) << R.Naam << " person " << P;
+            EXPECT_EQ(Nu.Teksten, Gevuld[I][static_cast<std::size_t>(P)].Teksten) << R.Naam << " person " << P;
+        }
+    }
+}
+
+// A couple with "0601.00" typed 30.000 for the filer and 50.000 for the partner (the premium
+// income, integer 1 of the premium record), income at another rate at 10 % and 25 %, residence factors of the
+// allowances 0,50 and 0,80 and of the Wlz 0,30 and 0,60: after a swap each stands with its person.
+TEST_F(AangeverPartnerTest, ThePremiumScreensFiguresTheOtherRatesAndTheResidenceFactorsGoWithTheirPerson) {
+    const auto Premie = LijfrentePremieRecord;
+    const auto Tarief = AndereTariefpercentages;
+    const auto Factor = Woonlandfactor;
+    const auto Wlz = Tariefpercentages;
+    LijfrentePremieRecord[0][0] = 30000;
+    LijfrentePremieRecord[1][0] = 50000;
+    AndereTariefpercentages = {{{10, 0}, {25, 0}}};
+    Woonlandfactor = {0.5L, 0.8L};
+    Tariefpercentages = {{{0.5L, 0.3L}, {0.8L, 0.6L}}};
+    WisselAangeverPartner(false);
+    EXPECT_EQ(LijfrentePremieRecord[0][0], 50000);
+    EXPECT_EQ(LijfrentePremieRecord[1][0], 30000);
+    EXPECT_EQ(AndereTariefpercentages[0][0], 25);
+    EXPECT_EQ(AndereTariefpercentages[1][0], 10);
+    EXPECT_EQ(Woonlandfactor[0], 0.8L);
+    EXPECT_EQ(Woonlandfactor[1], 0.5L);
+    EXPECT_EQ(Tariefpercentages[0][1], 0.6L);
+    EXPECT_EQ(Tariefpercentages[1][1], 0.3L);
+    LijfrentePremieRecord = Premie;
+    AndereTariefpercentages = Tarief;
+    Woonlandfactor = Factor;
+    Tariefpercentages = Wlz;
 }
 
 }  // namespace

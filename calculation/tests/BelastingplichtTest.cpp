@@ -85,6 +85,27 @@ TEST_F(BelastingplichtTest, EmigrationAndImmigrationPeriods) {
     EXPECT_EQ(MigratieTekst, "");
 }
 
+// A migrant partner who typed no date of her own moved with the filer, on his date; a partner who lived here
+// all year (the P form) has no migration date, and gets none: swapped, she would file with his.
+TEST_F(BelastingplichtTest, OnlyAMigrantPartnerWithoutADateGetsTheFilersDate) {
+    struct Geval {
+        const char* biljet;
+        const char* datum;
+    };
+    for (const Geval& g : {Geval{"m", "01082020"}, Geval{"p", ""}}) {
+        SetUp();
+        PartnerAanwezig = 2;
+        Code(0, 12010) = "m";
+        Code(1, 12010) = g.biljet;
+        IsMBiljet = {true, *g.biljet == 'm', true};
+        IsBuitenlands = IsMBiljet;
+        Code(0, 12080) = "e";
+        Tekst(0, 10155) = "01082020";
+        BepaalMigratie();
+        EXPECT_EQ(Tekst(1, 10155), g.datum) << g.biljet;
+    }
+}
+
 // A migration date of six digits, as a stored return may hold it, is read as the Persoon screen stores the
 // same six digits typed: ddmmyyyy, the year of two digits in this century (00 to 29). The periods follow from
 // the whole date: left on 1 August 2020, the Dutch period 0101-3107 and the foreign period 0108-3112. Six

@@ -29,6 +29,28 @@ TEST_F(DienstenTest, SplitFollowsTheTakenOverParts) {
     EXPECT_EQ(T(1, 0, 363), 0);
 }
 
+// The part of the remainder of the personal deductions typed on the split page (6451, taken over into item 399
+// of entity 3) goes from the filer's own remainder to the partner's, as the optimiser's part is the partner's
+// share less her own: of Jan's 1.200 and Els's 600, 300 to Els leaves Jan 900 and gives Els 900. With none
+// typed each keeps his own; a part beyond the filer's remainder moves it all (Jan 0, Els 1.800); a negative
+// part goes the other way, at most her remainder (Jan 1.800, Els 0).
+TEST_F(DienstenTest, TheRemainderPartMovesThatMuchFromTheFilersOwnRemainderToThePartners) {
+    PartnerAanwezig = 2;
+    struct Geval {
+        Int32 deel, aangever, partner;
+    };
+    for (const Geval& g : {Geval{300, 900, 900}, Geval{0, 1200, 600}, Geval{5000, 0, 1800}, Geval{-900, 1800, 0}}) {
+        SCOPED_TRACE(g.deel);
+        T(0, 0, 399) = 1200;
+        T(0, 1, 399) = 600;
+        T(1, 2, 399) = 1800;
+        T(0, 3, 399) = g.deel;
+        HerberekenNaVerdeling();
+        EXPECT_EQ(T(1, 0, 399), g.aangever);
+        EXPECT_EQ(T(1, 1, 399), g.partner);
+    }
+}
+
 TEST_F(DienstenTest, JointChoice) {
     EXPECT_FALSE(KeuzeMogelijk());
     PartnerAanwezig = 2;

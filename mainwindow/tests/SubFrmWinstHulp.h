@@ -56,17 +56,6 @@ struct WinstTest : ZelHoofdFormTest {
         vq::processMessages();
         return *S;
     }
-    // The Aangifte screen at the page of the rubric.
-    TSubFrmDoos& AangifteScherm(const char* Code) {
-        EXPECT_TRUE(Zel->ActiveerSubForm(SchermAangifte, "", 0));
-        auto* A = dynamic_cast<TSubFrmDoos*>(Zel->ZoekSubForm(SchermAangifte));
-        EXPECT_NE(A, nullptr);
-        const Int32 Pagina = A->Paginas.indexOf(Code);
-        EXPECT_GE(Pagina, 0) << Code;
-        if (A->VerlaatPagOk()) A->GaNaarPagina(Pagina);
-        vq::processMessages();
-        return *A;
-    }
     // The Investeringen screen on its overview, where the enterprise's share is typed too.
     TsubFrmInvest* InvesteringsOverzicht() {
         EXPECT_TRUE(Zel->ActiveerSubForm(SchermInvesteringen, "", 0));

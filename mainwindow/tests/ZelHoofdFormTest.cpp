@@ -4,6 +4,7 @@
 #include "calculation/RekenAllesDoor.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/Programma.h"
+#include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/VitHoofdFrame.h"
 #include "platform/qt/Tekst.h"
 #include "returndata/AangifteTabellen.h"
@@ -139,4 +140,15 @@ void ZelHoofdFormTest::VulCompletePersoon(const char* Voorletters, const char* A
 void ZelHoofdFormTest::ZetDitJaar(const std::string& Map) {
     std::filesystem::create_directories(root / Map);
     SchrijfLokaal("[ZelWin2021Classic]\r\nDir_DitJaar=" + pad(root / Map) + "\r\n");
+}
+
+TSubFrmDoos& ZelHoofdFormTest::AangifteScherm(const char* Code) {
+    EXPECT_TRUE(Zel->ActiveerSubForm(SchermAangifte, "", 0));
+    auto* A = dynamic_cast<TSubFrmDoos*>(Zel->ZoekSubForm(SchermAangifte));
+    EXPECT_NE(A, nullptr);
+    const Int32 Pagina = A->Paginas.indexOf(Code);
+    EXPECT_GE(Pagina, 0) << Code;
+    if (A->VerlaatPagOk()) A->GaNaarPagina(Pagina);
+    vq::processMessages();
+    return *A;
 }

@@ -84,6 +84,8 @@ struct ZelHoofdFormTest : HoofdFormTest {
     void StopZel() { Zel.reset(); }
     // This year's returns folder after a start: <root>/<Map> made the "Dir_DitJaar" setting.
     void ZetDitJaar(const std::string& Map);
+    // The Aangifte screen at the page of the rubric.
+    class TSubFrmDoos& AangifteScherm(const char* Code);
 
     // Handles every modal window for which the handler returns true, once per window, while the test runs.
     void BijModaal(std::function<bool(QWidget*)> Handler);

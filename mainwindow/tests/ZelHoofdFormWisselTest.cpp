@@ -7,20 +7,28 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "calculation/Lijfrente.h"
+#include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekenstaat.h"
+#include "calculation/Toeslagen.h"
 #include "calculation/tests/HerberekenBeeld.h"
 #include "calculation/tests/Proefregister.h"
+#include "calculation/tests/WisselCijfers.h"
 // The headers of the builders bring them into the register.
 #include "calculation/tests/MigratieAangiften.h"
 #include "calculation/tests/Proefaangiften.h"
 #include "documents/tests/AangifteFixtures.h"
+#include "foundation/Getallen.h"
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
+#include "framework/VitLabel.h"
 #include "mainwindow/PersoonGegevens.h"
+#include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmPersoon.h"
 #include "mainwindow/SubfrmAanslagen.h"
 #include "mainwindow/ZelHoofdFormActies.h"
@@ -29,6 +37,7 @@
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Files.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
 #include "returndata/Middeling.h"
@@ -242,6 +251,14 @@ struct WisselTest : ZelHoofdFormTest {
         return rt::trim(G.GetCel(Kolom, Rij + G.FixedRows()));
     }
     static std::string Tekst(const QLabel* L) { return L ? vq::ansi(L->text()) : "(no label)"; }
+    static std::string Tekst(const TNewLabel* L) { return L ? vq::ansi(L->text()) : "(no label)"; }
+    // The Aangifte screen at the page of the rubric, for the person.
+    TSubFrmDoos& Rubriek(const char* Code, Int32 Persoon) {
+        TSubFrmDoos& S = AangifteScherm(Code);
+        S.WisselNaarPersoon(Persoon);
+        vq::processMessages();
+        return S;
+    }
     static void Klik(QWidget* W) {
         QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(5, W->height() / 2));
         vq::processMessages();
@@ -269,9 +286,10 @@ TEST_F(WisselTest, ACoupleSwappedOnceKeepsLastYearsSituationAtTheFilersPlace) {
 }
 
 // Jan's remainder of personal deductions of last year, 1.200, is the couple's to divide: 845 typed on the split
-// page ("Aang -> Echt") is Els's part, so Jan keeps 1.200 - 845 = 355 and Els has 845. Swapped once, Els is the
-// filer and the division stays: the page shows the new partner's part, Jan's 355, and the two keep what they
-// had. Swapped back, the page shows 845 again and the return is the one started from, also reopened.
+// page ("Aang -> Echt") goes from Jan's remainder to Els, so Jan keeps 1.200 - 845 = 355 and Els has 845. Swapped
+// once, Els is the filer and the division stays: the same 845 goes from the new partner, Jan, to the new filer,
+// and the page says so, "Echt -> Aang" over 845 (no minus for a transfer the other way). Swapped back, the page
+// shows "Aang -> Echt" over 845 again and the return is the one started from, also reopened.
 TEST_F(WisselTest, ARemainderOf845OnTheSplitPageKeepsItsDivisionAfterOneSwapAndComesBackAfterTwo) {
     TZelHoofdForm& H = OpenGeconverteerdEchtpaar();
     ASSERT_EQ(PersoonsItem(0, 6201), 1200);
@@ -288,18 +306,225 @@ TEST_F(WisselTest, ARemainderOf845OnTheSplitPageKeepsItsDivisionAfterOneSwapAndC
 
     Wissel(H);
     EXPECT_EQ(PersoonsTekst(0, 10021), "Smit");
-    EXPECT_EQ(PersoonsItem(0, 6451), 355);
+    EXPECT_EQ(PersoonsItem(0, 6451), -845);
     EXPECT_EQ((*Waardetabel)(1, 0, 399), 845);
     EXPECT_EQ((*Waardetabel)(1, 1, 399), 355);
-    EXPECT_EQ(Cel(*Aanslagen(0).kgVerdBox2, 0, 0), "355");
+    TsubfrmAanslagen& Na = Aanslagen(0);
+    EXPECT_EQ(Cel(*Na.kgVerdBox2, 0, 0), "845");
+    EXPECT_EQ(Tekst(Na.LAangToEcht), "Echt -> Aang");
 
     Wissel(H);
     EXPECT_EQ(PersoonsTekst(0, 10021), "Jansen");
-    EXPECT_EQ(Cel(*Aanslagen(0).kgVerdBox2, 0, 0), "845");
+    TsubfrmAanslagen& Terug = Aanslagen(0);
+    EXPECT_EQ(Cel(*Terug.kgVerdBox2, 0, 0), "845");
+    EXPECT_EQ(Tekst(Terug.LAangToEcht), "Aang -> Echt");
     Vergelijk(Begin, Beeld(), "swapped twice");
     ASSERT_TRUE(H.SluitBestand());
     ASSERT_TRUE(H.OpenBestand(pad(root / "IB2020" / "Jansen") + ".A21a"));
     Vergelijk(Begin, Beeld(), "swapped twice, saved and reopened");
+}
+
+// The split page limits a partner's part typed outside 0 .. the pair's amount when it is typed, and says so: the
+// couple's gifts deductible are Jan's periodic gift of 1.200 (Els's ordinary 400 stays under the threshold of 1 % of
+// their joint income, 70.000 x 1 % = 700), so 5.000 typed for Els becomes 1.200 ("Het deel wordt 1.200."). Of their
+// alimony of 3.000 (Els's), 1.000 typed for her is kept. Swapped once, the page reads the same division from the
+// other side, without a message: Jan, now the partner, has 1.200 - 1.200 = 0 of the gifts and 3.000 - 1.000 =
+// 2.000 of the alimony; swapped back, 1.200 and 1.000 again.
+TEST_F(WisselTest, APartAboveThePairsAmountIsLimitedWhenTypedAndEachPartReadsTheSameDivisionAfterASwap) {
+    ASSERT_EQ(Proefbestanden().Fout(), "");
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = StartZelActief();
+    // A copy of the register's return in the test's own folder: the register's files serve the other tests.
+    const fs::path Bestand = root / "IB2020" / "Giften.A21a";
+    fs::copy_file(std::string(Proefbestanden().Bestand("BouwIngezetenEchtpaarMetGiftenEnAlimentatie")), Bestand,
+                  fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(H.OpenBestand(pad(Bestand)));
+    vq::processMessages();
+    ASSERT_EQ(PartnerschapStatus, 2);
+    ASSERT_EQ((*Waardetabel)(1, 2, 392), 1200);
+    ASSERT_EQ((*Waardetabel)(1, 2, 397), 3000);
+    TsubfrmAanslagen* S = &Aanslagen(0);
+    const int Vooraf = Aantal("ligt niet tussen 0 en het bedrag samen");
+    TypOver(*S->kgVerdPGA, 4, 4, "5000");
+    EXPECT_EQ(Aantal("Het deel naar de partner (5.000) ligt niet tussen 0 en het bedrag samen (1.200).\r\nHet deel "
+                     "wordt 1.200."),
+              1);
+    EXPECT_EQ(PersoonsItem(0, 6347), 1200);
+    TypOver(*S->kgVerdPGA, 4, 0, "1000");
+    EXPECT_EQ(PersoonsItem(0, 6343), 1000);
+    EXPECT_EQ(Aantal("ligt niet tussen 0 en het bedrag samen"), Vooraf + 1);
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    EXPECT_EQ((*Waardetabel)(1, 0, 392), 0);
+    EXPECT_EQ((*Waardetabel)(1, 1, 392), 1200);
+    EXPECT_EQ((*Waardetabel)(1, 0, 397), 2000);
+    EXPECT_EQ((*Waardetabel)(1, 1, 397), 1000);
+    const TAangifteBeeld Begin = Beeld();
+
+    Wissel(H);
+    S = &Aanslagen(0);
+    EXPECT_EQ(Cel(*S->kgVerdPGA, 4, 4), "");  // 0, which the cell leaves empty
+    EXPECT_EQ(Cel(*S->kgVerdPGA, 2, 4), "1.200");
+    EXPECT_EQ(Cel(*S->kgVerdPGA, 4, 0), "2.000");
+    EXPECT_EQ(Cel(*S->kgVerdPGA, 2, 0), "1.000");
+    EXPECT_EQ(Aantal("ligt niet tussen 0 en het bedrag samen"), Vooraf + 1);
+
+    Wissel(H);
+    S = &Aanslagen(0);
+    EXPECT_EQ(Cel(*S->kgVerdPGA, 4, 4), "1.200");
+    EXPECT_EQ(Cel(*S->kgVerdPGA, 4, 0), "1.000");
+    EXPECT_EQ(Aantal("ligt niet tussen 0 en het bedrag samen"), Vooraf + 1);
+    Vergelijk(Begin, Beeld(), "swapped twice");
+    ASSERT_TRUE(H.SluitBestand());
+}
+
+// "0601.00" typed 30.000 for Jan and 50.000 for Els (the premium income on the premium screen of the annual room),
+// income at another rate at 10 % and 25 %, residence factors of the allowances 0,50 and 0,80 and of the Wlz 0,30
+// and 0,60: swapped once through the menu, each figure stays with its person, in the return the swap saved and
+// opened again. The annual room of 2020 is 13,3 % of the premium base, the income less the state-pension
+// threshold of 12.472: Jan's (30.000 - 12.472) x 13,3 % = 2.331,22, Els's (50.000 - 12.472) x 13,3 % = 4.991,22,
+// each rounded up to a whole euro: 2.332 and 4.992.
+TEST_F(WisselTest, ThePremiumScreensFiguresTheOtherRatesAndTheResidenceFactorsStayWithTheirPersonAfterASwap) {
+    TZelHoofdForm& H = OpenGeconverteerdEchtpaar();
+    struct TPersoon {
+        const char* Naam;
+        const char* Inkomen;
+        Int32 Ruimte;
+        long double Tarief, Factor, Wlz;
+    };
+    const TPersoon Personen[2] = {{"Jansen", "30000", 2332, 10, 0.5L, 0.3L}, {"Smit", "50000", 4992, 25, 0.8L, 0.6L}};
+    for (int P = 0; P <= 1; ++P) {
+        TSubFrmDoos& S = Rubriek("0601.00", P);
+        auto* G = S.RubriekPagina("0601.00")->findChild<TKolomGrid*>("kgPremieInkomen");
+        ASSERT_NE(G, nullptr);
+        TypOver(*G, 0, 0, Personen[P].Inkomen);
+        // What the deduction page, the allowance page and the return file keep of each person.
+        const auto Q = static_cast<std::size_t>(P);
+        AndereTariefpercentages[Q] = {Personen[P].Tarief, 0};
+        Woonlandfactor[Q] = Personen[P].Factor;
+        Tariefpercentages[Q][1] = Personen[P].Wlz;
+    }
+    ASSERT_EQ(LijfrentePremieRecord[0][0], 30000);
+    ASSERT_EQ(LijfrentePremieRecord[1][0], 50000);
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    for (int P = 0; P <= 1; ++P) ASSERT_EQ(PersoonsItem(P, 6381), Personen[P].Ruimte) << P;
+
+    Wissel(H);
+    const auto Controleer = [&](const char* Wanneer) {
+        for (int Nu = 0; Nu <= 1; ++Nu) {
+            const TPersoon& Wie = Personen[1 - Nu];
+            const auto Q = static_cast<std::size_t>(Nu);
+            SCOPED_TRACE(std::string(Wanneer) + " " + Wie.Naam);
+            EXPECT_EQ(PersoonsTekst(Nu, 10021), Wie.Naam);
+            EXPECT_EQ(LijfrentePremieRecord[Q][0], StrNaarIntOfNul(Wie.Inkomen));
+            EXPECT_EQ(PersoonsItem(Nu, 6144), StrNaarIntOfNul(Wie.Inkomen));
+            EXPECT_EQ(PersoonsItem(Nu, 6381), Wie.Ruimte);
+            EXPECT_EQ(AndereTariefpercentages[Q][0], Wie.Tarief);
+            EXPECT_EQ(Woonlandfactor[Q], Wie.Factor);
+            EXPECT_EQ(Tariefpercentages[Q][1], Wie.Wlz);
+        }
+    };
+    Controleer("swapped");
+    ASSERT_TRUE(H.SluitBestand());
+    ASSERT_TRUE(H.OpenBestand(pad(root / "IB2020" / "Jansen") + ".A21a"));
+    vq::processMessages();
+    Controleer("swapped, reopened");
+}
+
+// Two couples of the register swapped through the menu, as the office has them: Jan and Els who both left on
+// 1 August and are computed together over their one Dutch period, with 1.000 of Els's alimony of 3.000 typed on
+// the split page as her part ("Alimentatie e.d."), so Jan deducts 2.000; and Jan and Els who both qualify, Jan
+// gone on 1 August and Els on 30 September, with all savings, 100.000, on Jan's account. Swapped once, each
+// person has every figure the other had (within 1 euro), and the split page's columns of the filer and the partner
+// change places, the division as the user made it: Els, now the filer, has her 1.000 and Jan, now the partner,
+// 2.000. Swapped back the return file is byte for byte the one saved before, and reopened it is the same return.
+TEST_F(WisselTest, ACoupleOverOneDutchPeriodWithATypedDivisionAndACoupleOfTwoDatesKeepEachFigureWithItsPerson) {
+    ASSERT_EQ(Proefbestanden().Fout(), "");
+    struct TGeval {
+        const char* Bouwer;
+        bool TweeDatums;
+        const char* Alimentatie;  // typed as the partner's part, or nothing
+    };
+    const TGeval Gevallen[] = {{"BouwEchtpaarBeideGeemigreerdMetGiftenEnAlimentatie", false, "1000"},
+                               {"BouwKwalificerendEchtpaarBeideGeemigreerd", true, nullptr}};
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = StartZelActief();
+    for (const TGeval& G : Gevallen) {
+        SCOPED_TRACE(G.Bouwer);
+        const fs::path Bestand = root / "IB2020" / (std::string(G.Bouwer) + ".A21a");
+        fs::copy_file(std::string(Proefbestanden().Bestand(G.Bouwer)), Bestand, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(H.OpenBestand(pad(Bestand)));
+        vq::processMessages();
+        if (G.TweeDatums) {
+            PersoonsTekst(1, 10155) = "30092020";
+            proefaangiften::ProefKaart("3010.00", "A", {{2, 100000}}, "Spaarrekening");
+        }
+        if (G.Alimentatie) TypOver(*Aanslagen(0).kgVerdPGA, 4, 0, G.Alimentatie);
+        // The split page's columns of the filer and the partner, as the assessment screen shows them (its own
+        // recalculation works out the allowances), saved.
+        const auto Kolommen = [this] {
+            std::vector<std::array<Int32, 2>> K;
+            const auto Getal = [](const TKolomGrid& G, Int32 Kolom, Int32 R) {
+                std::string Tekst = Cel(G, Kolom, R);
+                std::erase(Tekst, '.');
+                return StrNaarIntOfNul(Tekst);
+            };
+            TsubfrmAanslagen& S = Aanslagen(0);
+            for (const TKolomGrid* G : {S.kgVerdBox1, S.kgVerdPGA})
+                for (Int32 R = 0; R < G->RowCount() - G->FixedRows(); ++R) K.push_back({Getal(*G, 2, R), Getal(*G, 4, R)});
+            return K;
+        };
+        const std::vector<std::array<Int32, 2>> Kolom = Kolommen();
+        Gewijzigd = true;
+        ASSERT_TRUE(H.Opslaan());
+        if (G.TweeDatums) {
+            ASSERT_EQ(BerekeningsVariant[0], 1);
+            ASSERT_NE(T(1, 6, 279), 0);
+            ASSERT_NE(T(0, 4, 204), T(0, 5, 204));  // each one's Dutch months
+        } else {
+            ASSERT_TRUE(PaarOverNLDPeriode());
+            ASSERT_EQ(PersoonsItem(0, 6343), 1000);
+            ASSERT_EQ((*Waardetabel)(2, 4, 397), 2000);
+            ASSERT_EQ((*Waardetabel)(2, 5, 397), 1000);
+        }
+        const std::array<wisselcijfers::TCijfers, 2> Voor{wisselcijfers::Persoonscijfers(0),
+                                                          wisselcijfers::Persoonscijfers(1)};
+        const wisselcijfers::TCijfers Paar = wisselcijfers::Paarcijfers();
+        const TAangifteBeeld Begin = Beeld();
+        const auto Inhoud = rt::files::readFile(Bestand.string());
+        ASSERT_TRUE(Inhoud.has_value());
+
+        Wissel(H);
+        for (int P = 0; P <= 1; ++P)
+            for (const std::string& V : wisselcijfers::Verschillen(Voor[static_cast<std::size_t>(P)],
+                                                                   wisselcijfers::Persoonscijfers(1 - P)))
+                ADD_FAILURE() << "person " << P << " before, " << 1 - P << " after the swap: " << V;
+        for (const std::string& V : wisselcijfers::Verschillen(Paar, wisselcijfers::Paarcijfers()))
+            ADD_FAILURE() << "the couple: " << V;
+        const std::vector<std::array<Int32, 2>> Gewisseld = Kolommen();
+        ASSERT_EQ(Gewisseld.size(), Kolom.size());
+        for (std::size_t I = 0; I < Kolom.size(); ++I) {
+            EXPECT_EQ(Gewisseld[I][0], Kolom[I][1]) << "row " << I;
+            EXPECT_EQ(Gewisseld[I][1], Kolom[I][0]) << "row " << I;
+        }
+        if (G.Alimentatie) {
+            EXPECT_EQ(Gewisseld[1][0], 1000);
+        }
+
+        // Swapped back, looked at and saved: the file saved before, byte for byte.
+        Wissel(H);
+        EXPECT_EQ(Kolommen(), Kolom);
+        Gewijzigd = true;
+        ASSERT_TRUE(H.Opslaan());
+        EXPECT_TRUE(rt::files::readFile(Bestand.string()) == Inhoud) << "swapped twice, the file is not the one saved before";
+        Vergelijk(Begin, Beeld(), "swapped twice");
+        ASSERT_TRUE(H.SluitBestand());
+        ASSERT_TRUE(H.OpenBestand(pad(Bestand)));
+        vq::processMessages();
+        Vergelijk(Begin, Beeld(), "swapped twice, reopened");
+        ASSERT_TRUE(H.SluitBestand());
+    }
 }
 
 // Els shares Jan's address: the box ticked on the partner page shows his, and her own stays in her record

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "calculation/AbRegel.h"
+#include "calculation/Lijfrente.h"
+#include "calculation/Rekenstaat.h"
+#include "calculation/Toeslagen.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/Bytes.h"
 #include "returndata/AangifteHooks.h"
@@ -14,6 +17,7 @@
 #include "returndata/CodeTabel.h"
 #include "returndata/Investeringen.h"
 #include "returndata/JaarstukHooks.h"
+#include "returndata/RekenToestand.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/VolgendJaarData.h"
@@ -233,6 +237,49 @@ TEST_F(ConversieTest, LevelsDecideWhatIsCarried) {
         EXPECT_EQ(AlgemeneCode(11018), g.L == 0 ? "" : "j");
         EXPECT_TRUE(ConversiePartner);
         EXPECT_EQ(PartnerAanwezig, 2);
+    }
+}
+
+// The premium screen of the annual room ("0601.00") and the residence factor of the allowances are entries the
+// calculation keeps beside the tables, in the items the file stores them in: last year's premium income 25.000
+// (6144), pension accrual 300 (6378), reserve increase 400 (6142) and factor 0,75 (6024 as 7.500). Level 1
+// clears 6001-6025 and 6100-6169 but not 6378, level 2 carries them all: the screens show what the level
+// carried of the items, also in the converted return saved and opened again.
+TEST_F(ConversieTest, ThePremiumScreenAndTheResidenceFactorShowWhatTheLevelCarries) {
+    // The calculation's entries beside the tables, registered as the program registers them.
+    RegistreerRekenstaat();
+    struct TTerug {
+        ~TTerug() {
+            ToeslagInvoerHooks() = {};
+            RegistreerRekenHooks(nullptr);
+            RegistreerRekenToestandHooks(nullptr);
+            LijfrentePremieRecord = {};
+            Woonlandfactor = {1.0L, 1.0L};
+        }
+    } terug;
+    struct Geval {
+        int L;
+        Int32 inkomen, aangroei, dotatie;
+        long double factor;
+    };
+    for (const Geval& g : {Geval{1, 0, 300, 0, 1.0L}, Geval{2, 25000, 300, 400, 0.75L}}) {
+        SCOPED_TRACE(g.L);
+        vj::TAangifte a = Voorbeeld();
+        a.P(0, 6144) = 25000;
+        a.P(0, 6378) = 300;
+        a.P(0, 6142) = 400;
+        a.P(0, 6024) = 7500;
+        LeesVorigJaar(a);
+        ASSERT_EQ(LijfrentePremieRecord[0][0], 25000);
+        ASSERT_EQ(Woonlandfactor[0], 0.75L);
+        Converteer(g.L);
+        for (int keer = 1; keer <= 2; ++keer) {
+            EXPECT_EQ(LijfrentePremieRecord[0][0], g.inkomen) << keer;
+            EXPECT_EQ(LijfrentePremieRecord[0][1], g.aangroei) << keer;
+            EXPECT_EQ(LijfrentePremieRecord[0][2], g.dotatie) << keer;
+            EXPECT_EQ(Woonlandfactor[0], g.factor) << keer;
+            SlaOpEnLeesTerug();
+        }
     }
 }
 

@@ -1,0 +1,102 @@
+#pragma once
+// Each person's figures and the couple's, as a swap of filer and partner must leave them: what person p had
+// before a swap is what person 1 - p has after it, within 1 euro.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calculation/Rekenstaat.h"
+#include "platform/rt/Checked.h"
+#include "returndata/AangifteTabellen.h"
+
+namespace wisselcijfers {
+
+using TCijfers = std::map<std::string, long double>;
+
+// The person items that are not the person's own figures: the split page's parts (the pair's, kept in the
+// filer's record); what the couple has once in one person's record (the capital comparison's joint lines, the
+// allowances' household figures, the co-residents, the child budget received, the weeks of possible tax
+// interest, the time spent); and what the rules give the filer's place whoever files: the youngest child's age
+// (the child is the household's and stays at the filer's place), the enterprises' totals (the filer's line holds
+// the couple's) and the allowances' applicant's income and assets (the filer applies for the household).
+inline bool IsGeenPersoonsitem(int i) {
+    static const std::set<int> Items = {
+        6327, 6328, 6342, 6343, 6344, 6345, 6346, 6347, 6348, 6349, 6451,             // the split page
+        6124, 6163, 6179, 6180, 6364, 6473, 6613, 6614, 6617, 6622, 6624, 6628, 6629,  // the couple's
+        6630, 6631, 6632, 6633, 6656, 6657, 6699,                                      //
+        6020, 6091,                                                                    // the youngest child
+        6161, 6162, 6164, 6174, 6178,                                                  // the enterprises
+        6618, 6132, 6626};                                                             // the allowances
+    return Items.count(i) != 0;
+}
+
+// The box-3 base before the tax-free capital and what that capital takes of it (items 270 and 275): with no
+// base left to divide the filer's share is 1 (FactorItem279), so the couple's amount is shown at the filer's.
+// They are compared as the pair's sum.
+inline bool IsFilersDeel(int v, int i) { return v == 1 && (i == 270 || i == 275); }
+
+// The variants that count for person p: the entered figures (0) and the variant the person is computed in.
+inline std::vector<int> Varianten(int p) {
+    const int gekozen = BerekeningsVariant[static_cast<std::size_t>(p)];
+    if (gekozen == 0) return {0};
+    return {0, gekozen};
+}
+
+// Each figure of person p: the value-table items of the person's entities of the year, the Dutch period and the
+// foreign period, the person's items, the card totals of the person's columns, the credits.
+inline TCijfers Persoonscijfers(int p) {
+    TCijfers c;
+    for (int v : Varianten(p)) {
+        for (int k : {0, 4, 8})
+            for (int i = 1; i <= AantalWaardeItems; ++i)
+                if (const Int32 x = T(v, p + k, i); x != 0 && !(k == 0 && IsFilersDeel(v, i)))
+                    c["value " + std::to_string(v) + "/+" + std::to_string(k) + "/" + std::to_string(i)] = x;
+        const THeffingskortingRecord& kortingen =
+            Kortingstabel[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)];
+        for (std::size_t r = 0; r < kortingen.size(); ++r)
+            for (std::size_t k = 0; k < kortingen[r].size(); ++k)
+                if (const long double x = kortingen[r][k]; x != 0)
+                    c["credit " + std::to_string(v) + "/" + std::to_string(r) + "/" + std::to_string(k)] = x;
+    }
+    for (int i = 6001; i <= 6800; ++i)
+        if (const Int32 x = PersoonsItem(p, i); x != 0 && !IsGeenPersoonsitem(i)) c["person " + std::to_string(i)] = x;
+    for (int k = 0; k < 3; ++k)
+        for (int i = 1001; i <= 1800; ++i)
+            if (const Int32 x = TotaalItem(2 * k + p, i); x != 0)
+                c["card total " + std::to_string(k) + "/" + std::to_string(i)] = x;
+    return c;
+}
+
+// The couple's figures: the pair's entities of the variants the persons are computed in, and the items shown at
+// the filer's as the pair's sum.
+inline TCijfers Paarcijfers() {
+    TCijfers c;
+    std::set<int> varianten{0, BerekeningsVariant[0], BerekeningsVariant[1]};
+    for (int v : varianten)
+        for (int e : {2, 6, 10})
+            for (int i = 1; i <= AantalWaardeItems; ++i)
+                if (const Int32 x = T(v, e, i); x != 0)
+                    c["pair " + std::to_string(v) + "/" + std::to_string(e) + "/" + std::to_string(i)] = x;
+    for (int i : {270, 275})
+        if (const Int32 x = rt::checked::add(T(1, 0, i), T(1, 1, i)); x != 0)
+            c["pair 1/0+1/" + std::to_string(i)] = x;
+    return c;
+}
+
+// Each figure that differs by more than 1 euro, named.
+inline std::vector<std::string> Verschillen(const TCijfers& a, const TCijfers& b) {
+    std::vector<std::string> uit;
+    std::set<std::string> sleutels;
+    for (const auto& [k, x] : a) sleutels.insert(k);
+    for (const auto& [k, x] : b) sleutels.insert(k);
+    for (const std::string& k : sleutels) {
+        const long double x = a.count(k) ? a.at(k) : 0, y = b.count(k) ? b.at(k) : 0;
+        if (x - y > 1 || y - x > 1)
+            uit.push_back(k + ": " + std::to_string(static_cast<long long>(x)) + " then " +
+                          std::to_string(static_cast<long long>(y)));
+    }
+    return uit;
+}
+
+}  // namespace wisselcijfers

@@ -1,0 +1,326 @@
+// "Verwissel aangever - partner" changes no figure of either person: over every couple of the builders' register
+// and over couples drawn at random of every kind (residents, non-residents on the C form, migrants on the M form
+// with one migration date or two, a couple computed over its one Dutch period, a migrant beside a resident, with
+// parts typed on the split page within the pair's amounts or above them), one swap gives each person the figures
+// the other had (box 1, 2 and 3, the deductions, the credits, the tax, the person's items and card totals, each
+// person's message), within 1 euro, and a swap back gives the return file started from, byte for byte. The swap
+// recalculates the return, as the menu's does. The returns' builders live in the folders below this one; this is
+// the lowest whose tests see all of them.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calculation/AangeverPartner.h"
+#include "calculation/Herberekening.h"
+#include "calculation/Lijfrente.h"
+#include "calculation/Namenkaart.h"
+#include "calculation/RekenAllesDoor.h"
+#include "calculation/Toeslagen.h"
+#include "calculation/Verdeling.h"
+#include "calculation/tests/Proefregister.h"
+#include "calculation/tests/WisselCijfers.h"
+#include "platform/rt/Exceptions.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
+#include "returndata/ZelStream.h"
+#include "sending/qt/tests/ProefaangifteOmgeving.h"
+#include "xbrl/Xbrl_Zel.h"
+
+namespace {
+
+using proefregister::TProefaangifte;
+using wisselcijfers::Paarcijfers;
+using wisselcijfers::Persoonscijfers;
+using wisselcijfers::TCijfers;
+using wisselcijfers::Verschillen;
+
+// The person's message, or what stopped it. The household's youngest child stays at the filer's place (the swap
+// leaves it there, Persoon screen), so the filer's message names its birth date whoever files: that fact is
+// left out.
+std::string Bericht(int p) {
+    TXbrl_Zel b;
+    std::vector<TXbrlMelding> meldingen;
+    try {
+        if (!MaakXbrlAangifte(b, static_cast<std::uint8_t>(p), &meldingen)) return "(not built)";
+    } catch (const rt::Exception& e) {
+        return std::string("(error) ") + e.what();
+    }
+    std::string tekst = b.Tekst;
+    for (std::size_t i; (i = tekst.find("<bd-i:YoungestChildDateOfBirth")) != std::string::npos;)
+        tekst.erase(i, tekst.find('\n', i) + 1 - i);
+    return tekst;
+}
+
+// Two messages are the same but for amounts that differ by at most 1 euro: the first place where they differ
+// otherwise, or empty.
+std::string BerichtVerschil(const std::string& a, const std::string& b) {
+    std::size_t i = 0, j = 0;
+    const auto getal = [](const std::string& s, std::size_t& k, long long& x) {
+        const std::size_t begin = k;
+        bool min = k < s.size() && s[k] == '-';
+        if (min) ++k;
+        if (k >= s.size() || !std::isdigit(static_cast<unsigned char>(s[k]))) {
+            k = begin;
+            return false;
+        }
+        x = 0;
+        while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) x = x * 10 + (s[k++] - '0');
+        if (min) x = -x;
+        return true;
+    };
+    while (i < a.size() && j < b.size()) {
+        // A fact's value follows its tag's '>'.
+        if (a[i] == b[j] && a[i] != '>') {
+            ++i, ++j;
+            continue;
+        }
+        if (a[i] == '>' && b[j] == '>') {
+            ++i, ++j;
+            long long x = 0, y = 0;
+            std::size_t i2 = i, j2 = j;
+            if (getal(a, i2, x) && getal(b, j2, y) && i2 < a.size() && j2 < b.size() && a[i2] == '<' && b[j2] == '<' &&
+                x - y <= 1 && y - x <= 1) {
+                i = i2, j = j2;
+            }
+            continue;
+        }
+        break;
+    }
+    if (i == a.size() && j == b.size()) return "";
+    const std::size_t v = i > 200 ? i - 200 : 0, w = j > 200 ? j - 200 : 0;
+    return "at " + std::to_string(i) + ": ..." + a.substr(v, 300) + "\n  then ..." + b.substr(w, 300);
+}
+
+// The return file the program saves.
+std::string Bestand() {
+    TZelStream z;
+    EXPECT_TRUE(z.SchrijfStream());
+    return std::string(reinterpret_cast<const char*>(z.data()), static_cast<std::size_t>(z.size()));
+}
+
+// One swap through the calculation, as the menu's, and a swap back: the figures and messages, then the file.
+void ControleerWissel(const std::string& Naam) {
+    SCOPED_TRACE(Naam);
+    HerberekenNaPersoonswissel = RekenAllesDoor;
+    // The return as the menu's swap finds it, once saved, its messages made and recalculated: the save packs the
+    // real-valued tables into their items, and a message reads each enterprise's annual accounts again into its
+    // record (a builder's figures typed into the record alone do not survive that). Then it is saved again.
+    Bestand();
+    Bericht(0);
+    Bericht(1);
+    RekenAllesDoor();
+    const std::string bestand = Bestand();
+    const std::array<TCijfers, 2> voor{Persoonscijfers(0), Persoonscijfers(1)};
+    const TCijfers paar = Paarcijfers();
+    const std::array<std::string, 2> berichten{Bericht(0), Bericht(1)};
+    WisselAangeverPartner(true);
+    for (int p = 0; p <= 1; ++p) {
+        for (const std::string& v : Verschillen(voor[static_cast<std::size_t>(p)], Persoonscijfers(1 - p)))
+            ADD_FAILURE() << Naam << ": person " << p << " before, " << 1 - p << " after the swap: " << v;
+        const std::string m = BerichtVerschil(berichten[static_cast<std::size_t>(p)], Bericht(1 - p));
+        EXPECT_EQ(m, "") << Naam << ": the message of person " << p << " before, " << 1 - p << " after the swap";
+    }
+    for (const std::string& v : Verschillen(paar, Paarcijfers())) ADD_FAILURE() << Naam << ": the couple: " << v;
+    WisselAangeverPartner(true);
+    EXPECT_TRUE(Bestand() == bestand) << Naam << ": swapped twice, the file is not the one started from";
+}
+
+// A couple the menu swaps: a fiscal partner and the person data complete.
+bool IsPaar() { return FiscaalPartnerschap != 0 && PersoonsgegevensCompleet; }
+
+class ProefaangifteWisselTest : public TProefaangifteOmgeving,
+                                public ::testing::WithParamInterface<TProefaangifte> {};
+
+TEST_P(ProefaangifteWisselTest, OneSwapGivesEachPersonTheOthersFiguresAndTwoGiveTheFileBack) {
+    const TProefaangifte& Proef = GetParam();
+    Proef.Bouw(*this);
+    if (!Proef.Herberekend) RekenAllesDoor();
+    if (!IsPaar()) GTEST_SKIP() << "no couple";
+    ControleerWissel(Proef.Naam);
+}
+
+INSTANTIATE_TEST_SUITE_P(Proefaangiften, ProefaangifteWisselTest, ::testing::ValuesIn(proefregister::Proefaangiften()),
+                         [](const ::testing::TestParamInfo<TProefaangifte>& Info) { return Info.param.Naam; });
+
+// ---- couples drawn at random
+
+enum class TSoort { Ingezetenen, C, MigrantenEenDatum, MigrantenTweeDatums, MigrantEnIngezetene, IngezeteneEnMigrant };
+
+struct TKans {
+    std::mt19937 g;
+    Int32 Tussen(Int32 a, Int32 b) { return std::uniform_int_distribution<Int32>(a, b)(g); }
+    bool Procent(int p) { return Tussen(1, 100) <= p; }
+};
+
+// The person letter of person p's cards of the year (A, E), the Dutch period (C, G), the foreign period (B, F).
+const char* Letter(int p, char periode) {
+    static const char* const L[2][3] = {{"A", "C", "B"}, {"E", "G", "F"}};
+    return L[p][periode == 'J' ? 0 : periode == 'N' ? 1 : 2];
+}
+
+// A couple married all year of the kind given, with wages, gifts, care costs, alimony, savings, a substantial
+// interest, a remainder of last year's personal deductions and an own home at random, entered as the program
+// enters them (person fields, cards, the premium screen's figures, the allowance page's residence factors, the
+// income at another rate of a person who may qualify); then the split page's parts typed within the pair's
+// amounts the recalculation shows, or above them. Recalculated after each entry.
+void BouwWillekeurigPaar(TKans& r, TSoort s) {
+    proefaangiften::NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = "1";
+    std::array<const char*, 2> soort{"p", "p"};
+    if (s == TSoort::C) soort = {"c", "c"};
+    if (s == TSoort::MigrantenEenDatum || s == TSoort::MigrantenTweeDatums) soort = {"m", "m"};
+    if (s == TSoort::MigrantEnIngezetene) soort = {"m", "p"};
+    if (s == TSoort::IngezeteneEnMigrant) soort = {"p", "m"};
+    const std::array<int, 2> maand{r.Tussen(2, 12), r.Tussen(2, 12)};
+    // A couple abroad lives in one country: the treaty rules read the filer's (item 691 of the filer).
+    const char* land = r.Procent(50) ? "BEL" : "DEU";
+    for (int p = 0; p <= 1; ++p) {
+        proefaangiften::VulBuitenlandsePersoon(p, soort[static_cast<std::size_t>(p)], p == 0 ? "Jansen" : "de Vries");
+        char geboren[9];
+        std::snprintf(geboren, sizeof geboren, "%02d%02d%04d", r.Tussen(1, 28), r.Tussen(1, 12), r.Tussen(1950, 1996));
+        PersoonsTekst(p, 10027) = geboren;
+        if (soort[static_cast<std::size_t>(p)][0] == 'c') {
+            PersoonsTekst(p, 10151) = land;
+            PersoonsTekst(p, 10159) = "0101-3112";
+            if (r.Procent(50)) PersoonsCode(p, 12077) = "j";
+        }
+        // Migrants of one date: the partner's is left empty, the recalculation gives her the filer's.
+        if (soort[static_cast<std::size_t>(p)][0] == 'm' && (p == 0 || s != TSoort::MigrantenEenDatum)) {
+            char datum[9];
+            const int m = maand[s == TSoort::MigrantenTweeDatums ? static_cast<std::size_t>(p) : 0];
+            std::snprintf(datum, sizeof datum, "01%02d2020", m);
+            PersoonsTekst(p, 10155) = datum;
+        }
+        if (soort[static_cast<std::size_t>(p)][0] != 'p' && r.Procent(40)) PersoonsCode(p, 12079) = "j";
+    }
+    if (soort[0][0] == 'm' || soort[1][0] == 'm') PersoonsCode(0, 12080) = r.Procent(50) ? "e" : "i";
+    for (int p = 0; p <= 1; ++p) {
+        const std::size_t q = static_cast<std::size_t>(p);
+        const bool migrant = soort[q][0] == 'm';
+        const char* jaar = Letter(p, 'J');
+        const char* nl = migrant ? Letter(p, 'N') : jaar;
+        proefaangiften::ProefKaart("0110.00", nl, {{3, r.Tussen(0, 90000)}}, "Werkgever");
+        if (migrant && r.Procent(50))
+            proefaangiften::ProefKaart("0110.00", Letter(p, 'B'), {{3, r.Tussen(0, 30000)}}, "Werkgever");
+        if (r.Procent(60)) proefaangiften::ProefKaart("1471.00", nl, {{2, r.Tussen(0, 5000)}}, "Goede doelen");
+        if (r.Procent(50)) proefaangiften::ProefKaart("1430.50", nl, {{3, r.Tussen(0, 12000)}}, "Ziekenhuis");
+        if (r.Procent(30)) proefaangiften::ProefKaart("1410.00", nl, {{2, r.Tussen(0, 6000)}}, "Vroegere echtgenoot");
+        if (r.Procent(60)) proefaangiften::ProefKaart("3010.00", jaar, {{2, r.Tussen(0, 200000)}}, "Spaarrekening");
+        if (r.Procent(30)) proefaangiften::ProefKaart("2020.00", jaar, {{1, r.Tussen(0, 20000)}}, "Holding BV");
+        if (r.Procent(30)) PersoonsItem(p, 6201) = r.Tussen(0, 3000);
+        if (soort[q][0] == 'p' && r.Procent(40)) {
+            const Int32 woz = r.Tussen(100000, 500000), schuld = r.Tussen(0, 300000), rente = r.Tussen(0, 12000);
+            proefaangiften::ProefKaart("1110.00", jaar, {{1, woz}, {2, 100}}, "Woning").VeldA = "0101-3112";
+            proefaangiften::ProefKaart("1150.00", jaar, {{1, schuld}, {3, rente}}, "Hypotheek").TekstB = "H-1";
+        }
+        if (soort[q][0] != 'p' && r.Procent(40)) {
+            PersoonsItem(p, 6045) = r.Tussen(0, 5000);
+            PersoonsItem(p, 6046) = r.Tussen(0, 5000);
+            PersoonsTekst(p, 10165) = "CUW";
+            PersoonsTekst(p, 10166) = "ABW";
+            AndereTariefpercentages[q] = {r.Tussen(0, 3000) / 100.0L, r.Tussen(0, 3000) / 100.0L};
+        }
+        if (r.Procent(40)) Woonlandfactor[q] = r.Tussen(1, 1000) / 1000.0L;
+        if (r.Procent(40)) Tariefpercentages[q][1] = r.Tussen(1, 1000) / 1000.0L;
+        if (r.Procent(40)) {
+            // "0601.00": the premium income, the pension accrual, the reserve increase and the net contributions.
+            TLijfrentePremieRecord& premie = LijfrentePremieRecord[q];
+            premie[0] = r.Tussen(0, 90000);
+            premie[1] = r.Tussen(0, 5000);
+            premie[2] = r.Tussen(0, 3000);
+            premie[17] = r.Tussen(0, 2000);
+        }
+    }
+    RekenAllesDoor();
+    // The split page's parts: none, one within the pair's amount, one above it.
+    const auto deel = [&r](Int32 paar) {
+        switch (r.Tussen(0, 2)) {
+            case 0: return Int32{0};
+            case 1: return r.Tussen(0, std::max<Int32>(paar, 0));
+            default: return rt::checked::add(std::max<Int32>(paar, 0), r.Tussen(1, 5000));
+        }
+    };
+    const TVerdeelPlaats w = VerdeelPlaats();
+    for (std::size_t k = 0; k < VerdeelComponenten.size(); ++k)
+        if (r.Procent(50)) PersoonsItem(0, 6342 + static_cast<int>(k)) = deel(T(1, w.Samen, VerdeelComponenten[k]));
+    if (r.Procent(40)) PersoonsItem(0, 6327) = deel(T(1, IsMBiljet[0] && IsMBiljet[1] ? 6 : 2, 279));
+    if (r.Procent(40)) PersoonsItem(0, 6451) = r.Tussen(-3000, 3000);
+    if (r.Procent(40)) PersoonsItem(0, 6348) = r.Tussen(-20000, 20000);
+    RekenAllesDoor();
+}
+
+class WillekeurigePaarWisselTest : public TProefaangifteOmgeving {
+protected:
+    void TearDown() override {
+        LijfrentePremieRecord = {};
+        Woonlandfactor = {1.0L, 1.0L};
+        Tariefpercentages = {};
+        TProefaangifteOmgeving::TearDown();
+    }
+};
+
+TEST_F(WillekeurigePaarWisselTest, OneSwapGivesEachPersonTheOthersFiguresAndTwoGiveTheFileBack) {
+    struct TGeval {
+        TSoort Soort;
+        const char* Naam;
+    };
+    const TGeval gevallen[] = {{TSoort::Ingezetenen, "residents"},
+                               {TSoort::C, "non-residents"},
+                               {TSoort::MigrantenEenDatum, "migrants of one date"},
+                               {TSoort::MigrantenTweeDatums, "migrants of two dates"},
+                               {TSoort::MigrantEnIngezetene, "a migrant filer and a resident partner"},
+                               {TSoort::IngezeteneEnMigrant, "a resident filer and a migrant partner"}};
+    TKans r{std::mt19937(20210430)};
+    int paren = 0, eenNLDPeriode = 0;
+    for (const TGeval& g : gevallen)
+        for (int n = 1; n <= 15; ++n) {
+            BouwWillekeurigPaar(r, g.Soort);
+            if (!IsPaar()) continue;
+            ++paren;
+            if (PaarOverNLDPeriode()) ++eenNLDPeriode;
+            ControleerWissel(std::string(g.Naam) + " " + std::to_string(n));
+        }
+    EXPECT_GE(paren, 80);
+    EXPECT_GE(eenNLDPeriode, 3);
+}
+
+}  // namespace
+
+// Two migrants of two dates who both qualify: the filer came on 1 July and the partner on 30 September, with
+// wages of 40.000 and 20.000 in their Dutch periods and all savings, 100.000, on the filer's account. Whoever
+// files, each is computed over his own Dutch months and the pair's box 3 and both messages stay what they were;
+// the swap writes no box-3 part that was not typed, and a swap back gives the file started from.
+TEST_F(WillekeurigePaarWisselTest, MigrantsOfTwoDatesWhoBothQualifyKeepTheirFiguresWithAllSavingsOnTheFiler) {
+    proefaangiften::NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = "1";
+    const char* const Datums[2] = {"01072020", "30092020"};
+    for (int p = 0; p <= 1; ++p) {
+        proefaangiften::VulBuitenlandsePersoon(p, "m", p == 0 ? "Jansen" : "de Vries");
+        PersoonsTekst(p, 10155) = Datums[p];
+        PersoonsCode(p, 12079) = "j";
+    }
+    PersoonsCode(0, 12080) = "i";
+    proefaangiften::ProefKaart("0110.00", "C", {{3, 40000}}, "Werkgever");
+    proefaangiften::ProefKaart("0110.00", "G", {{3, 20000}}, "Gemeente");
+    proefaangiften::ProefKaart("3010.00", "A", {{2, 100000}}, "Spaarrekening");
+    RekenAllesDoor();
+    ASSERT_TRUE(IsPaar());
+    ASSERT_TRUE(IsMBiljet[0] && IsMBiljet[1]);
+    // Their box-3 base lies in their Dutch periods.
+    ASSERT_NE(T(1, 6, 279), 0);
+    ASSERT_EQ(PersoonsItem(0, 6327), 0);
+    ControleerWissel("two dates, both qualifying");
+    EXPECT_EQ(PersoonsItem(0, 6327), 0);
+    EXPECT_EQ(PersoonsItem(0, 6347), 0);
+}

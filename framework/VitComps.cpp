@@ -1,8 +1,12 @@
 #include "framework/VitComps.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 
+#include "foundation/Meldingen.h"
 #include "framework/Kleurtabel.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/Messages.h"
@@ -148,6 +152,56 @@ void TVitMemo::ZetTekst(const AnsiString& Tekst) {
         }
     }
     setPlainText(vq::qs(T));
+}
+
+namespace {
+
+// A text brought into the memo as its lines hold it: every line end (CR LF, LF, CR) one line break.
+QString MemoTekst(const std::string& Ansi) {
+    std::string T;
+    T.reserve(Ansi.size());
+    for (std::size_t I = 0; I < Ansi.size(); ++I) {
+        if (Ansi[I] == '\r') {
+            T += '\n';
+            if (I + 1 < Ansi.size() && Ansi[I + 1] == '\n') ++I;
+        } else {
+            T += Ansi[I];
+        }
+    }
+    return vq::qs(T);
+}
+
+}  // namespace
+
+void TVitMemo::insertFromMimeData(const QMimeData* Bron) {
+    if (!Bron || !Bron->hasText()) {
+        QPlainTextEdit::insertFromMimeData(Bron);
+        return;
+    }
+    std::u32string Onbekend;
+    insertPlainText(MemoTekst(vq::ansiInput(Bron->text(), &Onbekend)));
+    ensureCursorVisible();
+    MeldNietGeplakteTekens(Onbekend);
+}
+
+void TVitMemo::keyPressEvent(QKeyEvent* E) {
+    const QString T = E->text();
+    bool Vorm = true;
+    if (!T.isEmpty() && T.at(0).unicode() >= 32 && !(E->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        vq::ansi(T, &Vorm);
+    if (Vorm) {
+        QPlainTextEdit::keyPressEvent(E);
+        return;
+    }
+    std::u32string Onbekend;
+    if (const std::string A = vq::ansiInput(T, &Onbekend); !A.empty()) insertPlainText(MemoTekst(A));
+    if (!Onbekend.empty()) vq::beep();
+}
+
+void MeldNietGeplakteTekens(const std::u32string& Tekens) {
+    if (Tekens.empty()) return;
+    ToonMelding("Deze tekens kent het programma niet; ze zijn niet geplakt: " + vq::codePoints(Tekens), mtWarning,
+                mbOK);
 }
 
 void TVitMemo::SetWaarde(const TVeldWaarde& Waarde) {

@@ -224,6 +224,13 @@ void TVitInplaceEdit::KeyDown(vq::KeyInfo& K) {
             if (!Shift && !Ctrl && !Alt) Geef();
             else if (Shift && !Ctrl && !Alt && !grid_->CanEditModify()) K.key = 0;  // no paste into a read-only cell
             break;
+        case 'A':
+            // Ctrl+A selects the cell's text, as in any text field: what is typed next replaces it.
+            if (Ctrl && !Shift && !Alt) {
+                selectAll();
+                K.key = 0;
+            }
+            break;
         case vq::vk::F10:
             if (Shift && !Ctrl && !Alt) {
                 const QPoint Plek((static_cast<int>(text().size()) + 1) * 7, height() * 2 / 3);

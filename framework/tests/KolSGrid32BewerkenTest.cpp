@@ -286,6 +286,31 @@ TEST_F(Bewerken, AnOverflowAfterAPasteTakesThePasteBack) {
     EXPECT_EQ(Gewijzigd, GewijzigdVoor);
 }
 
+// ---- the keys of a cell
+
+// Ctrl+A in a cell selects its text, as in every text field of the desktop, also on a grid of several rows and
+// columns such as a card box's list (where the key opened "Bewerken meerdere cellen", which BackSpace emptied
+// the cell from and where the figure typed next was lost): BackSpace and 7000, or 7000 typed straight over the
+// selection, and Return leave 7,000 in the cell that held 2,000.
+TEST_F(Bewerken, CtrlASelectsTheCellsTextAndWhatIsTypedReplacesIt) {
+    for (const bool Wissen : {true, false}) {
+        SCOPED_TRACE(Wissen ? "BackSpace first" : "typed over");
+        Bouw(2, 3);
+        Getallen6({1, 2000, 3, 4, 5, 6});
+        Toets(Qt::Key_Tab);
+        ASSERT_EQ(Cel(*g), std::make_pair(1, 0));
+        ed()->deselect();
+        const vqtest::UnexpectedModal Venster;
+        Toets(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_FALSE(Venster.shown());
+        EXPECT_TRUE(ed()->HeleTekstGeselecteerd());
+        if (Wissen) Toets(Qt::Key_Backspace);
+        Typ("7000");
+        Toets(Qt::Key_Return);
+        EXPECT_EQ(getallen, (std::vector<Int32>{1, 7000, 3, 4, 5, 6}));
+    }
+}
+
 // ---- rows and blocks
 
 TEST_F(Bewerken, InsertingABlankRowNeverDropsTheLastRow) {
@@ -432,7 +457,7 @@ TEST_F(Bewerken, AClosedCellTakesNoInputByAnyRoad) {
                  QTest::keyClick(T, Qt::Key_Down, Qt::ShiftModifier);
                  QTest::keyClick(T, Qt::Key_Delete);
              });
-             Toets(Qt::Key_A, Qt::ControlModifier);
+             Toets(Qt::Key_Down, Qt::ShiftModifier);
          }, {1, 0, 3, 77, 5, 0, 7, 8}},
     };
     for (const auto& G : Gevallen) {

@@ -450,6 +450,30 @@ TEST_F(Bewerken, CtrlASelectsTheCellsTextAndWhatIsTypedReplacesIt) {
     }
 }
 
+// The keyboard's Ctrl+Z undoes copying down ("&Doorkopieren") as the cell menu's "&Ongedaan maken" does.
+TEST_F(Bewerken, CtrlZUndoesCopyingDownAsTheMenusUndoDoes) {
+    const std::pair<const char*, std::function<void(ProefGrid&)>> Wegen[] = {
+        {"Ctrl+Z", [](ProefGrid&) { Toets(Qt::Key_Z, Qt::ControlModifier); }},
+        {"the cell menu", [](ProefGrid& G) {
+             G.Popup()->BijPopup();
+             G.Popup()->Item(0)->trigger();
+             vq::processMessages();
+         }},
+    };
+    for (const auto& [Weg, Doe] : Wegen) {
+        SCOPED_TRACE(Weg);
+        Bouw(1, 4);
+        Getallen(1, 2, 3, 4);
+        Toets(Qt::Key_Down);
+        g->Popup()->BijPopup();
+        g->Popup()->Item(17)->trigger();  // "&Doorkopieren"
+        vq::processMessages();
+        ASSERT_EQ(getallen, (std::vector<Int32>{1, 2, 2, 2}));
+        Doe(*g);
+        EXPECT_EQ(getallen, (std::vector<Int32>{1, 2, 3, 4}));
+    }
+}
+
 // ---- the middle button and the real cell menu, on an X server
 
 namespace {
@@ -509,6 +533,30 @@ TEST_F(Bewerken, TheMiddleButtonPastesTheSelectionAsCtrlVPastesTheClipboard) {
     QApplication::clipboard()->setText(QString::fromUtf16(u"M\u00FCller\n"), QClipboard::Selection);
     MiddenKlik(ed());
     EXPECT_EQ(teksten[0], "M\xFCller");
+}
+
+// Copying down chosen in the cell menu the user opens (a right click on the cell), then Ctrl+Z: the keys are the
+// cell's again once the menu closed.
+TEST_F(Bewerken, CtrlZAfterCopyingDownFromTheOpenedCellMenuUndoesIt) {
+    if (OpEigenXServer()) return;
+    Bouw(1, 4);
+    Getallen(1, 2, 3, 4);
+    Toets(Qt::Key_Down);
+    const QPoint Punt = g->CellRect(0, 1).center();
+    QTest::mouseClick(g->viewport(), Qt::RightButton, {}, Punt);
+    vq::processMessages();
+    TKolomPopUp* Menu = g->Popup();
+    if (!Menu->isVisible()) {
+        // The platform gives the menu event after the press.
+        QContextMenuEvent E(QContextMenuEvent::Mouse, Punt, g->viewport()->mapToGlobal(Punt));
+        QCoreApplication::sendEvent(g->viewport(), &E);
+    }
+    ASSERT_TRUE(Menu->isVisible());
+    QTest::keyClick(Menu, Qt::Key_D);  // "&Doorkopieren"
+    vq::processMessages();
+    ASSERT_EQ(getallen, (std::vector<Int32>{1, 2, 2, 2}));
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(getallen, (std::vector<Int32>{1, 2, 3, 4}));
 }
 
 // ---- rows and blocks

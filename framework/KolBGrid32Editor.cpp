@@ -16,6 +16,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/Keys.h"
 #include "platform/qt/Tekst.h"
 
 // ---- the grid's side
@@ -341,16 +342,12 @@ void TVitInplaceEdit::keyPressEvent(QKeyEvent* E) {
 }
 
 bool TVitInplaceEdit::TypZonderVorm(QKeyEvent* E) {
-    const QString T = E->text();
-    if (T.isEmpty() || T.at(0).unicode() < 32 || (E->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;
-    bool Vorm = true;
-    vq::ansi(T, &Vorm);
-    if (Vorm) return false;  // the router gave it to the grid's key filter already
+    // Any other character the router gave to the grid's key filter already.
+    if (!vq::typedWithoutAnsiForm(*E)) return false;
     // A character the cell's texts cannot hold is typed as the one it reads as (a minus sign as "-"), through
     // the grid's key filter; one that reads as none is refused with a beep.
     std::u32string Onbekend;
-    for (char C : vq::ansiInput(T, &Onbekend)) {
+    for (char C : vq::ansiInput(E->text(), &Onbekend)) {
         KeyPress(C);
         if (C) Typ(C);
     }

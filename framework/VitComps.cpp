@@ -9,6 +9,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/Keys.h"
 #include "platform/qt/Messages.h"
 #include "platform/qt/Tekst.h"
 
@@ -140,23 +141,9 @@ AnsiString TVitMemo::Tekst() const {
     return R;
 }
 
-void TVitMemo::ZetTekst(const AnsiString& Tekst) {
-    AnsiString T;
-    T.reserve(Tekst.size());
-    for (std::size_t I = 0; I < Tekst.size(); ++I) {
-        if (Tekst[I] == '\r') {
-            T += '\n';
-            if (I + 1 < Tekst.size() && Tekst[I + 1] == '\n') ++I;
-        } else {
-            T += Tekst[I];
-        }
-    }
-    setPlainText(vq::qs(T));
-}
-
 namespace {
 
-// A text brought into the memo as its lines hold it: every line end (CR LF, LF, CR) one line break.
+// A text as the memo holds its lines: every line end (CR LF, LF, CR) one line break.
 QString MemoTekst(const std::string& Ansi) {
     std::string T;
     T.reserve(Ansi.size());
@@ -173,6 +160,8 @@ QString MemoTekst(const std::string& Ansi) {
 
 }  // namespace
 
+void TVitMemo::ZetTekst(const AnsiString& Tekst) { setPlainText(MemoTekst(Tekst)); }
+
 void TVitMemo::insertFromMimeData(const QMimeData* Bron) {
     if (!Bron || !Bron->hasText()) {
         QPlainTextEdit::insertFromMimeData(Bron);
@@ -185,16 +174,12 @@ void TVitMemo::insertFromMimeData(const QMimeData* Bron) {
 }
 
 void TVitMemo::keyPressEvent(QKeyEvent* E) {
-    const QString T = E->text();
-    bool Vorm = true;
-    if (!T.isEmpty() && T.at(0).unicode() >= 32 && !(E->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        vq::ansi(T, &Vorm);
-    if (Vorm) {
+    if (!vq::typedWithoutAnsiForm(*E)) {
         QPlainTextEdit::keyPressEvent(E);
         return;
     }
     std::u32string Onbekend;
-    if (const std::string A = vq::ansiInput(T, &Onbekend); !A.empty()) insertPlainText(MemoTekst(A));
+    if (const std::string A = vq::ansiInput(E->text(), &Onbekend); !A.empty()) insertPlainText(MemoTekst(A));
     if (!Onbekend.empty()) vq::beep();
 }
 

@@ -299,6 +299,14 @@ namespace {
 // The clipboard as another program fills it: Unicode text, with the line ends that program writes.
 void Klembord(const QString& Tekst) { QApplication::clipboard()->setText(Tekst); }
 
+// Chooses the item of the grid's cell menu (by its position), as a click on it does once the menu showed it.
+void KiesMenuItem(ProefGrid& G, int Item) {
+    G.Popup()->BijPopup();
+    ASSERT_TRUE(G.Popup()->Item(Item)->isVisible() && G.Popup()->Item(Item)->isEnabled());
+    G.Popup()->Item(Item)->trigger();
+    vq::processMessages();
+}
+
 // Unicode characters typed one by one into whatever has the focus, as the keyboard gives them.
 void TypUnicode(const QString& Tekst) {
     for (const char32_t U : Tekst.toUcs4()) {
@@ -350,12 +358,7 @@ TEST_F(Bewerken, EveryPasteRoadTakesLinesEndedByLf) {
     const std::pair<const char*, std::function<void(ProefGrid&)>> Wegen[] = {
         {"Ctrl+V", [](ProefGrid&) { Toets(Qt::Key_V, Qt::ControlModifier); }},
         {"Shift+Ins", [](ProefGrid&) { Toets(Qt::Key_Insert, Qt::ShiftModifier); }},
-        {"the cell menu", [](ProefGrid& G) {
-             G.Popup()->BijPopup();
-             ASSERT_TRUE(G.Popup()->Item(2)->isEnabled());
-             G.Popup()->Item(2)->trigger();
-             vq::processMessages();
-         }},
+        {"the cell menu", [](ProefGrid& G) { KiesMenuItem(G, 2); }},  // "&Plak"
     };
     for (const auto& [Weg, Doe] : Wegen) {
         SCOPED_TRACE(Weg);
@@ -454,20 +457,14 @@ TEST_F(Bewerken, CtrlASelectsTheCellsTextAndWhatIsTypedReplacesIt) {
 TEST_F(Bewerken, CtrlZUndoesCopyingDownAsTheMenusUndoDoes) {
     const std::pair<const char*, std::function<void(ProefGrid&)>> Wegen[] = {
         {"Ctrl+Z", [](ProefGrid&) { Toets(Qt::Key_Z, Qt::ControlModifier); }},
-        {"the cell menu", [](ProefGrid& G) {
-             G.Popup()->BijPopup();
-             G.Popup()->Item(0)->trigger();
-             vq::processMessages();
-         }},
+        {"the cell menu", [](ProefGrid& G) { KiesMenuItem(G, 0); }},  // "&Ongedaan maken"
     };
     for (const auto& [Weg, Doe] : Wegen) {
         SCOPED_TRACE(Weg);
         Bouw(1, 4);
         Getallen(1, 2, 3, 4);
         Toets(Qt::Key_Down);
-        g->Popup()->BijPopup();
-        g->Popup()->Item(17)->trigger();  // "&Doorkopieren"
-        vq::processMessages();
+        KiesMenuItem(*g, 17);  // "&Doorkopieren"
         ASSERT_EQ(getallen, (std::vector<Int32>{1, 2, 2, 2}));
         Doe(*g);
         EXPECT_EQ(getallen, (std::vector<Int32>{1, 2, 3, 4}));

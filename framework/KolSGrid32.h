@@ -309,9 +309,9 @@ private:
     // Runs Actie with the overflow message as the application's exception handler (put back afterwards,
     // also when an exception passes).
     void MetOverloopMelding(const std::function<void()>& Actie);
-    // PlakBlok; when its change report overflows and Herstel is given, Herstel (the paste's own undo
-    // record) is taken off the list and pasted back, so that the variables and the recalculation are
-    // those from before the paste.
+    // PlakBlok of a text whose line ends are CR LF already; when its change report overflows and Herstel is
+    // given, Herstel (the paste's own undo record) is taken off the list and pasted back, so that the
+    // variables and the recalculation are those from before the paste.
     bool PlakBlokMetHerstel(Int32 Kolom, Int32 Rij, const AnsiString& Tekst, const TUndoInfo* Herstel);
     // The pieces of a text with TAB or CR into the cells from (Kolom, Rij) on; true when a piece failed
     // its check (its message stays in Foutmelding).

@@ -26,9 +26,8 @@ constexpr char TAB = '\t', CR = '\r', LF = '\n';
 const AnsiString CRLF = "\r\n";
 
 // What a paste can take: TAB, the line ends and the characters of the set. A line ends at CR LF, at a lone
-// LF (what the programs of this desktop copy) and at a lone CR alike: each becomes CR LF. A dash or a special
-// quote or blank reads as its plain character, which every column takes; the control characters, DEL and
-// the five bytes without a character go.
+// LF (what the programs of this desktop copy) and at a lone CR alike: each becomes CR LF. The control
+// characters, DEL and the five bytes without a character go.
 AnsiString PlakbareTekst(std::string_view Tekst) {
     AnsiString R;
     R.reserve(Tekst.size() + Tekst.size() / 8);
@@ -41,10 +40,6 @@ AnsiString PlakbareTekst(std::string_view Tekst) {
                 break;
             case LF: R += CRLF; break;
             case TAB: R += TAB; break;
-            case 0x96: case 0x97: R += '-'; break;            // en and em dash
-            case 0x91: case 0x92: R += '\''; break;           // single quotes
-            case 0x93: case 0x94: R += '"'; break;            // double quotes
-            case 0xA0: R += ' '; break;                       // non-breaking blank
             case 0x7F: case 0x81: case 0x8D: case 0x8F: case 0x90: case 0x9D: break;
             default:
                 if (C >= 32) R += static_cast<char>(C);
@@ -52,6 +47,21 @@ AnsiString PlakbareTekst(std::string_view Tekst) {
         }
     }
     return R;
+}
+
+// What the user pastes: a dash, a curly quote or a non-breaking blank of another program reads as its plain
+// character, which every column takes (a number column no other, a text column without accents a "?").
+AnsiString GewoneTekens(AnsiString Tekst) {
+    for (char& T : Tekst) {
+        switch (static_cast<unsigned char>(T)) {
+            case 0x96: case 0x97: T = '-'; break;   // en and em dash
+            case 0x91: case 0x92: T = '\''; break;  // single quotes
+            case 0x93: case 0x94: T = '"'; break;   // double quotes
+            case 0xA0: T = ' '; break;              // non-breaking blank
+            default: break;
+        }
+    }
+    return Tekst;
 }
 
 bool IsTekstKolom(TvalType S) { return S == valTekst || S == valTekstMetAcc; }
@@ -175,10 +185,12 @@ void TKolomGrid::PlakTekst(const AnsiString& Tekst, bool MetUndo) {
     PlakBlokMetHerstel(Kolom(), Rij(), T, Eigen.Grid == this ? &Eigen : nullptr);
 }
 
-bool TKolomGrid::PlakBlok(Int32 K, Int32 R, const AnsiString& Tekst) { return PlakBlokMetHerstel(K, R, Tekst, nullptr); }
+bool TKolomGrid::PlakBlok(Int32 K, Int32 R, const AnsiString& Tekst) {
+    return PlakBlokMetHerstel(K, R, PlakbareTekst(Tekst), nullptr);
+}
 
 void TKolomGrid::PlakGebruikersTekst(const AnsiString& Tekst, const std::u32string& Onbekend) {
-    AnsiString T = PlakbareTekst(Tekst);
+    AnsiString T = PlakbareTekst(GewoneTekens(Tekst));
     // The lines of a text (no TAB) pasted into a text cell that has no row below it for them, nor gets one,
     // are one text, each line end a blank: cut at its first line end, the rest would be lost.
     const TColObject* C = ColData.Kolom(Kolom());
@@ -254,8 +266,7 @@ bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
     return Fout;
 }
 
-bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& Tekst, const TUndoInfo* Herstel) {
-    const AnsiString T = PlakbareTekst(Tekst);
+bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& T, const TUndoInfo* Herstel) {
     if (T.empty()) return false;
     const TGridCoord Onthouden = Current();
     const bool GewijzigdVoor = Gewijzigd;

@@ -1,5 +1,6 @@
 #include "platform/qt/Tekst.h"
 
+#include <QList>
 #include <cstdio>
 
 #include "platform/rt/Cp1252.h"

@@ -1,12 +1,12 @@
 #include "documents/WBprint.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "foundation/ExtFunc.h"
 #include "jaarstukken/JaarstukCodes.h"
 #include "platform/rt/Checked.h"
+#include "platform/rt/NumFormat.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/InvoerHulp.h"
@@ -379,9 +379,7 @@ void SchrijfWbRegel5(std::string_view Eerste, std::string_view Label, Int32 A, I
 AnsiString AfwijkingProcent(Int32 A, Int32 B) {
     if (!WbAfdrukStatus().Procent || A == 0 || B == 0 || (A > 0) != (B > 0)) return {};
     const long double p = (static_cast<long double>(A) - static_cast<long double>(B)) / static_cast<long double>(B) * 100.0L;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2Lf", p);
-    AnsiString t = buffer;
+    AnsiString t = rt::num::formatExact(p, 2);
     if (const size_t punt = t.find('.'); punt != AnsiString::npos) t[punt] = ',';
     t += "%";
     if (t.size() > 15) t.resize(15);

@@ -9,6 +9,7 @@
 #include "foundation/ExtFunc.h"
 #include "jaarstukken/JaarstukCodes.h"
 #include "platform/rt/Checked.h"
+#include "platform/rt/NumFormat.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/InvoerHulp.h"
@@ -488,9 +489,7 @@ void BtwBerekeningInhoud() {
         if (omzet == 0) continue;
         long double tarief = BtwTarief(i + 1);
         if (!std::isfinite(static_cast<double>(tarief))) tarief = 0;
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.1Lf", tarief);
-        AnsiString perc = buffer;
+        AnsiString perc = rt::num::formatExact(tarief, 1);
         if (const size_t p = perc.find('.'); p != AnsiString::npos) perc[p] = ',';
         perc = perc.substr(0, 10) + "%";
         const AnsiString omschrijving = TrimSpaties(JaarstukTekst(wbtekst::BtwOmschrijving[static_cast<size_t>(i)])).substr(0, 30);

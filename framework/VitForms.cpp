@@ -734,7 +734,11 @@ bool TVitHoofdForm::BestandOpen() { return DocumentModus ? DocumentID != 0 : !Hu
 
 bool TVitHoofdForm::KanOpslaan() { return BestandOpen() && !(HuidigeSubForm && HuidigeSubForm->IsAlleenLezen()); }
 
-AnsiString TVitHoofdForm::AangifteBestand() { return HuidigBestand.empty() ? AnsiString() : HuidigBestand + "." + GeefExtensie(); }
+AnsiString TVitHoofdForm::AangifteBestand() {
+    if (HuidigBestand.empty()) return {};
+    const bool EigenSpelling = !eigenExtensie_.empty() && HuidigBestand == eigenExtensieVan_;
+    return HuidigBestand + "." + (EigenSpelling ? eigenExtensie_ : GeefExtensie());
+}
 
 void TVitHoofdForm::SetOpslagPrinter() {
     LogOpstartStap("TVitHoofdForm.SetOpslagPrinter");

@@ -910,8 +910,15 @@ public:
     // The working-time measurement that the save question books; the autosave unit fills it in.
     std::function<void()> MeetGebruikHook;
     AnsiString ZonderAangifteExtensie(const AnsiString& Naam);
+    // The file of the return named with or without its extension: the name with the return extension, or,
+    // where no such file is on disk, the file beside it whose extension is the return extension in other
+    // letters ("jansen.a21a", as a folder copied from Windows may hold it).
+    AnsiString AangifteBestandVan(const AnsiString& Naam);
     // The return's full file name with extension, empty when none is open.
     AnsiString AangifteBestand();
+    // The open return is this file: HuidigBestand becomes its name without extension, and the letters of its
+    // extension are kept for the reads and saves.
+    void ZetAangifteBestand(const AnsiString& Bestand);
 
     // ---- settings (network file first)
     bool InstellingBestaat(const AnsiString& Sectie, const AnsiString& Sleutel);
@@ -1022,7 +1029,8 @@ private:
     bool MeldExemplaarAf();
     // The copies that still count, but for the one given.
     std::vector<TLopendExemplaar> TellendeExemplaren(const AnsiString& Eigen);
-    bool KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode, bool OudZonderLock);
+    bool KiesEnLees(const AnsiString& OudAangiftebestand, Int32 OudDocumentID, bool OudDatabaseMode,
+                    bool OudZonderLock);
     // Holds the autosave while a modal dialog of the runner is open; at the end of the last one a save that
     // fell due meanwhile is posted.
     class TRunnerDialoog {
@@ -1051,6 +1059,11 @@ private:
     bool afgebouwd_ = false;
     bool geregistreerd_ = false;
     bool joinModus_ = false;
+    // The extension of the open return's file as its name spells it, where that is the return extension in
+    // other letters, and the name without extension it belongs to: the return is read and saved under the
+    // name it has. Another name in HuidigBestand has the return extension itself.
+    AnsiString eigenExtensie_;
+    AnsiString eigenExtensieVan_;
     Int32 runnerDialogen_ = 0;        // modal dialogs of the runner that are open
     bool opslaanUitgesteld_ = false;  // an autosave fell due while one was open
     quint64 laatsteDruk_ = 0;

@@ -16,6 +16,7 @@
 #include "framework/VitFormsHulp.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Folder.h"
@@ -35,10 +36,6 @@ struct HerstelNaAfloop {
         if (H.HuidigeSubForm) H.HuidigeSubForm->HerstelStatus();
     }
 };
-
-bool EindigtOp(const AnsiString& Naam, const AnsiString& Eind) {
-    return Naam.size() >= Eind.size() && Naam.compare(Naam.size() - Eind.size(), Eind.size(), Eind) == 0;
-}
 
 // The save question of changes not saved yet; Gevolg, when given, says before the question what a "Nee"
 // leaves undone.
@@ -117,12 +114,13 @@ bool TVitHoofdForm::Leesgegevens(const AnsiString& Gevraagd) {
     LogOpstartStap("TVitHoofdForm.Leesgegevens");
     ResetAlles();
     // 2 to 4
-    const AnsiString Naam = ZonderAangifteExtensie(Bestand);
-    if (!ControleerBestand(Naam + "." + GeefExtensie())) return false;
+    const AnsiString Aangiftebestand = AangifteBestandVan(Bestand);
+    const AnsiString Naam = ZonderAangifteExtensie(Aangiftebestand);
+    if (!ControleerBestand(Aangiftebestand)) return false;
     if (!BestandsToegang(Naam)) return false;
     // 5
     Opslaggebied = MapVanPad(Naam);
-    HuidigBestand = Naam;
+    ZetAangifteBestand(Aangiftebestand);
     SetDatabaseMode(false);
     DocumentID = 0;
     // 6, 7
@@ -210,22 +208,23 @@ bool TVitHoofdForm::OpenRecentBestand(Int32 Index) {
 }
 
 bool TVitHoofdForm::KiesBestand() {
-    // 1
+    // 1 (the file itself, whose extension may be spelt otherwise: a cancel reads that one again)
     const AnsiString OudBestand = HuidigBestand;
+    const AnsiString OudAangiftebestand = AangifteBestand();
     const Int32 OudDocumentID = DocumentID;
     const bool OudDatabaseMode = DocumentIdVlag();
     // A return held read-only, without a lock of ours, cannot have changed and has nothing to claim back.
     const bool OudZonderLock = AlleenLezen && !HoudtLock(OudBestand);
     TOpslaanTimerUit Timer(OpslaanTimer);
     bool Gelukt = false;
-    if (VraagOpslaan()) Gelukt = KiesEnLees(OudBestand, OudDocumentID, OudDatabaseMode, OudZonderLock);
+    if (VraagOpslaan()) Gelukt = KiesEnLees(OudAangiftebestand, OudDocumentID, OudDatabaseMode, OudZonderLock);
     // 5
     if (HuidigeSubForm) HuidigeSubForm->HerstelStatus();
     NaKiesBestand();
     return Gelukt;
 }
 
-bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID, bool OudDatabaseMode,
+bool TVitHoofdForm::KiesEnLees(const AnsiString& OudAangiftebestand, Int32 OudDocumentID, bool OudDatabaseMode,
                                bool OudZonderLock) {
     // 2
     const AnsiString Extensie = GeefExtensie();
@@ -242,8 +241,8 @@ bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID
         if (!vq::openFileDialog(Opties, Gekozen) || Gekozen.empty()) {
             // 4: the return that was open is read again, which claims it anew and drops the changes the
             // user refused with "Nee"; one held read-only stays as it is, the other user's lock untouched.
-            if (!OudBestand.empty()) {
-                if (!OudZonderLock) Leesgegevens(OudBestand + "." + Extensie);
+            if (!OudAangiftebestand.empty()) {
+                if (!OudZonderLock) Leesgegevens(OudAangiftebestand);
             } else if (OudDatabaseMode) {
                 ControleerEnClaimDocument(OudDocumentID);
             }
@@ -260,8 +259,8 @@ bool TVitHoofdForm::KiesEnLees(const AnsiString& OudBestand, Int32 OudDocumentID
             VulCaption();
             return false;
         }
-        // 3: exactly the return's extension, so that the file read is the file chosen
-        if (!EindigtOp(Bestand, "." + Extensie)) {
+        // 3: the return's extension, in any letters: the file chosen is the file read
+        if (!rt::sameText(ZonderAangifteExtensie(Bestand) + "." + Extensie, Bestand)) {
             ToonMelding("Bestandsnaam moet eindigen op '." + Extensie + "'", mtWarning, mbOK);
             Opties.fileName = Bestand;
             continue;
@@ -483,7 +482,7 @@ bool TVitHoofdForm::OpslaanAls() {
     Opties.overwritePrompt = true;
     Opties.noReadOnlyReturn = true;
     Opties.helpContext = HelpBestandenCode;
-    Opties.fileName = BestandOpen() ? HuidigBestand + "." + Extensie : "Naamloos." + Extensie;
+    Opties.fileName = BestandOpen() ? AangifteBestand() : "Naamloos." + Extensie;
     Opties.initialDir = Opslaggebied;
     const AnsiString OudBestand = HuidigBestand;
     const AnsiString OudOpslaggebied = Opslaggebied;
@@ -497,8 +496,9 @@ bool TVitHoofdForm::OpslaanAls() {
     // ours, and no name in it is written through it here either. Asked at each name chosen, as it may be replaced
     // while the dialog is open.
     const AnsiString OudeMap = MapVanPad(OudBestand);
+    const AnsiString OudAangiftebestand = AangifteBestand();
     auto ZetOudTerug = [&] {
-        HuidigBestand = OudBestand;
+        ZetAangifteBestand(OudAangiftebestand);
         Opslaggebied = OudOpslaggebied;
         DocumentID = OudDocumentID;
         SetDatabaseMode(OudDatabaseMode);
@@ -517,7 +517,7 @@ bool TVitHoofdForm::OpslaanAls() {
             continue;
         }
         Opslaggebied = MapVanPad(Gekozen);
-        HuidigBestand = ZonderAangifteExtensie(Gekozen);
+        ZetAangifteBestand(Gekozen);
         DocumentID = 0;
         SetDatabaseMode(false);
         if (!ControleerBestandsnaam(HuidigBestand)) continue;

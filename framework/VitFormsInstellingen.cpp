@@ -15,6 +15,7 @@
 #include "framework/InfoBar.h"
 #include "framework/VitForms.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
 #include "returndata/FiscDat.h"
 
@@ -156,11 +157,38 @@ AnsiString TVitHoofdForm::LockExtensie() {
 
 AnsiString TVitHoofdForm::ZonderAangifteExtensie(const AnsiString& Naam) {
     if (AndereExtensie) return ZonderExtensie(Naam);
-    // Exactly the return's extension: "a.a21a" names another file than "a.A21a" here.
     const AnsiString Eind = "." + GeefExtensie();
-    if (Eind.size() > 1 && Naam.size() >= Eind.size() && Naam.compare(Naam.size() - Eind.size(), Eind.size(), Eind) == 0)
+    if (Eind.size() > 1 && Naam.size() >= Eind.size() &&
+        rt::sameText(std::string_view(Naam).substr(Naam.size() - Eind.size()), Eind))
         return Naam.substr(0, Naam.size() - Eind.size());
     return Naam;
+}
+
+AnsiString TVitHoofdForm::AangifteBestandVan(const AnsiString& Naam) {
+    const AnsiString Stam = ZonderAangifteExtensie(Naam);
+    const AnsiString Ext = GeefExtensie();
+    const AnsiString Gewoon = Stam + "." + Ext;
+    if (Stam.empty() || Ext.empty()) return Gewoon;
+    // The name as given, with the return extension in other letters: the file chosen.
+    if (Naam != Gewoon && rt::sameText(Naam, Gewoon) && rt::files::fileExists(Naam)) return Naam;
+    if (rt::files::fileExists(Gewoon)) return Gewoon;
+    // A folder copied from Windows, where letter case tells no files apart, may spell the extension otherwise;
+    // the name before it is taken as it is.
+    const AnsiString Map = MapVanPad(Stam);
+    const AnsiString Kaal = NaamVanPad(Stam);
+    for (const auto& E : rt::files::findEntries(Map, Kaal + "." + Ext))
+        if (!E.isFolder && E.name.compare(0, Kaal.size(), Kaal) == 0 && rt::sameText(E.name, Kaal + "." + Ext))
+            return Map + E.name;
+    return Gewoon;
+}
+
+void TVitHoofdForm::ZetAangifteBestand(const AnsiString& Bestand) {
+    const AnsiString Stam = ZonderAangifteExtensie(Bestand);
+    HuidigBestand = Stam;
+    const AnsiString Ext = Bestand.size() > Stam.size() + 1 ? Bestand.substr(Stam.size() + 1) : AnsiString();
+    const bool Anders = !AndereExtensie && !Ext.empty() && Ext != GeefExtensie();
+    eigenExtensie_ = Anders ? Ext : AnsiString();
+    eigenExtensieVan_ = Anders ? Stam : AnsiString();
 }
 
 bool ControleerBestandsnaam(const AnsiString& Naam) {

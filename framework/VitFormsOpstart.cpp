@@ -566,14 +566,13 @@ void TVitHoofdForm::RegistreerHuidigBestand() {
 }
 
 void TVitHoofdForm::WijzigBestandsMenu() {
-    const AnsiString Ext = GeefExtensie();
     for (Int32 I = RecenteBestanden.count() - 1; I >= 1; --I) {
         const AnsiString& Naam = RecenteBestanden[I];
         if (Naam.empty()) {
             RecenteBestanden.remove(I);
             continue;
         }
-        const AnsiString Bestand = Naam + "." + Ext;
+        const AnsiString Bestand = AangifteBestandVan(Naam);
         if (OpVasteOfNetwerkSchijf(Bestand) && !rt::files::fileExists(Bestand)) RecenteBestanden.remove(I);
     }
     if (OnBestandsMenu) OnBestandsMenu(RecenteBestanden);

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <sys/resource.h>
 
+#include <clocale>
 #include <cstdio>
 #include <ctime>
 
@@ -143,7 +144,8 @@ namespace {
 
 // For scripts/startmeting: when VIT_STARTMETING names a file, the first moment the main window is on the
 // screen and the event queue is empty goes there, as the wall clock in nanoseconds and the process's CPU
-// milliseconds, so that a script can time the start of the real program from outside. For scripts/startproef
+// milliseconds, and on a second line the C library's number format then in force, so that a script can time the
+// start of the real program from outside and see its notation of numbers. For scripts/startproef
 // (CI's proof that the program starts): VIT_STARTPROEF names such a file too, and the main window is then
 // closed as a user closes it, so that the program ends by its normal road.
 void MeldEersteRust(QWidget* Hoofdvenster) {
@@ -166,6 +168,8 @@ void MeldEersteRust(QWidget* Hoofdvenster) {
             if (Bestand.isEmpty()) continue;
             if (std::FILE* F = std::fopen(Bestand.constData(), "w")) {
                 std::fprintf(F, "%lld %lld\n", Nu.tv_sec * 1000000000LL + Nu.tv_nsec, Cpu);
+                const char* Getallen = std::setlocale(LC_NUMERIC, nullptr);
+                std::fprintf(F, "LC_NUMERIC=%s\n", Getallen ? Getallen : "");
                 std::fclose(F);
             }
         }

@@ -165,7 +165,7 @@ void TZelHoofdForm::BestandVrijgeven(const AnsiString& Bestand) {
 void TZelHoofdForm::reclaimOpenReturn() {
     if (HuidigBestand.empty() || AlleenLezen || JoinModus() || LockGehouden()) return;
     const AnsiString Bestand = HuidigBestand;
-    if (!rt::files::fileExists(Bestand + "." + GeefExtensie())) return;
+    if (!rt::files::fileExists(AangifteBestand())) return;
     // Read again: the lock and the deferment records become ours, and changes refused with "Nee" are gone.
     Leesgegevens(Bestand);
     if (HuidigeSubForm) HuidigeSubForm->HerstelStatus();

@@ -954,6 +954,7 @@ void TZelHoofdForm::axJoinAangifteExecute() {
     // 2
     const Int32 OudDocument = DocumentID;
     const AnsiString OudBestand = HuidigBestand;
+    const AnsiString OudAangiftebestand = AangifteBestand();
     bool Gestart = false;
     bool Voltooid = false;
     try {
@@ -981,9 +982,9 @@ void TZelHoofdForm::axJoinAangifteExecute() {
                 WisselAangeverPartner(false);
                 ZetJoinModus(false);
                 // 6
-                if (!ControleerEnClaim(OudBestand + "." + GeefExtensie())) throw EVitFouten("Aangifte is in gebruik");
+                if (!ControleerEnClaim(OudAangiftebestand)) throw EVitFouten("Aangifte is in gebruik");
                 DocumentID = OudDocument;
-                HuidigBestand = OudBestand;
+                ZetAangifteBestand(OudAangiftebestand);
                 Join.Herstel();
                 // 7
                 WisPartnerSituatie();

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
+#include "platform/rt/NumFormat.h"
 #include "print/AfdrukEngine.h"
 #include "print/Afdrukhulp.h"
 #include "print/InvoerHulp.h"
@@ -230,9 +230,7 @@ AnsiString GetalVeld(int Breedte, int Decimalen, bool BlancoAlsNul, long double 
     if (BlancoAlsNul && Waarde == 0) return Spaties(Breedte);
     // 2. The text with a point as decimal mark, without leading blanks.
     Decimalen = std::clamp(Decimalen, 0, 18);
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", Decimalen, Waarde);
-    AnsiString tekst = TrimLinks(buffer);
+    AnsiString tekst = TrimLinks(rt::num::formatExact(Waarde, Decimalen));
     const int decimaalDeel = Decimalen > 0 && Breedte >= Decimalen + 1 ? Decimalen + 1 : 0;
     // 3.
     AnsiString geheel = tekst, decimalen;

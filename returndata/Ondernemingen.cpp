@@ -226,6 +226,10 @@ AnsiString JaarstukkenbestandNaam(const TOndernemingsrecord& record) {
     const AnsiString naam = record.Bestandsnaam();
     if (naam.empty()) return {};
     if (naam == "*") return ZonderExtensie(Aangifte()) + Extensie;
+    // A folder stored by the program on Windows ("C:\Zel\IB2020", "\\server\share") names no folder here: the
+    // return and its annual accounts were copied together, so the file is looked for beside the return. The
+    // record keeps the folder for the program on Windows.
+    if (record.PadOpgeslagen() == 1 && !record.Pad().starts_with('/')) return MapVanPad(Aangifte()) + naam;
     if (record.PadOpgeslagen() == 1) return MetBackslash(record.Pad()) + naam;
     return MapVanPad(Aangifte()) + naam;
 }

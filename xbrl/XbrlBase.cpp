@@ -1,13 +1,13 @@
 #include "xbrl/XbrlBase.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include <algorithm>
 #include <string>
 
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
+#include "platform/rt/NumFormat.h"
 #include "xbrl/XbrlInstellingenBouw.h"
 
 namespace {
@@ -29,9 +29,7 @@ char schoonTekenXbrlBase(unsigned char c) {
 
 // The shared form of the percentage and decimal texts: whole part "." two decimals, without sign.
 AnsiString tweeDecimalenXbrlBase(long double Value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4Lf", std::fabs(Value));
-    AnsiString s(buf);
+    AnsiString s = rt::num::formatExact(std::fabs(Value), 4);
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     const auto punt = s.find('.');

@@ -122,6 +122,19 @@ TEST_F(Instellingen, Directories) {
     EXPECT_EQ(lees(lokaal()).find("Map="), std::string::npos);
 }
 
+// The local file edited with a Linux editor, saved as UTF-8 with a byte-order mark: the program's own section
+// comes first and keeps its keys, and its folder of this year's returns, on the office share under a name with
+// an accent ("Müller"), is that folder, not the default.
+TEST_F(Instellingen, AUtf8FileWithAMarkKeepsItsFirstSectionAndItsFolderWithAnAccent) {
+    const path Kantoor = root / "kantoor" / "M\xC3\xBCller";
+    omgeving::fs::create_directories(Kantoor);
+    schrijf(lokaal(), "\xEF\xBB\xBF[ZelWin2021Classic]\r\nDir_DitJaar=" + Kantoor.string() + "\r\nStartQTR=0\r\n");
+    TKorvalinINI ini;
+    EXPECT_EQ(ini.ReadDirectory("ZelWin2021Classic", "Dir_DitJaar"), pad("kantoor/M\xC3\xBCller") + "/");
+    EXPECT_EQ(ini.readString("ZelWin2021Classic", "StartQTR", "1"), "0");
+    EXPECT_EQ(pad("kantoor/M\xC3\xBCller"), pad("kantoor") + "/M\xFCller");
+}
+
 TEST_F(Instellingen, NetworkFileChoosesTheDataFolder) {
     struct Case {
         int csidl;

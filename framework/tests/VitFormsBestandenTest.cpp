@@ -584,13 +584,19 @@ TEST_F(Bestanden, ANameWithoutASingleByteFormIsAnOpenErrorAndOpensNothing) {
     EXPECT_EQ(Scherm().Waarde, 0);
 }
 
-TEST_F(Bestanden, TheOpenDialogTakesOnlyTheExactExtension) {
+// A return whose extension differs from the return extension in case only ("ander.a21a", as a folder copied
+// from Windows may hold it) is chosen in the open dialog, read and saved under its own name: no second file
+// "ander.A21a" beside it. Its lock is the return's own. Another extension is refused, naming the extension.
+TEST_F(Bestanden, TheOpenDialogTakesTheExtensionInAnyCaseAndTheReturnIsSavedUnderItsOwnName) {
     const AnsiString Klant = Aangifte("klant", 6);
-    fs::copy_file(rt::cp1252::toUtf8(Klant + ".A21a"), (root / "d" / "ander.a21a").string());
+    // "ander" holds 0 (an empty cell), under the extension in small letters and as a text.
+    const AnsiString Ander = Aangifte("ander", 0);
+    fs::copy_file(rt::cp1252::toUtf8(Ander + ".A21a"), rt::cp1252::toUtf8(Ander + ".txt"));
+    fs::rename(rt::cp1252::toUtf8(Ander + ".A21a"), rt::cp1252::toUtf8(Ander + ".a21a"));
     TTestHoofdForm& H = StartEcht();
     Opslaggebied = pad(root / "d");
-    Bestandskeuzes = {QString::fromStdString((root / "d" / "ander.a21a").string()),
-                      QString::fromStdString(rt::cp1252::toUtf8(Klant + ".A21a"))};
+    Bestandskeuzes = {QString::fromStdString(rt::cp1252::toUtf8(Ander + ".txt")),
+                      QString::fromStdString(rt::cp1252::toUtf8(Ander + ".a21a"))};
     // Ctrl+F12 on the screen opens the dialog.
     Scherm().Grid->setFocus();
     Toets(Qt::Key_F12, Qt::ControlModifier);
@@ -602,12 +608,43 @@ TEST_F(Bestanden, TheOpenDialogTakesOnlyTheExactExtension) {
     EXPECT_EQ(Bestandsdialogen[0].Extensie, "A21a");
     EXPECT_TRUE(Bestandsdialogen[0].Help);
     EXPECT_EQ(Bestandsdialogen[0].Map, pad(root / "d"));
-    EXPECT_EQ(HuidigBestand, Klant);
-    EXPECT_EQ(Scherm().Waarde, 6);
-    // With only "a.a21a" on disk, "a.A21a" is not found.
+    EXPECT_EQ(HuidigBestand, Ander);
+    EXPECT_EQ(H.AangifteBestand(), Ander + ".a21a");
+    EXPECT_EQ(Scherm().Waarde, 0);
+    EXPECT_EQ(Inhoud(Lock(Ander)), EigenLock(Ander));
+    // Closed and opened again by its name without extension, as the list of recent returns keeps it; typed and
+    // saved: into "ander.a21a", which the next open reads.
+    ASSERT_TRUE(H.SluitBestand());
+    EXPECT_FALSE(Bestaat(Lock(Ander)));
+    ASSERT_TRUE(H.OpenBestand(Ander));
+    EXPECT_EQ(H.AangifteBestand(), Ander + ".a21a");
+    EXPECT_EQ(Scherm().Waarde, 0);
+    TypWaarde("9");
+    EXPECT_EQ(Scherm().Waarde, 9);
+    Scherm().Grid->setFocus();
+    Toets(Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_FALSE(Bestaat(Ander + ".A21a"));
+    Int32 Bewaard = -1;
+    TWaardeStroom Stroom(Bewaard);
+    EXPECT_TRUE(LeesBestand(Stroom, Ander + ".a21a"));
+    EXPECT_EQ(Bewaard, 9);
+    // The open dialog cancelled: that file is read again and claimed anew.
+    Bestandskeuzes = {""};
     Meldingen.clear();
-    EXPECT_FALSE(H.Leesgegevens(pad(root / "d" / "ander.A21a")));
-    EXPECT_TRUE(Getoond("Bestand " + pad(root / "d" / "ander.A21a") + " niet gevonden"));
+    EXPECT_FALSE(H.KiesBestand());
+    EXPECT_EQ(H.AangifteBestand(), Ander + ".a21a");
+    EXPECT_EQ(Scherm().Waarde, 9);
+    EXPECT_EQ(Inhoud(Lock(Ander)), EigenLock(Ander));
+    EXPECT_TRUE(Meldingen.empty());
+    // Another return opened after it has the return extension itself.
+    ASSERT_TRUE(H.OpenBestand(Klant));
+    EXPECT_EQ(H.AangifteBestand(), Klant + ".A21a");
+    EXPECT_EQ(Scherm().Waarde, 6);
+    // A name whose file is in neither case is not found, by the name with the return extension.
+    Meldingen.clear();
+    EXPECT_FALSE(H.Leesgegevens(pad(root / "d" / "geen.a21a")));
+    EXPECT_TRUE(Getoond("Bestand " + pad(root / "d" / "geen.A21a") + " niet gevonden"));
 }
 
 TEST_F(Bestanden, ACancelledOpenClaimsThePreviousReturnAgainOrClearsWhenItVanished) {

@@ -170,14 +170,16 @@ TEST_F(Instellingen, SettingsFolderAndNames) {
     EXPECT_EQ(Opslaggebied, pad("docs") + "/Korvalin/2021/ZelWin2021");
 }
 
-TEST_F(Instellingen, TheReturnExtensionIsRemovedOnlyAsItIs) {
+// The return extension goes in any letter case; another extension only while returns of another extension are
+// read.
+TEST_F(Instellingen, TheReturnExtensionIsRemovedInAnyCase) {
     TTestHoofdForm& H = Start();
     struct Geval {
         const char* Naam;
         bool Ander;
         const char* Verwacht;
     } Gevallen[] = {
-        {"a.A21a", false, "a"},          {"a.a21a", false, "a.a21a"},     {"a.A21A", false, "a.A21A"},
+        {"a.A21a", false, "a"},          {"a.a21a", false, "a"},          {"a.A21A", false, "a"},
         {"/m.x/a.A21a", false, "/m.x/a"}, {"a.txt", false, "a.txt"},       {"a", false, "a"},
         {".A21a", false, ""},            {"a.a21a", true, "a"},           {"a.txt", true, "a"},
         {"/m.x/a", true, "/m.x/a"},

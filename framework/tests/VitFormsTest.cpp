@@ -275,12 +275,16 @@ TEST_F(Opdrachtregel, AMissingReturnIsReportedOnce) {
     EXPECT_TRUE(Getoond("Bestand " + pad("d/weg.A21a") + " niet gevonden"));
 }
 
-TEST_F(Opdrachtregel, AnotherCaseOfTheExtensionIsAnotherFile) {
-    MaakAangifte("d", "k", "a21a");
+// A return named with the return extension whose file spells it in other letters (a folder copied from
+// Windows) is that file.
+TEST_F(Opdrachtregel, AReturnWhoseFileSpellsTheExtensionOtherwiseIsOpened) {
+    const AnsiString A = MaakAangifte("d", "k", "a21a");
     Parameters({pad("d/k.A21a")});
     TTestHoofdForm& H = Start();
-    EXPECT_TRUE(H.Geopend.empty());
-    EXPECT_TRUE(Getoond("Bestand " + pad("d/k.A21a") + " niet gevonden"));
+    ASSERT_EQ(H.Geopend.size(), 1u);
+    EXPECT_EQ(H.Geopend[0], A);
+    EXPECT_EQ(H.AangifteBestand(), A + ".a21a");
+    EXPECT_FALSE(Getoond("Bestand " + pad("d/k.A21a") + " niet gevonden"));
 }
 
 TEST_F(Opdrachtregel, InSlaveModeNothingIsOpenedAndTheAutosaveStaysOff) {

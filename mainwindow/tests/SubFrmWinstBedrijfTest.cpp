@@ -24,6 +24,7 @@
 #include "print/AfdrukOnderdelen.h"
 #include "print/capture/AfdrukOpvang.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/tests/DutchNumbers.h"
 #include "print/tests/AfdrukGolden.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
@@ -116,6 +117,18 @@ struct AandeelTest : WinstTest {
         TypIn(K.Kapitaal, 1, 0, Begin);
         if (*Oudedags) TypIn(K.Oudedagsreserve, 0, 0, Oudedags);
         if (*Procent) TypIn(P == 0 ? S->KgAandeelOnA : S->KgAandeelOE, 0, 0, Procent);
+    }
+    // A couple who are both partners in "Maatschap", which bought a van of 70,000 on 15 March 2020: the capital
+    // per contract on 010.10 of the filer 100,000 at the end and 90,000 at the start, of the partner 80,000 and
+    // 70,000, and the shares typed there (empty: none typed).
+    void MaatschapVanBeiden(const char* AandeelAangever, const char* AandeelPartner) {
+        Begin();
+        Getrouwd();
+        RekenAllesDoor();
+        Samenwerkingsverband("Maatschap", 2);
+        Aandeel(0, "100000", "90000", "", AandeelAangever);
+        Aandeel(1, "80000", "70000", "", AandeelPartner);
+        Investering(1, "Bestelauto", "15032020", 70000);
     }
     // A card of this year's investments of the current enterprise, as the investment dialog writes it:
     // bought and taken into use on the date and paid in full.
@@ -500,13 +513,7 @@ TEST_F(AandeelTest, AShareNeverTypedGivesAPartnerNoneOfTheDeductionAndIsNamedBef
 // 16,307, so 6,522. The check names the partner's missing share; with his share typed as 50 % the shares
 // add up to 110 %, which it names too, and his part stays 16,307 - 9,785 = 6,522 (not 8,154).
 TEST_F(AandeelTest, ACouplesSharesNeverAddUpToMoreThanTheWholeAndAreNamedBeforeSending) {
-    Begin();
-    Getrouwd();
-    RekenAllesDoor();
-    Samenwerkingsverband("Maatschap", 2);
-    Aandeel(0, "100000", "90000", "", "60");
-    Aandeel(1, "80000", "70000", "", "");
-    Investering(1, "Bestelauto", "15032020", 70000);
+    MaatschapVanBeiden("60", "");
     Ga("Overzicht jaarstukken");
     RekenAllesDoor();
     const TWbStream& O = Ondernemingen.HuidigeOnderneming();
@@ -525,6 +532,45 @@ TEST_F(AandeelTest, ACouplesSharesNeverAddUpToMoreThanTheWholeAndAreNamedBeforeS
     EXPECT_TRUE(Bevinding(Boven));
     EXPECT_EQ(PersoonsItem(0, 6225), 9785);
     EXPECT_EQ(PersoonsItem(1, 6225), 6522);
+}
+
+// Under the number format of a Dutch desktop, a couple who are both partners type their shares on 010.10 as 60
+// and 40: each share is kept, and each partner gets his own taxable profit. The partnership bought a van of
+// 70,000 (its deduction 16,307); hours criterion met and the old-age reserve asked for both.
+//  - the filer: capital 100,000 at the end, 90,000 at the start, withdrawals 40,000: profit 50,000; his part of
+//    the deduction 42,000 x 16,307 / 70,000 = 9,784.20, rounded up 9,785; 50,000 - 9,785 = 40,215; the
+//    addition to the old-age reserve 9.44 % = 3,796.30, rounded up 3,797; 40,215 - 3,797 - 7,030 = 29,388;
+//    the SME exemption 14 % = 4,114.32, rounded up 4,115: taxable profit 25,273;
+//  - the partner: 80,000 - 70,000 + 40,000 = 50,000; 28,000 x 16,307 / 70,000 = 6,522.80, rounded up 6,523,
+//    but the two parts come to no more than 16,307: 6,522; 50,000 - 6,522 = 43,478; 9.44 % = 4,104.32,
+//    rounded up 4,105; 43,478 - 4,105 - 7,030 = 32,343; 14 % = 4,528.02, rounded up 4,529: taxable 27,814.
+TEST_F(AandeelTest, UnderADutchLocaleSharesTyped60And40GiveEachPartnerHisTaxableProfit) {
+    rt::testing::DutchNumbers Nederlands;
+    ASSERT_TRUE(Nederlands.ok());
+    MaatschapVanBeiden("60", "40");
+    Ga("010.10");
+    EXPECT_EQ(Cel(S->KgAandeelOnA), "60,00");
+    EXPECT_EQ(Cel(S->KgAandeelOE), "40,00");
+    Onttrekkingen(0, 40000);
+    Onttrekkingen(1, 40000);
+    Ga("Overzicht jaarstukken");
+    RekenAllesDoor();
+    const TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    EXPECT_EQ(PersoonsPercentage(O, 0), 60);
+    EXPECT_EQ(PersoonsPercentage(O, 1), 40);
+    struct Verwacht {
+        Int32 Winst, Aftrek, Oudedagsreserve, Vrijstelling, Belastbaar;
+    } const Personen[] = {{50000, 9785, 3797, 4115, 25273}, {50000, 6522, 4105, 4529, 27814}};
+    for (int P = 0; P < 2; ++P) {
+        SCOPED_TRACE(P == 0 ? "filer" : "partner");
+        const Verwacht& V = Personen[P];
+        EXPECT_EQ(PersoonsItem(P, 6244), V.Winst);
+        EXPECT_EQ(PersoonsItem(P, 6250), V.Aftrek);
+        EXPECT_EQ(PersoonsItem(P, 6085), V.Oudedagsreserve);
+        EXPECT_EQ(PersoonsItem(P, 6059), 7030);
+        EXPECT_EQ(PersoonsItem(P, 6608), V.Vrijstelling);
+        EXPECT_EQ(T(BerekeningsVariant[0], P, 11), V.Belastbaar);
+    }
 }
 
 // A couple who co-own a partnership without a share typed: half each, and the two parts never come to more

@@ -16,7 +16,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
@@ -26,8 +28,10 @@
 #include "calculation/Verdeling.h"
 #include "calculation/tests/MigratieAangiften.h"
 #include "foundation/VarList.h"
+#include "documents/Documentafdrukken.h"
 #include "framework/DoosBase.h"
 #include "framework/KolSGrid32.h"
+#include "framework/Rekmach.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
 #include "framework/VitRBgrp.h"
@@ -39,7 +43,12 @@
 #include "mainwindow/tests/SubfrmAanslagenHulp.h"
 #include "mainwindow/tests/ZelSubFormHulp.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/tests/ModalDriver.h"
 #include "platform/rt/Bytes.h"
+#include "platform/rt/tests/DutchNumbers.h"
+#include "print/AfdrukOnderdelen.h"
+#include "print/capture/AfdrukOpvang.h"
+#include "print/tests/AfdrukGolden.h"
 #include "returndata/AangifteTabellen.h"
 #include "sending/Verzendcontrole.h"
 #include "sending/qt/MaakVerzending.h"
@@ -279,6 +288,63 @@ TEST_F(AanslagenTest, TheCareKindIsStoredInLowerCaseAndTheHoursPerWeekUseADecima
     TypInCel(*S.kgGewerkteUren[1], 0, 0, "100");
     // 100 x 3 / 13 = 23.0769...
     EXPECT_EQ(S.LUrenPerWeek[1]->text(), "(= 23,08 per wk)");
+}
+
+// Under the number format of a Dutch desktop the rent page reads what is typed as typed: a rent of 650 and
+// service costs of "12,5" are stored as 650 and 12.5 and shown with two decimals, and the points of attention
+// print them as 650,00 and 12,50.
+TEST_F(AanslagenTest, UnderADutchLocaleTheRentTypedIsStoredShownAndPrintedAsTyped) {
+    rt::testing::DutchNumbers Nederlands;
+    ASSERT_TRUE(Nederlands.ok());
+    // A single filer of 50 without income: the rent typed on the page, then the allowances linked with the
+    // return, which works the rent allowance out.
+    Alleenstaande();
+    AlgemeneCode(11019) = "n";
+    RekenAllesDoor();
+    TsubfrmAanslagen& S = Toon(11);
+    TypInCel(*S.kgKaleHuur, 0, 0, "650");
+    TypInCel(*S.kgServicekosten, 0, 0, "12,5");
+    EXPECT_EQ(HuurtoeslagRecord[1], 650.0L);
+    EXPECT_EQ(HuurtoeslagRecord[2], 12.5L);
+    EXPECT_EQ(Cel(*S.kgKaleHuur, 0, 0), "650,00");
+    EXPECT_EQ(Cel(*S.kgServicekosten, 0, 0), "12,50");
+    KiesItem(S.ergKoppelToeslag[1], "Ja");
+    ASSERT_EQ(AlgemeneCode(11019), "j");
+    EXPECT_GT(HuurtoeslagRecord[11], 0.0L);
+    RegistreerDocumentAfdrukken();
+    const std::vector<std::string> Regels = afdrukgolden::Lijst(VangTaak([] { DrukAfdrukOnderdeel(0, 3); }));
+    for (const char* Regel : {"Kale huur per maand 650,00", "Service kosten per maand 12,50"})
+        EXPECT_NE(std::find(Regels.begin(), Regels.end(), Regel), Regels.end()) << Regel;
+}
+
+// Under the number format of a Dutch desktop F5 in the cell of the service costs brings up the calculator, in
+// which "1,5+1,5=" makes 3; "Plak" puts it into the cell.
+TEST_F(AanslagenTest, UnderADutchLocaleTheCalculatorOfF5AddsDecimalsAndPastesTheSum) {
+    rt::testing::DutchNumbers Nederlands;
+    ASSERT_TRUE(Nederlands.ok());
+    AlgemeneCode(11019) = "n";
+    TsubfrmAanslagen& S = Toon(11);
+    S.kgServicekosten->setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    QString Uitkomst;
+    bool Getoond = false;
+    vqtest::onNextModal([&](QWidget* W) {
+        auto* R = dynamic_cast<TRekenMachine*>(W);
+        if (!R) {
+            W->close();
+            return;
+        }
+        Getoond = true;
+        for (const char C : std::string_view("1,5+1,5=")) QTest::keyClick(R->Panel1, C);
+        Uitkomst = R->NewLabelRekm->text();
+        QTest::keyClick(R->Panel1, 'P');
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    vq::processMessages();
+    EXPECT_TRUE(Getoond);
+    EXPECT_EQ(Uitkomst, "3");
+    EXPECT_EQ(HuurtoeslagRecord[2], 3.0L);
+    EXPECT_EQ(Cel(*S.kgServicekosten, 0, 0), "3,00");
 }
 
 TEST_F(AanslagenTest, TheRentReachesTheRentAllowanceFigures) {

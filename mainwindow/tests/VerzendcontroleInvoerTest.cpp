@@ -24,6 +24,7 @@
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmPersoon.h"
 #include "mainwindow/tests/AangifteInvoerHulp.h"
+#include "platform/rt/tests/DutchNumbers.h"
 #include "print/qt/tests/ModaalHulp.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
@@ -319,6 +320,24 @@ TEST_F(VerzendcontroleInvoerTest, AHomeAbroadAndItsMortgageCanBeSentOnceEachCard
     std::string Tekst;
     EXPECT_EQ(Berichtafkeuring(0, &Tekst), "");
     EXPECT_NE(Tekst.find(">ESP</nl-cd:CountryCodeISO>"), std::string::npos);
+}
+
+// Under the number format of a Dutch desktop the card of "0992.00" (the profit in a foreign currency times the
+// rate) keeps the rate typed as "1,5" and converts the profit: 10,000 x 1.5 = 15,000 euro.
+TEST_F(VerzendcontroleInvoerTest, UnderADutchLocaleACardOf0992KeepsItsRateAndConvertsTheProfit) {
+    rt::testing::DutchNumbers Nederlands;
+    ASSERT_TRUE(Nederlands.ok());
+    Alleenstaande('p');
+    Kaart("0992.00", 0, 0, {{"Omschrijving", "Vaste inrichting"}, {"Land", "deu"}, {"Vr. valuta", "10000"}, {"Koers", "1,5"}});
+    TKolomGrid& G = Kaarten("0992.00", 0, 0);
+    const auto Cel = [&G](const char* Kop) {
+        AnsiString T = rt::trim(G.GetCel(KolomMetKop(G, Kop), G.FixedRows()));
+        if (!T.empty() && T[0] == '\x80') T = rt::trim(T.substr(1));
+        return T;
+    };
+    EXPECT_EQ(Cel("Koers"), "1,5");
+    EXPECT_EQ(Cel("Vr. valuta"), "10.000");
+    EXPECT_EQ(Cel("Omgerekend"), "15.000");
 }
 
 // The other rubrics whose cards the check before sending asks a country of, each on its own card: the

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -292,6 +293,9 @@ void ensureHintPauseStyle();
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // QApplication took the C library's locale from the environment; numbers are read and written in one
+    // notation whatever the user's locale, so the C library's number format goes back to "C" at once.
+    std::setlocale(LC_NUMERIC, "C");
     theApp = this;
     setQuitOnLastWindowClosed(false);
     std::vector<std::string> parameters;

@@ -29,6 +29,8 @@ using HelpViewer = std::function<void(const HelpRequest&)>;
 
 class Application : public QApplication {
 public:
+    // Leaves the C library's number format "C" (QApplication sets the user's): the program's notation of
+    // numbers never depends on the locale it runs under.
     Application(int& argc, char** argv);
     // Destroys the components the application owns (setOwner(obj, the application)), the last first.
     ~Application() override;

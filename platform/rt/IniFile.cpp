@@ -40,6 +40,60 @@ AnsiString fold(std::string_view name) { return ansiUpperCase(trim(name)); }
 
 bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points above U+10FFFF)
+// and hold at least one character beyond ASCII.
+bool isUtf8BeyondAscii(std::string_view s) {
+    bool beyond = false;
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        // The lead byte gives the number of continuation bytes, its own bits and the least code point
+        // that needs that many (a smaller one is an overlong form).
+        size_t extra = 0;
+        char32_t u = 0, least = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+            u = b & 0x1F;
+            least = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2;
+            u = b & 0x0F;
+            least = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
+            u = b & 0x07;
+            least = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + extra >= s.size()) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            u = (u << 6) | (c & 0x3F);
+        }
+        if (u < least || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return false;
+        beyond = true;
+        i += extra + 1;
+    }
+    return beyond;
+}
+
+// The file's text in Windows-1252. A file that a Linux editor saved as UTF-8, with or without a byte-order
+// mark, reads as the same text as the Windows-1252 file the program writes; a character that has no
+// Windows-1252 form reads as '?'. Any other file is Windows-1252 already.
+AnsiString fileText(std::string_view bytes) {
+    const bool marked = bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark;
+    if (marked) bytes.remove_prefix(kUtf8Mark.size());
+    if (marked || isUtf8BeyondAscii(bytes)) return cp1252::fromUtf8(bytes);
+    return AnsiString(bytes);
+}
+
 }  // namespace
 
 void IniFile::setWindowsFolderProvider(FolderProvider p) {
@@ -96,7 +150,7 @@ IniFile::Line IniFile::keyLine(const AnsiString& key, std::string_view value) {
 
 IniFile::Lines IniFile::parse(std::string_view bytes) {
     Lines lines;
-    for (auto& raw : splitLines(bytes)) {
+    for (auto& raw : splitLines(fileText(bytes))) {
         Line line;
         line.raw = std::move(raw);
         const std::string_view s = line.raw;

@@ -10,7 +10,10 @@
 //   returns at most kMaxValueLength characters;
 // - a new key goes after the last key of its section, a new section at the end of the file;
 //   comments (";" lines), blank and unknown lines stay as they are;
-// - a missing or unreadable file reads as empty; Windows-1252 bytes, CR LF line ends (LF accepted);
+// - a missing or unreadable file reads as empty; Windows-1252 bytes, CR LF line ends (LF accepted); a file
+//   that a Linux editor saved as UTF-8, with or without a byte-order mark, reads as the same text, and the
+//   first write rewrites it whole in Windows-1252, the form the program and the Windows programs sharing
+//   these files read (a character without a Windows-1252 form reads and stays as '?');
 // - a file larger than kMaxTextFileSize bytes or of more than kMaxTextFileLines lines is refused: it reads
 //   as empty and is never written (writes fail with 223), so that no file on a share costs minutes and
 //   gigabytes at every read; takeReadError() tells the caller once;

@@ -1,12 +1,22 @@
 #include "platform/rt/NumFormat.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
 namespace rt::num {
 namespace {
+
+// The C library's "C" number format, whatever locale the process runs under: the application object
+// sets the user's, under which strtold would stop at the point.
+locale_t cNumbers() {
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return c;
+}
 
 // Rounds the digit string half away from zero so that `keep` digits remain; may carry into a new
 // leading digit (exp + 1).
@@ -58,7 +68,8 @@ Decimal toDecimal(long double x, int significant) {
         return d;
     }
     char buf[80];
-    std::snprintf(buf, sizeof buf, "%.40Le", std::fabs(x));
+    const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 40);
+    *written.ptr = 0;
     // buf: d.dddd...e[+-]XX
     std::string digits;
     const char* p = buf;
@@ -98,6 +109,19 @@ std::string formatFixed(long double x, int decimals, char decSep, char thousandS
         r += frac;
     }
     return r;
+}
+
+std::string formatExact(long double x, int decimals) {
+    if (decimals < 0) decimals = 0;
+    char buf[128];
+    if (const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+        written.ec == std::errc())
+        return std::string(buf, written.ptr);
+    // The largest long double has 4933 digits before the point.
+    std::string big(4940 + static_cast<size_t>(decimals), '\0');
+    const auto written = std::to_chars(big.data(), big.data() + big.size(), x, std::chars_format::fixed, decimals);
+    big.resize(static_cast<size_t>(written.ptr - big.data()));
+    return big;
 }
 
 std::string formatWidth(long double x, int width, int decimals) {
@@ -174,7 +198,7 @@ std::optional<long double> parseFloat(std::string_view s, char decSep) {
     }
     if (i != n) return std::nullopt;
     char* end = nullptr;
-    const long double v = std::strtold(norm.c_str(), &end);
+    const long double v = ::strtold_l(norm.c_str(), &end, cNumbers());
     if (!end || *end) return std::nullopt;
     if (!std::isfinite(v)) return std::nullopt;
     return v;

@@ -22,6 +22,9 @@ Decimal toDecimal(long double x, int significant = 18);
 // from zero, then rounded half away from zero to the decimals. thousandSep 0 = no grouping.
 // A value that rounds to zero carries no minus sign.
 std::string formatFixed(long double x, int decimals, char decSep = '.', char thousandSep = 0);
+// Fixed notation of the exact binary value rounded half to even to `decimals` decimals, with a point and no
+// grouping: what printf("%.*Lf") writes under the "C" locale, under whatever locale the process runs.
+std::string formatExact(long double x, int decimals);
 // The runtime's Str(x:width:decimals): formatFixed with '.', right-aligned with blanks in `width`, never cut.
 std::string formatWidth(long double x, int width, int decimals);
 // General notation with at most `precision` significant digits: trailing zeros removed, a decimal

@@ -1009,6 +1009,60 @@ TEST(Ondernemingen, ACraftedReturnNeverReadsOrChangesAFileOutsideItsFolder) {
     }
 }
 
+// A return copied from Windows with its annual accounts beside it: the record names a folder of Windows
+// (a drive path or a share), which is no folder here. The file beside the return is read, no message is
+// shown, and a save writes it there; the record keeps the folder for the program on Windows. Where the file is
+// not beside the return either, the message names the place it was looked for beside the return.
+TEST(Ondernemingen, AWindowsFolderOfTheAnnualAccountsFallsBackToTheFileBesideTheReturn) {
+    VreemdeBestandenBoom boom;
+    const std::string bakkerij = boom.map() + "/Bakkerij.a21w";
+    // The annual accounts the file holds, as the enterprise of the return was filled.
+    VulJaarstukken(1);
+    const JaarstukFoto verwacht = NeemJaarstukken();
+    for (const char* windowsMap : {"C:\\Zel\\IB2020", "\\\\kantoor\\zel\\IB2020\\"}) {
+        SCOPED_TRACE(windowsMap);
+        rt::files::atomicSave(bakkerij, std::string_view(reinterpret_cast<const char*>(boom.jaarstukken.data()),
+                                                         boom.jaarstukken.size()));
+        boom.SchrijfMetRecord([&](TOndernemingsrecord& r) {
+            r.ZetBestandsnaam("Bakkerij.a21w");
+            r.ZetPadOpgeslagen(1);
+            r.ZetPad(windowsMap);
+        });
+        boom.o.meldingen.clear();
+        Herlees(boom.o);
+        ASSERT_EQ(Ondernemingen.Count(), 1);
+        TWbStream& w = Ondernemingen.GetOnderneming(0);
+        EXPECT_EQ(w.Bestandsstatus, BestandGeladen);
+        EXPECT_FALSE(w.Ontbreekt);
+        EXPECT_EQ(w.JaarstukkenbestandNaam(), bakkerij);
+        EXPECT_EQ(boom.o.meldingen, std::vector<std::string>{});
+        EXPECT_EQ(NeemJaarstukken().teksten, verwacht.teksten);
+
+        // Saved: into the file beside the return, which the next read finds again; the record as it came.
+        fs::remove(bakkerij);
+        ASSERT_TRUE(SlaAangifteOp(boom.o.aangifte()));
+        EXPECT_TRUE(fs::exists(bakkerij));
+        Herlees(boom.o);
+        const TWbStream& weer = Ondernemingen.GetOnderneming(0);
+        EXPECT_EQ(weer.Bestandsstatus, BestandGeladen);
+        EXPECT_EQ(weer.Ondernemingsrecord.PadOpgeslagen(), 1);
+        EXPECT_EQ(weer.Ondernemingsrecord.Pad(), windowsMap);
+        EXPECT_EQ(NeemJaarstukken().teksten, verwacht.teksten);
+    }
+    // Not beside the return either.
+    fs::remove(bakkerij);
+    boom.SchrijfMetRecord([&](TOndernemingsrecord& r) {
+        r.ZetBestandsnaam("Bakkerij.a21w");
+        r.ZetPadOpgeslagen(1);
+        r.ZetPad("C:\\Zel\\IB2020");
+    });
+    boom.o.meldingen.clear();
+    Herlees(boom.o);
+    EXPECT_EQ(Ondernemingen.GetOnderneming(0).Bestandsstatus, BestandNietGevonden);
+    ASSERT_EQ(boom.o.meldingen.size(), 1u);
+    EXPECT_EQ(boom.o.meldingen[0], NietGevondenMelding(bakkerij));
+}
+
 TEST(Ondernemingen, AReturnWithMoreThanAHundredEnterprisesIsRefusedBeforeAnyFileIsLookedAt) {
     VreemdeBestandenBoom boom;
     for (const int aantal : {100, 101}) {

@@ -126,7 +126,7 @@ bool TfrmFile::IsGeopend(const Toverzicht& Rij) const {
 }
 
 void TfrmFile::GeopendeVerwijderd() {
-    if (rt::files::fileExists(MetExtensie(geopend_, hoofd_.GeefExtensie()))) return;
+    if (rt::files::fileExists(hoofd_.AangifteBestandVan(geopend_))) return;
     // Its files are gone: the program closes it at once, so that no screen shows it and nothing writes it back.
     if (ZelfdeAangifte(HuidigBestand, geopend_)) hoofd_.ResetAlles();
     geopend_.clear();
@@ -171,7 +171,7 @@ void TfrmFile::BijVerbergen() {
     // 5, 6
     if (!GekozenAangifte.empty()) {
         const AnsiString Bewaard = Opslaggebied;
-        if (rt::files::fileExists(MetExtensie(GekozenAangifte, hoofd_.GeefExtensie()))) hoofd_.Leesgegevens(GekozenAangifte);
+        if (rt::files::fileExists(hoofd_.AangifteBestandVan(GekozenAangifte))) hoofd_.Leesgegevens(GekozenAangifte);
         else hoofd_.ResetAlles();
         Opslaggebied = Bewaard;
     } else {

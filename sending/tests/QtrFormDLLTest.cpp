@@ -6,6 +6,7 @@
 #include "foundation/VitSHFolder.h"
 #include "foundation/tests/Omgeving.h"
 #include "platform/rt/TestPaths.h"
+#include "platform/rt/tests/DutchNumbers.h"
 #include "sending/QtrOpslaggebieden.h"
 
 namespace {
@@ -117,6 +118,18 @@ TEST_F(QtrFormDLLTest, Versions) {
     omgeving::fs::remove(root / "qtr/prog/QTR.INI");
     TQtrFormBibliotheek Q;
     EXPECT_EQ(Q.GeefVersie(), 0.0L);
+}
+
+// Under the number format of a Dutch desktop the version keeps its point: 13.5 is 13.5, not 0 (which every link
+// would call an outdated version).
+TEST_F(QtrFormDLLTest, UnderADutchLocaleTheVersionIsReadWithItsPoint) {
+    rt::testing::DutchNumbers Nederlands;
+    ASSERT_TRUE(Nederlands.ok());
+    schrijf(root / "qtr/prog/QTR.INI", "[QTR]\r\nVersie=13.5\r\n");
+    Bapi_DIR_PROG = pad("qtr/prog");
+    TQtrFormBibliotheek Q;
+    EXPECT_EQ(Q.GeefVersie(), 13.5L);
+    EXPECT_TRUE(getoond.empty());
 }
 
 }  // namespace

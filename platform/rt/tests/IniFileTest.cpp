@@ -180,6 +180,42 @@ TEST_F(IniFileTest, LfOnlyFilesAreReadAndWrittenBackWithCrLf) {
     EXPECT_EQ(slurp(file("a.ini")), "[S]\r\nk=w\r\n;c\r\nlast=no break at end\r\n");
 }
 
+// A file a Linux editor saved: UTF-8, with a byte-order mark or without, reads as the Windows-1252 text the
+// program keeps ("M\xFCller" is U+00FC, "\x80" the euro sign U+20AC); the mark does not hide the first section.
+// A file of Windows-1252 bytes that are no UTF-8 reads as before. A write rewrites a UTF-8 file whole in
+// Windows-1252, the mark dropped; a character without a Windows-1252 form (U+0141) reads as '?'.
+TEST_F(IniFileTest, Utf8FilesWithOrWithoutAMarkReadAsTheSameText) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"utf-8 with mark", "\xEF\xBB\xBF[ZelWin2021Classic]\r\nDir_DitJaar=/srv/M\xC3\xBCller\r\nValuta=\xE2\x82\xAC\r\n"},
+        {"utf-8 without mark", "[ZelWin2021Classic]\r\nDir_DitJaar=/srv/M\xC3\xBCller\r\nValuta=\xE2\x82\xAC\r\n"},
+        {"windows-1252", "[ZelWin2021Classic]\r\nDir_DitJaar=/srv/M\xFCller\r\nValuta=\x80\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("a.ini", c.bytes);
+        IniFile ini(ansi(file("a.ini")));
+        EXPECT_EQ(ini.readString("ZelWin2021Classic", "Dir_DitJaar", "leeg"), "/srv/M\xFCller");
+        EXPECT_EQ(ini.readString("ZelWin2021Classic", "Valuta", ""), "\x80");
+        StringList sections;
+        ini.readSections(sections);
+        ASSERT_EQ(sections.count(), 1);
+        EXPECT_EQ(sections[0], "ZelWin2021Classic");
+        EXPECT_TRUE(ini.writeString("ZelWin2021Classic", "StartQTR", "0"));
+        EXPECT_EQ(slurp(file("a.ini")), "[ZelWin2021Classic]\r\nDir_DitJaar=/srv/M\xFCller\r\nValuta=\x80\r\nStartQTR=0\r\n");
+    }
+    // A mark before a plain ASCII file; a character that Windows-1252 lacks.
+    dir.write("b.ini", "\xEF\xBB\xBF[A]\r\nk=v\r\n");
+    EXPECT_EQ(IniFile(ansi(file("b.ini"))).readString("A", "k", ""), "v");
+    dir.write("c.ini", "[A]\r\nNaam=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n");
+    EXPECT_EQ(IniFile(ansi(file("c.ini"))).readString("A", "Naam", ""), "?\xF3" "d?");
+    // Bytes that only look like a start of UTF-8 (a lead byte without its follower) are Windows-1252.
+    dir.write("d.ini", "[A]\r\nNaam=Andr\xC3 x\r\n");
+    EXPECT_EQ(IniFile(ansi(file("d.ini"))).readString("A", "Naam", ""), "Andr\xC3 x");
+}
+
 TEST_F(IniFileTest, DeleteKeyAndEraseSection) {
     dir.write("a.ini", "[A]\r\nk=1\r\nK=2\r\nj=3\r\n[B]\r\nx=1\r\n[a]\r\nk=4\r\n");
     IniFile ini(ansi(file("a.ini")));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/rt/tests/DutchNumbers.h"
+
 using namespace rt;
 
 TEST(NumFormat, FixedNotation) {
@@ -48,6 +50,38 @@ TEST(NumFormat, ParseFloat) {
     EXPECT_FALSE(num::parseFloat("-", ','));
     EXPECT_FALSE(num::parseFloat("1E", ','));
     EXPECT_FALSE(num::parseFloat("1e99999", ','));
+}
+
+// Under the number format of a Dutch desktop every notation reads and writes as under "C": the decimal mark
+// is the one asked for, never the locale's.
+TEST(NumFormat, ReadsAndWritesTheSameUnderADutchLocale) {
+    rt::testing::DutchNumbers dutch;
+    ASSERT_TRUE(dutch.ok());
+    ASSERT_TRUE(num::parseFloat("12,5", ','));
+    EXPECT_EQ(*num::parseFloat("12,5", ','), 12.5L);
+    ASSERT_TRUE(num::parseFloat("1.5", '.'));
+    EXPECT_EQ(*num::parseFloat("1.5", '.'), 1.5L);
+    EXPECT_EQ(*num::parseFloat("-2,5E1", ','), -25.0L);
+    EXPECT_FALSE(num::parseFloat("1,5", '.'));
+    EXPECT_EQ(num::formatFixed(1234567.891L, 2, ',', '.'), "1.234.567,89");
+    EXPECT_EQ(num::formatFixed(12.5L, 2, '.'), "12.50");
+    EXPECT_EQ(num::formatGeneral(0.0000015L, 14), "1.5E-6");
+    EXPECT_EQ(num::formatExact(650.0L, 2), "650.00");
+    EXPECT_EQ(num::formatExact(-0.0125L, 4), "-0.0125");
+    const num::Decimal d = num::toDecimal(12.5L);
+    EXPECT_EQ(d.digits, "125");
+    EXPECT_EQ(d.exp, 2);
+}
+
+// The exact binary value rounded half to even, as printf writes it under "C": 0.125 is exact and goes to the
+// even 0.12, while 2.675 lies just below its decimal text and goes down; no grouping, a point.
+TEST(NumFormat, ExactNotationRoundsTheBinaryValue) {
+    struct Case { long double x; int dec; const char* out; } cases[] = {
+        {0.125L, 2, "0.12"},      {0.375L, 2, "0.38"},   {2.675, 2, "2.67"},  {650.0L, 2, "650.00"},
+        {-0.005, 2, "-0.01"},     {-0.001L, 2, "-0.00"}, {1234567.891L, 2, "1234567.89"},
+        {21.0L, 0, "21"},         {1e20L, 1, "100000000000000000000.0"},   {12.5L, -1, "12"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(num::formatExact(c.x, c.dec), c.out) << static_cast<double>(c.x);
 }
 
 // The 64-bit bounds: the digit that would pass 2^63 - 1 (2^63 for a negative number) is the one

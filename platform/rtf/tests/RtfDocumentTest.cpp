@@ -18,6 +18,7 @@
 #include <QTextImageFormat>
 #include <QTextList>
 #include <QTextTable>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/rt/tests/TestLibreOffice.h"
@@ -919,9 +920,18 @@ TEST(RtfLibreOffice, ItReadsTheHighlightAndTheCellPaddingWeWrite) {
     const QString cell = libreOfficeStyleOf(fodt, "table:table-cell", "Links");
     const QString cellProperties = libreOfficeStyleProperties(fodt, cell);
     ASSERT_FALSE(cell.isEmpty()) << fodt.toStdString();
-    const bool allSides = cellProperties.contains("fo:padding=\"0.075in\"") ||
-                          (cellProperties.contains("fo:padding-top=\"0.075in\"") && cellProperties.contains("fo:padding-bottom=\"0.075in\"") &&
-                           cellProperties.contains("fo:padding-left=\"0.075in\"") && cellProperties.contains("fo:padding-right=\"0.075in\""));
+    // The padding in inches, in whatever unit LibreOffice writes it (inches, or centimetres under a metric
+    // locale such as nl_NL: 0.075 in = 0.1905 cm, written to three decimals); -1 when absent.
+    const auto inches = [&cellProperties](const QString& attribute) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(attribute + "=\"([0-9.]+)(in|cm|mm|pt)\"").match(cellProperties);
+        if (!m.hasMatch()) return -1.0;
+        const double per = m.captured(2) == "in" ? 1.0 : m.captured(2) == "cm" ? 2.54 : m.captured(2) == "mm" ? 25.4 : 72.0;
+        return m.captured(1).toDouble() / per;
+    };
+    const auto is0075 = [&inches](const char* attribute) { return std::abs(inches(attribute) - 0.075) < 0.0005; };
+    const bool allSides = is0075("fo:padding") || (is0075("fo:padding-top") && is0075("fo:padding-bottom") &&
+                                                   is0075("fo:padding-left") && is0075("fo:padding-right"));
     EXPECT_TRUE(allSides) << cellProperties.toStdString();
 }
 

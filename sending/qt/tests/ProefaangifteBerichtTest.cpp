@@ -1,8 +1,9 @@
 // Every message the returns of the builders' register make passes the check the send step runs before it
 // saves or places a send file (XbrlBerichtAfkeuring, as making the send files runs it): each return entered as
 // its builder enters it and recalculated as its builder does, the message of the filer and, with a partner,
-// the partner's, built as making the send files builds it. The register holds every kind of return the
-// tests make: P, W, C and M forms, couples, qualifying foreign taxpayers and migrants, entrepreneurs.
+// the partner's, built as making the send files builds it, under the number format of a Dutch desktop. The
+// register holds every kind of return the tests make: P, W, C and M forms, couples, qualifying foreign
+// taxpayers and migrants, entrepreneurs.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "calculation/Rekenstaat.h"
 #include "calculation/tests/Proefregister.h"
 #include "platform/rt/Exceptions.h"
+#include "platform/rt/tests/DutchNumbers.h"
 #include "returndata/AangifteTabellen.h"
 #include "sending/qt/tests/ProefaangifteOmgeving.h"
 #include "xbrl/XbrlInstantieControle.h"
@@ -49,6 +51,10 @@ const TWeigering* Weigering(const std::string& Naam, int Persoon) {
 class ProefaangifteBerichtTest : public TProefaangifteOmgeving, public ::testing::WithParamInterface<TProefaangifte> {};
 
 TEST_P(ProefaangifteBerichtTest, EveryMessageMadePassesTheCheckBeforeSending) {
+    // Under the number format of a Dutch desktop, as the office runs the program: the message writes its
+    // decimals with a point whatever the locale.
+    rt::testing::DutchNumbers Nederlands;
+    ASSERT_TRUE(Nederlands.ok());
     const TProefaangifte& Proef = GetParam();
     Proef.Bouw(*this);
     if (!Proef.Herberekend) RekenAllesDoor();

@@ -92,11 +92,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* E) override;
     void mousePressEvent(QMouseEvent* E) override;
+    void mouseReleaseEvent(QMouseEvent* E) override;
     void mouseDoubleClickEvent(QMouseEvent* E) override;
     void wheelEvent(QWheelEvent* E) override;
     void focusInEvent(QFocusEvent* E) override;
 
 private:
+    // A typed character without a Windows-1252 form, typed as the one it reads as or refused; false for any
+    // other key.
+    bool TypZonderVorm(QKeyEvent* E);
     TVitCustomGrid* grid_;
     bool vullen_ = false;  // filling: the text change is not written back
     bool klikBinnenkomst_ = false;  // the focus came with a click: its press keeps the entry's selection
@@ -273,6 +277,8 @@ public:
     virtual bool BijKopieren() { return false; }
     virtual bool BijKnippen() { return false; }
     virtual bool BijPlakken() { return false; }
+    // The middle button pastes the desktop's selection: true when the grid did (the editor then does not).
+    virtual bool BijPlakkenSelectie() { return false; }
     virtual bool BijHerstellen() { return false; }
     virtual bool BijRijInvoegen() { return false; }
     // The cell in VorigeCel is left for (Kolom, Rij), or the grid is left (-1, -1); non-zero refuses.

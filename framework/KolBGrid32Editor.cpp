@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cstring>
+#include <string>
 
 #include "foundation/ExtFunc.h"
 #include "foundation/ui/VitForm.h"
@@ -15,6 +16,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/Keys.h"
 #include "platform/qt/Tekst.h"
 
 // ---- the grid's side
@@ -224,6 +226,13 @@ void TVitInplaceEdit::KeyDown(vq::KeyInfo& K) {
             if (!Shift && !Ctrl && !Alt) Geef();
             else if (Shift && !Ctrl && !Alt && !grid_->CanEditModify()) K.key = 0;  // no paste into a read-only cell
             break;
+        case 'A':
+            // Ctrl+A selects the cell's text, as in any text field: what is typed next replaces it.
+            if (Ctrl && !Shift && !Alt) {
+                selectAll();
+                K.key = 0;
+            }
+            break;
         case vq::vk::F10:
             if (Shift && !Ctrl && !Alt) {
                 const QPoint Plek((static_cast<int>(text().size()) + 1) * 7, height() * 2 / 3);
@@ -320,6 +329,7 @@ void TVitInplaceEdit::keyPressEvent(QKeyEvent* E) {
     else if (E->matches(QKeySequence::Copy)) vq::sendMessage(this, vq::msg::WM_COPY);
     else if (E->matches(QKeySequence::Undo)) vq::sendMessage(this, vq::msg::WM_UNDO);
     else if (E->matches(QKeySequence::Redo)) return;  // the edit controls know one undo step, no redo
+    else if (TypZonderVorm(E)) return;
     else if ((E->key() == Qt::Key_Left || E->key() == Qt::Key_Right) && E->modifiers() == Qt::NoModifier &&
              hasSelectedText()) {
         // An arrow collapses a selection to its own end, as the edit controls of the system do.
@@ -329,6 +339,36 @@ void TVitInplaceEdit::keyPressEvent(QKeyEvent* E) {
     } else {
         QLineEdit::keyPressEvent(E);
     }
+}
+
+bool TVitInplaceEdit::TypZonderVorm(QKeyEvent* E) {
+    // Any other character the router gave to the grid's key filter already.
+    if (!vq::typedWithoutAnsiForm(*E)) return false;
+    // A character the cell's texts cannot hold is typed as the one it reads as (a minus sign as "-"), through
+    // the grid's key filter; one that reads as none is refused with a beep.
+    std::u32string Onbekend;
+    for (char C : vq::ansiInput(E->text(), &Onbekend)) {
+        KeyPress(C);
+        if (C) Typ(C);
+    }
+    if (!Onbekend.empty()) vq::beep();
+    return true;
+}
+
+void TVitInplaceEdit::mouseReleaseEvent(QMouseEvent* E) {
+    if (E->button() != Qt::MiddleButton) {
+        QLineEdit::mouseReleaseEvent(E);
+        return;
+    }
+    // The middle button pastes the desktop's selection as Ctrl+V pastes the clipboard: through the grid's
+    // paste, with its cleaning, checks and undo, where the edit would insert the text as it stands; at the
+    // caret the press placed, and never into a cell that takes no input.
+    if (!grid_->CanEditModify()) return;
+    deselect();
+    bool Geplakt = false;
+    const QPointer<TVitInplaceEdit> Zelf(this);  // a message of the paste may outlive the editor
+    vq::guarded([this, &Geplakt] { Geplakt = grid_->BijPlakkenSelectie(); });
+    if (!Geplakt && Zelf) QLineEdit::mouseReleaseEvent(E);
 }
 
 void TVitInplaceEdit::mousePressEvent(QMouseEvent* E) {

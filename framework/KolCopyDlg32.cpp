@@ -92,8 +92,8 @@ TGridCopyDlg::TGridCopyDlg(TKolomGrid* Grid)
     connect(bbCancel, &QPushButton::clicked, this, [this] { setModalResult(vq::mr::Cancel); });
     vq::component(Grid1).hooks.onKeyDown = [this](vq::KeyInfo& K) {
         const bool Ctrl = K.shift & vq::shift::Ctrl;
-        // BackSpace erases the selected cells as Delete does: Ctrl+A shows the grid's cells with the cursor's one
-        // selected, and an erase key typed over a selection empties it, as in the cell itself.
+        // BackSpace erases the selected cells as Delete does: the dialog shows the grid's cells with the cursor's
+        // one selected, and an erase key typed over a selection empties it, as in the cell itself.
         if ((K.key == vq::vk::Delete || K.key == vq::vk::Back) && !K.shift) {
             setModalResult(vq::mr::Yes);
         } else if (Ctrl && (K.key == 'C' || K.key == 'X')) {

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "foundation/UsrData.h"
@@ -209,11 +210,14 @@ public:
     virtual void OnthoudCel(Int32 Kolom, Int32 Rij);
     // Puts a text at the current cell; with MetUndo the cells it covers are first saved as one record.
     void PlakTekst(const AnsiString& Tekst, bool MetUndo);
-    // Cells joined by TAB, rows ended by CR LF, from (Kolom, Rij) on, each cleaned, checked and stored;
-    // a text without TAB and CR goes into the editor. One change report at the end. False for a text
-    // with nothing to paste.
+    // Cells joined by TAB, rows ended by a line end (CR LF, LF or CR), from (Kolom, Rij) on, each cleaned,
+    // checked and stored; a text without TAB and line end goes into the editor. One change report at the end.
+    // False for a text with nothing to paste.
     bool PlakBlok(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
     void PlakInEditor(const AnsiString& Tekst);
+    // What the user pastes (the clipboard, the desktop's selection) at the current cell, with undo; Onbekend
+    // holds the characters the text had that the program has no form for, which are named afterwards.
+    void PlakGebruikersTekst(const AnsiString& Tekst, const std::u32string& Onbekend = {});
     // Adds the cells that Tekst would cover from (Kolom, Rij) to the undo list as one record.
     void BewaarBlok(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
     // Empties the editable cells of a block.
@@ -248,6 +252,7 @@ public:
     bool BijKopieren() override;
     bool BijKnippen() override;
     bool BijPlakken() override;
+    bool BijPlakkenSelectie() override;
     bool BijHerstellen() override;
     bool BijRijInvoegen() override;
     void BijDeleteToets() override;
@@ -304,9 +309,9 @@ private:
     // Runs Actie with the overflow message as the application's exception handler (put back afterwards,
     // also when an exception passes).
     void MetOverloopMelding(const std::function<void()>& Actie);
-    // PlakBlok; when its change report overflows and Herstel is given, Herstel (the paste's own undo
-    // record) is taken off the list and pasted back, so that the variables and the recalculation are
-    // those from before the paste.
+    // PlakBlok of a text whose line ends are CR LF already; when its change report overflows and Herstel is
+    // given, Herstel (the paste's own undo record) is taken off the list and pasted back, so that the
+    // variables and the recalculation are those from before the paste.
     bool PlakBlokMetHerstel(Int32 Kolom, Int32 Rij, const AnsiString& Tekst, const TUndoInfo* Herstel);
     // The pieces of a text with TAB or CR into the cells from (Kolom, Rij) on; true when a piece failed
     // its check (its message stays in Foutmelding).

@@ -3,12 +3,15 @@
 // insertions into the current cell.
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Meldingen.h"
 #include "framework/KolCopyDlg32.h"
 #include "framework/KolSGrid32.h"
+#include "framework/VitComps.h"
 #include "framework/bbKiesDatum.h"
 #include "framework/bbLand.h"
 #include "platform/qt/Application.h"
@@ -22,15 +25,43 @@ namespace {
 constexpr char TAB = '\t', CR = '\r', LF = '\n';
 const AnsiString CRLF = "\r\n";
 
-// Only TAB, LF, CR and the printable ASCII characters can be pasted.
-AnsiString AlleenPlakbaar(std::string_view Tekst) {
+// What a paste can take: TAB, the line ends and the characters of the set. A line ends at CR LF, at a lone
+// LF (what the programs of this desktop copy) and at a lone CR alike: each becomes CR LF. The control
+// characters, DEL and the five bytes without a character go.
+AnsiString PlakbareTekst(std::string_view Tekst) {
     AnsiString R;
-    R.reserve(Tekst.size());
-    for (const char T : Tekst) {
-        const auto C = static_cast<unsigned char>(T);
-        if (C == TAB || C == LF || C == CR || (C >= 32 && C <= 126)) R.push_back(T);
+    R.reserve(Tekst.size() + Tekst.size() / 8);
+    for (std::size_t I = 0; I < Tekst.size(); ++I) {
+        const auto C = static_cast<unsigned char>(Tekst[I]);
+        switch (C) {
+            case CR:
+                R += CRLF;
+                if (I + 1 < Tekst.size() && Tekst[I + 1] == LF) ++I;
+                break;
+            case LF: R += CRLF; break;
+            case TAB: R += TAB; break;
+            case 0x7F: case 0x81: case 0x8D: case 0x8F: case 0x90: case 0x9D: break;
+            default:
+                if (C >= 32) R += static_cast<char>(C);
+                break;
+        }
     }
     return R;
+}
+
+// What the user pastes: a dash, a curly quote or a non-breaking blank of another program reads as its plain
+// character, which every column takes (a number column no other, a text column without accents a "?").
+AnsiString GewoneTekens(AnsiString Tekst) {
+    for (char& T : Tekst) {
+        switch (static_cast<unsigned char>(T)) {
+            case 0x96: case 0x97: T = '-'; break;   // en and em dash
+            case 0x91: case 0x92: T = '\''; break;  // single quotes
+            case 0x93: case 0x94: T = '"'; break;   // double quotes
+            case 0xA0: T = ' '; break;              // non-breaking blank
+            default: break;
+        }
+    }
+    return Tekst;
 }
 
 bool IsTekstKolom(TvalType S) { return S == valTekst || S == valTekstMetAcc; }
@@ -125,7 +156,9 @@ void TKolomGrid::BewaarBlok(Int32 K, Int32 R, const AnsiString& Tekst) {
     const auto EersteCR = Tekst.find(CR);
     const std::string_view EersteRegel = std::string_view(Tekst).substr(0, EersteCR);
     const auto Kolommen = static_cast<rt::Int64>(std::count(EersteRegel.begin(), EersteRegel.end(), TAB));
-    const auto Regels = static_cast<rt::Int64>(std::count(Tekst.begin(), Tekst.end(), CR));
+    // A last line without its line end (as many programs copy) is a row all the same.
+    const bool Afgesloten = Tekst.size() >= 2 && std::string_view(Tekst).substr(Tekst.size() - 2) == CRLF;
+    const auto Regels = static_cast<rt::Int64>(std::count(Tekst.begin(), Tekst.end(), CR)) + (Afgesloten ? 0 : 1);
     const auto Rechts = static_cast<Int32>(std::min<rt::Int64>(rt::Int64{K} + Kolommen, KolomCount() - 1));
     const auto Onder = static_cast<Int32>(std::min<rt::Int64>(rt::Int64{R} + std::max<rt::Int64>(Regels - 1, 0), RowCount() - 1));
     AnsiString Blok;
@@ -140,18 +173,49 @@ void TKolomGrid::BewaarBlok(Int32 K, Int32 R, const AnsiString& Tekst) {
 }
 
 void TKolomGrid::PlakTekst(const AnsiString& Tekst, bool MetUndo) {
+    const AnsiString T = PlakbareTekst(Tekst);
     if (!MetUndo) {
-        PlakBlok(Kolom(), Rij(), Tekst);
+        PlakBlokMetHerstel(Kolom(), Rij(), T, nullptr);
         return;
     }
-    if (AlleenPlakbaar(Tekst).empty()) return;  // nothing to paste, nothing to undo
-    BewaarBlok(Kolom(), Rij(), Tekst);
+    if (T.empty()) return;  // nothing to paste, nothing to undo
+    BewaarBlok(Kolom(), Rij(), T);
     TUndoList* L = UndoLijst();
     const TUndoInfo Eigen = L ? L->Laatste() : TUndoInfo{};
-    PlakBlokMetHerstel(Kolom(), Rij(), Tekst, Eigen.Grid == this ? &Eigen : nullptr);
+    PlakBlokMetHerstel(Kolom(), Rij(), T, Eigen.Grid == this ? &Eigen : nullptr);
 }
 
-bool TKolomGrid::PlakBlok(Int32 K, Int32 R, const AnsiString& Tekst) { return PlakBlokMetHerstel(K, R, Tekst, nullptr); }
+bool TKolomGrid::PlakBlok(Int32 K, Int32 R, const AnsiString& Tekst) {
+    return PlakBlokMetHerstel(K, R, PlakbareTekst(Tekst), nullptr);
+}
+
+void TKolomGrid::PlakGebruikersTekst(const AnsiString& Tekst, const std::u32string& Onbekend) {
+    AnsiString T = PlakbareTekst(GewoneTekens(Tekst));
+    // The lines of a text (no TAB) pasted into a text cell that has no row below it for them, nor gets one,
+    // are one text, each line end a blank: cut at its first line end, the rest would be lost.
+    const TColObject* C = ColData.Kolom(Kolom());
+    std::string_view Regels(T);
+    if (Regels.size() >= 2 && Regels.substr(Regels.size() - 2) == CRLF) Regels.remove_suffix(2);
+    if (C && IsTekstKolom(C->Validatie()) && T.find(TAB) == AnsiString::npos &&
+        Regels.find(CR) != std::string_view::npos && Rij() == RowCount() - 1) {
+        const Int32 Voor = RowCount();
+        RijToevoegen();
+        if (RowCount() == Voor) {
+            AnsiString Een;
+            for (std::size_t I = 0; I < Regels.size(); ++I) {
+                if (Regels[I] == CR) {
+                    Een += ' ';
+                    ++I;  // its LF
+                } else {
+                    Een += Regels[I];
+                }
+            }
+            T = Een + CRLF;  // one cell of a block: it replaces what the cell holds
+        }
+    }
+    PlakTekst(T, true);
+    MeldNietGeplakteTekens(Onbekend);
+}
 
 bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
     bool Fout = false;
@@ -202,8 +266,7 @@ bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
     return Fout;
 }
 
-bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& Tekst, const TUndoInfo* Herstel) {
-    const AnsiString T = AlleenPlakbaar(Tekst);
+bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& T, const TUndoInfo* Herstel) {
     if (T.empty()) return false;
     const TGridCoord Onthouden = Current();
     const bool GewijzigdVoor = Gewijzigd;
@@ -247,7 +310,7 @@ bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& Tekst, c
                 L->HaalLaatste();
         }
         MeldWijzigingAan = false;
-        SchrijfStukken(Herstel->Kolom, Herstel->Rij, AlleenPlakbaar(Herstel->Tekst));
+        SchrijfStukken(Herstel->Kolom, Herstel->Rij, PlakbareTekst(Herstel->Tekst));
         SchoneHuidigeCel();
         MeldWijzigingAan = true;
         MeldWijziging(Item);
@@ -300,7 +363,17 @@ bool TKolomGrid::BijKnippen() {
 }
 
 bool TKolomGrid::BijPlakken() {
-    PlakTekst(vq::clipboardText(), true);
+    std::u32string Onbekend;
+    const AnsiString T = vq::clipboardText(&Onbekend);
+    PlakGebruikersTekst(T, Onbekend);
+    return true;
+}
+
+bool TKolomGrid::BijPlakkenSelectie() {
+    std::string T;
+    std::u32string Onbekend;
+    if (!vq::selectionText(T, &Onbekend)) return false;
+    PlakGebruikersTekst(T, Onbekend);
     return true;
 }
 

@@ -22,7 +22,8 @@ struct TItemDef {
 constexpr vq::ShiftState Ctrl = vq::shift::Ctrl;
 
 // In this order; each item's position is its Tag. The separator at 7 carries Ctrl+G, which converts
-// euros to guilders as "&Euro naar gulden" does.
+// euros to guilders as "&Euro naar gulden" does. Ctrl+A selects the cell's text, as in every text field of the
+// desktop (the editor's keys): "Kopieer/wis &meerdere cellen..." opens from the menu and by Shift+Up/Down.
 constexpr TItemDef ItemDefs[TKolomPopUp::AantalItems] = {
     {"&Ongedaan maken", 'Z', Ctrl, "Ctrl+Z"},
     {"&Kopieer", 'C', Ctrl, "Ctrl+C"},
@@ -40,7 +41,7 @@ constexpr TItemDef ItemDefs[TKolomPopUp::AantalItems] = {
     {"Omzetten naar IBAN", 'I', Ctrl, "Ctrl+I"},
     {"&Kalender", 'K', Ctrl, "Ctrl+K"},
     {"-", 0, 0, ""},
-    {"Kopieer/wis &meerdere cellen...", 'A', Ctrl, "Ctrl+A"},
+    {"Kopieer/wis &meerdere cellen...", 0, 0, ""},
     {"&Doorkopieren", 0, 0, ""},
 };
 

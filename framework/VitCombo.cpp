@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <chrono>
+#include <string>
 
 #include "foundation/ExtFunc.h"
 #include "foundation/ui/VitForm.h"
+#include "framework/VitComps.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Component.h"
@@ -601,8 +603,10 @@ void TVitCustomComboBox::Kopieer() {
 
 void TVitCustomComboBox::Plak() {
     if (alleenLezen_) return;
-    lineEdit()->insert(vq::qs(vq::clipboardText()));
+    std::u32string Onbekend;
+    lineEdit()->insert(vq::qs(vq::clipboardText(&Onbekend)));
     Verander();
+    MeldNietGeplakteTekens(Onbekend);
 }
 
 void TVitCustomComboBox::Knip() {

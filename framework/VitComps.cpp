@@ -1,10 +1,15 @@
 #include "framework/VitComps.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 
+#include "foundation/Meldingen.h"
 #include "framework/Kleurtabel.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/Keys.h"
 #include "platform/qt/Messages.h"
 #include "platform/qt/Tekst.h"
 
@@ -136,18 +141,52 @@ AnsiString TVitMemo::Tekst() const {
     return R;
 }
 
-void TVitMemo::ZetTekst(const AnsiString& Tekst) {
-    AnsiString T;
-    T.reserve(Tekst.size());
-    for (std::size_t I = 0; I < Tekst.size(); ++I) {
-        if (Tekst[I] == '\r') {
+namespace {
+
+// A text as the memo holds its lines: every line end (CR LF, LF, CR) one line break.
+QString MemoTekst(const std::string& Ansi) {
+    std::string T;
+    T.reserve(Ansi.size());
+    for (std::size_t I = 0; I < Ansi.size(); ++I) {
+        if (Ansi[I] == '\r') {
             T += '\n';
-            if (I + 1 < Tekst.size() && Tekst[I + 1] == '\n') ++I;
+            if (I + 1 < Ansi.size() && Ansi[I + 1] == '\n') ++I;
         } else {
-            T += Tekst[I];
+            T += Ansi[I];
         }
     }
-    setPlainText(vq::qs(T));
+    return vq::qs(T);
+}
+
+}  // namespace
+
+void TVitMemo::ZetTekst(const AnsiString& Tekst) { setPlainText(MemoTekst(Tekst)); }
+
+void TVitMemo::insertFromMimeData(const QMimeData* Bron) {
+    if (!Bron || !Bron->hasText()) {
+        QPlainTextEdit::insertFromMimeData(Bron);
+        return;
+    }
+    std::u32string Onbekend;
+    insertPlainText(MemoTekst(vq::ansiInput(Bron->text(), &Onbekend)));
+    ensureCursorVisible();
+    MeldNietGeplakteTekens(Onbekend);
+}
+
+void TVitMemo::keyPressEvent(QKeyEvent* E) {
+    if (!vq::typedWithoutAnsiForm(*E)) {
+        QPlainTextEdit::keyPressEvent(E);
+        return;
+    }
+    std::u32string Onbekend;
+    if (const std::string A = vq::ansiInput(E->text(), &Onbekend); !A.empty()) insertPlainText(MemoTekst(A));
+    if (!Onbekend.empty()) vq::beep();
+}
+
+void MeldNietGeplakteTekens(const std::u32string& Tekens) {
+    if (Tekens.empty()) return;
+    ToonMelding("Deze tekens kent het programma niet; ze zijn niet geplakt: " + vq::codePoints(Tekens), mtWarning,
+                mbOK);
 }
 
 void TVitMemo::SetWaarde(const TVeldWaarde& Waarde) {

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "foundation/UsrData.h"
@@ -120,11 +121,20 @@ public:
 protected:
     // Reports a changed text: WaardeGewijzigd (ItemNr, memo).
     virtual void DataGewijzigd();
+    // What comes in (a paste, a drop, the middle button's selection, a typed character) is what the memo's
+    // Windows-1252 text can hold: a character without a form takes the one it reads as, or is left out
+    // with a word (a paste) or a beep (a key), never turned into "?" unseen.
+    void insertFromMimeData(const QMimeData* Bron) override;
+    void keyPressEvent(QKeyEvent* E) override;
 
 private:
     Int32 itemNr_ = 0;
     AnsiString opgeslagen_;  // the text the variable is known to hold
 };
+
+// Names the characters of a paste that the program has no form for and left out (the grids' and the memo's
+// pastes); nothing when there are none.
+void MeldNietGeplakteTekens(const std::u32string& Tekens);
 
 // ---------------------------------------------------------------------------------------------------
 // The vertical gradient of panels, the page header and the action tool bar: for a rectangle of height h

@@ -37,7 +37,7 @@ struct MeerdereCellen : GridTest, FormMetGrid {
         Toets(Qt::Key_Right);
         ASSERT_EQ(Cel(*g), std::make_pair(1, 1));
     }
-    // Runs Actie on the dialog once it is up; Ctrl+A then opens it.
+    // Runs Actie on the dialog once it is up; Shift+Down then opens it.
     void InDialoog(std::function<void(TGridCopyDlg&)> Actie) {
         vqtest::onNextModal([Actie](QWidget* W) {
             auto* D = dynamic_cast<TGridCopyDlg*>(W);
@@ -47,7 +47,7 @@ struct MeerdereCellen : GridTest, FormMetGrid {
             }
             Actie(*D);
         });
-        Toets(Qt::Key_A, Qt::ControlModifier);
+        Toets(Qt::Key_Down, Qt::ShiftModifier);
     }
 };
 
@@ -190,7 +190,7 @@ TEST_F(MeerdereCellen, TheButtons) {
         BouwBedragen();
         QApplication::clipboard()->clear();
         vqtest::clickNextModal(vq::qs(G.knop));
-        Toets(Qt::Key_A, Qt::ControlModifier);
+        Toets(Qt::Key_Down, Qt::ShiftModifier);
         EXPECT_EQ(getallen[4], G.gewist ? 0 : 5555) << G.knop;
         EXPECT_EQ(vq::clipboardText(), G.gekopieerd ? "5555\r\n" : "") << G.knop;
     }

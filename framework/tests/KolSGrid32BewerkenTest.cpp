@@ -1,7 +1,12 @@
 // The column grid's editing commands: the undo list, pasting values and blocks, the row and block
 // commands, conversions and insertions, driven by real keys on the test form.
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "framework/KolSGrid32.h"
 #include "framework/tests/GridHulp.h"
@@ -224,7 +229,8 @@ TEST_F(Bewerken, OneValueGoesIntoTheEditorCleanedByKind) {
         const char* cel;
     };
     const Geval Gevallen[] = {
-        {valTekst, "Caf\xE9", "Caf"},        // an accented letter is dropped
+        {valTekst, "Caf\xE9", "Cafe"},       // an accented letter is folded, as typed there
+        {valTekstMetAcc, "Caf\xE9", "Caf\xE9"},  // and kept where typing keeps it
         {valInt, "\x80 1.234", "1234"},     // separators and a currency sign go
         {valTekst, "a\x01" "b", "ab"},       // control characters go
     };
@@ -284,6 +290,270 @@ TEST_F(Bewerken, AnOverflowAfterAPasteTakesThePasteBack) {
     EXPECT_EQ(Cellen(), (std::vector<AnsiString>{"1", "2", "3", "4"}));
     EXPECT_EQ(Undo().Count(), 0);
     EXPECT_EQ(Gewijzigd, GewijzigdVoor);
+}
+
+// ---- pasting what the programs of this desktop copy
+
+namespace {
+
+// The clipboard as another program fills it: Unicode text, with the line ends that program writes.
+void Klembord(const QString& Tekst) { QApplication::clipboard()->setText(Tekst); }
+
+// Chooses the item of the grid's cell menu (by its position), as a click on it does once the menu showed it.
+void KiesMenuItem(ProefGrid& G, int Item) {
+    G.Popup()->BijPopup();
+    ASSERT_TRUE(G.Popup()->Item(Item)->isVisible() && G.Popup()->Item(Item)->isEnabled());
+    G.Popup()->Item(Item)->trigger();
+    vq::processMessages();
+}
+
+// Unicode characters typed one by one into whatever has the focus, as the keyboard gives them.
+void TypUnicode(const QString& Tekst) {
+    for (const char32_t U : Tekst.toUcs4()) {
+        QWidget* W = QApplication::focusWidget();
+        ASSERT_NE(W, nullptr);
+        const Qt::Key Toets =
+            U < 0x10000 ? Qt::Key(QChar(static_cast<char16_t>(U)).toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, W, Toets, QString::fromUcs4(&U, 1), Qt::NoModifier);
+        vq::processMessages();
+    }
+}
+
+}  // namespace
+
+// A text editor or a spreadsheet of this desktop ends every line with LF alone, a Windows program with CR LF,
+// an old Mac one with CR: each ends a row of the paste, and one at the very end adds no row. On a 2 x 2 grid
+// holding 9 in every cell, pasted by Ctrl+V at the top-left cell: a column fills the two rows of its column, a
+// block the two rows and columns, one cell copied from a spreadsheet ("111" and its line end) replaces the 9 as
+// the figure 111 typed over it does (not 9111), and an empty line empties its row's cell. Each paste is one
+// undo record, which gives the four 9s back.
+TEST_F(Bewerken, EveryLineEndEndsARowOfAPaste) {
+    struct Geval {
+        const char* klembord;
+        std::vector<Int32> na;
+    };
+    const Geval Gevallen[] = {
+        {"111\n222", {111, 9, 222, 9}},     {"111\n222\n", {111, 9, 222, 9}},
+        {"111\r222\r", {111, 9, 222, 9}},   {"111\r\n222\r\n", {111, 9, 222, 9}},
+        {"1\t2\n3\t4\n", {1, 2, 3, 4}},     {"1\t2\n3\t4", {1, 2, 3, 4}},
+        {"1\t2\r3\t4\r", {1, 2, 3, 4}},     {"1\t2\r\n3\t4\r\n", {1, 2, 3, 4}},
+        {"111\n", {111, 9, 9, 9}},          {"111\r", {111, 9, 9, 9}},
+        {"111\r\n", {111, 9, 9, 9}},        {"\n222\n", {0, 9, 222, 9}},
+    };
+    for (const auto& G : Gevallen) {
+        SCOPED_TRACE(G.klembord);
+        Bouw(2, 2);
+        Getallen(9, 9, 9, 9);
+        Klembord(QString::fromLatin1(G.klembord));
+        Toets(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(getallen, G.na);
+        EXPECT_EQ(Undo().Count(), 1);
+        Toets(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(getallen, (std::vector<Int32>{9, 9, 9, 9}));
+    }
+}
+
+// Every road of a paste takes the lines so: Ctrl+V, Shift+Ins and the cell menu's "&Plak".
+TEST_F(Bewerken, EveryPasteRoadTakesLinesEndedByLf) {
+    const std::pair<const char*, std::function<void(ProefGrid&)>> Wegen[] = {
+        {"Ctrl+V", [](ProefGrid&) { Toets(Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Ins", [](ProefGrid&) { Toets(Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"the cell menu", [](ProefGrid& G) { KiesMenuItem(G, 2); }},  // "&Plak"
+    };
+    for (const auto& [Weg, Doe] : Wegen) {
+        SCOPED_TRACE(Weg);
+        Bouw(2, 2);
+        Getallen(9, 9, 9, 9);
+        Klembord("1\t2\n3\t4\n");
+        Doe(*g);
+        EXPECT_EQ(getallen, (std::vector<Int32>{1, 2, 3, 4}));
+        EXPECT_EQ(Undo().Count(), 1);
+    }
+}
+
+// A paste keeps what typing the same characters keeps, never a "?" in their place: a minus sign, a hyphen or a
+// dash of a web page or a spreadsheet is "-", a special blank a blank, a wide digit a digit, a letter with a mark
+// stays where the column keeps accents (ü, ë) and is folded where typing folds it, a letter the program's
+// character set lacks (Polish ł, the Dutch ligature ĳ) is its plain letter. A line break inside a text pasted into
+// a text cell without a row below it is a blank. A character that is none of these (an emoji) is left out and
+// named once after the paste. The same characters typed give the same value, where typed marks it.
+TEST_F(Bewerken, APasteKeepsWhatTypingTheSameCharactersKeeps) {
+    struct Geval {
+        TvalType soort;
+        const char16_t* klembord;
+        const char* waarde;  // the variable afterwards (a number written out)
+        bool getypt;         // typing the same gives the same
+        const char* melding;
+    };
+    const Geval Gevallen[] = {
+        {valInt, u"\u2212" "500", "-500", true, nullptr},            // minus sign
+        {valInt, u"\u2013" "500", "-500", false, nullptr},           // en dash (typed, the number filter refuses it)
+        {valInt, u"\u2010" "500", "-500", true, nullptr},            // hyphen
+        {valInt, u"1\u202F" "234", "1234", true, nullptr},           // narrow blank between thousands
+        {valInt, u"\uFF11\uFF12\uFF13", "123", true, nullptr},       // wide digits
+        {valTekstMetAcc, u"M\u00FCller", "M\xFCller", true, nullptr},
+        {valTekstMetAcc, u"Zo\u00EB", "Zo\xEB", true, nullptr},
+        {valTekst, u"M\u00FCller", "Muller", true, nullptr},         // the column folds accents, typed or pasted
+        {valTekstMetAcc, u"\u0141ukasz Wa\u0142\u0119sa", "Lukasz Walesa", true, nullptr},
+        {valTekstMetAcc, u"\u0132sselmeer", "IJsselmeer", true, nullptr},
+        {valTekstMetAcc, u"Jansen\nde Vries", "Jansen de Vries", false, nullptr},
+        {valTekstMetAcc, u"Jansen\r\nde Vries\r\n", "Jansen de Vries", false, nullptr},
+        {valTekstMetAcc, u"Jan \U0001F600", "Jan", true,
+         "Deze tekens kent het programma niet; ze zijn niet geplakt: U+1F600"},
+    };
+    for (const auto& G : Gevallen) {
+        const QString Tekst = QString::fromUtf16(G.klembord);
+        SCOPED_TRACE(Tekst.toStdString());
+        const auto Waarde = [&] { return G.soort == valInt ? std::to_string(getallen[0]) : teksten[0]; };
+        Bouw(1, 1, G.soort);
+        meldingen.clear();
+        Klembord(Tekst);
+        Toets(Qt::Key_V, Qt::ControlModifier);
+        Toets(Qt::Key_Return);
+        EXPECT_EQ(Waarde(), G.waarde);
+        ASSERT_EQ(meldingen.size(), G.melding ? 1u : 0u);
+        if (G.melding) {
+            EXPECT_EQ(meldingen[0].tekst, G.melding);
+        }
+        if (!G.getypt) continue;
+        Bouw(1, 1, G.soort);
+        TypUnicode(Tekst);
+        Toets(Qt::Key_Return);
+        EXPECT_EQ(Waarde(), G.waarde) << "typed";
+    }
+    // With a row below, the lines of a text fill the rows, as those of figures do.
+    Bouw(1, 2, valTekstMetAcc);
+    Klembord("Jansen\nde Vries");
+    Toets(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(teksten, (std::vector<AnsiString>{"Jansen", "de Vries"}));
+}
+
+// ---- the keys of a cell
+
+// Ctrl+A in a cell selects its text, as in every text field of the desktop, also on a grid of several rows and
+// columns such as a card box's list (where the key opened "Bewerken meerdere cellen", which BackSpace emptied
+// the cell from and where the figure typed next was lost): BackSpace and 7000, or 7000 typed straight over the
+// selection, and Return leave 7,000 in the cell that held 2,000.
+TEST_F(Bewerken, CtrlASelectsTheCellsTextAndWhatIsTypedReplacesIt) {
+    for (const bool Wissen : {true, false}) {
+        SCOPED_TRACE(Wissen ? "BackSpace first" : "typed over");
+        Bouw(2, 3);
+        Getallen6({1, 2000, 3, 4, 5, 6});
+        Toets(Qt::Key_Tab);
+        ASSERT_EQ(Cel(*g), std::make_pair(1, 0));
+        ed()->deselect();
+        const vqtest::UnexpectedModal Venster;
+        Toets(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_FALSE(Venster.shown());
+        EXPECT_TRUE(ed()->HeleTekstGeselecteerd());
+        if (Wissen) Toets(Qt::Key_Backspace);
+        Typ("7000");
+        Toets(Qt::Key_Return);
+        EXPECT_EQ(getallen, (std::vector<Int32>{1, 7000, 3, 4, 5, 6}));
+    }
+}
+
+// The keyboard's Ctrl+Z undoes copying down ("&Doorkopieren") as the cell menu's "&Ongedaan maken" does.
+TEST_F(Bewerken, CtrlZUndoesCopyingDownAsTheMenusUndoDoes) {
+    const std::pair<const char*, std::function<void(ProefGrid&)>> Wegen[] = {
+        {"Ctrl+Z", [](ProefGrid&) { Toets(Qt::Key_Z, Qt::ControlModifier); }},
+        {"the cell menu", [](ProefGrid& G) { KiesMenuItem(G, 0); }},  // "&Ongedaan maken"
+    };
+    for (const auto& [Weg, Doe] : Wegen) {
+        SCOPED_TRACE(Weg);
+        Bouw(1, 4);
+        Getallen(1, 2, 3, 4);
+        Toets(Qt::Key_Down);
+        KiesMenuItem(*g, 17);  // "&Doorkopieren"
+        ASSERT_EQ(getallen, (std::vector<Int32>{1, 2, 2, 2}));
+        Doe(*g);
+        EXPECT_EQ(getallen, (std::vector<Int32>{1, 2, 3, 4}));
+    }
+}
+
+// ---- the middle button and the real cell menu, on an X server
+
+namespace {
+
+// The offscreen platform of the tests keeps no selection and gives the keys to no window once a menu closed
+// (it activates the closed menu): a test of them runs again on an X server of its own (xvfb-run, which the
+// set-up installs), where they behave as on the user's desktop.
+bool OpEigenXServer() {
+    if (QGuiApplication::clipboard()->supportsSelection()) return false;
+    const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess P;
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    Env.insert("QT_QPA_PLATFORM", "xcb");
+    P.setProcessEnvironment(Env);
+    P.setProcessChannelMode(QProcess::MergedChannels);
+    P.start("xvfb-run", {"-a", QCoreApplication::applicationFilePath(),
+                         QString("--gtest_filter=%1.%2").arg(Info->test_suite_name(), Info->name())});
+    if (!P.waitForStarted(10000)) {
+        ADD_FAILURE() << "xvfb-run does not start (scripts/setup installs xvfb)";
+        return true;
+    }
+    P.waitForFinished(120000);
+    const QString Uitvoer = QString::fromLocal8Bit(P.readAll());
+    EXPECT_EQ(P.exitCode(), 0) << Uitvoer.toStdString();
+    EXPECT_TRUE(Uitvoer.contains("[  PASSED  ] 1 test")) << Uitvoer.toStdString();
+    return true;
+}
+
+void MiddenKlik(QWidget* W) {
+    QTest::mouseClick(W, Qt::MiddleButton, {}, QPoint(W->width() / 2, W->height() / 2));
+    vq::processMessages();
+}
+
+}  // namespace
+
+// The middle button pastes the desktop's selection (what was last selected in any program) as Ctrl+V pastes the
+// clipboard: through the grid's paste, with its line ends, its characters and its undo, never past them into the
+// cell's edit as the text stands; and nothing into a read-only cell.
+TEST_F(Bewerken, TheMiddleButtonPastesTheSelectionAsCtrlVPastesTheClipboard) {
+    if (OpEigenXServer()) return;
+    Bouw(2, 2);
+    Getallen(9, 9, 9, 9);
+    QApplication::clipboard()->setText("1\t2\n3\t4\n", QClipboard::Selection);
+    MiddenKlik(ed());
+    EXPECT_EQ(getallen, (std::vector<Int32>{1, 2, 3, 4}));
+    EXPECT_EQ(Undo().Count(), 1);
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(getallen, (std::vector<Int32>{9, 9, 9, 9}));
+
+    Bouw(1, 1);
+    QApplication::clipboard()->setText(QString::fromUtf16(u"\u2212" "500"), QClipboard::Selection);
+    MiddenKlik(ed());
+    Toets(Qt::Key_Return);
+    EXPECT_EQ(getallen[0], -500);
+
+    Bouw(1, 1, valTekstMetAcc);
+    QApplication::clipboard()->setText(QString::fromUtf16(u"M\u00FCller\n"), QClipboard::Selection);
+    MiddenKlik(ed());
+    EXPECT_EQ(teksten[0], "M\xFCller");
+}
+
+// Copying down chosen in the cell menu the user opens (a right click on the cell), then Ctrl+Z: the keys are the
+// cell's again once the menu closed.
+TEST_F(Bewerken, CtrlZAfterCopyingDownFromTheOpenedCellMenuUndoesIt) {
+    if (OpEigenXServer()) return;
+    Bouw(1, 4);
+    Getallen(1, 2, 3, 4);
+    Toets(Qt::Key_Down);
+    const QPoint Punt = g->CellRect(0, 1).center();
+    QTest::mouseClick(g->viewport(), Qt::RightButton, {}, Punt);
+    vq::processMessages();
+    TKolomPopUp* Menu = g->Popup();
+    if (!Menu->isVisible()) {
+        // The platform gives the menu event after the press.
+        QContextMenuEvent E(QContextMenuEvent::Mouse, Punt, g->viewport()->mapToGlobal(Punt));
+        QCoreApplication::sendEvent(g->viewport(), &E);
+    }
+    ASSERT_TRUE(Menu->isVisible());
+    QTest::keyClick(Menu, Qt::Key_D);  // "&Doorkopieren"
+    vq::processMessages();
+    ASSERT_EQ(getallen, (std::vector<Int32>{1, 2, 2, 2}));
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(getallen, (std::vector<Int32>{1, 2, 3, 4}));
 }
 
 // ---- rows and blocks
@@ -432,7 +702,7 @@ TEST_F(Bewerken, AClosedCellTakesNoInputByAnyRoad) {
                  QTest::keyClick(T, Qt::Key_Down, Qt::ShiftModifier);
                  QTest::keyClick(T, Qt::Key_Delete);
              });
-             Toets(Qt::Key_A, Qt::ControlModifier);
+             Toets(Qt::Key_Down, Qt::ShiftModifier);
          }, {1, 0, 3, 77, 5, 0, 7, 8}},
     };
     for (const auto& G : Gevallen) {

@@ -1,5 +1,6 @@
 // The note dialog on the test main form: F8 on a page opens it through the dialog runner, the user types
 // and clicks in it, and the note and the own marking land on the page it was asked for.
+#include <QClipboard>
 #include <QGroupBox>
 #include <QPointer>
 #include <QTimer>
@@ -265,4 +266,24 @@ TEST_F(NotitieDialoog, WithoutTheNoteIndicatorF8DoesNothing) {
     F8();
     QTest::qWait(150);
     EXPECT_FALSE(Getoond);
+}
+
+// A note pasted from a web page or a mail and typed on a Linux keyboard keeps its letters and reads its minus signs
+// as "-", a letter the program's character set lacks as its plain letter; a character without any form (an
+// emoji) is left out and named, never stored as "?" unseen. The paste's line breaks stay lines of the note.
+TEST_F(NotitieDialoog, TheNoteTakesWhatIsPastedAndTypedWithoutTurningItIntoQuestionMarks) {
+    StartMetAangifte();
+    Tijdens([&](TfrmNotitie& D) {
+        QApplication::clipboard()->setText(
+            QString::fromUtf16(u"Zo\u00EB \u2212 \u0141\u00F3d\u017A \U0001F600\nregel 2"));
+        D.Memo1->setFocus();
+        QTest::keyClick(D.Memo1, Qt::Key_V, Qt::ControlModifier);
+        vq::processMessages();
+        const QString Getypt = QString::fromUtf16(u" \u22125");
+        for (const QChar C : Getypt) QTest::sendKeyEvent(QTest::Click, D.Memo1, Qt::Key(C.unicode()), QString(C), {});
+        vq::processMessages();
+    });
+    F8();
+    EXPECT_EQ(Regels(Boek(), 1), (std::vector<AnsiString>{"Zo\xEB - L\xF3" "dz ", "regel 2 -5"}));
+    EXPECT_EQ(Aantal("Deze tekens kent het programma niet; ze zijn niet geplakt: U+1F600"), 1);
 }

@@ -1920,8 +1920,9 @@ TEST_F(WereldinkomenTest, TheRestCellsTheCalculationMakesLookReadOnlyAndTheCurso
 // is typed then does not reach it; a column pasted over it and copying down pass it by. The figure the
 // calculation keeps for it stays, and the world income counts the typed rests alone. By hand, with the Dutch
 // wages of 36,000:
-//   "1000", "2000", "3000" pasted at "Winst uit onderneming": 1,000 there, the 2,000 that would fall on the Dutch
-//     wages dropped, 3,000 for "Fooien e.d."; world 36,000 + 1,000 + 3,000 = 40,000
+//   "1000", "2000", "3000" pasted at "Winst uit onderneming" (lines ended by CR LF or by LF alone, by Ctrl+V or
+//     the main window's "Plakken"): 1,000 there, the 2,000 that would fall on the Dutch wages dropped, 3,000 for
+//     "Fooien e.d."; world 36,000 + 1,000 + 3,000 = 40,000
 //   page 2/4: "Voordeel aanmerkelijk belang" 200 copied down ("Doorkopieren"), past box 3, to both exempt
 //     incomes; world 36,000 + 3 x 200 = 36,600
 TEST_F(WereldinkomenTest, ARestCellTheCalculationMakesTakesNothingByAnyRoad) {
@@ -1948,6 +1949,21 @@ TEST_F(WereldinkomenTest, ARestCellTheCalculationMakesTakesNothingByAnyRoad) {
              KlikCel(G, 2, 0);
              vq::setClipboardText("1000\r\n2000\r\n3000\r\n");
              Toets(Qt::Key_V, Qt::ControlModifier);
+         },
+         1, 102, {{101, 1000}, {103, 3000}}, "40.000", 0},
+        {"a column pasted from a text editor of this desktop (LF line ends)", 16,
+         [](TKolomGrid& G) {
+             KlikCel(G, 2, 0);
+             vq::setClipboardText("1000\n2000\n3000\n");
+             Toets(Qt::Key_V, Qt::ControlModifier);
+         },
+         1, 102, {{101, 1000}, {103, 3000}}, "40.000", 0},
+        {"the same column pasted by the main window's \"Plakken\"", 16,
+         [this](TKolomGrid& G) {
+             KlikCel(G, 2, 0);
+             vq::setClipboardText("1000\n2000\n3000\n");
+             Zel->Plakken();
+             vq::processMessages();
          },
          1, 102, {{101, 1000}, {103, 3000}}, "40.000", 0},
         {"copied down", 17,

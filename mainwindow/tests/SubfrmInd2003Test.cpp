@@ -785,3 +785,60 @@ TEST_F(IndTest, TheIndicationNamesABirthDateItCannotAgeAPersonBy) {
         EXPECT_TRUE(HeeftRegel(Afdruk, "Verschuldigde belasting 9.190"));
     }
 }
+
+// "Leegmaken regel" (Ctrl+Del) on a row of the wages grid of page "Persoonlijk" empties that row alone, as erasing
+// its figure by hand does; the grids below keep what was typed in them. The filer types wages of 30,000, foreign
+// wages of 2,000, other work of 500, a travel deduction of 700 and income provisions of 300. The travel deduction
+// is capped at the wages (21 := NietNegatief(Kleinste(21, 11)), after its maximum of 2,185): with the wages
+// emptied it is 0, by either road, and the rest stay; with the foreign wages emptied all others stay.
+TEST_F(IndTest, CtrlDelOnARowOfTheWagesEmptiesThatRowAloneAsErasingItsFigureDoes) {
+    struct Geval {
+        const char* Weg;
+        Int32 Rij;    // the row of the wages grid
+        bool Toets;   // Ctrl+Del, or the figure erased with BackSpace and Return
+        std::map<int, Int32> Na;
+    };
+    const Geval Gevallen[] = {
+        {"Ctrl+Del on the wages", 0, true, {{11, 0}, {13, 2000}, {15, 500}, {21, 0}, {37, 300}}},
+        {"the wages erased", 0, false, {{11, 0}, {13, 2000}, {15, 500}, {21, 0}, {37, 300}}},
+        {"Ctrl+Del on the foreign wages", 1, true, {{11, 30000}, {13, 0}, {15, 500}, {21, 700}, {37, 300}}},
+    };
+    Begin();
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Weg);
+        Weg();
+        WisIndicatieVolgendJaar();
+        TTelInd& S = Toon(1);
+        auto Typ = [&S](const char* Grid, Int32 Rij, const char* Tekst) {
+            auto* R = S.findChild<TKolomGrid*>(Grid);
+            ASSERT_NE(R, nullptr);
+            R->setFocus(Qt::OtherFocusReason);
+            vq::processMessages();
+            R->GaNaarCel(0, Rij);
+            vq::processMessages();
+            QTest::keyClicks(QApplication::focusWidget(), Tekst);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            vq::processMessages();
+        };
+        Typ("kgLoon", 0, "30000");
+        Typ("kgLoon", 1, "2000");
+        Typ("kgNietLoon", 0, "500");
+        Typ("kgAf", 0, "700");
+        Typ("kgAf", 1, "300");
+        ASSERT_EQ(IndPersoon[0][21], 700);
+        auto* Loon = S.findChild<TKolomGrid*>("kgLoon");
+        Loon->setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        Loon->GaNaarCel(0, G.Rij);
+        vq::processMessages();
+        if (G.Toets) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+        } else {
+            for (int I = 0; I < 6; ++I) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        vq::processMessages();
+        for (const auto& [Positie, Bedrag] : G.Na)
+            EXPECT_EQ(IndPersoon[0][static_cast<std::size_t>(Positie)], Bedrag) << Positie;
+    }
+}

@@ -179,9 +179,8 @@ TEST_F(VerdelingInvoerTest, TheGiftsPageJointColumnOfAPartnerOnThePAndOneOnTheMF
 }
 
 // Erasing the part typed in her column of "Specifieke zorgkosten" as one erases a text: a click in the cell, Ctrl+A
-// (which shows the grid's cells over it, the cell's own selected) and BackSpace. The care costs go back to him and
-// the couple pays 19.159 again, as before the split (see above); the cursor stands in the emptied cell, where a
-// "0" typed next is what the cell holds.
+// (which selects the cell's text, as in any text field), BackSpace and Return. The care costs go back to him and
+// the couple pays 19.159 again, as before the split (see above).
 TEST_F(VerdelingInvoerTest, APartTypedOnTheSplitPageIsErasedBySelectingItAndBackSpace) {
     EchtpaarMetZorgkostenPartner();
     TsubfrmAanslagen& S = Aanslagen(0);
@@ -192,19 +191,48 @@ TEST_F(VerdelingInvoerTest, APartTypedOnTheSplitPageIsErasedBySelectingItAndBack
     QTest::mouseClick(G->viewport(), Qt::LeftButton, {}, G->CellRect(4, 1 + G->FixedRows()).center());
     vq::processMessages();
     ASSERT_EQ(std::make_pair(G->Kolom(), G->Rij() - G->FixedRows()), std::make_pair(4, 1));
-    bool Getoond = false;
-    vqtest::onNextModal([&Getoond](QWidget* W) {
-        Getoond = W->windowTitle() == "Bewerken meerdere cellen";
-        // The dialog's cells have the focus.
-        if (auto* Cellen = W->findChild<QTableWidget*>("Grid1")) QTest::keyClick(Cellen, Qt::Key_Backspace);
-        if (W->isVisible()) W->close();  // a key the dialog ignores leaves it to be closed
-    });
+    G->InplaceEditor()->deselect();
+    const vqtest::UnexpectedModal Venster;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     vq::processMessages();
-    EXPECT_TRUE(Getoond);
+    EXPECT_FALSE(Venster.shown());
+    EXPECT_EQ(G->InplaceEditor()->selectedText(), "8090");
+    for (const Qt::Key T : {Qt::Key_Backspace, Qt::Key_Return}) {
+        QWidget* W = QApplication::focusWidget();
+        ASSERT_NE(W, nullptr);
+        QTest::keyClick(W, T);
+        vq::processMessages();
+    }
     EXPECT_EQ(PersoonsItem(0, 6344), 0);
     EXPECT_EQ(CelTekst(G, 4, 1), "");
     EXPECT_EQ(CelTekst(G, 2, 1), "8.090");
     EXPECT_EQ(Label(S.clBelastingWel1), "19.159");
-    EXPECT_EQ(std::make_pair(G->Kolom(), G->Rij() - G->FixedRows()), std::make_pair(4, 1));
+}
+
+// A figure of a card typed anew as in any text field: a click in the amount of her care-cost card, Ctrl+A,
+// BackSpace, 7000 and Return. The card holds 7.000 (where Ctrl+A opened "Bewerken meerdere cellen", BackSpace
+// emptied the card from there and the 7000 typed next was lost); the pair's deductible care costs are
+// 7.000 - 1.910 = 5.090 (the threshold worked above), all the filer's on the split page.
+TEST_F(VerdelingInvoerTest, AFigureOfACardIsTypedAnewAfterCtrlAAsInAnyTextField) {
+    EchtpaarMetZorgkostenPartner();
+    TKolomGrid& G = Kaarten("1430.50", 1, 4);
+    const Int32 K = KolomMetKop(G, "Uitgaven");
+    ASSERT_GE(K, 0);
+    ASSERT_EQ(CelTekst(&G, K, 0), "10.000");
+    QTest::mouseClick(G.viewport(), Qt::LeftButton, {}, G.CellRect(K, G.FixedRows()).center());
+    vq::processMessages();
+    ASSERT_EQ(std::make_pair(G.Kolom(), G.Rij() - G.FixedRows()), std::make_pair(K, 0));
+    const vqtest::UnexpectedModal Venster;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    vq::processMessages();
+    for (const Qt::Key T : {Qt::Key_Backspace, Qt::Key_7, Qt::Key_0, Qt::Key_0, Qt::Key_0, Qt::Key_Return}) {
+        QWidget* W = QApplication::focusWidget();
+        ASSERT_NE(W, nullptr);
+        QTest::keyClick(W, T);
+        vq::processMessages();
+    }
+    EXPECT_FALSE(Venster.shown());
+    EXPECT_EQ(CelTekst(&G, K, 0), "7.000");
+    TsubfrmAanslagen& S = Aanslagen(0);
+    EXPECT_EQ(CelTekst(S.kgVerdPGA, 0, 1), "5.090");
 }

@@ -194,9 +194,16 @@ void setClipboardText(const std::string& text) {
     if (auto* c = QGuiApplication::clipboard()) c->setText(qs(text));
 }
 
-std::string clipboardText() {
+std::string clipboardText(std::u32string* missing) {
     auto* c = QGuiApplication::clipboard();
-    return c ? ansi(c->text()) : std::string();
+    return c ? ansiInput(c->text(), missing) : std::string();
+}
+
+bool selectionText(std::string& text, std::u32string* missing) {
+    auto* c = QGuiApplication::clipboard();
+    if (!c || !c->supportsSelection()) return false;
+    text = ansiInput(c->text(QClipboard::Selection), missing);
+    return true;
 }
 
 bool hasClipboardText() {

@@ -51,9 +51,13 @@ bool folderDialog(const std::string& title, const std::string& startDir, std::st
 // face box is named "Lettertype" and whose buttons "OK" and "Annuleren".
 bool fontFaceDialog(QWidget* parent, std::string& face, int pointSize);
 
-// Clipboard text, converted between Windows-1252 and the desktop's Unicode.
+// Clipboard text, converted between Windows-1252 and the desktop's Unicode; what is read comes in as typed
+// text does (ansiInput), the characters without a form listed in missing.
 void setClipboardText(const std::string& text);
-std::string clipboardText();
+std::string clipboardText(std::u32string* missing = nullptr);
 bool hasClipboardText();
+// The desktop's selection, which the middle button pastes, read as the clipboard is; false where the desktop
+// keeps none.
+bool selectionText(std::string& text, std::u32string* missing = nullptr);
 
 }  // namespace vq

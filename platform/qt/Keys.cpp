@@ -89,4 +89,16 @@ char keyCharOf(const QKeyEvent& e) {
     return ok ? static_cast<char>(c) : 0;
 }
 
+bool typedWithoutAnsiForm(const QKeyEvent& e) {
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const QString text = e.text();
+    if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127) return false;
+    for (const char32_t u : text.toUcs4()) {
+        bool ok = true;
+        rt::cp1252::fromUnicode(u, &ok);
+        if (!ok) return true;
+    }
+    return false;
+}
+
 }  // namespace vq

@@ -42,5 +42,8 @@ KeyInfo keyInfoOf(const QKeyEvent& e);
 // The character a key press types, 0 when none: Ctrl+letter 1..26, Ctrl+Enter 10, Enter 13, Escape 27,
 // Backspace 8, Tab 9, else the event's text in Windows-1252.
 char keyCharOf(const QKeyEvent& e);
+// A character typed (no Ctrl or Alt) that Windows-1252 has no form for, which keyCharOf gives as 0: the control
+// that takes it reads it as ansiInput does.
+bool typedWithoutAnsiForm(const QKeyEvent& e);
 
 }  // namespace vq

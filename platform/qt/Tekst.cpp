@@ -1,5 +1,8 @@
 #include "platform/qt/Tekst.h"
 
+#include <QList>
+#include <cstdio>
+
 #include "platform/rt/Cp1252.h"
 
 namespace vq {
@@ -7,5 +10,85 @@ namespace vq {
 QString qs(std::string_view ansi) { return QString::fromStdString(rt::cp1252::toUtf8(ansi)); }
 
 std::string ansi(const QString& s, bool* ok) { return rt::cp1252::fromUtf8(s.toStdString(), ok); }
+
+namespace {
+
+// The character of the set that a character without a form reads as; 0 when none. Letters with a mark
+// decompose (below); these do not.
+char readsAs(char32_t u) {
+    switch (u) {
+        case 0x2010: case 0x2011: case 0x2012: case 0x2015: case 0x2043: case 0x2212: case 0x2796: case 0xFE58:
+        case 0xFE63: case 0xFF0D: return '-';
+        case 0x201B: case 0x2032: return '\'';
+        case 0x201F: case 0x2033: return '"';
+        case 0x2044: case 0x2215: return '/';
+        case 0x2028: case 0x2029: return '\n';
+        case 0x0110: return 'D';
+        case 0x0111: return 'd';
+        case 0x0126: return 'H';
+        case 0x0127: return 'h';
+        case 0x0131: return 'i';
+        case 0x0141: return 'L';
+        case 0x0142: return 'l';
+        case 0x0166: return 'T';
+        case 0x0167: return 't';
+        default: return 0;
+    }
+}
+
+bool isMark(char32_t u) {
+    const auto c = QChar::category(u);
+    return c == QChar::Mark_NonSpacing || c == QChar::Mark_SpacingCombining || c == QChar::Mark_Enclosing;
+}
+
+// The form of one character that has none of its own, or false.
+bool nearestForm(char32_t u, std::string& out) {
+    if (const char c = readsAs(u)) {
+        out += c;
+        return true;
+    }
+    const QString decomposed = QString::fromUcs4(&u, 1).normalized(QString::NormalizationForm_KD);
+    std::string r;
+    for (const char32_t v : decomposed.toUcs4()) {
+        if (v == u) return false;  // no decomposition
+        if (isMark(v)) continue;
+        bool ok = false;
+        const unsigned char b = rt::cp1252::fromUnicode(v, &ok);
+        if (ok) r += static_cast<char>(b);
+        else if (const char c = readsAs(v)) r += c;
+        else return false;
+    }
+    if (r.empty()) return false;
+    out += r;
+    return true;
+}
+
+}  // namespace
+
+std::string ansiInput(const QString& s, std::u32string* missing) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(s.size()));
+    for (const char32_t u : s.toUcs4()) {
+        bool ok = false;
+        const unsigned char b = rt::cp1252::fromUnicode(u, &ok);
+        if (ok) {
+            out += static_cast<char>(b);
+        } else if (!nearestForm(u, out) && QChar::category(u) != QChar::Other_Format) {
+            if (missing) missing->push_back(u);
+        }
+    }
+    return out;
+}
+
+std::string codePoints(const std::u32string& characters) {
+    std::string r;
+    for (const char32_t u : characters) {
+        char name[16];
+        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(u));
+        if (!r.empty()) r += ", ";
+        r += name;
+    }
+    return r;
+}
 
 }  // namespace vq

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace vqtest {
 
@@ -17,6 +18,27 @@ inline void onNextModal(std::function<void(QWidget*)> action, int tries = 200) {
         }
     });
 }
+
+// A modal window that should not come up (a key that must not open one) is noted and closed, so that it cannot
+// hang the test; off once the guard is gone, so that it never closes a later test's window.
+class UnexpectedModal {
+public:
+    UnexpectedModal() {
+        onNextModal([on = on_, seen = seen_](QWidget* w) {
+            if (!*on) return;
+            *seen = true;
+            w->close();
+        });
+    }
+    ~UnexpectedModal() { *on_ = false; }
+    UnexpectedModal(const UnexpectedModal&) = delete;
+    UnexpectedModal& operator=(const UnexpectedModal&) = delete;
+    bool shown() const { return *seen_; }
+
+private:
+    std::shared_ptr<bool> on_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> seen_ = std::make_shared<bool>(false);
+};
 
 // The visible button whose text without "&" is this.
 inline QAbstractButton* button(QWidget* w, const QString& text) {

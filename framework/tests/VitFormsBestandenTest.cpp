@@ -3,11 +3,13 @@
 #include <QTimer>
 
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -1374,6 +1376,74 @@ TEST_F(Bestanden, TheOwnLockIsToldByWhatItHoldsAfterARemountOrATouchAndATakeOver
             Stop();
             fs::remove_all(root / "d");
         }
+}
+
+// The office share mounted again on another device while the return "klant" (5) is open here with 8 typed: the
+// client reconnected, and the old mount was detached lazily (the folder held open keeps it busy). Played with an ext4
+// image mounted through one loop device and then through a second, in a mount namespace of the test's own (a process of
+// its own, below). The save (Shift+F12) lands at the return's name, where the share is now, without a message: read
+// through its name "klant" holds 8. Written into the detached mount, it would say nothing and the file at the name
+// would keep 5. The close then releases our lock at the name too.
+TEST_F(Bestanden, ASaveAfterTheShareWasMountedAgainOnAnotherDeviceLandsAtTheName) {
+    if (::geteuid() != 0) GTEST_SKIP() << "loop devices and a mount namespace of its own need root";
+    if (std::system("unshare -m --propagation private true") != 0) GTEST_SKIP() << "no mount namespace here";
+    ::setenv("VIT_EIGEN_AANKOPPELING", "1", 1);
+    const rt::process::CaptureResult R = rt::process::runAndCapture(
+        {"unshare",
+         {"-m", "--propagation", "private", fs::read_symlink("/proc/self/exe").string(),
+          "--gtest_filter=Bestanden.DISABLED_ASaveAfterTheShareWasMountedAgainInANamespaceOfItsOwn",
+          "--gtest_also_run_disabled_tests"}});
+    ::unsetenv("VIT_EIGEN_AANKOPPELING");
+    if (R.output.find("[  SKIPPED ] 1 test") != std::string::npos) GTEST_SKIP() << R.output;
+    EXPECT_EQ(R.exitCode, 0) << R.output;
+    EXPECT_NE(R.output.find("[  PASSED  ] 1 test"), std::string::npos) << R.output;
+}
+
+TEST_F(Bestanden, DISABLED_ASaveAfterTheShareWasMountedAgainInANamespaceOfItsOwn) {
+    if (!std::getenv("VIT_EIGEN_AANKOPPELING"))
+        GTEST_SKIP() << "run by ASaveAfterTheShareWasMountedAgainOnAnotherDeviceLandsAtTheName";
+    const fs::path Share = root / "share";
+    const std::string Beeld = (root / "share.img").string();
+    fs::create_directories(Share);
+    if (std::system(("truncate -s 16M '" + Beeld + "' && mkfs.ext4 -q '" + Beeld + "'").c_str()) != 0)
+        GTEST_SKIP() << "no mkfs.ext4 here";
+    // The image mounted at the share through a loop device of its own, which goes once the mount is gone.
+    const auto Koppel = [&] {
+        const rt::process::CaptureResult L = rt::process::runAndCapture({"losetup", {"-f", "--show", Beeld}});
+        if (L.exitCode != 0) return false;
+        const std::string Apparaat = L.output.substr(0, L.output.find('\n'));
+        const bool Gelukt = ::mount(Apparaat.c_str(), Share.c_str(), "ext4", 0, nullptr) == 0;
+        rt::process::runAndCapture({"losetup", {"-d", Apparaat}});
+        return Gelukt;
+    };
+    struct Afkoppelen {
+        std::string Map;
+        ~Afkoppelen() { ::umount2(Map.c_str(), MNT_DETACH); }
+    } Opruimen{Share.string()};
+    if (!Koppel()) GTEST_SKIP() << "no loop device here";
+    const AnsiString Klant = Aangifte("klant", 5, "share/d");
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("8");
+    struct stat Voor {}, Na {};
+    ASSERT_EQ(::stat((Share / "d").c_str(), &Voor), 0);
+    // What was written so far on the share (the return, our lock) is on the server's disk, the image.
+    ::sync();
+    ASSERT_EQ(::umount2(Share.c_str(), MNT_DETACH), 0);
+    ASSERT_TRUE(Koppel());
+    ASSERT_EQ(::stat((Share / "d").c_str(), &Na), 0);
+    ASSERT_NE(Na.st_dev, Voor.st_dev);
+    ASSERT_EQ(Na.st_ino, Voor.st_ino);
+    Meldingen.clear();
+    Scherm().Grid->setFocus();
+    Toets(Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_TRUE(Meldingen.empty()) << (Meldingen.empty() ? AnsiString() : Meldingen[0].Tekst);
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_EQ(WaardeIn(Klant), 8);
+    EXPECT_EQ(Inhoud(Lock(Klant)), EigenLock(Klant));
+    EXPECT_TRUE(H.SluitBestand());
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    Stop();
 }
 
 // The return's folder moved aside while the return is open here ("d" renamed "d.oud") and a link to another folder put

@@ -354,12 +354,12 @@ bool sameFolderSeen(const FolderSight& seen) {
 
 void setHeldMountsDetachedForTesting(bool detached) { gHeldMountsDetached.store(detached); }
 
-bool Folder::isAt(std::string_view path, std::string_view witness) const {
+FolderSight Folder::sightOf(std::string_view path, std::string_view witness) const {
+    FolderSight seen;
     struct stat held {};
-    if (fd_ < 0 || ::fstat(fd_, &held) != 0) return false;
+    if (fd_ < 0 || ::fstat(fd_, &held) != 0) return seen;
     AnsiString folder(path.empty() ? std::string_view(".") : path);
     if (folder.back() != '/') folder += '/';
-    FolderSight seen;
     seen.heldDevice = static_cast<uint64_t>(held.st_dev);
     seen.heldInode = static_cast<uint64_t>(held.st_ino);
     // "." after the name, so that a link in the folder's place is followed to the folder it names.
@@ -375,7 +375,30 @@ bool Folder::isAt(std::string_view path, std::string_view witness) const {
                 seen.witnessThere = through->inode;
         }
     }
-    return sameFolderSeen(seen);
+    return seen;
+}
+
+bool Folder::isAt(std::string_view path, std::string_view witness) const {
+    return sameFolderSeen(sightOf(path, witness));
+}
+
+bool Folder::holdAt(std::string_view path, std::string_view witness) {
+    const FolderSight seen = sightOf(path, witness);
+    if (!sameFolderSeen(seen)) return false;
+    if (seen.there->device == seen.heldDevice) return true;
+    // The share mounted again: opened anew where the name leads, and taken only when that is the folder held and
+    // its witness the very file, seen through the descriptors themselves.
+    Folder there;
+    std::string u;
+    struct stat folder {}, own {};
+    if (!there.open(path) || ::fstat(there.fd_, &folder) != 0 ||
+        static_cast<uint64_t>(folder.st_ino) != seen.heldInode || !plainUtf8(witness, u) ||
+        ::fstatat(there.fd_, u.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(own.st_mode) ||
+        static_cast<uint64_t>(own.st_ino) != seen.witnessHeld)
+        return false;
+    there.path_ = path_;
+    *this = std::move(there);
+    return true;
 }
 
 }  // namespace rt::files

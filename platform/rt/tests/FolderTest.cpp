@@ -265,7 +265,8 @@ TEST(Folder, TheSameFolderIsItsInodeOnItsDeviceOrOnAShareMountedAgainWhoseOwnMou
 
 // The same on real mounts, in a user and mount namespace of a child of its own (where the system allows one to
 // a user): an overlay mounted over the share above the held folder reports that folder's inode and its lock's under
-// its own device, and is not the folder; a share (an overlay here) unmounted lazily and mounted again is.
+// its own device, and is not the folder; a share (an overlay here) unmounted lazily and mounted again is, and is held
+// through its new mount from then on.
 TEST(Folder, AnOverlayMountedOverTheFolderAboveIsNoShareMountedAgain) {
     TempFolder t;
     for (const char* map : {"share/d", "boven1", "werk1", "boven2", "werk2"})
@@ -302,12 +303,18 @@ TEST(Folder, AnOverlayMountedOverTheFolderAboveIsNoShareMountedAgain) {
         struct stat na {};
         if (::stat((share + "/d").c_str(), &na) != 0 || na.st_ino != voor.st_ino || na.st_dev == voor.st_dev)
             ::_exit(77);  // an overlay here reports other inodes: nothing to play
-        if (eigen.isAt(share + "/d", "klant.A21$")) ::_exit(2);
-        // The folder held on that overlay; the overlay unmounted lazily and another mounted in its place.
+        if (eigen.isAt(share + "/d", "klant.A21$") || eigen.holdAt(share + "/d", "klant.A21$")) ::_exit(2);
+        // The folder held on that overlay; the overlay unmounted lazily and another mounted in its place. Held from
+        // then on through the new one, what is written through the folder is found at the name; written into the
+        // overlay that was detached, it would not be.
         Folder opOverlay;
         if (!opOverlay.open(share, "d")) ::_exit(1);
         if (::umount2(share.c_str(), MNT_DETACH) != 0 || !overlay(share, 2)) ::_exit(77);
-        if (!opOverlay.isAt(share + "/d", "klant.A21$")) ::_exit(3);
+        if (!opOverlay.isAt(share + "/d", "klant.A21$") || !opOverlay.holdAt(share + "/d", "klant.A21$")) ::_exit(3);
+        const int nieuw = opOverlay.openFile("nieuw", O_CREAT | O_EXCL | O_WRONLY);
+        if (nieuw < 0) ::_exit(1);
+        ::close(nieuw);
+        if (::access((share + "/d/nieuw").c_str(), F_OK) != 0) ::_exit(4);
         ::_exit(0);
     }
     int status = 0;
@@ -315,7 +322,7 @@ TEST(Folder, AnOverlayMountedOverTheFolderAboveIsNoShareMountedAgain) {
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no user namespace with overlay mounts here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not opened; 2: the overlay over the share taken for the folder; 3: the "
-                                         "share mounted again refused";
+                                         "share mounted again refused; 4: written into the overlay detached";
 }
 
 // Entries are named by one plain name; a link under the name is the link, never what it names.

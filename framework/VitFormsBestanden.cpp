@@ -19,6 +19,7 @@
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Folder.h"
+#include "platform/rt/WinError.h"
 #include "returndata/RecordHulp.h"
 
 using vitforms::TOpslaanTimerUit;
@@ -85,6 +86,15 @@ bool VraagOpslaanMetGevolg(TVitHoofdForm& H) {
     }
 }
 
+// The read-only attribute of a return read again to be edited, lifted once it is claimed (through the folder held
+// since the claim, which Leesgegevens binds); false, said, when it cannot be.
+bool HefAlleenLezenOp(TVitHoofdForm& H, const AnsiString& Bestand) {
+    if (!rt::files::isReadOnly(Bestand) || TOpslagMap::ZetAlleenLezen(Bestand, false)) return true;
+    ErrorMessage("Fout bij controle bestand:\r\n" + Bestand + "\r\n" + rt::winErrorText(rt::lastError()), mtError,
+                 mbOK, HelpBestandenCode, H.GeenMeldingen);
+    return false;
+}
+
 }  // namespace
 
 // ---- the hooks of the annual accounts
@@ -120,6 +130,17 @@ bool TVitHoofdForm::Leesgegevens(const AnsiString& Gevraagd) {
     const AnsiString Naam = ZonderAangifteExtensie(Bestand);
     if (!ControleerBestand(Naam + "." + GeefExtensie())) return false;
     if (!BestandsToegang(Naam)) return false;
+    // A return read again to be edited is ours only once claimed: then, not before, its read-only attribute and
+    // those of its annual accounts go, through the folder its lock was made in. Another user's return, opened
+    // read-only, keeps them.
+    std::optional<TOpslagMap> InMap;
+    if (BezigMetHerlezen && !AlleenLezen) {
+        if (const rt::files::Folder* Map = GehoudenMap(Naam)) InMap.emplace(*Map);
+        if (!HefAlleenLezenOp(*this, Naam + "." + GeefExtensie())) {
+            BestandVrijgeven(Naam);
+            return false;
+        }
+    }
     // 5
     Opslaggebied = MapVanPad(Naam);
     HuidigBestand = Naam;
@@ -147,11 +168,10 @@ bool TVitHoofdForm::ControleerBestand(const AnsiString& Bestand) {
         if (rt::files::fileExists(Bestand)) {
             BestandsStatus = 0;
             // The write bits are the read-only attribute, checked here: the system lets a root process write.
+            // During a re-claim the attribute stays until the return is claimed (Leesgegevens).
             if (!rt::files::isReadOnly(Bestand)) {
                 ZetAlleenLezen(false);
-            } else if (BezigMetHerlezen) {
-                rt::files::setReadOnly(Bestand, false);
-            } else {
+            } else if (!BezigMetHerlezen) {
                 if (!GeenMeldingen && !JoinModus())
                     ToonMelding(Bestand + "\r\n" + "Dit is een alleen-lezen bestand." + "\r\n" +
                                     "Veranderingen die u maakt kunnen niet worden opgeslagen. ",

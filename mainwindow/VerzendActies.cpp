@@ -157,12 +157,13 @@ struct TKlantAkkoord {
 };
 
 // A locked return is read again from its file to become editable. The client's answer that the approval
-// dialog wrote would go with that reading, so it is kept across it and written back.
+// dialog wrote would go with that reading, so it is kept across it and written back. A reading that fails (another
+// user holds the return) has said so and closed the return: the answer goes with it, and nothing is placed or saved.
 bool VerzendactieHeropenMetAkkoord(TZelHoofdForm& H) {
     const TKlantAkkoord Bewaard = TKlantAkkoord::Huidig();
-    const bool Gelukt = H.OpslaanEnHerlezen();
+    if (!H.OpslaanEnHerlezen()) return false;
     Bewaard.Zet();
-    return Gelukt;
+    return true;
 }
 
 void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
@@ -174,7 +175,8 @@ void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
         if (Antwoord == mrYes) {
             VerzendactieTenslotte Verversen{[&H] { H.VerversSubForm(false); }};
             // The answer is stored in a locked return too, which is saved and locked again after placing.
-            const bool Vergrendeld = H.AlleenLezen && VerzendactieHeropenMetAkkoord(H);
+            const bool Vergrendeld = H.AlleenLezen;
+            if (Vergrendeld && !VerzendactieHeropenMetAkkoord(H)) return;
             TVerzendWerk Werk = VerzendactieWerk(H);
             try {
                 LaadVerzendbestand(Werk, 0);
@@ -201,7 +203,7 @@ void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
             if (Vergrendeld) H.OpslaanEnVrijgeven(OpslagNaPlaatsenGevolg(Werk, true));
             else if (!H.AlleenLezen) H.OpslagGevolg = OpslagNaPlaatsenGevolg(Werk, false);
         } else if (Antwoord == mrNo) {
-            if (H.AlleenLezen) VerzendactieHeropenMetAkkoord(H);
+            if (H.AlleenLezen && !VerzendactieHeropenMetAkkoord(H)) return;
             if (Aangiftemedium(0) != "a") MarkeerAfgekeurd(0);
             if (VerzendMetPartner() && Aangiftemedium(1) != "a") MarkeerAfgekeurd(1);
             AlgemeneCode(11050).clear();

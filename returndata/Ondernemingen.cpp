@@ -584,7 +584,7 @@ bool TWbStream::KoppelJaarstukken() {
             Ontbreekt = false;
             if (rt::files::isReadOnly(pad)) {
                 if (JaarstukHooks().AlleenLezenOpheffen()) {
-                    rt::files::setReadOnly(pad, false);
+                    TOpslagMap::ZetAlleenLezen(pad, false);
                     Bestandsstatus = BestandGeladen;
                 } else {
                     Bestandsstatus = BestandAlleenLezen;

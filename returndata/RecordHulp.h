@@ -75,7 +75,8 @@ void StartLezen(TVitIOStream& s);
 // name removed) goes through that folder, so that a folder put in its place after the save checked it gets
 // nothing: the check and the write are of one folder. A path of another folder is written by its name. Outside
 // a save every path is taken by its name, except the annual accounts saved when their enterprise leaves the
-// return, which are bound to the held folder too; without a held folder every path is taken by its name.
+// return and the read-only flags lifted when a return is read again to be edited, which are bound to the held
+// folder too; without a held folder every path is taken by its name.
 class TOpslagMap {
 public:
     explicit TOpslagMap(const rt::files::Folder& map);

@@ -1063,6 +1063,125 @@ TEST_F(Bestanden, SaveAndReleaseTakesTheReturnOutAndSaveAndRereadTakesItBack) {
     EXPECT_FALSE(Getoond("Dit is een alleen-lezen bestand."));
 }
 
+// The return "klant" (5) open here with 8 typed, and then either a colleague takes it over ("Bestand vrijgeven en
+// openen": their lock in place of ours) and saves 77 with notes of their own, or a colleague moves its folder aside
+// and puts a copy of it in its place, with notes of their own. Saving and reading again (OpslaanEnHerlezen, behind
+// "Ontgrendelen aangifte" and the send actions) saves as every save does: it says that the return was taken over, or
+// that its folder was replaced, and offers another name or folder ("Nee" here). Nothing is written: the folder the
+// name reaches, the colleague's return, lock and notes, stays byte for byte. Nothing is read again either: the return
+// stays open here, editable and changed, with the 8 typed.
+TEST_F(Bestanden, SaveAndRereadAfterATakeOverLeavesTheColleaguesReturnAndNotesAndSaysSo) {
+    enum class Geval { Overgenomen, MapVervangen };
+    const std::pair<Geval, const char*> Gevallen[] = {{Geval::Overgenomen, "taken over by a colleague"},
+                                                      {Geval::MapVervangen, "the folder replaced by a copy"}};
+    const std::string NotitiesCollega = "Aangifte\r\nAlgemeen\r\nnotitie van de collega\r\n\f\r\n";
+    for (const auto& [G, Naam] : Gevallen) {
+        SCOPED_TRACE(Naam);
+        const AnsiString Klant = Aangifte("klant", 5);
+        TTestHoofdForm& H = StartEcht();
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        TypWaarde("8");
+        AnsiString Vraag;
+        if (G == Geval::Overgenomen) {
+            fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+            ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), "//collega/d/klant\r\n"));
+            Aangifte("klant", 77);
+            Vraag = "Dit bestand is overgenomen door een andere gebruiker.\r\nUw wijzigingen kunnen niet in dit "
+                    "bestand worden opgeslagen.\r\n\r\nWilt u uw wijzigingen onder een andere naam opslaan?";
+        } else {
+            fs::rename(root / "d", root / "d.oud");
+            KopieerMapAlsCollega(root / "d.oud", root / "d", "-a");
+            Vraag = "De map van dit bestand (" + pad(root / "d") +
+                    "/) is vervangen of opnieuw aangekoppeld sinds het bestand werd geopend.\r\nUw wijzigingen kunnen "
+                    "niet in dit bestand worden opgeslagen.\r\n\r\nWilt u uw wijzigingen in een andere map opslaan?";
+        }
+        std::ofstream(rt::cp1252::toUtf8(Klant + ".A21Q"), std::ios::binary) << NotitiesCollega;
+        const auto Voor = MapStand(root / "d");
+        const std::size_t Geopend = H.Geopend.size();
+        Meldingen.clear();
+        Antwoorden = {mrNo};
+        EXPECT_FALSE(H.OpslaanEnHerlezen());
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0].Tekst, Vraag);
+        EXPECT_EQ(Meldingen[0].Knoppen, mbYes | mbNo);
+        EXPECT_EQ(MapStand(root / "d"), Voor);
+        EXPECT_EQ(Inhoud(Klant + ".A21Q"), NotitiesCollega);
+        EXPECT_EQ(H.Geopend.size(), Geopend);
+        EXPECT_EQ(HuidigBestand, Klant);
+        EXPECT_FALSE(H.AlleenLezen);
+        EXPECT_TRUE(Gewijzigd);
+        EXPECT_EQ(Scherm().Waarde, 8);
+        Antwoorden = {mrNo};
+        EXPECT_TRUE(H.SluitBestand());
+        EXPECT_EQ(MapStand(root / "d"), Voor);
+        Stop();
+        fs::remove_all(root / "d");
+        fs::remove_all(root / "d.oud");
+    }
+}
+
+// The return "klant" (5) open here, 6 typed, saved and locked ("Vergrendelen aangifte": the read-only attribute, our
+// lock released); then a colleague holds its lock and keeps notes beside it, and the client's answer marks a change
+// here, as the approval does before it reads the return again. Saving and reading again writes nothing of a return
+// held read-only, whatever the user then chooses at the colleague's lock: the return keeps its attribute (0444) and
+// bytes, the notes and the colleague's lock stay byte for byte. "Bestand niet openen" closes the return and says that
+// it could not be read again; "Bestand als Alleen-lezen openen" reads it again read-only, without a lock of ours, and
+// it stays read-only; "Bestand vrijgeven en openen" takes it over, and only then is the attribute lifted.
+TEST_F(Bestanden, SaveAndRereadOfALockedReturnKeepsItsAttributeAndTheNotesWhereAColleagueHoldsTheLock) {
+    const std::string NotitiesCollega = "Aangifte\r\nAlgemeen\r\nnotitie van de collega\r\n\f\r\n";
+    const AnsiString Collega = "//collega/d/klant\r\n";
+    for (int Keuze : {0, 1, 2}) {
+        SCOPED_TRACE(Keuze);
+        const AnsiString Klant = Aangifte("klant", 5);
+        TTestHoofdForm& H = StartEcht();
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        TypWaarde("6");
+        ASSERT_TRUE(H.OpslaanEnVrijgeven());
+        ASSERT_TRUE(H.AlleenLezen);
+        ASSERT_TRUE(rt::files::isReadOnly(Klant + ".A21a"));
+        ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Collega));
+        std::ofstream(rt::cp1252::toUtf8(Klant + ".A21Q"), std::ios::binary) << NotitiesCollega;
+        const AnsiString Bytes = Inhoud(Klant + ".A21a");
+        Gewijzigd = true;
+        Meldingen.clear();
+        Keuzes = {Keuze};
+        const bool Gelukt = H.OpslaanEnHerlezen();
+        EXPECT_EQ(Gelukt, Keuze != 0);
+        EXPECT_EQ(Inhoud(Klant + ".A21a"), Bytes);
+        EXPECT_EQ(Inhoud(Klant + ".A21Q"), NotitiesCollega);
+        EXPECT_EQ(rt::files::isReadOnly(Klant + ".A21a"), Keuze != 2);
+        switch (Keuze) {
+            case 0:
+                ASSERT_EQ(Meldingen.size(), 1u);
+                EXPECT_EQ(Meldingen[0].Tekst, "Het bestand " + Klant +
+                                                  ".A21a kon niet opnieuw worden geopend.\r\nDe aangifte is gesloten.");
+                EXPECT_TRUE(HuidigBestand.empty());
+                EXPECT_EQ(Inhoud(Lock(Klant)), Collega);
+                break;
+            case 1:
+                EXPECT_TRUE(Meldingen.empty());
+                EXPECT_EQ(HuidigBestand, Klant);
+                EXPECT_TRUE(H.AlleenLezen);
+                EXPECT_EQ(H.BestandsStatus, 2);
+                EXPECT_FALSE(H.HoudtLock(Klant));
+                EXPECT_EQ(Inhoud(Lock(Klant)), Collega);
+                break;
+            case 2:
+                EXPECT_TRUE(Meldingen.empty());
+                EXPECT_FALSE(H.AlleenLezen);
+                EXPECT_EQ(Inhoud(Lock(Klant)), EigenLock(Klant));
+                EXPECT_EQ(Scherm().Waarde, 6);
+                break;
+        }
+        EXPECT_FALSE(Gewijzigd);
+        Antwoorden = {mrNo};
+        EXPECT_TRUE(H.SluitBestand());
+        Stop();
+        rt::files::setReadOnly(Klant + ".A21a", false);
+        fs::remove_all(root / "d");
+    }
+}
+
 TEST_F(Bestanden, AfterAnImproperEndOnlyOurOwnLockIsReleasedAndAReadOnlyReturnReopensReadOnly) {
     for (bool AlleenLezen : {true, false}) {
         SCOPED_TRACE(AlleenLezen);

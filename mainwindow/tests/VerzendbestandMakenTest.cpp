@@ -788,6 +788,55 @@ TEST_F(VerzendTest, ALockedReturnStoresTheClientsAnswer) {
     LeesTerug((root / "IB2020" / "Akkoord").string(), "j", "15032021");
 }
 
+// A return locked after making its files for the client's approval (its read-only attribute, no lock of ours), and
+// meanwhile a colleague holds its lock. The client's answer, agreeing or not, reads the return again to store it and
+// meets the colleague's lock, where the user chooses "Bestand niet openen". Nothing is placed, saved or marked: the
+// program says that the return could not be opened again and is closed, and its file keeps its bytes and its
+// read-only attribute, the colleague's lock stays.
+TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothingAndSaysSo) {
+    for (const int Uitslag : {mrYes, mrNo}) {
+        SCOPED_TRACE(Uitslag == mrYes ? "agrees" : "does not agree");
+        InstalleerQtr();
+        TZelHoofdForm& H = Aangifte();
+        Wachten = "j";
+        Vergrendelen = "j";
+        Maak(H);
+        ASSERT_TRUE(H.AlleenLezen);
+        const AnsiString Bestand = H.GeefHuidigBestand();
+        const std::string Pad = std::string(Bestand) + ".A21a";
+        ASSERT_TRUE(rt::files::isReadOnly(Pad));
+        const std::string Collega = "//collega/d/IB2020/Jansen\r\n";
+        ASSERT_TRUE(rt::files::createExclusive(Lockbestand(Bestand), Collega));
+        const std::string Bytes = VerzendLees(Pad);
+        Antwoord["TdlgTerugkoppelingKlant"] = Uitslag;
+        Binnen["TdlgTerugkoppelingKlant"] = [Uitslag](std::intptr_t) {
+            for (int P = 0; P < 2; ++P) {
+                PersoonsCode(P, 12034) = Uitslag == mrYes ? "j" : "n";
+                PersoonsTekst(P, 10136) = "15032021";
+            }
+            AlgemeneCode(11033) = Uitslag == mrYes ? "j" : "";
+        };
+        Keuzes = {0};
+        Meldingen.clear();
+        H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+        H.Actie("axTerugkoppelingKlant")->trigger();
+        vq::processMessages();
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0].Tekst,
+                  "Het bestand " + Pad + " kon niet opnieuw worden geopend.\r\nDe aangifte is gesloten.");
+        EXPECT_TRUE(Wachtlijst().empty());
+        EXPECT_TRUE(H.GeefHuidigBestand().empty());
+        EXPECT_FALSE(Gewijzigd);
+        EXPECT_TRUE(rt::files::isReadOnly(Pad));
+        EXPECT_EQ(VerzendLees(Pad), Bytes);
+        EXPECT_EQ(VerzendLees(Lockbestand(Bestand)), Collega);
+        StopZel();
+        rt::files::setReadOnly(Pad, false);
+        fs::remove_all(root / "IB2020");
+        fs::remove_all(root / "qtr");
+    }
+}
+
 // A locked return whose messages are placed at the client's approval but whose save then fails: the failure is
 // shown once, and says that the messages are placed while the approval is not saved and the return not locked.
 // The approval lives in memory only; the adviser discards it by reading the return again. The next approval

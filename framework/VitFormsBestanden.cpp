@@ -398,10 +398,15 @@ void TVitHoofdForm::SchrijfGegevens() {
     Calchoofdform();
     // 3: a return another user took over is theirs (writing it would undo their saved changes), and a folder that
     // took the place of the return's is not the return's: refused before anything is written.
-    if (const TOpslagWeigering W = OpslagWeigering(*this); !W.Tekst.empty())
-        throw EOpslagGeweigerd(W.MapGewijzigd
-                                   ? W.Tekst + "\r\n" + "Kies \"Opslaan als...\" om ze in een andere map op te slaan."
-                                   : W.Tekst);
+    // After a folder change the refusal names the way out the save's caller offers: changes whose failed save leaves
+    // work undone (OpslagGevolg) go under no other name unasked, so they wait for the return's own folder.
+    if (const TOpslagWeigering W = OpslagWeigering(*this); !W.Tekst.empty()) {
+        if (!W.MapGewijzigd) throw EOpslagGeweigerd(W.Tekst);
+        throw EOpslagGeweigerd(W.Tekst + "\r\n" +
+                               (OpslagGevolg.empty()
+                                    ? "Kies \"Opslaan als...\" om ze in een andere map op te slaan."
+                                    : "Kies opnieuw \"Opslaan\" zodra de oorspronkelijke map weer bereikbaar is."));
+    }
     if (naOpslagControle()) naOpslagControle()();
     // Everything the save writes beside the return goes into the folder just checked, held since the return was
     // opened, whatever its name reaches by the time it is written.

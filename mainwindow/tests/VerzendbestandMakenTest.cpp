@@ -301,11 +301,12 @@ struct VerzendTest : HoofdActiesTest {
             case KoppelingNaarKopieMetLock:
             case NieuweMapMetLock:
                 // Our lock is still ours in the folder it was made in, but the return's name reaches another folder:
-                // nobody took the return over, and the save says where the changes can go.
+                // nobody took the return over. The approval goes under no other name unasked, and the save says
+                // the way it offers: the save again, once the return's own folder is back.
                 return "De map van dit bestand (" + MapVanPad(Bestand) +
                        ") is vervangen of opnieuw aangekoppeld sinds het bestand werd geopend.\r\nUw wijzigingen "
-                       "kunnen niet in dit bestand worden opgeslagen.\r\nKies \"Opslaan als...\" om ze in een andere "
-                       "map op te slaan.";
+                       "kunnen niet in dit bestand worden opgeslagen.\r\nKies opnieuw \"Opslaan\" zodra de "
+                       "oorspronkelijke map weer bereikbaar is.";
         }
         return {};
     }

@@ -89,7 +89,7 @@ bool VraagOpslaanMetGevolg(TVitHoofdForm& H) {
 // The read-only attribute of a return read again to be edited, lifted once it is claimed (through the folder held
 // since the claim, which Leesgegevens binds); false, said, when it cannot be.
 bool HefAlleenLezenOp(TVitHoofdForm& H, const AnsiString& Bestand) {
-    if (!rt::files::isReadOnly(Bestand) || TOpslagMap::ZetAlleenLezen(Bestand, false)) return true;
+    if (!rt::files::isReadOnly(Bestand) || TOpslagMap::MaakSchrijfbaar(Bestand)) return true;
     ErrorMessage("Fout bij controle bestand:\r\n" + Bestand + "\r\n" + rt::winErrorText(rt::lastError()), mtError,
                  mbOK, HelpBestandenCode, H.GeenMeldingen);
     return false;

@@ -584,7 +584,7 @@ bool TWbStream::KoppelJaarstukken() {
             Ontbreekt = false;
             if (rt::files::isReadOnly(pad)) {
                 if (JaarstukHooks().AlleenLezenOpheffen()) {
-                    TOpslagMap::ZetAlleenLezen(pad, false);
+                    TOpslagMap::MaakSchrijfbaar(pad);
                     Bestandsstatus = BestandGeladen;
                 } else {
                     Bestandsstatus = BestandAlleenLezen;

@@ -93,6 +93,8 @@ public:
     static bool Sla(const rt::AnsiString& pad, std::string_view bytes);
     // The read-only flag of a file, and the removal of one (never a read-only one), likewise.
     static bool ZetAlleenLezen(const rt::AnsiString& pad, bool alleenLezen);
+    // The read-only flag lifted also from a colleague's file in a shared folder (rt::files::Folder::makeWritable).
+    static bool MaakSchrijfbaar(const rt::AnsiString& pad);
     static bool Verwijder(const rt::AnsiString& pad);
 
 private:

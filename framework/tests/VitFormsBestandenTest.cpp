@@ -1182,6 +1182,42 @@ TEST_F(Bestanden, SaveAndRereadOfALockedReturnKeepsItsAttributeAndTheNotesWhereA
     }
 }
 
+// A colleague (uid 1001) saved and locked the return "klant" (5) in the office's shared folder: the file is theirs,
+// read-only, and only they may change its bits. Our user (uid 1002) opens it (read-only, as a locked return opens) and
+// reads it again to edit it ("Ontgrendelen aangifte"): it is claimed, its read-only flag lifted by a writable copy of
+// its bytes in its place, and it is editable; 9 typed is saved there.
+TEST_F(Bestanden, ALockedReturnOfAColleagueIsReadAgainEditableInTheSharedFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a colleague's file needs two uids, which only root can take";
+    const AnsiString Klant = Aangifte("klant", 5);
+    const std::string Bestand = rt::cp1252::toUtf8(Klant + ".A21a");
+    ASSERT_EQ(::chown(Bestand.c_str(), 1001, 1001), 0);
+    ASSERT_EQ(::chmod(Bestand.c_str(), 0444), 0);
+    const AnsiString Bytes = Inhoud(Klant + ".A21a");
+    TTestHoofdForm& H = StartEcht();
+    for (const auto& E : fs::recursive_directory_iterator(root))
+        if (!E.is_symlink() && E.path() != Bestand) fs::permissions(E.path(), fs::perms::all, fs::perm_options::add);
+    fs::permissions(root, fs::perms::all, fs::perm_options::add);
+    {
+        TAlsGebruiker Collega2(1002);
+        ASSERT_TRUE(Collega2.Gelukt);
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        ASSERT_TRUE(H.AlleenLezen);
+        Meldingen.clear();
+        EXPECT_TRUE(H.OpslaanEnHerlezen());
+        EXPECT_TRUE(Meldingen.empty());
+        EXPECT_FALSE(H.AlleenLezen);
+        EXPECT_FALSE(rt::files::isReadOnly(Klant + ".A21a"));
+        EXPECT_EQ(Inhoud(Klant + ".A21a"), Bytes);
+        EXPECT_EQ(Inhoud(Lock(Klant)), EigenLock(Klant));
+        TypWaarde("9");
+        EXPECT_TRUE(H.Opslaan());
+        EXPECT_EQ(WaardeIn(Klant), 9);
+        EXPECT_TRUE(H.SluitBestand());
+    }
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    Stop();
+}
+
 TEST_F(Bestanden, AfterAnImproperEndOnlyOurOwnLockIsReleasedAndAReadOnlyReturnReopensReadOnly) {
     for (bool AlleenLezen : {true, false}) {
         SCOPED_TRACE(AlleenLezen);

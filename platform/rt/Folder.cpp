@@ -261,6 +261,46 @@ bool Folder::setReadOnly(std::string_view name, bool readOnly) const {
     return true;
 }
 
+bool Folder::makeWritable(std::string_view name) const {
+    const auto e = info(name);
+    if (!e) return false;
+    if (e->isLink || !e->isRegular) return fail(winerr::kAccessDenied);
+    if (!e->readOnly) return true;
+    const std::string u = cp1252::toUtf8(name);
+    struct stat st {};
+    if (::fstatat(fd_, u.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return failFromErrno(errno);
+    if (::fchmodat(fd_, u.c_str(), (st.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (errno != EPERM) return errno == EOPNOTSUPP ? fail(winerr::kAccessDenied) : failFromErrno(errno);
+    // Not ours to change: its bytes under a hidden name of our own, shared as a new file is, and renamed into its
+    // place, which the folder lets every member of its group do.
+    const int from = openAt(fd_, u, O_RDONLY, 0);
+    if (from < 0) return failFromErrno(errno);
+    const std::string temp = hiddenTempName(u);
+    const int to = makeFileAt(fd_, temp, O_WRONLY, 0666);
+    int error = to < 0 ? errno : 0;
+    char buffer[65536];
+    while (error == 0) {
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n < 0) error = errno;
+            break;
+        }
+        for (ssize_t done = 0; done < n && error == 0;) {
+            const ssize_t w = ::write(to, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno != EINTR) error = errno;
+            if (w > 0) done += w;
+        }
+    }
+    if (error == 0 && ::fsync(to) != 0) error = errno;
+    ::close(from);
+    if (to >= 0) ::close(to);
+    if (error == 0 && ::renameat(fd_, temp.c_str(), fd_, u.c_str()) != 0) error = errno;
+    if (error == 0) return true;
+    if (to >= 0) ::unlinkat(fd_, temp.c_str(), 0);
+    return failFromErrno(error);
+}
+
 bool Folder::createFolder(std::string_view name) const {
     std::string u;
     if (fd_ < 0) return fail(winerr::kInvalidHandle);

@@ -65,6 +65,10 @@ public:
     bool deleteFile(std::string_view name, bool clearReadOnly = false) const;
     // Only a regular file's bits change; a link is refused (5).
     bool setReadOnly(std::string_view name, bool readOnly) const;
+    // Lifts a regular file's read-only flag as setReadOnly does, also where the system lets only the file's owner
+    // change its bits: a colleague's file in a folder shared by a group is then put back as a writable copy of its
+    // own bytes, the colleague's flag lifted as the system lifts it for the owner. A link is refused (5).
+    bool makeWritable(std::string_view name) const;
     // Moves an entry into a folder (this one or another on the same file system) under a name; never replaces
     // what stands there (183).
     bool moveFile(std::string_view name, const Folder& to, std::string_view toName) const;

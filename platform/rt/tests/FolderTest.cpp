@@ -9,10 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "TestFolder.h"
 #include "platform/rt/Files.h"
@@ -369,6 +371,50 @@ TEST(Folder, EntriesAreOnePlainNameAndLinksAreNeverFollowed) {
     EXPECT_FALSE(f.moveFile("a", f, "b"));
     EXPECT_EQ(lastError(), winerr::kAlreadyExists);
     EXPECT_EQ(slurp(t / "map/b"), "b");
+}
+
+// A read-only file lifted by a user of the office's group: its own file by its bits; a colleague's (uid 1001), which
+// the system lets only its owner change, by a writable copy of its bytes in its place, made as the group's (uid 1002
+// here); nothing left beside it. A link is refused, whatever it names.
+TEST(Folder, AReadOnlyFileIsMadeWritableAlsoWhenAColleagueOwnsIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "two users need root to take their uids";
+    TempFolder t;
+    fs::permissions(t.path(), fs::perms::all, fs::perm_options::add);
+    fs::create_directory(t / "d");
+    ASSERT_EQ(::chmod((t / "d").c_str(), 0777), 0);
+    const std::string eigen = t.write("d/eigen", "van mij"), collega = t.write("d/collega", "van de collega");
+    fs::create_symlink(collega, t / "d/link");
+    ASSERT_EQ(::chown(eigen.c_str(), 1002, 1002), 0);
+    ASSERT_EQ(::chown(collega.c_str(), 1001, 1001), 0);
+    ASSERT_EQ(::chmod(eigen.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(collega.c_str(), 0444), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        if (::setgid(1002) != 0 || ::setuid(1002) != 0) ::_exit(77);
+        Folder f;
+        if (!f.open(t / "d")) ::_exit(1);
+        if (!f.makeWritable("eigen") || !f.makeWritable("collega")) ::_exit(2);
+        if (f.makeWritable("link") || lastError() != winerr::kAccessDenied) ::_exit(3);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "uid 1002 not taken";
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "1: not opened; 2: not made writable; 3: a link made writable";
+    struct stat e {}, c {};
+    ASSERT_EQ(::stat(eigen.c_str(), &e), 0);
+    ASSERT_EQ(::stat(collega.c_str(), &c), 0);
+    EXPECT_NE(e.st_mode & S_IWUSR, 0u);
+    EXPECT_NE(c.st_mode & S_IWUSR, 0u);
+    EXPECT_EQ(c.st_uid, 1002u);
+    EXPECT_EQ(slurp(eigen), "van mij");
+    EXPECT_EQ(slurp(collega), "van de collega");
+    std::vector<std::string> namen;
+    for (const auto& entry : fs::directory_iterator(t / "d")) namen.push_back(entry.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"collega", "eigen", "link"}));
 }
 
 // What is made in a folder held open never takes a name that stands, a link included (whatever it names), in a

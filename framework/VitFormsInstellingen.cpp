@@ -237,8 +237,8 @@ bool TVitHoofdForm::OpslaanEnHerlezen() {
         Gelukt = DocumentModus ? LeesDocument(DocumentID) : Leesgegevens(HuidigBestand);
     }
     // Read again, the return is as the reading left it: read-only when another user holds it and the user chose to
-    // open it so, for it then holds no lock of ours.
-    if (Gelukt) return true;
+    // open it so, for it then holds no lock of ours. It is then not editable, and the answer says so.
+    if (Gelukt) return !AlleenLezen;
     ZetAlleenLezen(true);
     // The reading closed the return; the user may have chosen so, but is told where it stands now.
     if (!Bestand.empty())

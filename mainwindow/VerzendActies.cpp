@@ -82,7 +82,12 @@ void VerzendbestandMakenUitvoeren(TZelHoofdForm& H) {
                         "om verzendinformatie in op te kunnen nemen\r\n\r\nWilt u de aangifte ontgrendelen? ",
                         mtConfirmation, mbYesNo) != mrYes)
             return;
-        if (!H.OpslaanEnHerlezen()) return;
+        // Not read again editable (said, or the user chose to open it read-only): nothing is sent, and the screen
+        // shows the return as it now stands.
+        if (!H.OpslaanEnHerlezen()) {
+            H.VerversSubForm(false);
+            return;
+        }
     }
     // 3
     H.VerwerkOndernemingen();
@@ -157,8 +162,9 @@ struct TKlantAkkoord {
 };
 
 // A locked return is read again from its file to become editable. The client's answer that the approval
-// dialog wrote would go with that reading, so it is kept across it and written back. A reading that fails (another
-// user holds the return) has said so and closed the return: the answer goes with it, and nothing is placed or saved.
+// dialog wrote would go with that reading, so it is kept across it and written back. Where the return is not
+// editable then (another user holds it: the reading failed, said so and closed the return, or the user chose to open
+// it read-only), the answer goes with the reading, and nothing is placed or saved.
 bool VerzendactieHeropenMetAkkoord(TZelHoofdForm& H) {
     const TKlantAkkoord Bewaard = TKlantAkkoord::Huidig();
     if (!H.OpslaanEnHerlezen()) return false;
@@ -203,7 +209,10 @@ void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
             if (Vergrendeld) H.OpslaanEnVrijgeven(OpslagNaPlaatsenGevolg(Werk, true));
             else if (!H.AlleenLezen) H.OpslagGevolg = OpslagNaPlaatsenGevolg(Werk, false);
         } else if (Antwoord == mrNo) {
-            if (H.AlleenLezen && !VerzendactieHeropenMetAkkoord(H)) return;
+            if (H.AlleenLezen && !VerzendactieHeropenMetAkkoord(H)) {
+                H.VerversSubForm(false);
+                return;
+            }
             if (Aangiftemedium(0) != "a") MarkeerAfgekeurd(0);
             if (VerzendMetPartner() && Aangiftemedium(1) != "a") MarkeerAfgekeurd(1);
             AlgemeneCode(11050).clear();

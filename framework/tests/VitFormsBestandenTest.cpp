@@ -1126,7 +1126,8 @@ TEST_F(Bestanden, SaveAndRereadAfterATakeOverLeavesTheColleaguesReturnAndNotesAn
 // held read-only, whatever the user then chooses at the colleague's lock: the return keeps its attribute (0444) and
 // bytes, the notes and the colleague's lock stay byte for byte. "Bestand niet openen" closes the return and says that
 // it could not be read again; "Bestand als Alleen-lezen openen" reads it again read-only, without a lock of ours, and
-// it stays read-only; "Bestand vrijgeven en openen" takes it over, and only then is the attribute lifted.
+// it stays read-only (the answer: not editable); "Bestand vrijgeven en openen" takes it over, and only then is the
+// attribute lifted.
 TEST_F(Bestanden, SaveAndRereadOfALockedReturnKeepsItsAttributeAndTheNotesWhereAColleagueHoldsTheLock) {
     const std::string NotitiesCollega = "Aangifte\r\nAlgemeen\r\nnotitie van de collega\r\n\f\r\n";
     const AnsiString Collega = "//collega/d/klant\r\n";
@@ -1146,7 +1147,7 @@ TEST_F(Bestanden, SaveAndRereadOfALockedReturnKeepsItsAttributeAndTheNotesWhereA
         Meldingen.clear();
         Keuzes = {Keuze};
         const bool Gelukt = H.OpslaanEnHerlezen();
-        EXPECT_EQ(Gelukt, Keuze != 0);
+        EXPECT_EQ(Gelukt, Keuze == 2);
         EXPECT_EQ(Inhoud(Klant + ".A21a"), Bytes);
         EXPECT_EQ(Inhoud(Klant + ".A21Q"), NotitiesCollega);
         EXPECT_EQ(rt::files::isReadOnly(Klant + ".A21a"), Keuze != 2);

@@ -790,13 +790,22 @@ TEST_F(VerzendTest, ALockedReturnStoresTheClientsAnswer) {
 }
 
 // A return locked after making its files for the client's approval (its read-only attribute, no lock of ours), and
-// meanwhile a colleague holds its lock. The client's answer, agreeing or not, reads the return again to store it and
-// meets the colleague's lock, where the user chooses "Bestand niet openen". Nothing is placed, saved or marked: the
-// program says that the return could not be opened again and is closed, and its file keeps its bytes and its
-// read-only attribute, the colleague's lock stays.
-TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothingAndSaysSo) {
-    for (const int Uitslag : {mrYes, mrNo}) {
-        SCOPED_TRACE(Uitslag == mrYes ? "agrees" : "does not agree");
+// meanwhile a colleague holds its lock. The client's answer, agreeing or not, reads the return again to store it, and
+// so does making the send files again ("Ontgrendelen"): each meets the colleague's lock. "Bestand niet openen": the
+// program says that the return could not be opened again and is closed. "Bestand als Alleen-lezen openen": the
+// return stays open read-only, as the user chose. Either way nothing is placed, made or saved: the return's file keeps
+// its bytes and its read-only attribute, the colleague's lock stays.
+TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothing) {
+    const struct {
+        const char* Wat;
+        int Uitslag;  // the client's answer, or 0: the send files made again
+        int Keuze;    // at the colleague's lock
+    } Gevallen[] = {{"agrees, not opened", mrYes, 0},
+                    {"does not agree, not opened", mrNo, 0},
+                    {"agrees, opened read-only", mrYes, 1},
+                    {"made again, opened read-only", 0, 1}};
+    for (const auto& G : Gevallen) {
+        SCOPED_TRACE(G.Wat);
         InstalleerQtr();
         TZelHoofdForm& H = Aangifte();
         Wachten = "j";
@@ -809,24 +818,38 @@ TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothingAndSa
         const std::string Collega = "//collega/d/IB2020/Jansen\r\n";
         ASSERT_TRUE(rt::files::createExclusive(Lockbestand(Bestand), Collega));
         const std::string Bytes = VerzendLees(Pad);
-        Antwoord["TdlgTerugkoppelingKlant"] = Uitslag;
-        Binnen["TdlgTerugkoppelingKlant"] = [Uitslag](std::intptr_t) {
+        Antwoord["TdlgTerugkoppelingKlant"] = G.Uitslag;
+        Binnen["TdlgTerugkoppelingKlant"] = [&G](std::intptr_t) {
             for (int P = 0; P < 2; ++P) {
-                PersoonsCode(P, 12034) = Uitslag == mrYes ? "j" : "n";
+                PersoonsCode(P, 12034) = G.Uitslag == mrYes ? "j" : "n";
                 PersoonsTekst(P, 10136) = "15032021";
             }
-            AlgemeneCode(11033) = Uitslag == mrYes ? "j" : "";
+            AlgemeneCode(11033) = G.Uitslag == mrYes ? "j" : "";
         };
-        Keuzes = {0};
+        Dialogen.clear();
+        Keuzes = {G.Keuze};
         Meldingen.clear();
-        H.Actie("axTerugkoppelingKlant")->setEnabled(true);
-        H.Actie("axTerugkoppelingKlant")->trigger();
+        if (G.Uitslag != 0) {
+            H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+            H.Actie("axTerugkoppelingKlant")->trigger();
+        } else {
+            Antwoorden = {mrYes};  // made before: again
+            Maak(H);
+        }
         vq::processMessages();
-        ASSERT_EQ(Meldingen.size(), 1u);
-        EXPECT_EQ(Meldingen[0].Tekst,
-                  "Het bestand " + Pad + " kon niet opnieuw worden geopend.\r\nDe aangifte is gesloten.");
+        std::vector<AnsiString> Teksten;
+        for (const auto& M : Meldingen) Teksten.push_back(M.Tekst);
+        std::vector<AnsiString> Verwacht;
+        if (G.Uitslag == 0)
+            Verwacht.push_back(
+                "De verzendbestand(en) zijn al eerder gemaakt.\r\nWilt u de verzendbestanden nogmaals aanmaken?");
+        if (G.Keuze == 0)
+            Verwacht.push_back("Het bestand " + Pad + " kon niet opnieuw worden geopend.\r\nDe aangifte is gesloten.");
+        EXPECT_EQ(Teksten, Verwacht);
+        EXPECT_EQ(Gestart("TdlgMaakVerzending"), 0);
         EXPECT_TRUE(Wachtlijst().empty());
-        EXPECT_TRUE(H.GeefHuidigBestand().empty());
+        EXPECT_EQ(H.GeefHuidigBestand(), G.Keuze == 0 ? AnsiString() : Bestand);
+        EXPECT_TRUE(H.AlleenLezen);
         EXPECT_FALSE(Gewijzigd);
         EXPECT_TRUE(rt::files::isReadOnly(Pad));
         EXPECT_EQ(VerzendLees(Pad), Bytes);

@@ -133,6 +133,10 @@ bool IsGeldigeDatum(std::string_view Datum) {
     return true;
 }
 
+bool IsCijferDatum(std::string_view Datum) {
+    return (Datum.size() == 6 || Datum.size() == 8) && alleenCijfers(Datum) && IsGeldigeDatum(Datum);
+}
+
 bool IsEersteJanuari(std::string_view Datum) { return Datum.size() == 8 && Datum.starts_with("0101"); }
 
 AnsiString DatumSorteervorm(std::string_view Datum) {

@@ -20,6 +20,10 @@ inline Int32 Belastingjaar = 0;
 
 // Tests and comparisons.
 bool IsGeldigeDatum(std::string_view Datum);
+// A date of digits only (ddmmyy or ddmmyyyy) that IsGeldigeDatum passes: the form a typed date is stored in and
+// the return message carries. IsGeldigeDatum reads each part trimmed, so that a blank or a control byte beside
+// a digit passes it.
+bool IsCijferDatum(std::string_view Datum);
 bool IsSchrikkeljaar(Int32 Jaar);
 // The days of month Maand (1-12) of the year Jaar.
 Int32 DagenInMaand(Int32 Maand, Int32 Jaar);

@@ -14,6 +14,7 @@
 #include "platform/rt/Files.h"
 #include "platform/rt/WinError.h"
 #include "print/AfdrukEngine.h"
+#include "print/InvoerHulp.h"
 #include "print/Printregelcodes.h"
 #include "print/Tekstbestand.h"
 
@@ -76,8 +77,12 @@ void RtfKleurCodesOmzetten(rt::StringList& Regels, TRtfKleurRichting Richting) {
     }
 }
 
-AnsiString RtfTekst(std::string_view Tekst) {
+AnsiString RtfTekst(std::string_view Ruw) {
     static constexpr char hex[] = "0123456789abcdef";
+    // A stored text (a letter field, a font name) cleaned as the printouts clean it, a blank for each control
+    // byte: such a byte has no place in an RTF text and would leave the document unreadable.
+    const AnsiString Schoon = AfdrukbareTekst(Ruw);
+    const std::string_view Tekst = Schoon;
     AnsiString s;
     s.reserve(Tekst.size() + 8);
     for (size_t i = 0; i < Tekst.size(); ++i) {

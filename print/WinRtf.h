@@ -30,8 +30,8 @@ enum class TRtfKleurRichting { NaarBestand, NaarEditor };
 // Longer words ("\cbpat") and escaped text are left alone.
 void RtfKleurCodesOmzetten(rt::StringList& Regels, TRtfKleurRichting Richting);
 
-// Text for an RTF paragraph: "\", "{" and "}" escaped, bytes 128-255 as \'hh; the page-number field
-// is kept as it is.
+// Text for an RTF paragraph: "\", "{" and "}" escaped, bytes 128-255 as \'hh, a control byte a blank; the
+// page-number field is kept as it is.
 AnsiString RtfTekst(std::string_view Tekst);
 
 // The editor control that shows a document, attached by the text editor window.

@@ -36,7 +36,9 @@ void SchrijfBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::f
     codeer(payload);
 }
 
-void SchrijfTekst(TVitIOStream& s, std::string_view tekst) { Geschreven(s.WriteString(tekst)); }
+void SchrijfTekst(TVitIOStream& s, std::string_view tekst, std::size_t maximum) {
+    Geschreven(s.WriteString(tekst.substr(0, maximum)));
+}
 
 void SchrijfGetal(TVitIOStream& s, int32_t getal) { Geschreven(s.WriteInteger(getal)); }
 

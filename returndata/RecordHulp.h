@@ -22,7 +22,6 @@ namespace recordhulp {
 
 // Writes one block record whose payload the encoder fills; raises when the stream refuses it.
 void SchrijfBlok(TVitIOStream& s, int32_t tag, std::size_t grootte, const std::function<void(uint8_t*)>& codeer);
-void SchrijfTekst(TVitIOStream& s, std::string_view tekst);
 void SchrijfGetal(TVitIOStream& s, int32_t getal);
 
 // The largest data file the readers take: far beyond the largest real return or annual accounts (under
@@ -31,6 +30,10 @@ void SchrijfGetal(TVitIOStream& s, int32_t getal);
 inline constexpr std::size_t MaxBestandsgrootte = std::size_t{16} << 20;
 // The longest text of a return file: a path (a return's path of 261 characters or more is refused).
 inline constexpr std::size_t MaxTekstLengte = 260;
+
+// A text record of at most maximum characters, as LeesTekst takes it back: a longer text is cut as typing cuts
+// it, after its first maximum characters, so that the file written opens again.
+void SchrijfTekst(TVitIOStream& s, std::string_view tekst, std::size_t maximum = MaxTekstLengte);
 
 // Every read below is strict: a record cut short, a text or integer record of an impossible size, or any
 // other failed read raises, so that a damaged file is refused rather than read as something else.

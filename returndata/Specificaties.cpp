@@ -305,7 +305,8 @@ void ZetTekst(TSpecificatie& e, int k, std::string_view s) {
 // A new empty entry at the end of the table; a full table raises before anything is overwritten.
 TSpecificatie& NieuweRegel(std::string_view Code) {
     if (SpecAantal >= SpecMaximum)
-        throw rt::Exception(Code.empty() ? AnsiString("Te veel specificaties") : AnsiString(Code) + ": Te veel specificaties");
+        throw ETeVeelSpecificaties(Code, Code.empty() ? AnsiString("Te veel specificaties")
+                                                       : AnsiString(Code) + ": Te veel specificaties");
     SpecAantal = checked::add(SpecAantal, 1);
     TSpecificatie& e = Regel(SpecAantal);
     e = TSpecificatie{};
@@ -496,11 +497,11 @@ Int32 VerzamelSpecificaties(int Persoon, int Tekstmodus, int Rekensoort, int Per
     while (VolgendeKaartSpec(positie, letters, Code)) {
         if (aantal >= Maximum) {
             if (Overloop == 0)
-                throw rt::Exception(AnsiString(Code) + ": Niet meer dan " + std::to_string(Maximum) +
-                                    " specificaties toegestaan");
+                throw ETeVeelSpecificaties(Code, AnsiString(Code) + ": Niet meer dan " + std::to_string(Maximum) +
+                                                     " specificaties toegestaan");
             if (Overloop == 2) break;
         }
-        if (aantal >= SpecMaximum) throw rt::Exception(AnsiString(Code) + ": Te veel specificaties");
+        if (aantal >= SpecMaximum) throw ETeVeelSpecificaties(Code, AnsiString(Code) + ": Te veel specificaties");
         const TKaart& k = Present_Kaart;
         if ((Rekensoort == 131 || Rekensoort == 132 || Rekensoort == 133 || Rekensoort == 139) && k.Bedrag[8] == 0 &&
             !AlleBedragen)
@@ -553,11 +554,11 @@ Int32 VerzamelJaarstukSpecificaties(int Tekstmodus, int Modus, std::string_view 
     while (ZoekJaarstukKaart(index, Code)) {
         if (aantal >= Maximum) {
             if (Overloop == 0)
-                throw rt::Exception(AnsiString(Code) + ": Niet meer dan " + std::to_string(Maximum) +
-                                    " specificaties toegestaan");
+                throw ETeVeelSpecificaties(Code, AnsiString(Code) + ": Niet meer dan " + std::to_string(Maximum) +
+                                                     " specificaties toegestaan");
             if (Overloop == 2) break;
         }
-        if (aantal >= SpecMaximum) throw rt::Exception(AnsiString(Code) + ": Te veel specificaties");
+        if (aantal >= SpecMaximum) throw ETeVeelSpecificaties(Code, AnsiString(Code) + ": Te veel specificaties");
         const TKaart& k = Present_Kaart;
         aantal = checked::add(aantal, 1);
         TSpecificatie& e = Regel(aantal);

@@ -3,10 +3,13 @@
 // iterators and Specificatietabel: the cards of a rubric as flat lines for the printed lists and the
 // return message.
 #include <array>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/Exceptions.h"
 #include "returndata/KaartRecords.h"
 
 using rt::AnsiString;
@@ -84,6 +87,14 @@ extern long double SpecFactor;
 extern bool PartnerDeelActief;
 
 void WisSpecificaties();
+// Raised by the collectors for more cards of a rubric than a collection takes: the message names the rubric,
+// and its code travels with it, so that whoever shows the message can lead the user to the rubric.
+class ETeVeelSpecificaties : public rt::Exception {
+public:
+    ETeVeelSpecificaties(std::string_view Code, std::string Melding)
+        : rt::Exception(std::move(Melding)), Code(Code) {}
+    AnsiString Code;
+};
 // Collects the cards of Code for the person range into the table; returns the lines of this call.
 // Overloop: 0 more than Maximum lines raises, 1 the lines beyond Maximum fold into a collective line,
 // 2 collecting stops at Maximum. The table never takes more than 300 entries: the line that would

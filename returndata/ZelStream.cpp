@@ -156,19 +156,21 @@ void TZelStream::Schrijf() {
     reserve(300000 + static_cast<std::size_t>(std::max(KaartVulteller, 0)) * (8 + KaartGrootte) +
             2 * (PercelenPerPersoon * 200 + LeningenPerPersoon * 620 + ABPerPersoon * 467));
 
+    // Every text at most as long as its field, cut as typing cuts it: a longer one (a text of 300 characters
+    // that a paste or an import left) would make the reader refuse the whole file.
     AnsiString t;
     VolledigeNaam(0, t);
     SchrijfTekst(*this, t);
-    SchrijfTekst(*this, PersoonsTekst(0, 10028));
-    SchrijfTekst(*this, PersoonsTekst(0, 10080));
+    SchrijfTekst(*this, PersoonsTekst(0, 10028), TekstveldLengte);
+    SchrijfTekst(*this, PersoonsTekst(0, 10080), TekstveldLengte);
     SchrijfTekst(*this, AlsTekst(PartnerAanwezig));
     VolledigeNaam(1, t);
     SchrijfTekst(*this, t);
-    SchrijfTekst(*this, PersoonsTekst(1, 10028));
-    for (const AnsiString& c : AlgemeneCodes) SchrijfTekst(*this, c);
+    SchrijfTekst(*this, PersoonsTekst(1, 10028), TekstveldLengte);
+    for (const AnsiString& c : AlgemeneCodes) SchrijfTekst(*this, c, 1);
     for (int p = 0; p < 2; ++p) {
-        for (const AnsiString& veld : Persoonsgegevens[p]) SchrijfTekst(*this, veld);
-        for (const AnsiString& c : Persoonscodes[p]) SchrijfTekst(*this, c);
+        for (const AnsiString& veld : Persoonsgegevens[p]) SchrijfTekst(*this, veld, TekstveldLengte);
+        for (const AnsiString& c : Persoonscodes[p]) SchrijfTekst(*this, c, 1);
     }
 
     RekenHooks().MaakAangifteWaarden();

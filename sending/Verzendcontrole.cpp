@@ -452,6 +452,78 @@ void TVerzendControleRun::KaartScan(char Scan) {
     }
 }
 
+bool TVerzendControleRun::GeenCijfers(const AnsiString& Tekst, bool Periode) {
+    return std::any_of(Tekst.begin(), Tekst.end(),
+                       [Periode](char C) { return (C < '0' || C > '9') && !(Periode && C == '-'); });
+}
+
+// The card box's typing rule, by the rubric's definition: a column that takes no minus, a date or period column
+// that keeps digits only. A card kept otherwise is named once per person, rubric and column, at the rubric.
+void TVerzendControleRun::KaartKolommen() {
+    struct TVondst {
+        int Persoon;
+        AnsiString Code;
+        int Kolom;  // 1-18 the amounts, 19 and 20 the two extra columns
+        AnsiString Melding;
+    };
+    std::vector<TVondst> Vondsten;
+    const auto Meld = [&Vondsten](int p, const AnsiString& Code, int Kolom, const AnsiString& Melding) {
+        for (const TVondst& V : Vondsten)
+            if (V.Persoon == p && V.Code == Code && V.Kolom == Kolom) return;
+        Vondsten.push_back({p, Code, Kolom, Melding});
+    };
+    const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
+    for (Int32 N = 1; N <= Laatste; ++N) {
+        const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
+        if (Pos.Status != KaartInGebruik) continue;
+        const TKaart& K = Pos.Kaart;
+        const AnsiString& Letter = K.Persoonsletter;
+        // Only the cards that count: a card of a period the person's form lacks is named on its own.
+        if (!RubriekToegestaan(Letter)) continue;
+        const int p = Letter == "A" || Letter == "C" || Letter == "B" ? 0 : 1;
+        if (p == 1 && !Partner()) continue;
+        const Int32 Slot = ZoekCode(K.KaartCode);
+        if (Slot <= 0 || !CodeTabel[static_cast<std::size_t>(Slot)]) continue;
+        const TCode& C = *CodeTabel[static_cast<std::size_t>(Slot)];
+        const AnsiString Code = ZonderStuurtekens(K.KaartCode);
+        for (int k = 1; k <= 18; ++k) {
+            const auto K1 = static_cast<std::size_t>(k);
+            // A column the card's calculation fills is the program's own, not typed.
+            if (C.BedragLengte()[K1] == 0 || !C.AlleenPositief[K1] || C.KolomAlleenLezen()[K1] || K.Bedrag[K1] >= 0)
+                continue;
+            AnsiString Kop = rt::trim(ZonderStuurtekens(C.BedragKop()[K1].waarde()));
+            if (Kop.empty()) Kop = "Kolom " + std::to_string(k);
+            Meld(p, K.KaartCode, k, Kop + " bij " + Code + VcKolomNegatief);
+        }
+        const auto Datum = [&](std::uint8_t Soort, const AnsiString& Kop, const AnsiString& Veld, int Kolom) {
+            if ((Soort != 1 && Soort != 2) || !GeenCijfers(Veld, Soort == 2)) return;
+            AnsiString Naam = rt::trim(ZonderStuurtekens(Kop));
+            if (Naam.empty()) Naam = Soort == 2 ? "Periode" : "Datum";
+            Meld(p, K.KaartCode, Kolom, Naam + " bij " + Code + VcGeenCijfer1 + ZonderStuurtekens(Veld) + VcGeenCijfer2);
+        };
+        Datum(C.Extra1Soort(), C.VeldAKop, K.VeldA, 19);
+        Datum(C.Extra2Soort(), C.VeldCKop, K.VeldC, 20);
+    }
+    for (int p = 0; p < Personen(); ++p)
+        for (const TVondst& V : Vondsten)
+            if (V.Persoon == p) Waarschuw(B_[p], Pre_[p] + V.Melding, V.Code, p);
+}
+
+// The person's dates and periods that the message carries, as typing keeps them: digits only (a period's
+// hyphen aside). Named at the page they are typed on.
+void TVerzendControleRun::DatumVelden() {
+    for (int p = 0; p < Personen(); ++p)
+        for (const TVcDatumVeld& Veld : VcDatumVelden) {
+            if (p == 1 && Veld.AlleenAangever) continue;
+            if (Veld.Geldt == TVcDatumGeldt::Buitenland && !IsBuitenlands[Pers(p)]) continue;
+            if (Veld.Geldt == TVcDatumGeldt::MBiljet && !IsMBiljet[Pers(p)]) continue;
+            const AnsiString& Tekst = X(p, Veld.Item);
+            if (!GeenCijfers(Tekst, Veld.Periode)) continue;
+            Waarschuw(B_[p], Pre_[p] + Veld.Naam + VcGeenCijfer1 + ZonderStuurtekens(Tekst) + VcGeenCijfer2,
+                      Veld.Rubriek ? AnsiString(Veld.Rubriek) : AnsiString(RubPersoon(p)), p);
+        }
+}
+
 void TVerzendControleRun::GebiedKaartenBox3() {
     KaartScan('A');
     KaartScan('B');
@@ -505,6 +577,7 @@ void TVerzendControleRun::GebiedKaartenBox3() {
         if (p == 1 && !Verzoek[1]) continue;
         if (Aflopend && V0(p, 193) != 0) Waarschuw(8, Pre_[p] + VcAbAflopendVerlies, "2040.00", p);
     }
+    KaartKolommen();
 }
 
 // ---- area 17
@@ -714,6 +787,7 @@ void TVerzendControleRun::GebiedBiljetEnNamen() {
             Waarschuw(B_[0], Pre_[0] + VcEchtscheidingVoor1 + VcJaar + VcEchtscheidingVoor2, VcRubSituatie, 0);
         if (Verzoek.empty()) Waarschuw(B_[0], Pre_[0] + VcEchtscheidingDatum, VcRubSituatie, 0);
     }
+    DatumVelden();
 }
 
 // ---- area 13
@@ -919,8 +993,11 @@ void TVerzendControleRun::DubbeleTuples(int p) {
         Bron_.MaakDubbelControle ? Bron_.MaakDubbelControle() : std::make_unique<TDubbelControleNietBeschikbaar>();
     if (!Controle) Controle = std::make_unique<TDubbelControleNietBeschikbaar>();
     if (!Controle->ControleerDubbeleTuples(p)) Waarschuw(2, VcXbrlUit, "4000.00", p);
+    // The lines name typed texts (a description, a date): shown without their control bytes, as every finding
+    // shows a typed text. A line that names its rubric leads there.
     for (const TDubbelRegel& Regel : Controle->Resultaten())
-        Waarschuw(Regel.Niveau && *Regel.Niveau != 0 ? 8 : 9, Regel.Tekst, "", p, VcQtrAnker);
+        Waarschuw(Regel.Niveau && *Regel.Niveau != 0 ? 8 : 9, ZonderStuurtekens(Regel.Tekst), Regel.Rubriek, p,
+                  VcQtrAnker);
 }
 
 // ---- area 20
@@ -946,7 +1023,7 @@ public:
     bool ControleerDubbeleTuples(int Wie) override {
         const bool ok = Controle_.ControleerDubbeleTuples(Wie);
         Regels_.clear();
-        for (const TXbrlDubbelRegel& r : Controle_.Meldingen) Regels_.push_back({r.Tekst, r.Niveau});
+        for (const TXbrlDubbelRegel& r : Controle_.Meldingen) Regels_.push_back({r.Tekst, r.Niveau, r.Rubriek});
         return ok;
     }
     const std::vector<TDubbelRegel>& Resultaten() const override { return Regels_; }

@@ -26,10 +26,11 @@ public:
 };
 
 // One line of the duplicate-tuple checker's result list: its text and the builder's message level, when
-// the line carries one (a stored 0 is no object).
+// the line carries one (a stored 0 is no object); the rubric it concerns, when it names one.
 struct TDubbelRegel {
     AnsiString Tekst;
     std::optional<Int32> Niveau;
+    AnsiString Rubriek = {};
 };
 
 class TDubbeleTupleControle {

@@ -137,6 +137,12 @@ private:
         return Teken;
     }
     void KaartScan(char Scan);
+    // What typing refuses but a file may hold, which the message cannot carry: a minus in a card column that
+    // takes none, a date or period on a card or of a person with a byte that is no digit.
+    void KaartKolommen();
+    void DatumVelden();
+    // A date (Periode: a period ddmm-ddmm) with a byte other than a digit, the period's hyphen aside.
+    static bool GeenCijfers(const AnsiString& Tekst, bool Periode);
     // The cards of a period the person's form does not have, which count nowhere.
     void KaartenBuitenBiljet();
 

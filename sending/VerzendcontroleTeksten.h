@@ -326,6 +326,39 @@ constexpr const char* VcAbVerlies = "Verlies AB en inkomen AB vorig jaar niet lo
 constexpr const char* VcAbAflopend = "Aflopend aanmerkelijk belang en vorig jaar inkomsten uit AB gaat niet samen";
 constexpr const char* VcAbVerzoek = "Doe zelf het verzoek om aflopend aanmerkelijk belang met belasting in box 1 te verrekenen";
 constexpr const char* VcAbAflopendVerlies = "Aflopend verlies en inkomen AB dit jaar niet logisch";
+// What the message cannot carry, kept from a file as typing never leaves it: a minus in a card column that takes
+// none, a date or period with a byte that is no digit.
+constexpr const char* VcKolomNegatief = " mag niet negatief zijn";
+constexpr const char* VcGeenCijfer1 = " bevat een teken dat geen cijfer is (";
+constexpr const char* VcGeenCijfer2 = "): vul opnieuw in";
+// The dates and periods of a person that the message carries, each with the page it is typed on (none: the
+// person's own page); the couple's ones are the filer's. The foreign ones count for a person in a foreign
+// situation and the migration date on the M form only: the message carries them then, and only then does the
+// page show them to be typed again.
+enum class TVcDatumGeldt { Altijd, Buitenland, MBiljet };
+struct TVcDatumVeld {
+    int Item;
+    bool Periode;
+    bool AlleenAangever;
+    TVcDatumGeldt Geldt;
+    const char* Naam;
+    const char* Rubriek;
+};
+constexpr std::array<TVcDatumVeld, 13> VcDatumVelden{{
+    {10027, false, false, TVcDatumGeldt::Altijd, "Geboortedatum", nullptr},
+    {10038, false, false, TVcDatumGeldt::Altijd, "Geboortedatum jongste kind", "\\Persoon\\Kind"},
+    {10138, false, true, TVcDatumGeldt::Altijd, "Datum verzoek echtscheiding", VcRubSituatie},
+    {10016, true, true, TVcDatumGeldt::Altijd, "Periode huwelijk/samenwonen", VcRubBijzondere},
+    {10155, false, false, TVcDatumGeldt::MBiljet, "Migratiedatum", VcRubBuit},
+    {10159, true, false, TVcDatumGeldt::Buitenland, "Periode eerste woonland", VcRubBuit},
+    {10160, true, false, TVcDatumGeldt::Buitenland, "Periode tweede woonland", VcRubBuit},
+    {10161, true, false, TVcDatumGeldt::Buitenland, "Periode derde woonland", VcRubBuit},
+    {10162, true, false, TVcDatumGeldt::Buitenland, "Periode vierde woonland", VcRubBuit},
+    {10015, true, false, TVcDatumGeldt::Buitenland, "Periode kwalificeren/non-discriminatie", VcRubBuit},
+    {10109, true, false, TVcDatumGeldt::Altijd, "Periode AOW/Anw-plicht", "4000.00"},
+    {10110, true, false, TVcDatumGeldt::Altijd, "Periode Wlz/Zvw-plicht", "4000.00"},
+    {10112, true, false, TVcDatumGeldt::Altijd, "Periode vrijstelling Zvw als militair", "4000.00"},
+}};
 // Later rubrics.
 constexpr const char* VcRubBijleen = "\\Aangifte\\Eigen woning - overzicht\\Bijleenregeling";
 constexpr const char* VcTipOnderhoud = "Tip: Mogelijk kunt u kosten onderhoud beter onderbrengen bij Aankoopprijs woning";

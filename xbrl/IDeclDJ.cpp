@@ -167,12 +167,13 @@ bool TIDeclDJ::SchrijfWoonland(int k) {
     const AnsiString einde = PeriodeEindeMetJaar(periode, AangeverJaar);
     const AnsiString begin = PeriodeBeginMetJaar(periode, AangeverJaar);
     // An impossible date becomes a message of the date writer. A period that ends before it begins, which
-    // typing refuses but a file may hold, is named as such and its dates are left out, never sent reversed.
-    const bool omgekeerd = IsGeldigeDatum(begin) && IsGeldigeDatum(einde) && DatumEerder(einde, begin);
+    // typing refuses but a file may hold, is named as such and its dates are left out, never sent reversed; the
+    // country is shown without its control bytes, as every finding shows a typed text.
+    const bool omgekeerd = IsCijferDatum(begin) && IsCijferDatum(einde) && DatumEerder(einde, begin);
     if (omgekeerd)
         AddMessage(0, XbrlLabel(X::ResidenceForeignCountrySpecification) + " bevat periode " +
-                          DatumMetScheiding(begin, '-') + " t/m " + DatumMetScheiding(einde, '-') + " (" + land +
-                          "): de tweede datum valt voor de eerste datum");
+                          DatumMetScheiding(begin, '-') + " t/m " + DatumMetScheiding(einde, '-') + " (" +
+                          ZonderStuurtekens(land) + "): de tweede datum valt voor de eerste datum");
     return Push(X::ResidenceForeignCountrySpecification, "") &&
            WriteDate(einde, !omgekeerd, X::ResidenceForeignCountrySpecification_CountryResidenceEndDate) &&
            WriteDate(begin, !omgekeerd, X::ResidenceForeignCountrySpecification_CountryResidenceStartDate) &&

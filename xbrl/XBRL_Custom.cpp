@@ -35,9 +35,10 @@ bool TXBRL_Custom::WriteDate(std::string_view Date, bool Cond, std::uint16_t Ele
     if (!Cond) return true;
     const AnsiString datum = rt::trim(Date);
     // Tested as the return's own date checks do: the user mends the date, the document never holds it. A text
-    // that is no date of eight digits at all is that same message, never an end of the build. The typed date is
-    // shown without its control bytes, as every finding shows a typed text.
-    if (datum.size() == 8 && !IsGeldigeDatum(datum)) {
+    // that is no date of eight digits at all is that same message, never an end of the build. A date whose parts
+    // only read as numbers (a blank or a control byte beside a digit) is none either: the message's date takes
+    // digits only. The typed date is shown without its control bytes, as every finding shows a typed text.
+    if (datum.size() == 8 && !IsCijferDatum(datum)) {
         TaxData_->AddMessage(0, TaxData_->GetLabel(Element) + " bevat ongeldige datum " +
                                     ZonderStuurtekens(DatumMetScheiding(datum, '-')));
         return true;

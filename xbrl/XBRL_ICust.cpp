@@ -182,7 +182,7 @@ bool TXBRL_ICust::MeldNegatieveBedragen(int Kolom, std::uint16_t Element, std::s
 
 void TXBRL_ICust::ControleerDatum(std::string_view Datum, std::uint16_t Element, AnsiString& Resultaat) {
     Resultaat = AnsiString(Datum);
-    if (Datum.empty() || IsGeldigeDatum(Datum)) return;
+    if (Datum.empty() || IsCijferDatum(Datum)) return;
     AddMessage(0, XbrlLabel(Element) + " bevat ongeldige datum " + ZonderStuurtekens(DatumMetScheiding(Datum, '-')));
     Resultaat.clear();
 }

@@ -1,7 +1,10 @@
 #include "xbrl/XbrlDblZel.h"
 
 #include <exception>
+#include <optional>
+#include <utility>
 
+#include "returndata/Specificaties.h"
 #include "xbrl/Xbrl_Zel.h"
 
 bool TXbrlDblZEL::ControleerDubbeleTuples(int Persoon) {
@@ -10,12 +13,17 @@ bool TXbrlDblZEL::ControleerDubbeleTuples(int Persoon) {
     TXbrl_Zel bericht;
     std::vector<TXbrlMelding> meldingen;
     bool gebouwd = false;
+    // A message that cannot be built is not checked; the builder's messages still count, and so does the error
+    // that ended the build, which refuses the send files as well.
+    std::optional<TXbrlDubbelRegel> fout;
     try {
         gebouwd = MaakXbrlAangifte(bericht, static_cast<std::uint8_t>(Persoon), &meldingen);
-    } catch (const std::exception&) {
-        // A message that cannot be built is not checked; the builder's messages still count.
-        gebouwd = false;
+    } catch (const ETeVeelSpecificaties& e) {
+        fout = TXbrlDubbelRegel{e.what(), std::nullopt, e.Code};
+    } catch (const std::exception& e) {
+        fout = TXbrlDubbelRegel{e.what(), std::nullopt};
     }
     for (const TXbrlMelding& m : meldingen) Meldingen.push_back({m.Tekst, m.Level});
+    if (fout) Meldingen.push_back(std::move(*fout));
     return gebouwd && LaadXml(bericht.Tekst) && ControleerDubbel();
 }

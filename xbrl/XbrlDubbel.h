@@ -10,10 +10,12 @@
 
 #include "platform/rt/Cp1252.h"
 
-// One line of the result: its text and, for a builder's message, the builder's level.
+// One line of the result: its text and, for a builder's message, the builder's level; the rubric it concerns
+// when the line knows one.
 struct TXbrlDubbelRegel {
     rt::AnsiString Tekst;
     std::optional<std::int32_t> Niveau;
+    rt::AnsiString Rubriek = {};
 };
 
 class TXbrlDubbelCust {

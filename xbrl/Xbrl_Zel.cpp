@@ -1,6 +1,5 @@
 #include "xbrl/Xbrl_Zel.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "calculation/Biljetsoort.h"
@@ -61,8 +60,7 @@ private:
 AnsiString BoekjaarFout(const TWbStream& Onderneming, const AnsiString& Datum, const char* Veld) {
     const AnsiString voor = "Onderneming " + ZonderStuurtekens(Onderneming.OndernemingNaam()) + ": " + Veld;
     if (Datum.empty()) return voor + " is niet ingevuld.";
-    const bool cijfers = std::all_of(Datum.begin(), Datum.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (Datum.size() != 8 || !cijfers || !IsGeldigeDatum(Datum))
+    if (Datum.size() != 8 || !IsCijferDatum(Datum))
         return voor + " (" + ZonderStuurtekens(Datum) + ") is geen geldige datum ddmmjjjj.";
     return {};
 }

@@ -28,6 +28,23 @@ TEST(Datums, IsGeldigeDatum) {
     EXPECT_FALSE(IsEersteJanuari("010120"));
 }
 
+// A date of digits only that is valid; IsGeldigeDatum reads each part trimmed, so that a blank or a control byte
+// beside a digit passes it, but not this test.
+TEST(Datums, IsCijferDatum) {
+    struct Case {
+        const char* datum;
+        bool geldig, cijfers;
+    } cases[] = {
+        {"31122020", true, true},   {"290200", true, true},      {"31022021", false, false},
+        {"01\x01" "12020", true, false}, {"01 12020", true, false}, {" 1012020", true, false},
+        {"0101\x1b" "20", false, false}, {"01012020 ", false, false}, {"", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsGeldigeDatum(c.datum), c.geldig) << c.datum;
+        EXPECT_EQ(IsCijferDatum(c.datum), c.cijfers) << c.datum;
+    }
+}
+
 TEST(Datums, SortFormAndOrder) {
     EXPECT_EQ(DatumSorteervorm("3112"), "1231");
     EXPECT_EQ(DatumSorteervorm("311220"), "201231");

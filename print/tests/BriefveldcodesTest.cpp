@@ -427,6 +427,37 @@ TEST_F(Brieven, ThroughFilesWithTheResultCode) {
     EXPECT_EQ(VoegBriefSamen(0, Pad("sjablonen/brief.rtf"), Pad("weg/b.rtf")), 1003);
 }
 
+// Texts kept with control bytes (a file of the previous version: an escape sequence, a line break, a byte 1)
+// reach the letter as the printouts print them, a blank for each such byte: the merged letter holds no byte
+// below 32 but the template's own, and its groups still close, so that any word processor opens it.
+TEST_F(Brieven, ControlBytesInTheValuesReachTheLetterAsBlanks) {
+    fs::create_directories(map / "sjablonen");
+    std::ofstream(map / "sjablonen" / "brief.rtf", std::ios::binary)
+        << "{\\rtf1 [naam]\\par\r\n[adres]\\par\r\n[woonplaats]}";
+    PersoonsTekst(0, 10021) = "Dam\x1b{\\b1";
+    PersoonsTekst(0, 10022) = "Kerk\r\nstraat";
+    PersoonsTekst(0, 10023) = "Utr\x01" "echt\x1b[2J";
+    ASSERT_EQ(VoegBriefSamen(0, Pad("sjablonen/brief.rtf"), Pad("brief.rtf")), 0);
+    const std::string brief = Lees(map / "brief.rtf");
+    // "Dam" with the escape a blank and the brace and backslash escaped; "Kerk  straat 12A"; "Utr echt [2J".
+    EXPECT_EQ(brief, "{\\rtf1 J. van Dam \\{\\\\b1\\par\r\nKerk  straat 12A\\par\r\nUtr echt [2J}");
+    int diepte = 0;
+    for (std::size_t i = 0; i < brief.size(); ++i) {
+        const char c = brief[i];
+        if (c == '\\') {
+            ++i;  // an escaped character counts for nothing
+            continue;
+        }
+        if (c == '{') ++diepte;
+        if (c == '}') --diepte;
+        EXPECT_GE(diepte, 0) << i;
+        if (c != '\r' && c != '\n') {
+            EXPECT_GE(static_cast<unsigned char>(c), 32) << i;
+        }
+    }
+    EXPECT_EQ(diepte, 0);
+}
+
 TEST_F(Brieven, NoMergeWithoutTheAllowanceTests) {
     RegistreerBriefToetsHooks({});
     std::ofstream(map / "brief.rtf", std::ios::binary) << "[naam]";

@@ -575,6 +575,46 @@ TEST(ZelStreamBestand, ASaveThatIsNotDurableIsReportedAsFailed) {
     BeginLeeg();
 }
 
+// Texts longer than their fields, as an import or a paste can leave them in memory (a country of 300
+// characters, a surname of 300 that the partner's full name in the header carries too, a code and a general code
+// of more than one character), are written cut as typing cuts them, to the field's first characters: the saved
+// return opens again, with the first 40 characters of a text and the first character of a code.
+TEST(ZelStreamBestand, TextsLongerThanTheirFieldsAreSavedCutAndTheReturnOpensAgain) {
+    BeginLeeg();
+    const auto map = std::filesystem::temp_directory_path() / ("zellang-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(map);
+    const std::string bestand = (map / "Klant.A21a").string();
+    std::vector<AnsiString> meldingen;
+    ZetMeldingPresenter([&](const AnsiString& tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        meldingen.push_back(tekst);
+        return mrOk;
+    });
+    VulAangifte(2);
+    const std::string land = std::string(100, 'B') + std::string(100, 'E') + std::string(100, 'L');
+    PersoonsTekst(0, 10111) = land;
+    PersoonsTekst(1, 10021) = std::string(300, 'x');
+    PersoonsCode(0, 12010) = "wpf";
+    AlgemeneCode(11036) = "12";
+    ASSERT_TRUE(SlaAangifteOp(bestand));
+    const Momentopname geschreven = Neem();
+    BeginLeeg();
+    EXPECT_TRUE(LeesAangifte(bestand));
+    EXPECT_EQ(meldingen, std::vector<AnsiString>{});
+    EXPECT_EQ(PersoonsTekst(0, 10111), std::string(40, 'B'));
+    EXPECT_EQ(PersoonsTekst(1, 10021), std::string(40, 'x'));
+    EXPECT_EQ(PersoonsCode(0, 12010), "w");
+    EXPECT_EQ(AlgemeneCode(11036), "1");
+    // Everything else of the return as it was written.
+    PersoonsTekst(0, 10111) = land;
+    PersoonsTekst(1, 10021) = std::string(300, 'x');
+    PersoonsCode(0, 12010) = "wpf";
+    AlgemeneCode(11036) = "12";
+    EXPECT_EQ(Neem(), geschreven);
+    ZetMeldingPresenter(nullptr);
+    std::filesystem::remove_all(map);
+    BeginLeeg();
+}
+
 TEST(ZelStreamBestand, AReadOnlyReturnIsNotOverwritten) {
     BeginLeeg();
     const auto map = std::filesystem::temp_directory_path() / ("zelro-" + std::to_string(::getpid()));

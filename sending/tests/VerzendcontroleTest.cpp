@@ -282,6 +282,26 @@ TEST_F(VerzendcontroleTest, DuplicateTuplesOfElectronicPersonsInSendingMode) {
     EXPECT_EQ(TTestDubbelControle::Levend, 0);
 }
 
+// A line of the message's build that names its rubric (the error of more cards of a rubric than the message
+// takes) leads to the rubric's page; every line is shown without the control bytes of the texts it names.
+TEST_F(VerzendcontroleTest, ADuplicateCheckLineLeadsToItsRubricWithoutControlBytes) {
+    Herbereken();
+    Toc.Paginas.push_back({"\\Aangifte\\0110.00", "0110.00  Loon"});
+    DubbelRegels = {{"0110.00: Niet meer dan 99 specificaties toegestaan", std::nullopt, "0110.00"},
+                    {"Datum bevat ongeldige datum 15-\x01" "3-2020", Int32{0}}};
+    Code(1, 12031) = "p";
+    Controleer(true);
+    ASSERT_EQ(Lijst.Count(), 4) << Alles();
+    const TWaarschuwing& Rubriek = Lijst.GetWaarschuwing(2);
+    EXPECT_EQ(Rubriek.Melding, "0110.00: Niet meer dan 99 specificaties toegestaan");
+    EXPECT_EQ(Rubriek.Soort, 9);
+    EXPECT_EQ(Rubriek.PaginaIndex, static_cast<Int32>(Toc.Paginas.size()) - 1);
+    EXPECT_EQ(Rubriek.Rubriek, "");
+    EXPECT_EQ(Lijst.GetWaarschuwing(3).Melding, "Datum bevat ongeldige datum 15-3-2020");
+    EXPECT_EQ(Lijst.GetWaarschuwing(3).PaginaIndex, -1);
+    EXPECT_FALSE(Lijst.MagDoorgaan);
+}
+
 TEST_F(VerzendcontroleTest, WindowsVersionOnlyInSendingMode) {
     Herbereken();
     Bron.Windowsversie = 10;

@@ -316,6 +316,19 @@ TEST_F(IDeclDJTest, OmgekeerdeWoonlandperiodeGeeftMeldingEnGeenDatums) {
     EXPECT_TRUE(Maak(0).Fill() && bouwer->Build());
 }
 
+// The reversed period's message shows the country as every finding shows a typed text: without its control
+// bytes (an escape kept from a file).
+TEST_F(IDeclDJTest, OmgekeerdeWoonlandperiodeNoemtHetLandZonderStuurtekens) {
+    xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
+    IsBuitenlands[0] = IsCBiljet[0] = true;
+    PersoonsTekst(0, 10151) = "DE\x1bU";
+    PersoonsTekst(0, 10159) = "0112-0102";
+    ASSERT_TRUE(Maak(0).Fill());
+    ASSERT_EQ(bouwer->Meldingen.size(), 1u);
+    EXPECT_EQ(bouwer->Meldingen[0].Tekst, "ResidenceForeignCountrySpecification bevat periode 01-12-2020 t/m "
+                                          "01-02-2020 (DEU): de tweede datum valt voor de eerste datum");
+}
+
 TEST_F(IDeclDJTest, BuitenlandseBelastingplichtEnKwalificatie) {
     const std::vector<std::string> namen = {"EmigrationDate",
                                             "ImmigrationDate",

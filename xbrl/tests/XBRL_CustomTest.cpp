@@ -118,6 +118,19 @@ TEST_F(XbrlCustomTest, TypedTextsAreNamedWithoutTheirControlBytes) {
     EXPECT_EQ(waarden(), "");
 }
 
+// A date of eight characters whose parts only read as numbers (a control byte or a blank beside a digit, which
+// the date check reads past) is no date of the message, which takes digits only: the message of an impossible
+// date, the typed text without its control bytes, and no fact. A date of digits is written.
+TEST_F(XbrlCustomTest, ADateWithAByteThatIsNoDigitIsNoDate) {
+    EXPECT_TRUE(holder->WriteDate("01\x01" "12020", true, HolderDatum));
+    EXPECT_TRUE(heeftMelding(0, XbrlLabel(HolderDatum) + " bevat ongeldige datum 01-1-2020"));
+    EXPECT_TRUE(holder->WriteDate("01 12020", true, HolderDatum));
+    EXPECT_TRUE(heeftMelding(0, XbrlLabel(HolderDatum) + " bevat ongeldige datum 01- 1-2020"));
+    EXPECT_EQ(waarden(), "");
+    EXPECT_TRUE(holder->WriteDate("01012020", true, HolderDatum));
+    EXPECT_EQ(waarden(), "2020-01-01;");
+}
+
 TEST_F(XbrlCustomTest, OnbekendeValutaGeeftMeldingEnGeenBedragen) {
     holder->OriginalCurrencyStart("C&F");
     EXPECT_TRUE(heeftMelding(0, "Onbekende valutacode [C&F]"));

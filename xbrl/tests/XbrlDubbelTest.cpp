@@ -6,7 +6,11 @@
 
 #include "returndata/Persoonsgegevens.h"
 #include "xbrl/XbrlDblZel.h"
+#include "xbrl/XbrlDefs_Burg.h"
 #include "xbrl/XbrlDubbel.h"
+#include "xbrl/XbrlInstantieControle.h"
+#include "xbrl/Xbrl_Zel.h"
+#include "xbrl/tests/XbrlAangifteBouw.h"
 #include "xbrl/tests/XbrlFixtures.h"
 
 namespace {
@@ -146,6 +150,46 @@ TEST_F(XbrlDblZelTest, OmgekeerdeWoonlandperiodeKomtInDeControle) {
         if (m.Niveau == 0) gemeld.push_back(m.Tekst);
     EXPECT_EQ(gemeld, std::vector<std::string>{"ResidenceForeignCountrySpecification bevat periode 31-12-2020 t/m "
                                                "15-03-2020 (DEU): de tweede datum valt voor de eerste datum"});
+}
+
+// A residence-country period kept with a control byte in its month (a file: typing keeps digits only) reads as a
+// date by its parts, but the message's date takes digits only. The build names the date without its control
+// byte, at the level that refuses sending, and leaves it out: the message stays well formed, passes the send
+// step's own check and is checked for duplicates.
+TEST_F(XbrlDblZelTest, EenWoonlanddatumMetStuurtekenIsEenOngeldigeDatumInDeControle) {
+    BouwMigrant();
+    PersoonsTekst(0, 10159) = "15\x01" "3-3112";
+    TXbrlDblZEL c;
+    EXPECT_TRUE(c.ControleerDubbeleTuples(0));
+    std::vector<std::string> gemeld;
+    for (const auto& m : c.Meldingen)
+        if (m.Niveau == 0) gemeld.push_back(m.Tekst);
+    EXPECT_EQ(gemeld, std::vector<std::string>{
+                          XbrlLabel(XbrlEl::ResidenceForeignCountrySpecification_CountryResidenceStartDate) +
+                          " bevat ongeldige datum 15-3-2020"});
+    TXbrl_Zel bericht;
+    ASSERT_TRUE(MaakXbrlAangifte(bericht, 0, nullptr));
+    EXPECT_EQ(bericht.Tekst.find('\x01'), std::string::npos);
+    EXPECT_EQ(XbrlBerichtAfkeuring(bericht.Tekst), "");
+}
+
+// A hundred wage cards, one more than the message takes of a rubric (99 are built): the build ends in the collector's error,
+// which the check reads as a line without a level (a refusal) that names the rubric and carries it, so that the
+// check leads the user there. The message is not checked for duplicates.
+TEST_F(XbrlDblZelTest, MeerKaartenVanEenRubriekDanHetBerichtNeemtIsEenRegelMetDeRubriek) {
+    BouwMigrant();  // his one wage card
+    TXbrlDblZEL c;
+    for (int i = 2; i <= 99; ++i)
+        xbrlfixtures::XbrlKaart("0110.00", "C", {{3, 100 + i}}, ("Werkgever " + std::to_string(i)).c_str());
+    ASSERT_TRUE(c.ControleerDubbeleTuples(0));
+    xbrlfixtures::XbrlKaart("0110.00", "C", {{3, 200}}, "Werkgever 100");
+    EXPECT_FALSE(c.ControleerDubbeleTuples(0));
+    ASSERT_FALSE(c.Meldingen.empty());
+    const TXbrlDubbelRegel& fout = c.Meldingen.back();
+    EXPECT_EQ(fout.Tekst, "0110.00: Niet meer dan 99 specificaties toegestaan");
+    EXPECT_FALSE(fout.Niveau.has_value());
+    EXPECT_EQ(fout.Rubriek, "0110.00");
+    for (std::size_t i = 0; i + 1 < c.Meldingen.size(); ++i) EXPECT_EQ(c.Meldingen[i].Rubriek, "") << i;
 }
 
 }  // namespace

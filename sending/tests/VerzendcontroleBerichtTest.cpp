@@ -1,0 +1,207 @@
+// What the return message cannot carry, kept from a file as typing never leaves it, and more cards of a rubric
+// than the message takes: the check names each at its rubric or page, without control bytes, and the return may
+// not be sent. Each case is the quiet couple with one change, checked with the message the send files are made
+// of (the check as the running program sets it up).
+#include <string>
+#include <vector>
+
+#include "returndata/AangifteTabellen.h"
+#include "sending/tests/VerzendcontroleHulp.h"
+
+namespace {
+
+class VerzendcontroleBerichtTest : public VerzendcontroleTest {
+public:
+    // A fresh quiet couple with the change, recalculated, checked in the mode with the real message; the table of
+    // contents has a page for each rubric named below.
+    template <class I>
+    void Voer(I Invoer, bool BijVerzenden) {
+        SituatieTest::SetUp();
+        Stel();
+        Leningenlijst = {};
+        Invoer();
+        Herbereken();
+        Bron = StandaardVerzendControleBron("Jansen", &Toc);
+        Toc = TTestToc();
+        for (const char* Rubriek : {"0110.00", "1110.00", "1433.00", "3050.00", "3110.00", "4110.05"})
+            Toc.Paginas.push_back({AnsiString("\\Aangifte\\") + Rubriek, AnsiString(Rubriek) + "  Rubriek"});
+        Controleer(BijVerzenden);
+    }
+    Int32 Pagina(const std::string& Sleutel) const {
+        Int32 Index = -1;
+        EXPECT_TRUE(Toc.ZoekOpSleutel(Sleutel, Index)) << Sleutel;
+        return Index;
+    }
+    // The one finding with this message, with its kind, person and page.
+    void VerwachtEen(const std::string& Melding, Int32 Soort, Int32 Persoon, const std::string& Sleutel) {
+        ASSERT_EQ(Aantal(Melding), 1) << Alles();
+        const TWaarschuwing& W = *Zoek(Melding);
+        EXPECT_EQ(W.Soort, Soort);
+        EXPECT_EQ(W.Waarde, Persoon);
+        EXPECT_EQ(W.PaginaIndex, Pagina(Sleutel)) << Melding;
+        for (char C : W.Melding) EXPECT_GE(static_cast<unsigned char>(C), 32) << Melding;
+    }
+    bool IetsOver(const std::string& Deel) const {
+        for (const auto& M : Meldingen())
+            if (M.find(Deel) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// The filer emigrated to Germany on 15 March. With his period of residence there typed, the return may be sent.
+// Kept with a control byte in its month ("15\x013-3112"), which the date check reads past, it cannot: the check
+// names the period at the page of the foreign situation, without the byte, in both modes, and in sending mode
+// the message's own refusal of the date follows.
+TEST_F(VerzendcontroleBerichtTest, AResidencePeriodWithAControlByteIsNamedAndStopsSending) {
+    const auto Emigrant = [this](const char* Periode) {
+        return [this, Periode] {
+            Code(0, 12010) = "m";
+            Code(0, 12080) = "e";
+            Code(0, 12076) = "j";
+            Tekst(0, 10155) = "15032020";
+            Tekst(0, 10156) = "NLD";
+            Tekst(0, 10151) = "DEU";
+            Tekst(0, 10159) = Periode;
+        };
+    };
+    const std::string Melding = "Aangever - Periode eerste woonland bevat een teken dat geen cijfer is (153-3112): vul opnieuw in";
+    const std::string Bericht = "CountryResidenceStartDate bevat ongeldige datum 15-3-2020";
+    Voer(Emigrant("1503-3112"), true);
+    ASSERT_TRUE(IsMBiljet[0]);
+    EXPECT_TRUE(Lijst.MagDoorgaan) << Alles();
+    EXPECT_FALSE(IetsOver("woonland")) << Alles();
+    EXPECT_FALSE(IetsOver("ongeldige datum")) << Alles();
+
+    Voer(Emigrant("15\x01" "3-3112"), false);
+    VerwachtEen(Melding, 9, 0, "\\Persoon\\Buitenlandse");
+    EXPECT_FALSE(Lijst.MagDoorgaan);
+    Voer(Emigrant("15\x01" "3-3112"), true);
+    VerwachtEen(Melding, 9, 0, "\\Persoon\\Buitenlandse");
+    ASSERT_EQ(Aantal(Bericht), 1) << Alles();
+    EXPECT_EQ(Zoek(Bericht)->Soort, 9);
+    EXPECT_FALSE(Lijst.MagDoorgaan);
+}
+
+// A hundred wage cards of the filer, one more than the message takes of a rubric: in sending mode the check
+// names the rubric (the message's own error, which making the send files would end in) and leads there; the
+// return may not be sent. With 99 it may.
+TEST_F(VerzendcontroleBerichtTest, MoreCardsOfARubricThanTheMessageTakesStopSending) {
+    const auto Loon = [](int Aantal) {
+        return [Aantal] {
+            for (int I = 1; I <= Aantal; ++I)
+                NieuweKaart("0110.00", "A", 3, 300).Kaart.Omschrijving = "Werkgever " + std::to_string(I);
+        };
+    };
+    const std::string Melding = "0110.00: Niet meer dan 99 specificaties toegestaan";
+    Voer(Loon(99), true);
+    EXPECT_TRUE(Lijst.MagDoorgaan) << Alles();
+    EXPECT_EQ(Aantal(Melding), 0);
+    Voer(Loon(100), true);
+    VerwachtEen(Melding, 9, 0, "\\Aangifte\\0110.00");
+    EXPECT_FALSE(Lijst.MagDoorgaan);
+}
+
+// A minus kept on a card in a column that takes none, by the card box's own rule of the rubric (WOZ value, use
+// percentage, box-3 value, debt, withholding tax, kilometres, the partner's wage tax): named once per person,
+// rubric and column, at the rubric, blocking in review mode. A minus where the column takes one (a wage paid
+// back) is no finding.
+TEST_F(VerzendcontroleBerichtTest, AMinusInAColumnThatTakesNoneIsNamedAtItsRubric) {
+    struct Geval {
+        const char* Code;
+        const char* Letter;
+        int Kolom;
+        std::string Melding;  // empty: no finding
+        Int32 Persoon;
+    };
+    const Geval Gevallen[] = {
+        {"1110.00", "A", 1, "Aangever - WOZ-waarde bij 1110.00 mag niet negatief zijn", 0},
+        {"1110.00", "A", 2, "Aangever - Gb% bij 1110.00 mag niet negatief zijn", 0},
+        {"3050.00", "A", 6, "Aangever - Waarde 1/1 bij 3050.00 mag niet negatief zijn", 0},
+        {"3110.00", "A", 11, "Aangever - Schuld 31/12 bij 3110.00 mag niet negatief zijn", 0},
+        {"4110.05", "A", 1, "Aangever - Bronbelasting bij 4110.05 mag niet negatief zijn", 0},
+        {"1433.00", "A", 2, "Aangever - Km bij 1433.00 mag niet negatief zijn", 0},
+        {"0110.00", "E", 2, "Echtgenoot - Loonhef. bij 0110.00 mag niet negatief zijn", 1},
+        {"0110.00", "A", 3, "", 0},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::string(G.Code) + " " + G.Letter + " " + std::to_string(G.Kolom));
+        Voer(
+            [&G] {
+                // Two cards of the rubric with the minus: one finding.
+                for (int I = 0; I < 2; ++I) {
+                    TKaart& K = NieuweKaart(G.Code, G.Letter, G.Kolom, -1000).Kaart;
+                    K.Omschrijving = "Regel " + std::to_string(I);
+                }
+            },
+            false);
+        if (G.Melding.empty()) {
+            EXPECT_FALSE(IetsOver("mag niet negatief zijn")) << Alles();
+            continue;
+        }
+        VerwachtEen(G.Melding, 9, G.Persoon, std::string("\\Aangifte\\") + G.Code);
+    }
+}
+
+// The filer's second home, a WOZ value of -300,000 kept from a file beside his own home: in sending mode the
+// return may not be sent; at +300,000 it may.
+TEST_F(VerzendcontroleBerichtTest, ANegativeWozValueStopsSending) {
+    const auto Woning = [](Int32 Woz) {
+        return [Woz] {
+            TKaart& K = NieuweKaart("1110.00", "A", 1, Woz).Kaart;
+            K.Omschrijving = "Dorpsstraat 12";
+            K.VeldA = "0101-3112";
+            K.TekstB = "034400012345";
+            K.Bedrag[2] = 100;
+        };
+    };
+    Voer(Woning(300000), true);
+    EXPECT_FALSE(IetsOver("WOZ-waarde bij")) << Alles();
+    const bool Mag = Lijst.MagDoorgaan;
+    Voer(Woning(-300000), true);
+    VerwachtEen("Aangever - WOZ-waarde bij 1110.00 mag niet negatief zijn", 9, 0, "\\Aangifte\\1110.00");
+    EXPECT_FALSE(Lijst.MagDoorgaan);
+    EXPECT_TRUE(Mag);
+}
+
+// A date or period on a card or of a person kept with a byte that is no digit (a control byte, a blank) is named
+// at its rubric or page without its control bytes, once per person, rubric and column; a typed one is not.
+TEST_F(VerzendcontroleBerichtTest, DatesWithAByteThatIsNoDigitAreNamedAtTheirPage) {
+    struct Geval {
+        const char* Naam;
+        std::function<void()> Invoer;
+        std::string Melding;
+        Int32 Persoon;
+        std::string Sleutel;
+    };
+    const std::vector<Geval> Gevallen = {
+        {"a birth date", [] { Tekst(1, 10027) = "2008\x1b" "1972"; },
+         "Echtgenoot - Geboortedatum bevat een teken dat geen cijfer is (20081972): vul opnieuw in", 1,
+         "\\Persoon\\Partner"},
+        {"the divorce request", [] {
+             AlgemeneCode(11030) = "j";
+             Tekst(0, 10138) = "01 52020";
+         },
+         "Aangever - Datum verzoek echtscheiding bevat een teken dat geen cijfer is (01 52020): vul opnieuw in", 0,
+         "\\Persoon\\Situatie"},
+        {"a card's period", [] {
+             TKaart& K = NieuweKaart("1110.00", "A", 1, 300000).Kaart;
+             K.Omschrijving = "Dorpsstraat 12";
+             K.VeldA = "0101-\x0e" "3112";
+             K.Bedrag[2] = 100;
+         },
+         "Aangever - Periode bij 1110.00 bevat een teken dat geen cijfer is (0101-3112): vul opnieuw in", 0,
+         "\\Aangifte\\1110.00"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        Voer(G.Invoer, false);
+        VerwachtEen(G.Melding, 9, G.Persoon, G.Sleutel);
+    }
+    // The periods of residence count for a person in a foreign situation only, whose page shows them: the quiet
+    // couple's, kept from an earlier choice, are no finding.
+    Voer([] { Tekst(0, 10159) = "15\x01" "3-3112"; }, false);
+    ASSERT_FALSE(IsBuitenlands[0]);
+    EXPECT_FALSE(IetsOver("geen cijfer")) << Alles();
+}
+
+}  // namespace

@@ -791,19 +791,22 @@ TEST_F(VerzendTest, ALockedReturnStoresTheClientsAnswer) {
 
 // A return locked after making its files for the client's approval (its read-only attribute, no lock of ours), and
 // meanwhile a colleague holds its lock. The client's answer, agreeing or not, reads the return again to store it, and
-// so does making the send files again ("Ontgrendelen"): each meets the colleague's lock. "Bestand niet openen": the
-// program says that the return could not be opened again and is closed. "Bestand als Alleen-lezen openen": the
-// return stays open read-only, as the user chose. Either way nothing is placed, made or saved: the return's file keeps
-// its bytes and its read-only attribute, the colleague's lock stays.
+// so do making the send files again ("Ontgrendelen") and "Ontgrendelen aangifte": each meets the colleague's lock.
+// "Bestand niet openen": the program says that the return could not be opened again and is closed. "Bestand als
+// Alleen-lezen openen": the return stays open read-only, as the user chose. Either way nothing is placed, made or
+// saved: the return's file keeps its bytes and its read-only attribute, the colleague's lock stays.
 TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothing) {
+    constexpr int OpnieuwMaken = 0, Ontgrendelen = -1;
     const struct {
         const char* Wat;
-        int Uitslag;  // the client's answer, or 0: the send files made again
+        int Uitslag;  // the client's answer, or OpnieuwMaken or Ontgrendelen
         int Keuze;    // at the colleague's lock
     } Gevallen[] = {{"agrees, not opened", mrYes, 0},
                     {"does not agree, not opened", mrNo, 0},
                     {"agrees, opened read-only", mrYes, 1},
-                    {"made again, opened read-only", 0, 1}};
+                    {"made again, opened read-only", OpnieuwMaken, 1},
+                    {"unlocked, not opened", Ontgrendelen, 0},
+                    {"unlocked, opened read-only", Ontgrendelen, 1}};
     for (const auto& G : Gevallen) {
         SCOPED_TRACE(G.Wat);
         InstalleerQtr();
@@ -829,7 +832,10 @@ TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothing) {
         Dialogen.clear();
         Keuzes = {G.Keuze};
         Meldingen.clear();
-        if (G.Uitslag != 0) {
+        if (G.Uitslag == Ontgrendelen) {
+            H.Actie("axOntgrendel")->setEnabled(true);
+            H.Actie("axOntgrendel")->trigger();
+        } else if (G.Uitslag != OpnieuwMaken) {
             H.Actie("axTerugkoppelingKlant")->setEnabled(true);
             H.Actie("axTerugkoppelingKlant")->trigger();
         } else {
@@ -839,8 +845,14 @@ TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothing) {
         vq::processMessages();
         std::vector<AnsiString> Teksten;
         for (const auto& M : Meldingen) Teksten.push_back(M.Tekst);
+        // Unlocking a return sent before first says what a changed return sent after the assessment becomes.
+        if (G.Uitslag == Ontgrendelen) {
+            ASSERT_FALSE(Teksten.empty());
+            EXPECT_EQ(Teksten[0].rfind(VerzendNotitie, 0), 0u);
+            Teksten.erase(Teksten.begin());
+        }
         std::vector<AnsiString> Verwacht;
-        if (G.Uitslag == 0)
+        if (G.Uitslag == OpnieuwMaken)
             Verwacht.push_back(
                 "De verzendbestand(en) zijn al eerder gemaakt.\r\nWilt u de verzendbestanden nogmaals aanmaken?");
         if (G.Keuze == 0)

@@ -212,6 +212,17 @@ struct VerzendTest : HoofdActiesTest {
         vq::processMessages();
     }
 
+    // A couple's return whose send files were made to wait for the client's approval and which was locked after
+    // making them (the sending program's areas installed).
+    TZelHoofdForm& VergrendeldNaMaken() {
+        InstalleerQtr();
+        TZelHoofdForm& H = Aangifte();
+        Wachten = "j";
+        Vergrendelen = "j";
+        Maak(H);
+        return H;
+    }
+
     std::vector<TStatusRec> Wachtlijst() const {
         std::vector<TStatusRec> Recs;
         if (!fs::exists(Data() / "Status" / "Waiting.bpi")) return Recs;
@@ -738,11 +749,7 @@ TEST_F(VerzendTest, WaitingKeepsTheFilesUntilTheClientApproves) {
 // A return locked after making its files keeps the client's answer: agreeing stores it in the file and locks
 // the return again; not agreeing stores the refusal and leaves the return editable.
 TEST_F(VerzendTest, ALockedReturnStoresTheClientsAnswer) {
-    InstalleerQtr();
-    TZelHoofdForm& H = Aangifte();
-    Wachten = "j";
-    Vergrendelen = "j";
-    Maak(H);
+    TZelHoofdForm& H = VergrendeldNaMaken();
     ASSERT_TRUE(H.AlleenLezen);
     const AnsiString Bestand = H.GeefHuidigBestand();
     const fs::path Pad = std::string(Bestand) + ".A21a";
@@ -809,11 +816,7 @@ TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothing) {
                     {"unlocked, opened read-only", Ontgrendelen, 1}};
     for (const auto& G : Gevallen) {
         SCOPED_TRACE(G.Wat);
-        InstalleerQtr();
-        TZelHoofdForm& H = Aangifte();
-        Wachten = "j";
-        Vergrendelen = "j";
-        Maak(H);
+        TZelHoofdForm& H = VergrendeldNaMaken();
         ASSERT_TRUE(H.AlleenLezen);
         const AnsiString Bestand = H.GeefHuidigBestand();
         const std::string Pad = std::string(Bestand) + ".A21a";
@@ -878,11 +881,7 @@ TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothing) {
 // The approval lives in memory only; the adviser discards it by reading the return again. The next approval
 // finds the messages in the sending program's list and places them again only when the adviser says so.
 TEST_F(VerzendTest, AnApprovalWhoseSaveFailsAfterPlacingSaysSoAndIsNotPlacedAgainUnasked) {
-    InstalleerQtr();
-    TZelHoofdForm& H = Aangifte();
-    Wachten = "j";
-    Vergrendelen = "j";
-    Maak(H);
+    TZelHoofdForm& H = VergrendeldNaMaken();
     ASSERT_TRUE(H.AlleenLezen);
     const AnsiString NaamA = PersoonsTekst(0, 10031), NaamE = PersoonsTekst(1, 10031);
     struct Opruimen {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <string_view>
+#include <utility>
 
 #include "foundation/Bestanden.h"
 #include "foundation/ExtFunc.h"
@@ -203,6 +204,10 @@ const TVitDbHoofdForm::TGehoudenLock* TVitDbHoofdForm::GehoudenLock(const AnsiSt
     return L == gehoudenLocks_.end() ? nullptr : &*L;
 }
 
+TVitDbHoofdForm::TGehoudenLock* TVitDbHoofdForm::GehoudenLock(const AnsiString& Naam) {
+    return const_cast<TGehoudenLock*>(std::as_const(*this).GehoudenLock(Naam));
+}
+
 bool TVitDbHoofdForm::EigenLockInMap(const TGehoudenLock& L) {
     const auto Inhoud = rt::files::readFileBytes(L.Map, L.LockNaam, 4096);
     return Inhoud && std::string(Inhoud->begin(), Inhoud->end()) == L.Inhoud;
@@ -214,14 +219,15 @@ bool TVitDbHoofdForm::HoudtLock(const AnsiString& Bestand) {
 
 TVitHoofdForm::TLockStand TVitDbHoofdForm::LockStand(const AnsiString& Bestand) {
     if (Bestand.empty() || JoinModus()) return TLockStand::Eigen;
-    const TGehoudenLock* L = GehoudenLock(ZonderAangifteExtensie(Bestand));
+    TGehoudenLock* L = GehoudenLock(ZonderAangifteExtensie(Bestand));
     if (!L) return TLockStand::Eigen;
     // What it holds tells our claim, read in the folder it was made in, which a save then writes into. A lock
     // taken over is gone from that folder (another user's lock in its place).
     if (!EigenLockInMap(*L)) return TLockStand::Overgenomen;
     // The name must reach that very folder: a copy of it carries our claim too. A share mounted again reaches the
-    // same folder, with our lock in it.
-    return L->Map.isAt(L->Map.path(), L->LockNaam) ? TLockStand::Eigen : TLockStand::MapVervangen;
+    // same folder, with our lock in it, and is held from now on through the mount the name reaches: the save then
+    // lands at the name, not in the mount that was detached.
+    return L->Map.holdAt(L->Map.path(), L->LockNaam) ? TLockStand::Eigen : TLockStand::MapVervangen;
 }
 
 const rt::files::Folder* TVitDbHoofdForm::GehoudenMap(const AnsiString& Bestand) {

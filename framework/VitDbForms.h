@@ -14,7 +14,8 @@
 // file's bits moves its change time. What it holds a copy of the folder holds too: the folder the return's name
 // reaches must also be the very folder the lock was made in, told by that folder's own identity. That folder is
 // held open from the claim until the release: the lock is read and deleted there, and a save that found it the
-// folder of the name writes into it, so that a folder put in its place after that check gets nothing.
+// folder of the name writes into it, so that a folder put in its place after that check gets nothing. A share mounted
+// again is held from then on through the mount the name reaches, so that the save lands at the name.
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +65,7 @@ private:
     // Whether the lock in the folder it was made in, wherever that folder is now, still holds what we wrote.
     static bool EigenLockInMap(const TGehoudenLock& L);
     const TGehoudenLock* GehoudenLock(const AnsiString& Naam) const;
+    TGehoudenLock* GehoudenLock(const AnsiString& Naam);
     // The returns whose lock this program created or took over: the open return's, and during save-as also
     // the new name's. Names are told apart exactly.
     std::vector<TGehoudenLock> gehoudenLocks_;

@@ -121,7 +121,11 @@ bool THoofdFormJaarstukHooks::DocumentIdVlag() { return hoofdform_.DocumentIdVla
 const rt::files::Folder* THoofdFormJaarstukHooks::GehoudenMap() {
     return hoofdform_.DocumentIdVlag() ? nullptr : hoofdform_.GehoudenMap(HuidigBestand);
 }
-bool THoofdFormJaarstukHooks::AlleenLezenOpheffen() { return hoofdform_.AlleenLezenOpheffen; }
+// Only once the return read again was claimed: another user's return, opened read-only, keeps its annual accounts'
+// attributes too.
+bool THoofdFormJaarstukHooks::AlleenLezenOpheffen() {
+    return hoofdform_.AlleenLezenOpheffen && !hoofdform_.AlleenLezen;
+}
 bool THoofdFormJaarstukHooks::JaarstukkenAlleenLezen() { return hoofdform_.JaarstukkenAlleenLezen; }
 int THoofdFormJaarstukHooks::NieuweJaarstukkenDialoog(TWbStream& Onderneming) {
     return product_ ? product_->NieuweJaarstukkenDialoog(Onderneming) : TJaarstukHooks::NieuweJaarstukkenDialoog(Onderneming);

@@ -944,6 +944,8 @@ public:
     // Saves, releases and locks the return; false when it was not saved (the failure shown once, with Gevolg
     // after its reason: what the failed save leaves undone), or is read-only.
     bool OpslaanEnVrijgeven(const AnsiString& Gevolg = {});
+    // Saves the changes and reads the return again to edit it; false when the save refused or failed (said, nothing
+    // read again), the reading failed (said; the return is closed) or left it read-only (another user holds it).
     bool OpslaanEnHerlezen();
 
     // ---- preferences with side effects (each does nothing when the value is unchanged)

@@ -20,6 +20,7 @@
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Folder.h"
+#include "platform/rt/WinError.h"
 #include "returndata/RecordHulp.h"
 
 using vitforms::TOpslaanTimerUit;
@@ -82,6 +83,15 @@ bool VraagOpslaanMetGevolg(TVitHoofdForm& H) {
     }
 }
 
+// The read-only attribute of a return read again to be edited, lifted once it is claimed (through the folder held
+// since the claim, which Leesgegevens binds); false, said, when it cannot be.
+bool HefAlleenLezenOp(TVitHoofdForm& H, const AnsiString& Bestand) {
+    if (!rt::files::isReadOnly(Bestand) || TOpslagMap::MaakSchrijfbaar(Bestand)) return true;
+    ErrorMessage("Fout bij controle bestand:\r\n" + Bestand + "\r\n" + rt::winErrorText(rt::lastError()), mtError,
+                 mbOK, HelpBestandenCode, H.GeenMeldingen);
+    return false;
+}
+
 }  // namespace
 
 // ---- the hooks of the annual accounts
@@ -118,6 +128,17 @@ bool TVitHoofdForm::Leesgegevens(const AnsiString& Gevraagd) {
     const AnsiString Naam = ZonderAangifteExtensie(Aangiftebestand);
     if (!ControleerBestand(Aangiftebestand)) return false;
     if (!BestandsToegang(Naam)) return false;
+    // A return read again to be edited is ours only once claimed: then, not before, its read-only attribute and
+    // those of its annual accounts go, through the folder its lock was made in. Another user's return, opened
+    // read-only, keeps them.
+    std::optional<TOpslagMap> InMap;
+    if (BezigMetHerlezen && !AlleenLezen) {
+        if (const rt::files::Folder* Map = GehoudenMap(Naam)) InMap.emplace(*Map);
+        if (!HefAlleenLezenOp(*this, Naam + "." + GeefExtensie())) {
+            BestandVrijgeven(Naam);
+            return false;
+        }
+    }
     // 5
     Opslaggebied = MapVanPad(Naam);
     ZetAangifteBestand(Aangiftebestand);
@@ -145,11 +166,10 @@ bool TVitHoofdForm::ControleerBestand(const AnsiString& Bestand) {
         if (rt::files::fileExists(Bestand)) {
             BestandsStatus = 0;
             // The write bits are the read-only attribute, checked here: the system lets a root process write.
+            // During a re-claim the attribute stays until the return is claimed (Leesgegevens).
             if (!rt::files::isReadOnly(Bestand)) {
                 ZetAlleenLezen(false);
-            } else if (BezigMetHerlezen) {
-                rt::files::setReadOnly(Bestand, false);
-            } else {
+            } else if (!BezigMetHerlezen) {
                 if (!GeenMeldingen && !JoinModus())
                     ToonMelding(Bestand + "\r\n" + "Dit is een alleen-lezen bestand." + "\r\n" +
                                     "Veranderingen die u maakt kunnen niet worden opgeslagen. ",
@@ -377,10 +397,15 @@ void TVitHoofdForm::SchrijfGegevens() {
     Calchoofdform();
     // 3: a return another user took over is theirs (writing it would undo their saved changes), and a folder that
     // took the place of the return's is not the return's: refused before anything is written.
-    if (const TOpslagWeigering W = OpslagWeigering(*this); !W.Tekst.empty())
-        throw EOpslagGeweigerd(W.MapGewijzigd
-                                   ? W.Tekst + "\r\n" + "Kies \"Opslaan als...\" om ze in een andere map op te slaan."
-                                   : W.Tekst);
+    // After a folder change the refusal names the way out the save's caller offers: changes whose failed save leaves
+    // work undone (OpslagGevolg) go under no other name unasked, so they wait for the return's own folder.
+    if (const TOpslagWeigering W = OpslagWeigering(*this); !W.Tekst.empty()) {
+        if (!W.MapGewijzigd) throw EOpslagGeweigerd(W.Tekst);
+        throw EOpslagGeweigerd(W.Tekst + "\r\n" +
+                               (OpslagGevolg.empty()
+                                    ? "Kies \"Opslaan als...\" om ze in een andere map op te slaan."
+                                    : "Kies opnieuw \"Opslaan\" zodra de oorspronkelijke map weer bereikbaar is."));
+    }
     if (naOpslagControle()) naOpslagControle()();
     // Everything the save writes beside the return goes into the folder just checked, held since the return was
     // opened, whatever its name reaches by the time it is written.

@@ -250,7 +250,11 @@ bool TVitHoofdForm::OpslaanEnVrijgeven(const AnsiString& Gevolg) {
 }
 
 bool TVitHoofdForm::OpslaanEnHerlezen() {
-    if (Gewijzigd) SchrijfSubForms();
+    // The changes go through the save, which writes only a return that is still ours, into the folder held since the
+    // open; refused or failed, it says so and nothing is read again, so that the changes stay. A return held
+    // read-only is not ours to write at all: its file and the notes beside it may be a colleague's by now.
+    if (Gewijzigd && !AlleenLezen && BestandOpen() && !Opslaan()) return false;
+    const AnsiString Bestand = AangifteBestand();
     bool Gelukt = false;
     {
         struct Vlag {
@@ -260,8 +264,15 @@ bool TVitHoofdForm::OpslaanEnHerlezen() {
         BezigMetHerlezen = true;
         Gelukt = DocumentModus ? LeesDocument(DocumentID) : Leesgegevens(HuidigBestand);
     }
-    ZetAlleenLezen(!Gelukt);
-    return Gelukt;
+    // Read again, the return is as the reading left it: read-only when another user holds it and the user chose to
+    // open it so, for it then holds no lock of ours. It is then not editable, and the answer says so.
+    if (Gelukt) return !AlleenLezen;
+    ZetAlleenLezen(true);
+    // The reading closed the return; the user may have chosen so, but is told where it stands now.
+    if (!Bestand.empty())
+        ToonMelding("Het bestand " + Bestand + " kon niet opnieuw worden geopend.\r\nDe aangifte is gesloten.",
+                    mtWarning, mbOK);
+    return false;
 }
 
 // ---- preferences with side effects

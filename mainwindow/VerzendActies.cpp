@@ -82,7 +82,12 @@ void VerzendbestandMakenUitvoeren(TZelHoofdForm& H) {
                         "om verzendinformatie in op te kunnen nemen\r\n\r\nWilt u de aangifte ontgrendelen? ",
                         mtConfirmation, mbYesNo) != mrYes)
             return;
-        if (!H.OpslaanEnHerlezen()) return;
+        // Not read again editable (said, or the user chose to open it read-only): nothing is sent, and the screen
+        // shows the return as it now stands.
+        if (!H.OpslaanEnHerlezen()) {
+            H.VerversSubForm(false);
+            return;
+        }
     }
     // 3
     H.VerwerkOndernemingen();
@@ -157,12 +162,14 @@ struct TKlantAkkoord {
 };
 
 // A locked return is read again from its file to become editable. The client's answer that the approval
-// dialog wrote would go with that reading, so it is kept across it and written back.
+// dialog wrote would go with that reading, so it is kept across it and written back. Where the return is not
+// editable then (another user holds it: the reading failed, said so and closed the return, or the user chose to open
+// it read-only), the answer goes with the reading, and nothing is placed or saved.
 bool VerzendactieHeropenMetAkkoord(TZelHoofdForm& H) {
     const TKlantAkkoord Bewaard = TKlantAkkoord::Huidig();
-    const bool Gelukt = H.OpslaanEnHerlezen();
+    if (!H.OpslaanEnHerlezen()) return false;
     Bewaard.Zet();
-    return Gelukt;
+    return true;
 }
 
 void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
@@ -174,7 +181,8 @@ void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
         if (Antwoord == mrYes) {
             VerzendactieTenslotte Verversen{[&H] { H.VerversSubForm(false); }};
             // The answer is stored in a locked return too, which is saved and locked again after placing.
-            const bool Vergrendeld = H.AlleenLezen && VerzendactieHeropenMetAkkoord(H);
+            const bool Vergrendeld = H.AlleenLezen;
+            if (Vergrendeld && !VerzendactieHeropenMetAkkoord(H)) return;
             TVerzendWerk Werk = VerzendactieWerk(H);
             try {
                 LaadVerzendbestand(Werk, 0);
@@ -201,7 +209,10 @@ void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
             if (Vergrendeld) H.OpslaanEnVrijgeven(OpslagNaPlaatsenGevolg(Werk, true));
             else if (!H.AlleenLezen) H.OpslagGevolg = OpslagNaPlaatsenGevolg(Werk, false);
         } else if (Antwoord == mrNo) {
-            if (H.AlleenLezen) VerzendactieHeropenMetAkkoord(H);
+            if (H.AlleenLezen && !VerzendactieHeropenMetAkkoord(H)) {
+                H.VerversSubForm(false);
+                return;
+            }
             if (Aangiftemedium(0) != "a") MarkeerAfgekeurd(0);
             if (VerzendMetPartner() && Aangiftemedium(1) != "a") MarkeerAfgekeurd(1);
             AlgemeneCode(11050).clear();

@@ -7,6 +7,7 @@
 #include "mainwindow/SubFrmWinst.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QTimer>
@@ -89,6 +90,53 @@ bool WachtOpGebruiker(TZelHoofdForm& H, std::function<void(TZelHoofdForm&)> Opni
         if (Zelf) Opnieuw(*Zelf);
     });
     return true;
+}
+
+// The pause in the user's input that a window the program opens of its own accord waits for: a key or a click
+// given just as it came up would go into it, not into what the user was doing.
+constexpr int InvoerpauzeMs = 500;
+
+// Runs Actie for the form, while it exists, once the user has given no key, click or wheel turn for InvoerpauzeMs;
+// each one starts the wait again. A Qt child of the form: it goes with it at the latest.
+class TNaInvoerpauze : public QObject {
+public:
+    TNaInvoerpauze(TZelHoofdForm& H, std::function<void(TZelHoofdForm&)> Actie)
+        : QObject(&H), hoofdform_(&H), actie_(std::move(Actie)) {
+        timer_.setSingleShot(true);
+        timer_.setInterval(InvoerpauzeMs);
+        connect(&timer_, &QTimer::timeout, this, [this] { Klaar(); });
+        qApp->installEventFilter(this);
+        timer_.start();
+    }
+    bool eventFilter(QObject*, QEvent* E) override {
+        switch (E->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+                timer_.start();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void Klaar() {
+        qApp->removeEventFilter(this);
+        deleteLater();
+        if (hoofdform_) vq::guarded([this] { actie_(*hoofdform_); });
+    }
+    QPointer<TZelHoofdForm> hoofdform_;
+    std::function<void(TZelHoofdForm&)> actie_;
+    QTimer timer_;
+};
+
+void NaInvoerpauze(TZelHoofdForm& H, std::function<void(TZelHoofdForm&)> Actie) {
+    new TNaInvoerpauze(H, std::move(Actie));  // a Qt child of the form
 }
 
 constexpr const char* LangeProductNaam = "Halvert Desktop ZEL Programma 2021 Classic";
@@ -476,11 +524,16 @@ void TZelHoofdForm::ToonNaPlaatsen() {
 
 void TZelHoofdForm::ToonKlaarstaandeNaInvoer(const rt::StringList& Regels) {
     // Reading the list waits while the sending program rewrites it: a key or a click given meanwhile is delivered
-    // first (with the menu or dialog it opens), or the list would open over it and swallow it.
+    // first (with the menu or dialog it opens), or the list would open over it and swallow it. So would one given
+    // as it comes up, uncalled for, a moment after the send's OK: it comes up at the user's next pause in input.
     vq::processMessages();
     if (Afsluiten) return;
-    if (WachtOpGebruiker(*this, [Regels](TZelHoofdForm& H) { H.ToonKlaarstaandeNaInvoer(Regels); })) return;
-    ::ToonKlaarstaandeAangiften(Regels);
+    const auto Opnieuw = [Regels](TZelHoofdForm& H) { H.ToonKlaarstaandeNaInvoer(Regels); };
+    if (WachtOpGebruiker(*this, Opnieuw)) return;
+    NaInvoerpauze(*this, [Regels, Opnieuw](TZelHoofdForm& H) {
+        if (H.Afsluiten || WachtOpGebruiker(H, Opnieuw)) return;
+        ::ToonKlaarstaandeAangiften(Regels);
+    });
 }
 
 bool TZelHoofdForm::wndProc(vq::Message& M) {

@@ -588,7 +588,7 @@ bool TWbStream::KoppelJaarstukken() {
             Ontbreekt = false;
             if (rt::files::isReadOnly(pad)) {
                 if (JaarstukHooks().AlleenLezenOpheffen()) {
-                    rt::files::setReadOnly(pad, false);
+                    TOpslagMap::MaakSchrijfbaar(pad);
                     Bestandsstatus = BestandGeladen;
                 } else {
                     Bestandsstatus = BestandAlleenLezen;

@@ -164,6 +164,13 @@ bool TOpslagMap::ZetAlleenLezen(const rt::AnsiString& pad, bool alleenLezen) {
     return rt::files::setReadOnly(pad, alleenLezen);
 }
 
+bool TOpslagMap::MaakSchrijfbaar(const rt::AnsiString& pad) {
+    rt::AnsiString naam;
+    if (const rt::files::Folder* map = Van(pad, naam)) return map->makeWritable(naam);
+    rt::files::Folder map;
+    return map.openParentOf(pad, naam) && map.makeWritable(naam);
+}
+
 bool TOpslagMap::Verwijder(const rt::AnsiString& pad) {
     rt::AnsiString naam;
     if (const rt::files::Folder* map = Van(pad, naam)) return map->deleteFile(naam);

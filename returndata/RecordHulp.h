@@ -78,7 +78,8 @@ void StartLezen(TVitIOStream& s);
 // name removed) goes through that folder, so that a folder put in its place after the save checked it gets
 // nothing: the check and the write are of one folder. A path of another folder is written by its name. Outside
 // a save every path is taken by its name, except the annual accounts saved when their enterprise leaves the
-// return, which are bound to the held folder too; without a held folder every path is taken by its name.
+// return and the read-only flags lifted when a return is read again to be edited, which are bound to the held
+// folder too; without a held folder every path is taken by its name.
 class TOpslagMap {
 public:
     explicit TOpslagMap(const rt::files::Folder& map);
@@ -95,6 +96,8 @@ public:
     static bool Sla(const rt::AnsiString& pad, std::string_view bytes);
     // The read-only flag of a file, and the removal of one (never a read-only one), likewise.
     static bool ZetAlleenLezen(const rt::AnsiString& pad, bool alleenLezen);
+    // The read-only flag lifted also from a colleague's file in a shared folder (rt::files::Folder::makeWritable).
+    static bool MaakSchrijfbaar(const rt::AnsiString& pad);
     static bool Verwijder(const rt::AnsiString& pad);
 
 private:

@@ -3,11 +3,13 @@
 #include <QTimer>
 
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -1098,6 +1100,162 @@ TEST_F(Bestanden, SaveAndReleaseTakesTheReturnOutAndSaveAndRereadTakesItBack) {
     EXPECT_FALSE(Getoond("Dit is een alleen-lezen bestand."));
 }
 
+// The return "klant" (5) open here with 8 typed, and then either a colleague takes it over ("Bestand vrijgeven en
+// openen": their lock in place of ours) and saves 77 with notes of their own, or a colleague moves its folder aside
+// and puts a copy of it in its place, with notes of their own. Saving and reading again (OpslaanEnHerlezen, behind
+// "Ontgrendelen aangifte" and the send actions) saves as every save does: it says that the return was taken over, or
+// that its folder was replaced, and offers another name or folder ("Nee" here). Nothing is written: the folder the
+// name reaches, the colleague's return, lock and notes, stays byte for byte. Nothing is read again either: the return
+// stays open here, editable and changed, with the 8 typed.
+TEST_F(Bestanden, SaveAndRereadAfterATakeOverLeavesTheColleaguesReturnAndNotesAndSaysSo) {
+    enum class Geval { Overgenomen, MapVervangen };
+    const std::pair<Geval, const char*> Gevallen[] = {{Geval::Overgenomen, "taken over by a colleague"},
+                                                      {Geval::MapVervangen, "the folder replaced by a copy"}};
+    const std::string NotitiesCollega = "Aangifte\r\nAlgemeen\r\nnotitie van de collega\r\n\f\r\n";
+    for (const auto& [G, Naam] : Gevallen) {
+        SCOPED_TRACE(Naam);
+        const AnsiString Klant = Aangifte("klant", 5);
+        TTestHoofdForm& H = StartEcht();
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        TypWaarde("8");
+        AnsiString Vraag;
+        if (G == Geval::Overgenomen) {
+            fs::remove(rt::cp1252::toUtf8(Lock(Klant)));
+            ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), "//collega/d/klant\r\n"));
+            Aangifte("klant", 77);
+            Vraag = "Dit bestand is overgenomen door een andere gebruiker.\r\nUw wijzigingen kunnen niet in dit "
+                    "bestand worden opgeslagen.\r\n\r\nWilt u uw wijzigingen onder een andere naam opslaan?";
+        } else {
+            fs::rename(root / "d", root / "d.oud");
+            KopieerMapAlsCollega(root / "d.oud", root / "d", "-a");
+            Vraag = "De map van dit bestand (" + pad(root / "d") +
+                    "/) is vervangen of opnieuw aangekoppeld sinds het bestand werd geopend.\r\nUw wijzigingen kunnen "
+                    "niet in dit bestand worden opgeslagen.\r\n\r\nWilt u uw wijzigingen in een andere map opslaan?";
+        }
+        std::ofstream(rt::cp1252::toUtf8(Klant + ".A21Q"), std::ios::binary) << NotitiesCollega;
+        const auto Voor = MapStand(root / "d");
+        const std::size_t Geopend = H.Geopend.size();
+        Meldingen.clear();
+        Antwoorden = {mrNo};
+        EXPECT_FALSE(H.OpslaanEnHerlezen());
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0].Tekst, Vraag);
+        EXPECT_EQ(Meldingen[0].Knoppen, mbYes | mbNo);
+        EXPECT_EQ(MapStand(root / "d"), Voor);
+        EXPECT_EQ(Inhoud(Klant + ".A21Q"), NotitiesCollega);
+        EXPECT_EQ(H.Geopend.size(), Geopend);
+        EXPECT_EQ(HuidigBestand, Klant);
+        EXPECT_FALSE(H.AlleenLezen);
+        EXPECT_TRUE(Gewijzigd);
+        EXPECT_EQ(Scherm().Waarde, 8);
+        Antwoorden = {mrNo};
+        EXPECT_TRUE(H.SluitBestand());
+        EXPECT_EQ(MapStand(root / "d"), Voor);
+        Stop();
+        fs::remove_all(root / "d");
+        fs::remove_all(root / "d.oud");
+    }
+}
+
+// The return "klant" (5) open here, 6 typed, saved and locked ("Vergrendelen aangifte": the read-only attribute, our
+// lock released); then a colleague holds its lock and keeps notes beside it, and the client's answer marks a change
+// here, as the approval does before it reads the return again. Saving and reading again writes nothing of a return
+// held read-only, whatever the user then chooses at the colleague's lock: the return keeps its attribute (0444) and
+// bytes, the notes and the colleague's lock stay byte for byte. "Bestand niet openen" closes the return and says that
+// it could not be read again; "Bestand als Alleen-lezen openen" reads it again read-only, without a lock of ours, and
+// it stays read-only (the answer: not editable); "Bestand vrijgeven en openen" takes it over, and only then is the
+// attribute lifted.
+TEST_F(Bestanden, SaveAndRereadOfALockedReturnKeepsItsAttributeAndTheNotesWhereAColleagueHoldsTheLock) {
+    const std::string NotitiesCollega = "Aangifte\r\nAlgemeen\r\nnotitie van de collega\r\n\f\r\n";
+    const AnsiString Collega = "//collega/d/klant\r\n";
+    for (int Keuze : {0, 1, 2}) {
+        SCOPED_TRACE(Keuze);
+        const AnsiString Klant = Aangifte("klant", 5);
+        TTestHoofdForm& H = StartEcht();
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        TypWaarde("6");
+        ASSERT_TRUE(H.OpslaanEnVrijgeven());
+        ASSERT_TRUE(H.AlleenLezen);
+        ASSERT_TRUE(rt::files::isReadOnly(Klant + ".A21a"));
+        ASSERT_TRUE(rt::files::createExclusive(Lock(Klant), Collega));
+        std::ofstream(rt::cp1252::toUtf8(Klant + ".A21Q"), std::ios::binary) << NotitiesCollega;
+        const AnsiString Bytes = Inhoud(Klant + ".A21a");
+        Gewijzigd = true;
+        Meldingen.clear();
+        Keuzes = {Keuze};
+        const bool Gelukt = H.OpslaanEnHerlezen();
+        EXPECT_EQ(Gelukt, Keuze == 2);
+        EXPECT_EQ(Inhoud(Klant + ".A21a"), Bytes);
+        EXPECT_EQ(Inhoud(Klant + ".A21Q"), NotitiesCollega);
+        EXPECT_EQ(rt::files::isReadOnly(Klant + ".A21a"), Keuze != 2);
+        switch (Keuze) {
+            case 0:
+                ASSERT_EQ(Meldingen.size(), 1u);
+                EXPECT_EQ(Meldingen[0].Tekst, "Het bestand " + Klant +
+                                                  ".A21a kon niet opnieuw worden geopend.\r\nDe aangifte is gesloten.");
+                EXPECT_TRUE(HuidigBestand.empty());
+                EXPECT_EQ(Inhoud(Lock(Klant)), Collega);
+                break;
+            case 1:
+                EXPECT_TRUE(Meldingen.empty());
+                EXPECT_EQ(HuidigBestand, Klant);
+                EXPECT_TRUE(H.AlleenLezen);
+                EXPECT_EQ(H.BestandsStatus, 2);
+                EXPECT_FALSE(H.HoudtLock(Klant));
+                EXPECT_EQ(Inhoud(Lock(Klant)), Collega);
+                break;
+            case 2:
+                EXPECT_TRUE(Meldingen.empty());
+                EXPECT_FALSE(H.AlleenLezen);
+                EXPECT_EQ(Inhoud(Lock(Klant)), EigenLock(Klant));
+                EXPECT_EQ(Scherm().Waarde, 6);
+                break;
+        }
+        EXPECT_FALSE(Gewijzigd);
+        Antwoorden = {mrNo};
+        EXPECT_TRUE(H.SluitBestand());
+        Stop();
+        rt::files::setReadOnly(Klant + ".A21a", false);
+        fs::remove_all(root / "d");
+    }
+}
+
+// A colleague (uid 1001) saved and locked the return "klant" (5) in the office's shared folder: the file is theirs,
+// read-only, and only they may change its bits. Our user (uid 1002) opens it (read-only, as a locked return opens) and
+// reads it again to edit it ("Ontgrendelen aangifte"): it is claimed, its read-only flag lifted by a writable copy of
+// its bytes in its place, and it is editable; 9 typed is saved there.
+TEST_F(Bestanden, ALockedReturnOfAColleagueIsReadAgainEditableInTheSharedFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a colleague's file needs two uids, which only root can take";
+    const AnsiString Klant = Aangifte("klant", 5);
+    const std::string Bestand = rt::cp1252::toUtf8(Klant + ".A21a");
+    ASSERT_EQ(::chown(Bestand.c_str(), 1001, 1001), 0);
+    ASSERT_EQ(::chmod(Bestand.c_str(), 0444), 0);
+    const AnsiString Bytes = Inhoud(Klant + ".A21a");
+    TTestHoofdForm& H = StartEcht();
+    for (const auto& E : fs::recursive_directory_iterator(root))
+        if (!E.is_symlink() && E.path() != Bestand) fs::permissions(E.path(), fs::perms::all, fs::perm_options::add);
+    fs::permissions(root, fs::perms::all, fs::perm_options::add);
+    {
+        TAlsGebruiker Collega2(1002);
+        ASSERT_TRUE(Collega2.Gelukt);
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        ASSERT_TRUE(H.AlleenLezen);
+        Meldingen.clear();
+        EXPECT_TRUE(H.OpslaanEnHerlezen());
+        EXPECT_TRUE(Meldingen.empty());
+        EXPECT_FALSE(H.AlleenLezen);
+        EXPECT_FALSE(rt::files::isReadOnly(Klant + ".A21a"));
+        EXPECT_EQ(Inhoud(Klant + ".A21a"), Bytes);
+        EXPECT_EQ(Inhoud(Lock(Klant)), EigenLock(Klant));
+        TypWaarde("9");
+        EXPECT_TRUE(H.Opslaan());
+        EXPECT_EQ(WaardeIn(Klant), 9);
+        EXPECT_TRUE(H.SluitBestand());
+    }
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    Stop();
+}
+
 TEST_F(Bestanden, AfterAnImproperEndOnlyOurOwnLockIsReleasedAndAReadOnlyReturnReopensReadOnly) {
     for (bool AlleenLezen : {true, false}) {
         SCOPED_TRACE(AlleenLezen);
@@ -1411,6 +1569,74 @@ TEST_F(Bestanden, TheOwnLockIsToldByWhatItHoldsAfterARemountOrATouchAndATakeOver
             Stop();
             fs::remove_all(root / "d");
         }
+}
+
+// The office share mounted again on another device while the return "klant" (5) is open here with 8 typed: the
+// client reconnected, and the old mount was detached lazily (the folder held open keeps it busy). Played with an ext4
+// image mounted through one loop device and then through a second, in a mount namespace of the test's own (a process of
+// its own, below). The save (Shift+F12) lands at the return's name, where the share is now, without a message: read
+// through its name "klant" holds 8. Written into the detached mount, it would say nothing and the file at the name
+// would keep 5. The close then releases our lock at the name too.
+TEST_F(Bestanden, ASaveAfterTheShareWasMountedAgainOnAnotherDeviceLandsAtTheName) {
+    if (::geteuid() != 0) GTEST_SKIP() << "loop devices and a mount namespace of its own need root";
+    if (std::system("unshare -m --propagation private true") != 0) GTEST_SKIP() << "no mount namespace here";
+    ::setenv("VIT_EIGEN_AANKOPPELING", "1", 1);
+    const rt::process::CaptureResult R = rt::process::runAndCapture(
+        {"unshare",
+         {"-m", "--propagation", "private", fs::read_symlink("/proc/self/exe").string(),
+          "--gtest_filter=Bestanden.DISABLED_ASaveAfterTheShareWasMountedAgainInANamespaceOfItsOwn",
+          "--gtest_also_run_disabled_tests"}});
+    ::unsetenv("VIT_EIGEN_AANKOPPELING");
+    if (R.output.find("[  SKIPPED ] 1 test") != std::string::npos) GTEST_SKIP() << R.output;
+    EXPECT_EQ(R.exitCode, 0) << R.output;
+    EXPECT_NE(R.output.find("[  PASSED  ] 1 test"), std::string::npos) << R.output;
+}
+
+TEST_F(Bestanden, DISABLED_ASaveAfterTheShareWasMountedAgainInANamespaceOfItsOwn) {
+    if (!std::getenv("VIT_EIGEN_AANKOPPELING"))
+        GTEST_SKIP() << "run by ASaveAfterTheShareWasMountedAgainOnAnotherDeviceLandsAtTheName";
+    const fs::path Share = root / "share";
+    const std::string Beeld = (root / "share.img").string();
+    fs::create_directories(Share);
+    if (std::system(("truncate -s 16M '" + Beeld + "' && mkfs.ext4 -q '" + Beeld + "'").c_str()) != 0)
+        GTEST_SKIP() << "no mkfs.ext4 here";
+    // The image mounted at the share through a loop device of its own, which goes once the mount is gone.
+    const auto Koppel = [&] {
+        const rt::process::CaptureResult L = rt::process::runAndCapture({"losetup", {"-f", "--show", Beeld}});
+        if (L.exitCode != 0) return false;
+        const std::string Apparaat = L.output.substr(0, L.output.find('\n'));
+        const bool Gelukt = ::mount(Apparaat.c_str(), Share.c_str(), "ext4", 0, nullptr) == 0;
+        rt::process::runAndCapture({"losetup", {"-d", Apparaat}});
+        return Gelukt;
+    };
+    struct Afkoppelen {
+        std::string Map;
+        ~Afkoppelen() { ::umount2(Map.c_str(), MNT_DETACH); }
+    } Opruimen{Share.string()};
+    if (!Koppel()) GTEST_SKIP() << "no loop device here";
+    const AnsiString Klant = Aangifte("klant", 5, "share/d");
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("8");
+    struct stat Voor {}, Na {};
+    ASSERT_EQ(::stat((Share / "d").c_str(), &Voor), 0);
+    // What was written so far on the share (the return, our lock) is on the server's disk, the image.
+    ::sync();
+    ASSERT_EQ(::umount2(Share.c_str(), MNT_DETACH), 0);
+    ASSERT_TRUE(Koppel());
+    ASSERT_EQ(::stat((Share / "d").c_str(), &Na), 0);
+    ASSERT_NE(Na.st_dev, Voor.st_dev);
+    ASSERT_EQ(Na.st_ino, Voor.st_ino);
+    Meldingen.clear();
+    Scherm().Grid->setFocus();
+    Toets(Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_TRUE(Meldingen.empty()) << (Meldingen.empty() ? AnsiString() : Meldingen[0].Tekst);
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_EQ(WaardeIn(Klant), 8);
+    EXPECT_EQ(Inhoud(Lock(Klant)), EigenLock(Klant));
+    EXPECT_TRUE(H.SluitBestand());
+    EXPECT_FALSE(Bestaat(Lock(Klant)));
+    Stop();
 }
 
 // The return's folder moved aside while the return is open here ("d" renamed "d.oud") and a link to another folder put

@@ -417,12 +417,13 @@ TEST_F(HoofdActiesTest, TheListOfReturnsReadyToSendNeverSwallowsTheActionChosenW
     }
 }
 
-// Reading the list of returns ready to send can take a while (the sending program may be rewriting it). A key the
-// user gives meanwhile ("Nieuw", Ctrl+N, delivered once the program takes input again) is not swallowed by the list:
-// its dialog opens first and the list shows when it is closed.
-TEST_F(HoofdActiesTest, AKeyGivenWhileTheListIsReadRunsBeforeTheListShows) {
+// Reading the list of returns ready to send can take a while (the sending program may be rewriting it), and it comes
+// up of its own accord a moment after the send's OK. A key the user gives while it is read ("Nieuw", Ctrl+N, delivered
+// once the program takes input again), or a moment after it was read, just as it would come up, is not swallowed by
+// the list: the list waits for the user's next pause in input, so the dialog of "Nieuw" opens first and the list
+// shows when it is closed.
+TEST_F(HoofdActiesTest, AKeyGivenWhileTheListIsReadOrAsItComesUpRunsBeforeTheListShows) {
     constexpr const char* Titel = "Voor verzending gereedstaande aangiften";
-    std::vector<std::string> Volgorde;
     struct Client : TUitstelClient {
         std::function<void()> Tijdens;
         rt::StringList KlaarstaandeAangiften() override {
@@ -441,28 +442,37 @@ TEST_F(HoofdActiesTest, AKeyGivenWhileTheListIsReadRunsBeforeTheListShows) {
                 Volgorde->push_back("lijst");
             return false;
         }
-    } K;
-    K.Volgorde = &Volgorde;
-    qApp->installEventFilter(&K);
-    ZetDitJaar("IB2020");
-    TZelHoofdForm& H = Start();
-    Client C;
-    C.Tijdens = [&] {
-        Volgorde.push_back("gelezen");
-        QTimer::singleShot(0, &H, [&] { QTest::keyClick(Doel(H), Qt::Key_N, Qt::ControlModifier); });
     };
-    RegistreerUitstelClient(&C);
-    Nieuw.push_back([&Volgorde](TfrmNieuw& D) {
-        Volgorde.push_back("nieuw");
-        D.bbAnnuleren->click();
-    });
-    vq::postMessage(&H, vq::msg::SendFilesPlaced);
-    const auto Klaar = [&] { return Volgorde.size() >= 3 && !QApplication::activeModalWidget(); };
-    EXPECT_TRUE(QTest::qWaitFor(Klaar, 5000));
-    for (int I = 0; I < 5; ++I) vq::processMessages();
-    EXPECT_EQ(Volgorde, (std::vector<std::string>{"gelezen", "nieuw", "lijst"}));
-    qApp->removeEventFilter(&K);
-    RegistreerUitstelClient(nullptr);
-    Nieuw.clear();
-    StopZel();
+    const struct {
+        const char* Wanneer;
+        int NaLezenMs;  // the key after the list was read (0: while it is read)
+    } Gevallen[] = {{"while the list is read", 0}, {"as the list would come up", 100}};
+    for (const auto& G : Gevallen) {
+        SCOPED_TRACE(G.Wanneer);
+        std::vector<std::string> Volgorde;
+        Kijker K;
+        K.Volgorde = &Volgorde;
+        qApp->installEventFilter(&K);
+        ZetDitJaar("IB2020");
+        TZelHoofdForm& H = Start();
+        Client C;
+        C.Tijdens = [&] {
+            Volgorde.push_back("gelezen");
+            QTimer::singleShot(G.NaLezenMs, &H, [&] { QTest::keyClick(Doel(H), Qt::Key_N, Qt::ControlModifier); });
+        };
+        RegistreerUitstelClient(&C);
+        Nieuw.push_back([&Volgorde](TfrmNieuw& D) {
+            Volgorde.push_back("nieuw");
+            D.bbAnnuleren->click();
+        });
+        vq::postMessage(&H, vq::msg::SendFilesPlaced);
+        const auto Klaar = [&] { return Volgorde.size() >= 3 && !QApplication::activeModalWidget(); };
+        EXPECT_TRUE(QTest::qWaitFor(Klaar, 5000));
+        for (int I = 0; I < 5; ++I) vq::processMessages();
+        EXPECT_EQ(Volgorde, (std::vector<std::string>{"gelezen", "nieuw", "lijst"}));
+        qApp->removeEventFilter(&K);
+        RegistreerUitstelClient(nullptr);
+        Nieuw.clear();
+        StopZel();
+    }
 }

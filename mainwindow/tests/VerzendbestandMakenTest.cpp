@@ -212,6 +212,17 @@ struct VerzendTest : HoofdActiesTest {
         vq::processMessages();
     }
 
+    // A couple's return whose send files were made to wait for the client's approval and which was locked after
+    // making them (the sending program's areas installed).
+    TZelHoofdForm& VergrendeldNaMaken() {
+        InstalleerQtr();
+        TZelHoofdForm& H = Aangifte();
+        Wachten = "j";
+        Vergrendelen = "j";
+        Maak(H);
+        return H;
+    }
+
     std::vector<TStatusRec> Wachtlijst() const {
         std::vector<TStatusRec> Recs;
         if (!fs::exists(Data() / "Status" / "Waiting.bpi")) return Recs;
@@ -301,11 +312,12 @@ struct VerzendTest : HoofdActiesTest {
             case KoppelingNaarKopieMetLock:
             case NieuweMapMetLock:
                 // Our lock is still ours in the folder it was made in, but the return's name reaches another folder:
-                // nobody took the return over, and the save says where the changes can go.
+                // nobody took the return over. The approval goes under no other name unasked, and the save says
+                // the way it offers: the save again, once the return's own folder is back.
                 return "De map van dit bestand (" + MapVanPad(Bestand) +
                        ") is vervangen of opnieuw aangekoppeld sinds het bestand werd geopend.\r\nUw wijzigingen "
-                       "kunnen niet in dit bestand worden opgeslagen.\r\nKies \"Opslaan als...\" om ze in een andere "
-                       "map op te slaan.";
+                       "kunnen niet in dit bestand worden opgeslagen.\r\nKies opnieuw \"Opslaan\" zodra de "
+                       "oorspronkelijke map weer bereikbaar is.";
         }
         return {};
     }
@@ -737,11 +749,7 @@ TEST_F(VerzendTest, WaitingKeepsTheFilesUntilTheClientApproves) {
 // A return locked after making its files keeps the client's answer: agreeing stores it in the file and locks
 // the return again; not agreeing stores the refusal and leaves the return editable.
 TEST_F(VerzendTest, ALockedReturnStoresTheClientsAnswer) {
-    InstalleerQtr();
-    TZelHoofdForm& H = Aangifte();
-    Wachten = "j";
-    Vergrendelen = "j";
-    Maak(H);
+    TZelHoofdForm& H = VergrendeldNaMaken();
     ASSERT_TRUE(H.AlleenLezen);
     const AnsiString Bestand = H.GeefHuidigBestand();
     const fs::path Pad = std::string(Bestand) + ".A21a";
@@ -788,16 +796,92 @@ TEST_F(VerzendTest, ALockedReturnStoresTheClientsAnswer) {
     LeesTerug((root / "IB2020" / "Akkoord").string(), "j", "15032021");
 }
 
+// A return locked after making its files for the client's approval (its read-only attribute, no lock of ours), and
+// meanwhile a colleague holds its lock. The client's answer, agreeing or not, reads the return again to store it, and
+// so do making the send files again ("Ontgrendelen") and "Ontgrendelen aangifte": each meets the colleague's lock.
+// "Bestand niet openen": the program says that the return could not be opened again and is closed. "Bestand als
+// Alleen-lezen openen": the return stays open read-only, as the user chose. Either way nothing is placed, made or
+// saved: the return's file keeps its bytes and its read-only attribute, the colleague's lock stays.
+TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothing) {
+    constexpr int OpnieuwMaken = 0, Ontgrendelen = -1;
+    const struct {
+        const char* Wat;
+        int Uitslag;  // the client's answer, or OpnieuwMaken or Ontgrendelen
+        int Keuze;    // at the colleague's lock
+    } Gevallen[] = {{"agrees, not opened", mrYes, 0},
+                    {"does not agree, not opened", mrNo, 0},
+                    {"agrees, opened read-only", mrYes, 1},
+                    {"made again, opened read-only", OpnieuwMaken, 1},
+                    {"unlocked, not opened", Ontgrendelen, 0},
+                    {"unlocked, opened read-only", Ontgrendelen, 1}};
+    for (const auto& G : Gevallen) {
+        SCOPED_TRACE(G.Wat);
+        TZelHoofdForm& H = VergrendeldNaMaken();
+        ASSERT_TRUE(H.AlleenLezen);
+        const AnsiString Bestand = H.GeefHuidigBestand();
+        const std::string Pad = std::string(Bestand) + ".A21a";
+        ASSERT_TRUE(rt::files::isReadOnly(Pad));
+        const std::string Collega = "//collega/d/IB2020/Jansen\r\n";
+        ASSERT_TRUE(rt::files::createExclusive(Lockbestand(Bestand), Collega));
+        const std::string Bytes = VerzendLees(Pad);
+        Antwoord["TdlgTerugkoppelingKlant"] = G.Uitslag;
+        Binnen["TdlgTerugkoppelingKlant"] = [&G](std::intptr_t) {
+            for (int P = 0; P < 2; ++P) {
+                PersoonsCode(P, 12034) = G.Uitslag == mrYes ? "j" : "n";
+                PersoonsTekst(P, 10136) = "15032021";
+            }
+            AlgemeneCode(11033) = G.Uitslag == mrYes ? "j" : "";
+        };
+        Dialogen.clear();
+        Keuzes = {G.Keuze};
+        Meldingen.clear();
+        if (G.Uitslag == Ontgrendelen) {
+            H.Actie("axOntgrendel")->setEnabled(true);
+            H.Actie("axOntgrendel")->trigger();
+        } else if (G.Uitslag != OpnieuwMaken) {
+            H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+            H.Actie("axTerugkoppelingKlant")->trigger();
+        } else {
+            Antwoorden = {mrYes};  // made before: again
+            Maak(H);
+        }
+        vq::processMessages();
+        std::vector<AnsiString> Teksten;
+        for (const auto& M : Meldingen) Teksten.push_back(M.Tekst);
+        // Unlocking a return sent before first says what a changed return sent after the assessment becomes.
+        if (G.Uitslag == Ontgrendelen) {
+            ASSERT_FALSE(Teksten.empty());
+            EXPECT_EQ(Teksten[0].rfind(VerzendNotitie, 0), 0u);
+            Teksten.erase(Teksten.begin());
+        }
+        std::vector<AnsiString> Verwacht;
+        if (G.Uitslag == OpnieuwMaken)
+            Verwacht.push_back(
+                "De verzendbestand(en) zijn al eerder gemaakt.\r\nWilt u de verzendbestanden nogmaals aanmaken?");
+        if (G.Keuze == 0)
+            Verwacht.push_back("Het bestand " + Pad + " kon niet opnieuw worden geopend.\r\nDe aangifte is gesloten.");
+        EXPECT_EQ(Teksten, Verwacht);
+        EXPECT_EQ(Gestart("TdlgMaakVerzending"), 0);
+        EXPECT_TRUE(Wachtlijst().empty());
+        EXPECT_EQ(H.GeefHuidigBestand(), G.Keuze == 0 ? AnsiString() : Bestand);
+        EXPECT_TRUE(H.AlleenLezen);
+        EXPECT_FALSE(Gewijzigd);
+        EXPECT_TRUE(rt::files::isReadOnly(Pad));
+        EXPECT_EQ(VerzendLees(Pad), Bytes);
+        EXPECT_EQ(VerzendLees(Lockbestand(Bestand)), Collega);
+        StopZel();
+        rt::files::setReadOnly(Pad, false);
+        fs::remove_all(root / "IB2020");
+        fs::remove_all(root / "qtr");
+    }
+}
+
 // A locked return whose messages are placed at the client's approval but whose save then fails: the failure is
 // shown once, and says that the messages are placed while the approval is not saved and the return not locked.
 // The approval lives in memory only; the adviser discards it by reading the return again. The next approval
 // finds the messages in the sending program's list and places them again only when the adviser says so.
 TEST_F(VerzendTest, AnApprovalWhoseSaveFailsAfterPlacingSaysSoAndIsNotPlacedAgainUnasked) {
-    InstalleerQtr();
-    TZelHoofdForm& H = Aangifte();
-    Wachten = "j";
-    Vergrendelen = "j";
-    Maak(H);
+    TZelHoofdForm& H = VergrendeldNaMaken();
     ASSERT_TRUE(H.AlleenLezen);
     const AnsiString NaamA = PersoonsTekst(0, 10031), NaamE = PersoonsTekst(1, 10031);
     struct Opruimen {

@@ -261,6 +261,46 @@ bool Folder::setReadOnly(std::string_view name, bool readOnly) const {
     return true;
 }
 
+bool Folder::makeWritable(std::string_view name) const {
+    const auto e = info(name);
+    if (!e) return false;
+    if (e->isLink || !e->isRegular) return fail(winerr::kAccessDenied);
+    if (!e->readOnly) return true;
+    const std::string u = cp1252::toUtf8(name);
+    struct stat st {};
+    if (::fstatat(fd_, u.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return failFromErrno(errno);
+    if (::fchmodat(fd_, u.c_str(), (st.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (errno != EPERM) return errno == EOPNOTSUPP ? fail(winerr::kAccessDenied) : failFromErrno(errno);
+    // Not ours to change: its bytes under a hidden name of our own, shared as a new file is, and renamed into its
+    // place, which the folder lets every member of its group do.
+    const int from = openAt(fd_, u, O_RDONLY, 0);
+    if (from < 0) return failFromErrno(errno);
+    const std::string temp = hiddenTempName(u);
+    const int to = makeFileAt(fd_, temp, O_WRONLY, 0666);
+    int error = to < 0 ? errno : 0;
+    char buffer[65536];
+    while (error == 0) {
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n < 0) error = errno;
+            break;
+        }
+        for (ssize_t done = 0; done < n && error == 0;) {
+            const ssize_t w = ::write(to, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno != EINTR) error = errno;
+            if (w > 0) done += w;
+        }
+    }
+    if (error == 0 && ::fsync(to) != 0) error = errno;
+    ::close(from);
+    if (to >= 0) ::close(to);
+    if (error == 0 && ::renameat(fd_, temp.c_str(), fd_, u.c_str()) != 0) error = errno;
+    if (error == 0) return true;
+    if (to >= 0) ::unlinkat(fd_, temp.c_str(), 0);
+    return failFromErrno(error);
+}
+
 bool Folder::createFolder(std::string_view name) const {
     std::string u;
     if (fd_ < 0) return fail(winerr::kInvalidHandle);
@@ -354,12 +394,12 @@ bool sameFolderSeen(const FolderSight& seen) {
 
 void setHeldMountsDetachedForTesting(bool detached) { gHeldMountsDetached.store(detached); }
 
-bool Folder::isAt(std::string_view path, std::string_view witness) const {
+FolderSight Folder::sightOf(std::string_view path, std::string_view witness) const {
+    FolderSight seen;
     struct stat held {};
-    if (fd_ < 0 || ::fstat(fd_, &held) != 0) return false;
+    if (fd_ < 0 || ::fstat(fd_, &held) != 0) return seen;
     AnsiString folder(path.empty() ? std::string_view(".") : path);
     if (folder.back() != '/') folder += '/';
-    FolderSight seen;
     seen.heldDevice = static_cast<uint64_t>(held.st_dev);
     seen.heldInode = static_cast<uint64_t>(held.st_ino);
     // "." after the name, so that a link in the folder's place is followed to the folder it names.
@@ -375,7 +415,30 @@ bool Folder::isAt(std::string_view path, std::string_view witness) const {
                 seen.witnessThere = through->inode;
         }
     }
-    return sameFolderSeen(seen);
+    return seen;
+}
+
+bool Folder::isAt(std::string_view path, std::string_view witness) const {
+    return sameFolderSeen(sightOf(path, witness));
+}
+
+bool Folder::holdAt(std::string_view path, std::string_view witness) {
+    const FolderSight seen = sightOf(path, witness);
+    if (!sameFolderSeen(seen)) return false;
+    if (seen.there->device == seen.heldDevice) return true;
+    // The share mounted again: opened anew where the name leads, and taken only when that is the folder held and
+    // its witness the very file, seen through the descriptors themselves.
+    Folder there;
+    std::string u;
+    struct stat folder {}, own {};
+    if (!there.open(path) || ::fstat(there.fd_, &folder) != 0 ||
+        static_cast<uint64_t>(folder.st_ino) != seen.heldInode || !plainUtf8(witness, u) ||
+        ::fstatat(there.fd_, u.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(own.st_mode) ||
+        static_cast<uint64_t>(own.st_ino) != seen.witnessHeld)
+        return false;
+    there.path_ = path_;
+    *this = std::move(there);
+    return true;
 }
 
 }  // namespace rt::files

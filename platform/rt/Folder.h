@@ -26,6 +26,8 @@ struct EntryInfo {
     long long seconds = 0;  // Unix time of the last modification
 };
 
+struct FolderSight;
+
 class Folder {
 public:
     Folder() = default;
@@ -63,6 +65,10 @@ public:
     bool deleteFile(std::string_view name, bool clearReadOnly = false) const;
     // Only a regular file's bits change; a link is refused (5).
     bool setReadOnly(std::string_view name, bool readOnly) const;
+    // Lifts a regular file's read-only flag as setReadOnly does, also where the system lets only the file's owner
+    // change its bits: a colleague's file in a folder shared by a group is then put back as a writable copy of its
+    // own bytes, the colleague's flag lifted as the system lifts it for the owner. A link is refused (5).
+    bool makeWritable(std::string_view name) const;
     // Moves an entry into a folder (this one or another on the same file system) under a name; never replaces
     // what stands there (183).
     bool moveFile(std::string_view name, const Folder& to, std::string_view toName) const;
@@ -89,12 +95,20 @@ public:
     // own device) leaves that mount in place and is another folder. What this cannot tell: a block-level copy of
     // the share mounted where the share was, after the share itself was unmounted, carries both inodes and passes
     // as the share mounted again. Whatever passes, a save writes through the folder held open (the *at calls
-    // here), so that a copy in its place, of any kind, never gets what is written.
+    // here), so that a copy put in its place after the check never gets what is written.
     bool isAt(std::string_view path, std::string_view witness) const;
+    // isAt, and where the folder passes as the share mounted again, the folder is held from then on through the mount
+    // its name reaches (once the folder and the witness opened there are this very folder and witness too): what is
+    // written through the mount that was detached never reaches the name, so a save that wrote there would say all
+    // went well while the file at the name kept what it held. The detached mount is let go with it.
+    bool holdAt(std::string_view path, std::string_view witness);
     // A name's full path for messages and for the routines that take one (UTF-8 or Windows-1252).
     AnsiString pathOf(std::string_view name) const { return path_ + AnsiString(name); }
 
 private:
+    // What the system reports for isAt and holdAt.
+    FolderSight sightOf(std::string_view path, std::string_view witness) const;
+
     int fd_ = -1;
     AnsiString path_;
     AnsiString failed_;

@@ -9,10 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "TestFolder.h"
 #include "platform/rt/Files.h"
@@ -265,7 +267,8 @@ TEST(Folder, TheSameFolderIsItsInodeOnItsDeviceOrOnAShareMountedAgainWhoseOwnMou
 
 // The same on real mounts, in a user and mount namespace of a child of its own (where the system allows one to
 // a user): an overlay mounted over the share above the held folder reports that folder's inode and its lock's under
-// its own device, and is not the folder; a share (an overlay here) unmounted lazily and mounted again is.
+// its own device, and is not the folder; a share (an overlay here) unmounted lazily and mounted again is, and is held
+// through its new mount from then on.
 TEST(Folder, AnOverlayMountedOverTheFolderAboveIsNoShareMountedAgain) {
     TempFolder t;
     for (const char* map : {"share/d", "boven1", "werk1", "boven2", "werk2"})
@@ -302,12 +305,18 @@ TEST(Folder, AnOverlayMountedOverTheFolderAboveIsNoShareMountedAgain) {
         struct stat na {};
         if (::stat((share + "/d").c_str(), &na) != 0 || na.st_ino != voor.st_ino || na.st_dev == voor.st_dev)
             ::_exit(77);  // an overlay here reports other inodes: nothing to play
-        if (eigen.isAt(share + "/d", "klant.A21$")) ::_exit(2);
-        // The folder held on that overlay; the overlay unmounted lazily and another mounted in its place.
+        if (eigen.isAt(share + "/d", "klant.A21$") || eigen.holdAt(share + "/d", "klant.A21$")) ::_exit(2);
+        // The folder held on that overlay; the overlay unmounted lazily and another mounted in its place. Held from
+        // then on through the new one, what is written through the folder is found at the name; written into the
+        // overlay that was detached, it would not be.
         Folder opOverlay;
         if (!opOverlay.open(share, "d")) ::_exit(1);
         if (::umount2(share.c_str(), MNT_DETACH) != 0 || !overlay(share, 2)) ::_exit(77);
-        if (!opOverlay.isAt(share + "/d", "klant.A21$")) ::_exit(3);
+        if (!opOverlay.isAt(share + "/d", "klant.A21$") || !opOverlay.holdAt(share + "/d", "klant.A21$")) ::_exit(3);
+        const int nieuw = opOverlay.openFile("nieuw", O_CREAT | O_EXCL | O_WRONLY);
+        if (nieuw < 0) ::_exit(1);
+        ::close(nieuw);
+        if (::access((share + "/d/nieuw").c_str(), F_OK) != 0) ::_exit(4);
         ::_exit(0);
     }
     int status = 0;
@@ -315,7 +324,7 @@ TEST(Folder, AnOverlayMountedOverTheFolderAboveIsNoShareMountedAgain) {
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no user namespace with overlay mounts here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not opened; 2: the overlay over the share taken for the folder; 3: the "
-                                         "share mounted again refused";
+                                         "share mounted again refused; 4: written into the overlay detached";
 }
 
 // Entries are named by one plain name; a link under the name is the link, never what it names.
@@ -362,6 +371,50 @@ TEST(Folder, EntriesAreOnePlainNameAndLinksAreNeverFollowed) {
     EXPECT_FALSE(f.moveFile("a", f, "b"));
     EXPECT_EQ(lastError(), winerr::kAlreadyExists);
     EXPECT_EQ(slurp(t / "map/b"), "b");
+}
+
+// A read-only file lifted by a user of the office's group: its own file by its bits; a colleague's (uid 1001), which
+// the system lets only its owner change, by a writable copy of its bytes in its place, made as the group's (uid 1002
+// here); nothing left beside it. A link is refused, whatever it names.
+TEST(Folder, AReadOnlyFileIsMadeWritableAlsoWhenAColleagueOwnsIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "two users need root to take their uids";
+    TempFolder t;
+    fs::permissions(t.path(), fs::perms::all, fs::perm_options::add);
+    fs::create_directory(t / "d");
+    ASSERT_EQ(::chmod((t / "d").c_str(), 0777), 0);
+    const std::string eigen = t.write("d/eigen", "van mij"), collega = t.write("d/collega", "van de collega");
+    fs::create_symlink(collega, t / "d/link");
+    ASSERT_EQ(::chown(eigen.c_str(), 1002, 1002), 0);
+    ASSERT_EQ(::chown(collega.c_str(), 1001, 1001), 0);
+    ASSERT_EQ(::chmod(eigen.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(collega.c_str(), 0444), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        if (::setgid(1002) != 0 || ::setuid(1002) != 0) ::_exit(77);
+        Folder f;
+        if (!f.open(t / "d")) ::_exit(1);
+        if (!f.makeWritable("eigen") || !f.makeWritable("collega")) ::_exit(2);
+        if (f.makeWritable("link") || lastError() != winerr::kAccessDenied) ::_exit(3);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "uid 1002 not taken";
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "1: not opened; 2: not made writable; 3: a link made writable";
+    struct stat e {}, c {};
+    ASSERT_EQ(::stat(eigen.c_str(), &e), 0);
+    ASSERT_EQ(::stat(collega.c_str(), &c), 0);
+    EXPECT_NE(e.st_mode & S_IWUSR, 0u);
+    EXPECT_NE(c.st_mode & S_IWUSR, 0u);
+    EXPECT_EQ(c.st_uid, 1002u);
+    EXPECT_EQ(slurp(eigen), "van mij");
+    EXPECT_EQ(slurp(collega), "van de collega");
+    std::vector<std::string> namen;
+    for (const auto& entry : fs::directory_iterator(t / "d")) namen.push_back(entry.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"collega", "eigen", "link"}));
 }
 
 // What is made in a folder held open never takes a name that stands, a link included (whatever it names), in a

@@ -273,32 +273,35 @@ bool Folder::makeWritable(std::string_view name) const {
     if (errno != EPERM) return errno == EOPNOTSUPP ? fail(winerr::kAccessDenied) : failFromErrno(errno);
     // Not ours to change: its bytes under a hidden name of our own, shared as a new file is, and renamed into its
     // place, which the folder lets every member of its group do.
-    const int from = openAt(fd_, u, O_RDONLY, 0);
-    if (from < 0) return failFromErrno(errno);
+    FileHandle from(openAt(fd_, u, O_RDONLY, 0));
+    if (!from.isOpen()) return failFromErrno(errno);
     const std::string temp = hiddenTempName(u);
-    const int to = makeFileAt(fd_, temp, O_WRONLY, 0666);
-    int error = to < 0 ? errno : 0;
-    char buffer[65536];
-    while (error == 0) {
-        const ssize_t n = ::read(from, buffer, sizeof buffer);
+    FileHandle to(makeFileAt(fd_, temp, O_WRONLY, 0666));
+    if (!to.isOpen()) return failFromErrno(errno);
+    // A copy that fails leaves no hidden file behind, and the error that stopped it stands.
+    const auto abandon = [&] {
+        const int code = lastError();
+        to.close();
+        ::unlinkat(fd_, temp.c_str(), 0);
+        return fail(code);
+    };
+    std::string buffer(1 << 16, '\0');
+    for (;;) {
+        const ssize_t n = ::read(from.fd(), buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n < 0) error = errno;
-            break;
+        if (n < 0) {
+            failFromErrno(errno);
+            return abandon();
         }
-        for (ssize_t done = 0; done < n && error == 0;) {
-            const ssize_t w = ::write(to, buffer + done, static_cast<size_t>(n - done));
-            if (w < 0 && errno != EINTR) error = errno;
-            if (w > 0) done += w;
-        }
+        if (n == 0) break;
+        if (!to.write(std::string_view(buffer.data(), static_cast<size_t>(n)))) return abandon();
     }
-    if (error == 0 && ::fsync(to) != 0) error = errno;
-    ::close(from);
-    if (to >= 0) ::close(to);
-    if (error == 0 && ::renameat(fd_, temp.c_str(), fd_, u.c_str()) != 0) error = errno;
-    if (error == 0) return true;
-    if (to >= 0) ::unlinkat(fd_, temp.c_str(), 0);
-    return failFromErrno(error);
+    if (!to.sync() || !to.close()) return abandon();
+    if (::renameat(fd_, temp.c_str(), fd_, u.c_str()) != 0) {
+        failFromErrno(errno);
+        return abandon();
+    }
+    return true;
 }
 
 bool Folder::createFolder(std::string_view name) const {

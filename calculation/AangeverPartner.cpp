@@ -78,8 +78,10 @@ constexpr TAandeel Aandelen[] = {{6342, 139}, {6343, 397}, {6344, 363},
 // same amount goes the other way and changes sign, and a change of either person's own amount stays his,
 // swapped or not.
 constexpr int Overdrachten[] = {6348, 6349, 6451};
+// The split dialog's shares per mille of the six components (DraaiPromilles), in both records.
+bool IsPromille(int item) { return item >= 6334 && item <= 6339; }
 bool IsVerdeeldDeel(int item) {
-    return std::ranges::find(Overdrachten, item) != std::end(Overdrachten) ||
+    return IsPromille(item) || std::ranges::find(Overdrachten, item) != std::end(Overdrachten) ||
            std::ranges::find(Aandelen, item, &TAandeel::Deel) != std::end(Aandelen);
 }
 
@@ -98,11 +100,22 @@ int Paarentiteit(const TAandeel& a) {
     return -1;
 }
 
+// A part as the other side sees it; a part the couple does not divide stays.
+Int32 GedraaidDeel(int item, Int32 deel) {
+    if (std::ranges::find(Overdrachten, item) != std::end(Overdrachten)) return rt::checked::neg(deel);
+    const auto a = std::ranges::find(Aandelen, item, &TAandeel::Deel);
+    if (a == std::end(Aandelen)) return deel;
+    const int e = Paarentiteit(*a);
+    return e < 0 ? deel : rt::checked::sub(T(1, e, a->Item), deel);
+}
+
+// The parts in the filer's record and in the copy kept on the assessment screen ("Kopie eerdere verdeling
+// terugzetten" puts it back), and the split dialog's shares.
 void WisselVerdeling() {
-    for (const TAandeel& a : Aandelen)
-        if (const int e = Paarentiteit(a); e >= 0)
-            PersoonsItem(0, a.Deel) = rt::checked::sub(T(1, e, a.Item), PersoonsItem(0, a.Deel));
-    for (int i : Overdrachten) PersoonsItem(0, i) = rt::checked::neg(PersoonsItem(0, i));
+    for (const TAandeel& a : Aandelen) PersoonsItem(0, a.Deel) = GedraaidDeel(a.Deel, PersoonsItem(0, a.Deel));
+    for (int i : Overdrachten) PersoonsItem(0, i) = GedraaidDeel(i, PersoonsItem(0, i));
+    DraaiBewaardeVerdeling(GedraaidDeel);
+    DraaiPromilles();
 }
 
 // A person's slot list (land parcels, loans from private lenders, holdings of a substantial interest) goes with

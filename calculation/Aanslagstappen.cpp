@@ -481,10 +481,16 @@ void BerekenKinderopvangtoeslag() {
         if (HeelJaarPartners() || PartnerAanwezig == 1) {
             AlgemeneCode(11008) = "j";
             toets(1);
-        } else if (!ToeslagPartner) {
-            AlgemeneCode(11008) = "n";
-            P(1, 6634) = 0;
-            PersoonsCode(Pers(1), 12005).clear();
+        } else {
+            // A partner whose figures do not count for the household still keeps her own, as for the healthcare
+            // allowance: they are hers whoever files, so a swap of filer and partner moves them with her.
+            if (PartnerAanwezig != 0)
+                toets(1);
+            else if (!ToeslagPartner) {
+                P(1, 6634) = 0;
+                PersoonsCode(Pers(1), 12005).clear();
+            }
+            if (!ToeslagPartner) AlgemeneCode(11008) = "n";
         }
     }
     const bool samen = AlgemeneCode(11008) == "j";
@@ -614,10 +620,11 @@ void BerekenKindgebondenBudget() {
             P(1, 6627) = BerekenToeslagVermogen(1, BepaalToeslagPersoon(1));
         } else {
             AlgemeneCode(11024) = "n";
-            // Only the filer's figures count; the partner keeps none, as for the child-care allowance, or a
-            // swap would bring back to the filer's place the figures last worked out for her.
-            P(1, 6625) = 0;
-            P(1, 6627) = 0;
+            // Only the filer's figures count. A partner keeps her own all the same, as for the child-care
+            // allowance, so that a swap moves them with her; without a partner nothing is left of one.
+            const bool partner = PartnerAanwezig != 0;
+            P(1, 6625) = partner ? T(BerekeningsVariant[1], 1, 417) : 0;
+            P(1, 6627) = partner ? BerekenToeslagVermogen(1, BepaalToeslagPersoon(1)) : 0;
         }
     }
     const bool samen = AlgemeneCode(11024) == "j";

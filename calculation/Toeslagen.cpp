@@ -51,7 +51,10 @@ int BepaalToeslagPersoon(int p) {
 
 Int32 BerekenToeslagVermogen(int p, int verschuiving) {
     using namespace rekenhulp;
-    const int v = Pers(p);
+    // The variant the person is computed in, as for the allowances' income: the entered figures of one person
+    // beside the divided figures of the other would count part of the couple's assets twice (or not at all),
+    // and the sum would depend on who files.
+    const int v = BerekeningsVariant[static_cast<std::size_t>(Pers(p))];
     const int e = p + verschuiving;
     const Int32 s = plus(T(v, e, 273), T(v, e, 242));
     return s < 0 ? 0 : s;

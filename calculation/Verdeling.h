@@ -3,6 +3,7 @@
 // from per-mille shares, the shares from the current figures, and one earlier split can be kept and put
 // back. Every figure of the split lives in the filer's person block; the computation reads variant 1.
 #include <array>
+#include <functional>
 
 #include "calculation/Rekenstaat.h"
 
@@ -38,6 +39,10 @@ void ZetDeelMinEigen(int doel, int item, int aandeel, int persoon);
 // limited).
 void BerekenPromille(int item, int aandeel);
 void VerdelingNaarVerhouding();
+// A swap of filer and partner: each share per mille, the chosen ones in the filer's record and the best the
+// dialog found in the partner's, becomes the new partner's share of the same pair's amount (1000 less it); the
+// share of an amount of 0 stays as it is.
+void DraaiPromilles();
 
 // The kept copy of the nine parts. It belongs to the open return: a new or another return clears it,
 // and putting back without a kept copy changes nothing.
@@ -46,3 +51,6 @@ void BewaarVerdeling();
 void HerstelVerdeling();
 bool VerdelingBewaard();
 void WisBewaardeVerdeling();
+// A swap of filer and partner turns each part of the kept copy as it turns the filer's record's own:
+// draai(item, part) gives the part seen from the other side.
+void DraaiBewaardeVerdeling(const std::function<Int32(int, Int32)>& draai);

@@ -1,4 +1,5 @@
 #include "calculation/AangeverPartner.h"
+#include "calculation/Verdeling.h"
 
 #include <algorithm>
 #include <cctype>
@@ -389,6 +390,48 @@ TEST_F(AangeverPartnerTest, ATransferPartGoesTheOtherWayAfterASwapAndComesBackAf
     EXPECT_EQ(PersoonsItem(0, 6348), 300);
     EXPECT_EQ(PersoonsItem(0, 6349), 40);
     EXPECT_EQ(PersoonsItem(1, 6451), 7);
+}
+
+// The copy of the split that the assessment screen keeps ("Kopie eerdere verdeling terugzetten" puts it back)
+// turns as the filer's record's parts do: kept with 3.000 of the own home's 10.000 and 300 of the benefit going to
+// the partner, put back after a swap it gives 7.000 and -300, the same division seen from the other side, and
+// after the swap back 3.000 and 300 again. The split dialog's shares per mille of the own home (the chosen 400 in
+// the filer's record, the best found 250 in the partner's) become 600 and 750; a share of a pair's amount of 0
+// stays.
+TEST_F(AangeverPartnerTest, TheKeptCopyOfTheSplitAndTheSharesTurnAsThePartsDo) {
+    PartnerStatus = 2;
+    IsMBiljet = {false, false, false};
+    BerekeningsVariant = {1, 1};
+    T(1, 0, 139) = 6000;
+    T(1, 1, 139) = 4000;
+    T(1, 2, 139) = 10000;
+    PersoonsItem(0, 6342) = 3000;
+    PersoonsItem(0, 6348) = 300;
+    BewaarVerdeling();
+    PersoonsItem(0, 6342) = 4000;  // typed after the copy was kept
+    PersoonsItem(0, 6335) = 400;
+    PersoonsItem(1, 6335) = 250;
+    PersoonsItem(0, 6334) = 300;  // of the care costs, of which the pair has none
+
+    WisselAangeverPartner(false);
+    EXPECT_EQ(PersoonsItem(0, 6342), 6000);
+    EXPECT_EQ(PersoonsItem(0, 6335), 600);
+    EXPECT_EQ(PersoonsItem(1, 6335), 750);
+    EXPECT_EQ(PersoonsItem(0, 6334), 300);
+    EXPECT_EQ(PersoonsItem(1, 6334), 0);
+    HerstelVerdeling();
+    EXPECT_EQ(PersoonsItem(0, 6342), 7000);
+    EXPECT_EQ(PersoonsItem(0, 6348), -300);
+
+    WisselAangeverPartner(false);
+    EXPECT_EQ(PersoonsItem(0, 6342), 3000);
+    EXPECT_EQ(PersoonsItem(0, 6335), 400);
+    EXPECT_EQ(PersoonsItem(1, 6335), 250);
+    PersoonsItem(0, 6342) = 1;
+    HerstelVerdeling();
+    EXPECT_EQ(PersoonsItem(0, 6342), 3000);
+    EXPECT_EQ(PersoonsItem(0, 6348), 300);
+    WisBewaardeVerdeling();
 }
 
 // The filer's land parcel, loan from a private lender and holding of a substantial interest are his: after a

@@ -255,11 +255,19 @@ TEST_F(StatusvragenTest, AllowanceInputs) {
     PartnerAanwezig = 2;
     EXPECT_EQ(BepaalToeslagPersoon(0), 0);
     EXPECT_EQ(BepaalToeslagPersoon(1), 0);
+    // A person's assets are read in the variant the person is computed in, whoever files.
+    BerekeningsVariant[0] = BerekeningsVariant[1] = 1;
     T(1, 5, 273) = 100;
     T(1, 5, 242) = -300;
     EXPECT_EQ(BerekenToeslagVermogen(1, 4), 0);
     T(1, 5, 242) = 50;
     EXPECT_EQ(BerekenToeslagVermogen(1, 4), 150);
+    T(0, 5, 273) = 900;
+    EXPECT_EQ(BerekenToeslagVermogen(1, 4), 150);
+    T(1, 4, 273) = 700;
+    EXPECT_EQ(BerekenToeslagVermogen(0, 4), 700);
+    BerekeningsVariant[1] = 0;
+    EXPECT_EQ(BerekenToeslagVermogen(1, 4), 900);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace wisselcijfers {
 
 using TCijfers = std::map<std::string, long double>;
 
-// The person items that are not the person's own figures: the split page's parts (the pair's, kept in the
-// filer's record); what the couple has once in one person's record (the capital comparison's joint lines, the
+// The person items that are not the person's own figures: the split page's parts and shares (the pair's, kept
+// in the filer's record, and the best shares found in the partner's); what the couple has once in one person's record (the capital comparison's joint lines, the
 // allowances' household figures, the co-residents, the child budget received, the weeks of possible tax
 // interest, the time spent); and what the rules give the filer's place whoever files: the youngest child's age
 // (the child is the household's and stays at the filer's place), the enterprises' totals (the filer's line holds
@@ -23,6 +23,7 @@ using TCijfers = std::map<std::string, long double>;
 inline bool IsGeenPersoonsitem(int i) {
     static const std::set<int> Items = {
         6327, 6328, 6342, 6343, 6344, 6345, 6346, 6347, 6348, 6349, 6451,             // the split page
+        6334, 6335, 6336, 6337, 6338, 6339,                                            // and its shares
         6124, 6163, 6179, 6180, 6364, 6473, 6613, 6614, 6617, 6622, 6624, 6628, 6629,  // the couple's
         6630, 6631, 6632, 6633, 6656, 6657, 6699,                                      //
         6020, 6091,                                                                    // the youngest child

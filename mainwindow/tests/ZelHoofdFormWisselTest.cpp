@@ -9,6 +9,7 @@
 #include <QTest>
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -523,6 +524,57 @@ TEST_F(WisselTest, ACoupleOverOneDutchPeriodWithATypedDivisionAndACoupleOfTwoDat
         ASSERT_TRUE(H.OpenBestand(pad(Bestand)));
         vq::processMessages();
         Vergelijk(Begin, Beeld(), "swapped twice, reopened");
+        ASSERT_TRUE(H.SluitBestand());
+    }
+}
+
+// The child-care and child-budget pages, looked at while swapped, give each person the figures he had before: the
+// partner of a couple whose figures do not count for the household (one of them emigrated) keeps her own income,
+// and partners of the whole year count each one's assets in the variant both are computed in, so that the two
+// make the pair's. Swapped back, the return saved without another look is the one saved after the first look.
+TEST_F(WisselTest, TheAllowancePagesLookedAtWhileSwappedGiveEachPersonHisOwnFiguresAndTheSwapBackTheFileSaved) {
+    ASSERT_EQ(Proefbestanden().Fout(), "");
+    ZetDitJaar("IB2020");
+    TZelHoofdForm& H = StartZelActief();
+    for (const char* Bouwer : {"BouwEchtpaarEenGeemigreerd", "NieuweWAangifteMetOndernemingen"}) {
+        SCOPED_TRACE(Bouwer);
+        const fs::path Bestand = root / "IB2020" / (std::string(Bouwer) + ".A21a");
+        fs::copy_file(std::string(Proefbestanden().Bestand(Bouwer)), Bestand, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(H.OpenBestand(pad(Bestand)));
+        vq::processMessages();
+        const auto Kijk = [this] {
+            Aanslagen(12);
+            Aanslagen(13);
+        };
+        Kijk();
+        const auto Cijfers = [](int P) {
+            std::map<int, Int32> C;
+            for (int I : {6625, 6626, 6627, 6634}) C[I] = PersoonsItem(P, I);
+            return C;
+        };
+        const std::array<std::map<int, Int32>, 2> Voor{Cijfers(0), Cijfers(1)};
+        const std::array<AnsiString, 2> Werkte{PersoonsCode(0, 12005), PersoonsCode(1, 12005)};
+        if (AlgemeneCode(11024) == "j") {
+            EXPECT_EQ(PersoonsItem(0, 6627) + PersoonsItem(1, 6627), T(1, 2, 273) + T(1, 2, 242));
+        } else {
+            EXPECT_NE(PersoonsItem(1, 6634), 0);
+            EXPECT_EQ(PersoonsItem(1, 6634), PersoonsItem(1, 6625));
+        }
+        Gewijzigd = true;
+        ASSERT_TRUE(H.Opslaan());
+        const auto Inhoud = rt::files::readFile(Bestand.string());
+        ASSERT_TRUE(Inhoud.has_value());
+
+        Wissel(H);
+        Kijk();
+        for (int P = 0; P <= 1; ++P) {
+            EXPECT_EQ(Cijfers(1 - P), Voor[static_cast<std::size_t>(P)]) << "person " << P;
+            EXPECT_EQ(PersoonsCode(1 - P, 12005), Werkte[static_cast<std::size_t>(P)]) << "person " << P;
+        }
+        Wissel(H);
+        Gewijzigd = true;
+        ASSERT_TRUE(H.Opslaan());
+        EXPECT_TRUE(rt::files::readFile(Bestand.string()) == Inhoud) << "swapped, looked at and swapped back";
         ASSERT_TRUE(H.SluitBestand());
     }
 }

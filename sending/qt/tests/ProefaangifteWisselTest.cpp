@@ -107,6 +107,14 @@ std::string Bestand() {
     return std::string(reinterpret_cast<const char*>(z.data()), static_cast<std::size_t>(z.size()));
 }
 
+// A person's figures for the allowances, which the assessment screen works out: the income and the months of
+// the healthcare allowance, the assets, the income of the child budget and of the child-care allowance.
+std::map<int, Int32> ToeslagCijfers(int p) {
+    std::map<int, Int32> c;
+    for (int i : {6615, 6619, 6625, 6626, 6627, 6634}) c[i] = PersoonsItem(p, i);
+    return c;
+}
+
 // One swap through the calculation, as the menu's, and a swap back: the figures and messages, then the file.
 void ControleerWissel(const std::string& Naam) {
     SCOPED_TRACE(Naam);
@@ -132,6 +140,24 @@ void ControleerWissel(const std::string& Naam) {
     for (const std::string& v : Verschillen(paar, Paarcijfers())) ADD_FAILURE() << Naam << ": the couple: " << v;
     WisselAangeverPartner(true);
     EXPECT_TRUE(Bestand() == bestand) << Naam << ": swapped twice, the file is not the one started from";
+
+    // A look at the assessment screen works out each person's allowance figures. Looked at while swapped, each
+    // person's are the ones the person had before, and the swap back gives the file the look gives unswapped.
+    HerberekenAanslagscherm();
+    RekenAllesDoor();
+    const std::string gezien = Bestand();
+    const std::array<std::map<int, Int32>, 2> toeslag{ToeslagCijfers(0), ToeslagCijfers(1)};
+    const std::array<AnsiString, 2> gewerkt{PersoonsCode(0, 12005), PersoonsCode(1, 12005)};
+    WisselAangeverPartner(true);
+    HerberekenAanslagscherm();
+    for (int p = 0; p <= 1; ++p) {
+        EXPECT_EQ(toeslag[static_cast<std::size_t>(p)], ToeslagCijfers(1 - p))
+            << Naam << ": the allowance figures of person " << p << " before, " << 1 - p << " after the swap";
+        EXPECT_EQ(gewerkt[static_cast<std::size_t>(p)], PersoonsCode(1 - p, 12005))
+            << Naam << ": \"Werkte u?\" of person " << p << " before, " << 1 - p << " after the swap";
+    }
+    WisselAangeverPartner(true);
+    EXPECT_TRUE(Bestand() == gezien) << Naam << ": a look at the assessment screen between two swaps changed the file";
 }
 
 // A couple the menu swaps: a fiscal partner and the person data complete.

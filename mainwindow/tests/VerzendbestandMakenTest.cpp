@@ -43,6 +43,7 @@
 #include "calculation/RekenAllesDoor.h"
 #include "xbrl/tests/XbrlAangifteBouw.h"
 #include "xbrl/tests/XbrlInstantieControle.h"
+#include "xbrl/Xbrl_Zel.h"
 #include "platform/rt/Files.h"
 #include "print/AfdrukEngine.h"
 #include "print/AfdrukOnderdelen.h"
@@ -656,6 +657,56 @@ TEST_F(VerzendTest, ACoupleIsPlacedWithTheSendingProgramAtOnce) {
     EXPECT_EQ(AlgemeneCode(11033), "");
     EXPECT_EQ(AlgemeneCode(11050), "");
     // One pass of the sending program processes both.
+    const std::string Ronde = "\"" + (root / "qtr" / "prog" / "QtrClassic.exe").string() + "\" --once > /dev/null";
+    ASSERT_EQ(std::system(Ronde.c_str()), 0);
+    const std::string Verwerkt = VerzendLees(Data() / "Status" / "Processing.bpi");
+    ASSERT_EQ(Verwerkt.size(), 2u * StatusRecGrootte);
+    EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[TStatusIndeling::Status.Plaats])), 8);
+    EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[StatusRecGrootte + TStatusIndeling::Status.Plaats])), 8);
+}
+
+// A couple swapped once through the menu and then sent: each person's send file is the message that person had
+// before the swap (her wages of 20.000 and the 600 of the pair's deductible gifts the split page gives her stay
+// hers), and
+// one pass of the sending program processes both.
+TEST_F(VerzendTest, ACoupleSwappedOnceIsSentWithEachPersonsOwnMessage) {
+    InstalleerQtr();
+    TZelHoofdForm& H = Aangifte();
+    PersoonsTekst(0, 10114) = "J.";
+    PersoonsTekst(1, 10114) = "A.";
+    xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 30000}}, "Gemeente Utrecht");
+    xbrlfixtures::XbrlKaart("0110.00", "E", {{3, 20000}}, "Ziekenhuis");
+    xbrlfixtures::XbrlKaart("1471.00", "A", {{2, 1500}}, "Goede doelen");
+    RekenAllesDoor();
+    PersoonsItem(0, 6347) = 600;
+    RekenAllesDoor();
+    std::map<std::string, std::string> Voor;  // by the person's BSN
+    for (int P = 0; P < 2; ++P) {
+        TXbrl_Zel Bericht;
+        ASSERT_TRUE(MaakXbrlAangifte(Bericht, static_cast<std::uint8_t>(P), nullptr));
+        Voor[PersoonsTekst(P, 10028)] = std::string(Bericht.Tekst);
+    }
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    Antwoorden.push_back(mrYes);
+    H.Actie("axWisselAangeverPartner")->trigger();
+    vq::processMessages();
+    ASSERT_EQ(PersoonsTekst(0, 10028), VerzendPartnerBsn);
+    // The pair's gifts above their threshold, 1.500 less 1 % of 50.000, are 1.000: the new filer gives 400 of them
+    // to the new partner and keeps her 600.
+    ASSERT_EQ(PersoonsItem(0, 6347), 400);
+    Meldingen.clear();
+    Maak(H);
+    ASSERT_EQ(Gestart("TdlgMaakVerzending"), 1);
+    EXPECT_EQ(Index("Fout"), -1);
+    for (int P = 0; P < 2; ++P) {
+        const AnsiString Bsn = PersoonsTekst(P, 10028);
+        const fs::path Bestand = Verzendmap() / (std::string(PersoonsTekst(P, 10031)) + ".xbrl");
+        ASSERT_TRUE(fs::exists(Bestand)) << Bestand;
+        std::string Geplaatst = VerzendLees(Bestand);
+        if (Geplaatst.ends_with("\r\n")) Geplaatst.resize(Geplaatst.size() - 2);  // the file's last line end
+        EXPECT_EQ(Geplaatst, Voor[Bsn]) << "the message of " << Bsn;
+    }
     const std::string Ronde = "\"" + (root / "qtr" / "prog" / "QtrClassic.exe").string() + "\" --once > /dev/null";
     ASSERT_EQ(std::system(Ronde.c_str()), 0);
     const std::string Verwerkt = VerzendLees(Data() / "Status" / "Processing.bpi");

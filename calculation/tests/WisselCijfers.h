@@ -15,11 +15,12 @@ namespace wisselcijfers {
 using TCijfers = std::map<std::string, long double>;
 
 // The person items that are not the person's own figures: the split page's parts and shares (the pair's, kept
-// in the filer's record, and the best shares found in the partner's); what the couple has once in one person's record (the capital comparison's joint lines, the
-// allowances' household figures, the co-residents, the child budget received, the weeks of possible tax
-// interest, the time spent); and what the rules give the filer's place whoever files: the youngest child's age
-// (the child is the household's and stays at the filer's place), the enterprises' totals (the filer's line holds
-// the couple's) and the allowances' applicant's income and assets (the filer applies for the household).
+// in the filer's record, and the best shares found in the partner's); what the couple has once in one person's
+// record (the capital comparison's joint lines, the allowances' household figures, the co-residents, the child
+// budget received, the weeks of possible tax interest, the time spent); and what the rules give the filer's
+// place whoever files: the youngest child's age (the child is the household's and stays at the filer's place),
+// the enterprises' totals (the filer's line holds the couple's) and the rent allowance's income and box-3
+// income (the filer applies for the household).
 inline bool IsGeenPersoonsitem(int i) {
     static const std::set<int> Items = {
         6327, 6328, 6342, 6343, 6344, 6345, 6346, 6347, 6348, 6349, 6451,             // the split page
@@ -28,7 +29,7 @@ inline bool IsGeenPersoonsitem(int i) {
         6630, 6631, 6632, 6633, 6656, 6657, 6699,                                      //
         6020, 6091,                                                                    // the youngest child
         6161, 6162, 6164, 6174, 6178,                                                  // the enterprises
-        6618, 6132, 6626};                                                             // the allowances
+        6618, 6132};                                                                   // the rent allowance
     return Items.count(i) != 0;
 }
 

@@ -212,6 +212,17 @@ struct VerzendTest : HoofdActiesTest {
         vq::processMessages();
         vq::processMessages();
     }
+    // One pass of the sending program processes the couple's two placed messages: both good (status 8).
+    void VerwerktBeide() {
+        const std::string Ronde =
+            "\"" + (root / "qtr" / "prog" / "QtrClassic.exe").string() + "\" --once > /dev/null";
+        ASSERT_EQ(std::system(Ronde.c_str()), 0);
+        const std::string Verwerkt = VerzendLees(Data() / "Status" / "Processing.bpi");
+        ASSERT_EQ(Verwerkt.size(), 2u * StatusRecGrootte);
+        EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[TStatusIndeling::Status.Plaats])), 8);
+        EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[StatusRecGrootte + TStatusIndeling::Status.Plaats])),
+                  8);
+    }
 
     // A couple's return whose send files were made to wait for the client's approval and which was locked after
     // making them (the sending program's areas installed).
@@ -657,18 +668,12 @@ TEST_F(VerzendTest, ACoupleIsPlacedWithTheSendingProgramAtOnce) {
     EXPECT_EQ(AlgemeneCode(11033), "");
     EXPECT_EQ(AlgemeneCode(11050), "");
     // One pass of the sending program processes both.
-    const std::string Ronde = "\"" + (root / "qtr" / "prog" / "QtrClassic.exe").string() + "\" --once > /dev/null";
-    ASSERT_EQ(std::system(Ronde.c_str()), 0);
-    const std::string Verwerkt = VerzendLees(Data() / "Status" / "Processing.bpi");
-    ASSERT_EQ(Verwerkt.size(), 2u * StatusRecGrootte);
-    EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[TStatusIndeling::Status.Plaats])), 8);
-    EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[StatusRecGrootte + TStatusIndeling::Status.Plaats])), 8);
+    VerwerktBeide();
 }
 
 // A couple swapped once through the menu and then sent: each person's send file is the message that person had
 // before the swap (her wages of 20.000 and the 600 of the pair's deductible gifts the split page gives her stay
-// hers), and
-// one pass of the sending program processes both.
+// hers), and one pass of the sending program processes both.
 TEST_F(VerzendTest, ACoupleSwappedOnceIsSentWithEachPersonsOwnMessage) {
     InstalleerQtr();
     TZelHoofdForm& H = Aangifte();
@@ -707,12 +712,7 @@ TEST_F(VerzendTest, ACoupleSwappedOnceIsSentWithEachPersonsOwnMessage) {
         if (Geplaatst.ends_with("\r\n")) Geplaatst.resize(Geplaatst.size() - 2);  // the file's last line end
         EXPECT_EQ(Geplaatst, Voor[Bsn]) << "the message of " << Bsn;
     }
-    const std::string Ronde = "\"" + (root / "qtr" / "prog" / "QtrClassic.exe").string() + "\" --once > /dev/null";
-    ASSERT_EQ(std::system(Ronde.c_str()), 0);
-    const std::string Verwerkt = VerzendLees(Data() / "Status" / "Processing.bpi");
-    ASSERT_EQ(Verwerkt.size(), 2u * StatusRecGrootte);
-    EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[TStatusIndeling::Status.Plaats])), 8);
-    EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(Verwerkt[StatusRecGrootte + TStatusIndeling::Status.Plaats])), 8);
+    VerwerktBeide();
 }
 
 // Waiting for the client: the files are kept, code 50 "j", the made-files message; the client's approval

@@ -1,7 +1,6 @@
 #include "calculation/Diensten.h"
 
 #include <array>
-#include <cctype>
 #include <iterator>
 
 #include "calculation/Aanslag.h"
@@ -19,6 +18,7 @@
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Verdeling.h"
 #include "foundation/Datums.h"
+#include "platform/rt/Cp1252.h"
 #include "returndata/Persoonsgegevens.h"
 
 bool GezamenlijkeKeuzeVlag = false;
@@ -113,7 +113,7 @@ void ZetBox3Posten() {
         TotaalItem(p, 1159) = plus(P(p, 6045), P(p, 6046));
         for (int i : {10165, 10166}) {
             AnsiString& t = PersoonsTekst(p, i);
-            for (char& ch : t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            t = rt::upperCase(t);
         }
     }
     for (int v = 0; v <= 2; ++v)

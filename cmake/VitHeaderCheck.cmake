@@ -61,7 +61,7 @@ function(vit_header_check)
   set(all_libraries vitrt vitqt vitrtf pdfview foundation foundation_ui returndata calculation jaarstukken
       print_state print print_capture print_qt documents xbrl sending sending_qt sendprogram returns returns_qt
       tools tools_qt framework mainwindow_dialogen mainwindow xbrl_testsupport framework_testhulp
-      vitqt_testmain vit_testpaths)
+      vitqt_testmain vitrt_testmain vit_testpaths)
   foreach(kind ${kinds})
     if(NOT units_${kind})
       continue()

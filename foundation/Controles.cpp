@@ -4,10 +4,10 @@
 
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
+#include "platform/rt/Cp1252.h"
 
 namespace {
 
-bool isCijfer(char c) { return c >= '0' && c <= '9'; }
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 const TTekenSet cijfersEnHoofdletters = TTekenSet::Bereik('0', '9') + TTekenSet::Bereik('A', 'Z');
@@ -22,7 +22,7 @@ const char* const meldHuisnummerCijfers = "In het veld huisnummer mogen alleen c
 
 bool IsGeldigePostcode(const rt::AnsiString& Postcode) {
     const rt::AnsiString p = AlleenTekens(Postcode, cijfersEnHoofdletters);
-    return p.size() == 6 && p[0] >= '1' && p[0] <= '9' && isCijfer(p[1]) && isCijfer(p[2]) && isCijfer(p[3]) &&
+    return p.size() == 6 && p[0] >= '1' && p[0] <= '9' && rt::isDigit(p[1]) && rt::isDigit(p[2]) && rt::isDigit(p[3]) &&
            isUpper(p[4]) && isUpper(p[5]);
 }
 
@@ -65,7 +65,7 @@ bool BankElfProef(const rt::AnsiString& Nummer) {
     int som = 0;
     for (int k = 1; k <= 9; ++k) {
         const char c = Nummer[static_cast<size_t>(k - 1)];
-        if (!isCijfer(c)) return false;
+        if (!rt::isDigit(c)) return false;
         som += (c - '0') * (10 - k);
     }
     return som % 11 == 0;
@@ -111,7 +111,7 @@ void KentekenOpmaak(rt::AnsiString& Kenteken) {
     bool drietal = false;
     for (size_t b = 0; b < 6;) {
         size_t e = b;
-        while (e < 6 && isCijfer(t[e]) == isCijfer(t[b])) ++e;
+        while (e < 6 && rt::isDigit(t[e]) == rt::isDigit(t[b])) ++e;
         if (e - b == 3) drietal = true;
         b = e;
     }
@@ -122,7 +122,7 @@ void KentekenOpmaak(rt::AnsiString& Kenteken) {
     size_t grens[2] = {0, 0};
     int n = 0;
     for (size_t i = 0; i < 5 && n < 2; ++i)
-        if (isCijfer(t[i]) != isCijfer(t[i + 1])) grens[n++] = i + 1;
+        if (rt::isDigit(t[i]) != rt::isDigit(t[i + 1])) grens[n++] = i + 1;
     Kenteken = n == 1 ? t.substr(0, grens[0]) + "-" + t.substr(grens[0])
                       : t.substr(0, grens[0]) + "-" + t.substr(grens[0], grens[1] - grens[0]) + "-" +
                             t.substr(grens[1]);

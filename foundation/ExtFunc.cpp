@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/Meldingen.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/Exceptions.h"
 
 const std::array<const char*, 71> Tussenvoegseltabel = {
@@ -16,15 +17,11 @@ const std::array<const char*, 71> Tussenvoegseltabel = {
 
 namespace {
 
-bool isLetterOrDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 AnsiString normaalVorm(std::string_view s) {
     const AnsiString folded = Kleineletters(VerwijderAccenten(s));
     AnsiString r;
     for (char c : folded)
-        if (isLetterOrDigit(c)) r += c;
+        if (rt::isLetterOrDigit(c)) r += c;
     return r;
 }
 
@@ -222,7 +219,7 @@ AnsiString UrlCodeer(std::string_view S) {
     for (char c : S) {
         const unsigned char u = static_cast<unsigned char>(c);
         if (!(c == '\r' || c == '\n' || (u >= 0x20 && u <= 0x7E))) continue;
-        if (isLetterOrDigit(c)) {
+        if (rt::isLetterOrDigit(c)) {
             r += c;
         } else {
             r += '%';

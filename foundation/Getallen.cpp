@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/NumFormat.h"
 
@@ -9,12 +10,10 @@ namespace {
 
 constexpr long double kMaxInt32 = 2147483647.0L;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::string keepOnly(std::string_view s, bool withMinus) {
     std::string r;
     for (char c : s)
-        if (isDigit(c) || (withMinus && c == '-')) r += c;
+        if (rt::isDigit(c) || (withMinus && c == '-')) r += c;
     return r;
 }
 
@@ -178,8 +177,8 @@ AnsiString PuntenInGetalTekst(std::string_view Tekst) {
     }
     while (!g.empty()) {
         const bool fourDigits =
-            g.size() >= 4 && isDigit(g[g.size() - 1]) && isDigit(g[g.size() - 2]) && isDigit(g[g.size() - 3]) &&
-            isDigit(g[g.size() - 4]);
+            g.size() >= 4 && rt::isDigit(g[g.size() - 1]) && rt::isDigit(g[g.size() - 2]) && rt::isDigit(g[g.size() - 3]) &&
+            rt::isDigit(g[g.size() - 4]);
         if (fourDigits) {
             r = AfdrukDuizendtal + g.substr(g.size() - 3) + r;
             g.resize(g.size() - 3);
@@ -237,7 +236,7 @@ AnsiString NLGetalNaarPunt(std::string_view Tekst) {
     for (size_t i = 0; i < Tekst.size(); ++i) {
         const char c = Tekst[i];
         if (i == mark) r += '.';
-        else if (isDigit(c) || c == '-' || c == ',') r += c;
+        else if (rt::isDigit(c) || c == '-' || c == ',') r += c;
     }
     return r;
 }

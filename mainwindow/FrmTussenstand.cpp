@@ -1,7 +1,5 @@
 #include "mainwindow/FrmTussenstand.h"
 
-#include <cctype>
-
 #include "calculation/Namenkaart.h"
 #include "calculation/Persoonsaftrek.h"
 #include "foundation/Meldingen.h"
@@ -14,6 +12,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Cp1252.h"
 #include "returndata/AangifteTabellen.h"
 
 namespace {
@@ -200,7 +199,7 @@ void TFrmTussenstand::clinkaarangClick(QObject* Sender) { Spring(0, Sender); }
 void TFrmTussenstand::clinkaarbeidEchtClick(QObject* Sender) { Spring(1, Sender); }
 
 void TFrmTussenstand::keyPress(char& Key) {
-    const char Teken = static_cast<char>(std::tolower(static_cast<unsigned char>(Key)));
+    const char Teken = rt::lowerChar(Key);
     for (const TRij& R : Rijen) {
         if (!R.Knop || R.Knop->text() != QString(QChar(Teken))) continue;
         Key = 0;

@@ -1,7 +1,6 @@
 #include "mainwindow/InvestDlg.h"
 
 #include <QPushButton>
-#include <cctype>
 
 #include "calculation/Namenkaart.h"
 #include "foundation/Meldingen.h"
@@ -15,6 +14,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Messages.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Cp1252.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Investeringen.h"
@@ -393,7 +393,7 @@ void TinvestDlg::RegistreerControls() {
 
 void TinvestDlg::Bereken() {
     // The notification number is kept in capitals.
-    for (char& C : Invoer.Meldingsnummer) C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+    Invoer.Meldingsnummer = rt::upperCase(Invoer.Meldingsnummer);
     SchrijfInvestKaart(Kaart, Persoon, Invoer);
     const int P = Bereik().DialoogPagina;
     if (P == 1) {

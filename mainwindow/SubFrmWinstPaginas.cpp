@@ -3,7 +3,6 @@
 // and the filled-indicators. The screen builds them once and binds the current page's on every page change.
 #include <QWidget>
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,6 +22,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Bytes.h"
+#include "platform/rt/Cp1252.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
 
@@ -153,7 +153,6 @@ TKolomGrid* MaakGrid(TSubFrmWinst& F, QWidget* Blad, const char* Naam, int X, in
     schermbouw::RijKoppen(&F, *G, X, Bijschriften);
     return G;
 }
-
 
 // The table entries of a line grid's rows: the card rubrics from the first code to the last.
 std::vector<Int32> RegelNummers(const TWinstRegelGrid& D) {
@@ -307,7 +306,7 @@ std::vector<AnsiString> BtwMaandNamen(int Eerste, int Laatste) {
     std::vector<AnsiString> Namen;
     for (int M = Eerste + 1; M <= Laatste; ++M) {
         AnsiString Naam = Maandnamentabel[static_cast<std::size_t>(M)];
-        Naam[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Naam[0])));
+        Naam[0] = rt::upperChar(Naam[0]);
         Namen.push_back(Naam);
     }
     return Namen;

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
-#include <cctype>
 
 #include "calculation/Aanslag.h"
 #include "calculation/Herberekening.h"
@@ -29,6 +28,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Cp1252.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDat.h"
 
@@ -1110,10 +1110,10 @@ void TsubfrmAanslagen::KoppelToeslagen() {
 void TsubfrmAanslagen::Bereken() {
     // The allowance formulas read the care kind in lower case, whatever case was typed.
     for (TKinderopvangRecord& R : KinderopvangTabel)
-        for (char& C : R.TypeOpvang) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+        R.TypeOpvang = rt::lowerCase(R.TypeOpvang);
     // The same for the co-residents' young-child marker.
     for (int k = 0; k < 5; ++k)
-        for (char& C : PersoonsTekst(1, 10032 + k)) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+        PersoonsTekst(1, 10032 + k) = rt::lowerCase(PersoonsTekst(1, 10032 + k));
     if (HuidigePagina == 10) ToeslagPartner = ToeslagPartnerKeuze != 0;
     if (HuidigePagina == 0) NeemOverdrachtenOver();
     HerberekenAanslagscherm();

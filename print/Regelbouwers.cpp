@@ -1,7 +1,6 @@
 #include "print/Regelbouwers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -9,6 +8,7 @@
 
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/NumFormat.h"
 #include "print/AfdrukEngine.h"
 #include "print/Afdrukhulp.h"
@@ -109,7 +109,7 @@ AnsiString LabelVoorWaarde(std::string_view Label, int Kolom, std::string_view W
     if (inspringen == AnsiString::npos || static_cast<int>(inspringen) >= ruimte) return AnsiString(Label);
     const AnsiString vervolg = letterkolom ? AnsiString(" _") : Spaties(static_cast<int>(inspringen));
     const auto losTeken = [&](size_t Blank) {
-        return Blank >= 2 && rest[Blank - 2] == ' ' && !std::isalnum(static_cast<unsigned char>(rest[Blank - 1]));
+        return Blank >= 2 && rest[Blank - 2] == ' ' && !rt::isLetterOrDigit(rest[Blank - 1]);
     };
     while (static_cast<int>(rest.size()) > ruimte) {
         size_t blank = rest.rfind(' ', static_cast<size_t>(ruimte));

@@ -5,7 +5,6 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <memory>
 #include <regex>
@@ -304,11 +303,7 @@ std::string leesCodering(std::string_view b) {
     // any case, blanks around "=", either quote. Every "encoding" it holds counts.
     if (b.starts_with("\xEF\xBB\xBF")) b.remove_prefix(3);
     const auto isWit = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; };
-    const auto gelijk = [](std::string_view x, std::string_view y) {
-        return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) {
-                   return std::tolower(static_cast<unsigned char>(p)) == std::tolower(static_cast<unsigned char>(q));
-               });
-    };
+    const auto gelijk = [](std::string_view x, std::string_view y) { return rt::sameText(x, y); };
     if (b.size() < 6 || !gelijk(b.substr(0, 5), "<?xml") || !isWit(b[5])) return {};
     b = b.substr(5, b.find("?>") - 5);
     for (size_t i = 0; i < b.size();) {
@@ -536,11 +531,11 @@ const std::map<std::pair<std::string, int>, int>& recordIndex() {
     return index;
 }
 
-// The sort key of the fact tree: the local name padded on the left, two blanks at a time, to eight.
+// The sort key of the fact tree: the local name padded on the left, two blanks at a time, to eight. Keys are
+// ordered as the builder orders them (rt::compareText).
 std::string sorteerSleutel(const std::string& lokaal) {
     std::string k = lokaal;
     while (k.size() < 8) k = "  " + k;
-    for (char& ch : k) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return k;
 }
 
@@ -811,7 +806,7 @@ void controleerFeiten(Controle& c, const xmlNode* ouder, int ouderRecord, FeitCo
             c.meld(InstantieRegel::Feiten, naam + " meer dan " + std::to_string(rec.MaxOccurs) + " keer onder zijn ouder");
         if (ouderRecord != 0) {
             const std::string sleutel = sorteerSleutel(tekstVan(n->name));
-            if (sleutel < vorigeSleutel) c.meld(InstantieRegel::Feiten, naam + " niet op volgorde in zijn tuple");
+            if (rt::compareText(sleutel, vorigeSleutel) < 0) c.meld(InstantieRegel::Feiten, naam + " niet op volgorde in zijn tuple");
             vorigeSleutel = sleutel;
         }
         if (heeftAttr(n, "precision")) c.meld(InstantieRegel::Feiten, naam + " heeft precision");
@@ -1038,7 +1033,7 @@ AnsiString afkeuringTekst(const InstantieUitslag& u) {
         const AnsiString Reden = rt::cp1252::fromUtf8(u.bevindingen.front().tekst);
         // "de validatie ... is geannuleerd" as a sentence of its own.
         if (u.schemaStapEinde == SchemaStapEinde::Geannuleerd)
-            return static_cast<char>(std::toupper(static_cast<unsigned char>(Reden.front()))) + Reden.substr(1) + ".";
+            return rt::upperChar(Reden.front()) + Reden.substr(1) + ".";
         const AnsiString Kop = "Het XBRL-bericht kon niet tegen de taxonomie worden gecontroleerd; dat ligt niet aan het bericht";
         if (u.schemaStapEinde == SchemaStapEinde::Grens || u.schemaStapEinde == SchemaStapEinde::Taxonomie)
             return Kop + ", maar aan de kopie van de taxonomie:\r\n" + Reden;

@@ -6,73 +6,23 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/rt/TestPaths.h"
+#include "app/tests/Bronnen.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string LeesBron(const fs::path& Pad) {
-    std::ifstream In(Pad, std::ios::binary);
-    std::ostringstream Uit;
-    Uit << In.rdbuf();
-    return Uit.str();
-}
-
-// The text with comments and the insides of string and character literals blanked, line breaks kept.
-std::string ZonderCommentaar(const std::string& S) {
-    std::string U = S;
-    const std::size_t N = S.size();
-    auto Wis = [&U](std::size_t Van, std::size_t Tot) {
-        for (std::size_t K = Van; K < Tot && K < U.size(); ++K)
-            if (U[K] != '\n') U[K] = ' ';
-    };
-    std::size_t I = 0;
-    while (I < N) {
-        if (S.compare(I, 2, "//") == 0) {
-            const std::size_t E = std::min(S.find('\n', I), N);
-            Wis(I, E);
-            I = E;
-        } else if (S.compare(I, 2, "/*") == 0) {
-            const std::size_t E = std::min(S.find("*/", I + 2), N - 2) + 2;
-            Wis(I, E);
-            I = E;
-        } else if (S.compare(I, 2, "R\"") == 0 && (I == 0 || !(std::isalnum(static_cast<unsigned char>(S[I - 1])) ||
-                                                              S[I - 1] == '_'))) {
-            const std::size_t Haak = S.find('(', I);
-            if (Haak == std::string::npos) break;
-            const std::string Einde = ")" + S.substr(I + 2, Haak - I - 2) + "\"";
-            const std::size_t E = std::min(S.find(Einde, Haak), N);
-            Wis(I + 2, E);
-            I = E + Einde.size();
-        } else if (S[I] == '"' || (S[I] == '\'' && !(I > 0 && std::isxdigit(static_cast<unsigned char>(S[I - 1]))))) {
-            // A quote after a digit separates digits (1'000), it opens no literal.
-            const char Q = S[I];
-            std::size_t E = I + 1;
-            while (E < N && S[E] != Q && S[E] != '\n') E += S[E] == '\\' ? 2 : 1;
-            Wis(I + 1, E);
-            I = E + 1;
-        } else {
-            ++I;
-        }
-    }
-    return U;
-}
 
 // One line per using-directive outside every function body: at file scope or in a namespace. A brace
 // opens a namespace's body when the declaration before it names a namespace or a linkage block.
 std::vector<std::string> LekkendeDirectieven(const std::string& Naam, const std::string& Tekst) {
     static const std::regex NamespaceKop(R"((^|[^\w])(namespace(\s+[\w:]+)?|extern\s+"\s*")\s*$)");
     static const std::regex Directief(R"(^using\s+namespace\b)");
-    const std::string S = ZonderCommentaar(Tekst);
+    const std::string S = bronnen::ZonderCommentaar(Tekst);
     std::vector<bool> Stapel;  // per open brace: a namespace's body
     std::vector<std::string> Uit;
     std::size_t Begin = 0;  // where the current declaration starts
@@ -92,7 +42,7 @@ std::vector<std::string> LekkendeDirectieven(const std::string& Naam, const std:
             Begin = I + 1;
         } else if (C == ';') {
             Begin = I + 1;
-        } else if (C == 'u' && OpNaamruimteNiveau() && (I == 0 || !(std::isalnum(static_cast<unsigned char>(S[I - 1])) ||
+        } else if (C == 'u' && OpNaamruimteNiveau() && (I == 0 || !(rt::isLetterOrDigit(S[I - 1]) ||
                                                                     S[I - 1] == '_'))) {
             if (std::regex_search(S.substr(I, 40), Directief)) {
                 const auto Regel = 1 + std::count(S.begin(), S.begin() + static_cast<std::ptrdiff_t>(I), '\n');
@@ -146,20 +96,14 @@ TEST(Batches, TheCheckFindsEveryUsingDirectiveOutsideAFunctionBody) {
 
 // The project's own sources (its tests aside): no using-directive reaches the next file of a batch.
 TEST(Batches, NoProductSourceLeavesAUsingDirectiveOpenForTheNextFile) {
-    const fs::path Wortel = rt::testpaths::SourceDir();
     std::vector<std::string> Fouten;
     std::size_t Gelezen = 0;
-    for (const auto& E : fs::directory_iterator(Wortel)) {
-        const std::string Map = E.path().filename().string();
-        if (!E.is_directory() || Map.starts_with(".") || Map.starts_with("build")) continue;
-        for (const auto& F : fs::recursive_directory_iterator(E.path())) {
-            const std::string Pad = fs::relative(F.path(), Wortel).generic_string();
-            if (!F.is_regular_file() || !Pad.ends_with(".cpp") || Pad.find("/tests/") != std::string::npos) continue;
-            ++Gelezen;
-            for (auto& R : LekkendeDirectieven(Pad, LeesBron(F.path()))) Fouten.push_back(std::move(R));
-        }
-    }
-    EXPECT_GT(Gelezen, 300u) << "the sources were not found below " << Wortel;
+    bronnen::ElkeBron([&](const std::string& Pad, const fs::path& Bestand) {
+        if (!Pad.ends_with(".cpp") || Pad.find("/tests/") != std::string::npos) return;
+        ++Gelezen;
+        for (auto& R : LekkendeDirectieven(Pad, bronnen::LeesBron(Bestand))) Fouten.push_back(std::move(R));
+    });
+    EXPECT_GT(Gelezen, 300u) << "the sources were not found below " << rt::testpaths::SourceDir();
     std::string Lijst;
     for (const auto& R : Fouten) Lijst += R + "\n";
     EXPECT_TRUE(Fouten.empty()) << "a using-directive outside a function body:\n" << Lijst;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/Bronnen.h"
 #include "platform/rt/TestPaths.h"
 
 namespace fs = std::filesystem;
@@ -21,13 +22,6 @@ namespace {
 
 // Room name (without a trailing slash) to its row, 0 at the bottom.
 using Lagen = std::map<std::string, int>;
-
-std::string Lees(const fs::path& Pad) {
-    std::ifstream In(Pad, std::ios::binary);
-    std::ostringstream Uit;
-    Uit << In.rdbuf();
-    return Uit.str();
-}
 
 // The first column of the table under "## Layout": the folders of a row in backticks.
 Lagen LeesLagen(const std::string& Readme) {
@@ -89,7 +83,7 @@ std::vector<std::string> Overtredingen(const fs::path& Wortel, const Lagen& L) {
     std::vector<std::string> Uit;
     for (const std::string& Bron : Bronnen(Wortel, L)) {
         const std::string Van = KamerVan(L, Bron);
-        std::istringstream In(Lees(Wortel / Bron));
+        std::istringstream In(bronnen::LeesBron(Wortel / Bron));
         std::string Regel;
         for (int Nr = 1; std::getline(In, Regel); ++Nr) {
             std::smatch M;
@@ -137,7 +131,7 @@ TEST(Lagen, TheCheckFindsEveryIncludeThatDoesNotPointDown) {
     B.Schrijf("naast/N.h", "#include \"geen/X.h\"\n");
     B.Schrijf("midden/Notes.txt", "#include \"laag/qt/Q.h\"\n");           // not a source
 
-    const Lagen L = LeesLagen(Lees(B.Wortel / "README.md"));
+    const Lagen L = LeesLagen(bronnen::LeesBron(B.Wortel / "README.md"));
     EXPECT_EQ(L, (Lagen{{"laag", 0}, {"midden", 1}, {"naast", 1}, {"laag/qt", 2}}));
     EXPECT_EQ(Overtredingen(B.Wortel, L),
               (std::vector<std::string>{"laag/B.cpp:1 (laag, row 0) includes midden/M.h (midden, row 1)",
@@ -149,7 +143,7 @@ TEST(Lagen, TheCheckFindsEveryIncludeThatDoesNotPointDown) {
 // table (a new folder cannot escape the check by being left out of it).
 TEST(Lagen, NoIncludeOfTheProjectPointsUpward) {
     const fs::path Wortel = rt::testpaths::SourceDir();
-    const Lagen L = LeesLagen(Lees(Wortel / "README.md"));
+    const Lagen L = LeesLagen(bronnen::LeesBron(Wortel / "README.md"));
     ASSERT_GE(L.size(), 20u) << "the layout table of README.md was not found";
     EXPECT_EQ(L.at("platform/rt"), 0);
     EXPECT_LT(L.at("framework"), L.at("print"));

@@ -2,7 +2,6 @@
 #include "calculation/Verdeling.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "calculation/Toeslagen.h"
 #include "calculation/tests/RekenTestHulp.h"
 #include "foundation/VitUtils.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/TestPaths.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Investeringen.h"
@@ -38,7 +38,7 @@ std::vector<std::string> Globalen(const std::filesystem::path& Header) {
         int Diepte = 0;
         std::string Deel;
         const auto Neem = [&Namen](const std::string& D) {
-            const auto Woord = [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; };
+            const auto Woord = [](char C) { return rt::isLetterOrDigit(C) || C == '_'; };
             std::size_t Eind = D.size();
             while (Eind > 0 && !Woord(D[Eind - 1])) --Eind;
             std::size_t Begin = Eind;

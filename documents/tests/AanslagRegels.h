@@ -5,10 +5,10 @@
 // currency sign is left out. A label longer than its column pushes the amount out of it: such an amount
 // stays without a column mark.
 // Blank lines after the first printed line are kept as "" when asked, for the tests of blank lines.
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "platform/rt/Cp1252.h"
 #include "print/AfdrukEngine.h"
 #include "print/capture/AfdrukOpvang.h"
 #include "print/tests/AfdrukGolden.h"
@@ -35,7 +35,7 @@ inline std::string AanslagRegelKort(std::string t, const TAfdrukEngine& e) {
             // Words of a label that happens to end at a column are no field.
             bool woorden = false;
             for (size_t i = 0; i + 1 < veld.size(); ++i)
-                if (veld[i] == ' ' && std::isalpha(static_cast<unsigned char>(veld[i + 1]))) woorden = true;
+                if (veld[i] == ' ' && rt::isLetter(veld[i + 1])) woorden = true;
             if (woorden) continue;
             velden.insert(velden.begin(), veld + "@" + std::to_string(k));
             t.erase(begin);

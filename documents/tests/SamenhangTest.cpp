@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <ostream>
 #include <string>
@@ -22,6 +21,7 @@
 #include "documents/tests/AangifteFixtures.h"
 #include "documents/tests/DrempelBlokken.h"
 #include "jaarstukken/JaarstukBerekening.h"
+#include "platform/rt/Cp1252.h"
 #include "print/Investeringsafdruk.h"
 #include "print/tests/AfdrukGolden.h"
 #include "returndata/Jaarstukken.h"
@@ -126,7 +126,7 @@ bool LeesBedrag(std::string W, long long& Uit) {
     }
     std::string cijfers;
     for (size_t i = 0; i < W.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(W[i]))) cijfers += W[i];
+        if (rt::isDigit(W[i])) cijfers += W[i];
         else if (W[i] != '.' || i == 0 || i + 4 > W.size()) return false;
     }
     if (cijfers.empty() || cijfers.size() > 12) return false;

@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -24,6 +23,7 @@
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Cp1252.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
 
@@ -68,11 +68,11 @@ std::string Hoogte(const QRect& V) { return "y " + std::to_string(V.top()) + "-"
 bool IsAntwoord(const AnsiString& Keuze) {
     AnsiString T;
     for (char C : Keuze)
-        if (C != '&') T += static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+        if (C != '&') T += rt::lowerChar(C);
     T = rt::trim(T);
     static const std::set<AnsiString> Antwoorden{"ja", "nee", "j", "n", "x", "x (nee)"};
     return Antwoorden.count(T) > 0 || (!T.empty() && std::all_of(T.begin(), T.end(), [](char C) {
-                                           return std::isdigit(static_cast<unsigned char>(C)) != 0;
+                                           return rt::isDigit(C);
                                        }));
 }
 

@@ -6,7 +6,6 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <filesystem>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "mainwindow/SubFrmInvest.h"
 #include "mainwindow/dialogen/DlgWaarschuwingen.h"
 #include "mainwindow/tests/SubFrmWinstHulp.h"
+#include "platform/rt/Cp1252.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/capture/AfdrukOpvang.h"
 #include "platform/qt/Tekst.h"
@@ -474,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(Vennoten, VennootTest, ::testing::ValuesIn(VennootGeval
                          [](const ::testing::TestParamInfo<TVennootGeval>& I) {
                              std::string N;
                              for (char C : std::string(I.param.Naam))
-                                 if (std::isalnum(static_cast<unsigned char>(C))) N += C;
+                                 if (rt::isLetterOrDigit(C)) N += C;
                              return N;
                          });
 

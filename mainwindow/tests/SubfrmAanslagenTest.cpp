@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,6 +44,7 @@
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/tests/ModalDriver.h"
 #include "platform/rt/Bytes.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/tests/DutchNumbers.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/capture/AfdrukOpvang.h"
@@ -53,7 +53,6 @@
 #include "sending/Verzendcontrole.h"
 #include "sending/qt/MaakVerzending.h"
 #include "xbrl/tests/XbrlAangifteBouw.h"
-
 
 TEST_F(AanslagenTest, TheAssessmentStepsFollowTheReturnWhenTheAllowancesAreLinked) {
     Echtpaar();
@@ -431,7 +430,7 @@ TEST_F(AanslagenTest, TheAllowanceEntriesSurviveSavingAndReopeningAndGiveTheSame
         EXPECT_EQ(Cel(G, 0, R), Kinderen[R][0]) << R;
         EXPECT_EQ(Cel(G, 2, R), Kinderen[R][1]) << R;
         // Stored in lower case, shown in capitals.
-        EXPECT_EQ(Cel(G, 5, R), AnsiString(1, static_cast<char>(std::toupper(*Kinderen[R][2])))) << R;
+        EXPECT_EQ(Cel(G, 5, R), AnsiString(1, rt::upperChar(*Kinderen[R][2]))) << R;
     }
 }
 
@@ -680,7 +679,6 @@ TEST_F(AanslagenTest, TheChildBudgetNotesAMonthlyAmountThatChangesWithAChildsAge
         EXPECT_EQ(S.LLeeftijdsprong[1]->isVisibleTo(&S), G.Volgend > 0);
     }
 }
-
 
 namespace {
 
@@ -1840,7 +1838,6 @@ TEST_F(WereldinkomenTest, TheAnswerThatOnlyAnUntaxedPensionWasDutchIsGivenAndTak
     EXPECT_TRUE(Bevinding(NegentigProcent).has_value());
     EXPECT_FALSE(Bevinding(NietBelast).has_value());
 }
-
 
 // ---- the rest cells the calculation makes
 

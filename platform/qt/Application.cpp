@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -293,9 +292,9 @@ void ensureHintPauseStyle();
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    // QApplication took the C library's locale from the environment; numbers are read and written in one
-    // notation whatever the user's locale, so the C library's number format goes back to "C" at once.
-    std::setlocale(LC_NUMERIC, "C");
+    // QApplication took the C library's locale from the environment, number format included: the number
+    // format goes back to "C" at once.
+    rt::process::useProgramLocale();
     theApp = this;
     setQuitOnLastWindowClosed(false);
     std::vector<std::string> parameters;

@@ -1,6 +1,5 @@
 #include "platform/qt/FileDialogs.h"
 
-#include <cctype>
 #include <string_view>
 
 #include <QClipboard>
@@ -25,7 +24,6 @@
 namespace vq {
 
 namespace {
-
 
 void setUp(QFileDialog& d, const FileDialogOptions& o) {
     d.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -66,8 +64,7 @@ std::string nameMask(const std::string& fileName) {
     static constexpr std::string_view kept = "_.,#-@{}!<>$%&=^~:";
     std::string mask;
     for (const char c : fileName) {
-        const auto u = static_cast<unsigned char>(c);
-        const bool plain = (u < 128 && std::isalnum(u)) || kept.find(c) != std::string_view::npos;
+        const bool plain = rt::isLetterOrDigit(c) || kept.find(c) != std::string_view::npos;
         mask += plain ? c : '?';
     }
     return mask;

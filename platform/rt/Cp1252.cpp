@@ -111,9 +111,6 @@ AnsiString fromUtf8(std::string_view s, bool* ok) {
 
 }  // namespace cp1252
 
-char upperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-char lowerChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
 AnsiString upperCase(std::string_view s) {
     AnsiString r(s);
     for (auto& c : r) c = upperChar(c);

@@ -24,18 +24,29 @@ AnsiString fromUtf8(std::string_view utf8, bool* ok = nullptr);
 
 }  // namespace cp1252
 
+// Character classes and case of texts, keys, codes and names: the same on every machine. The C library's
+// (<cctype>) follow the user's locale instead: a Turkish one leaves "I" as it is in lower case, and a byte
+// above 127 is a letter or not as the locale's encoding says.
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool isLetterOrDigit(char c) { return isDigit(c) || isLetter(c); }
+constexpr bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+// The blanks of a text file: space, tab, line feed, vertical tab, form feed, carriage return.
+constexpr bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // ASCII-only case changes, as the class library's UpperCase/LowerCase do for these strings.
+constexpr char upperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+constexpr char lowerChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 AnsiString upperCase(std::string_view s);
 AnsiString lowerCase(std::string_view s);
-char upperChar(char c);
-char lowerChar(char c);
 // Case changes that include the accented letters of Windows-1252 (the class library's AnsiUpperCase).
 AnsiString ansiUpperCase(std::string_view s);
 AnsiString ansiLowerCase(std::string_view s);
 unsigned char ansiUpperChar(unsigned char c);
 
-// Case-insensitive comparisons: <0, 0, >0. compareText folds ASCII only; ansiCompareText folds the
-// accented letters too and orders accented letters beside their base letter.
+// Case-insensitive comparisons: <0, 0, >0. compareText folds ASCII only: the order of keys, codes and
+// element names. ansiCompareText folds the accented letters too and orders accented letters beside their base
+// letter.
 int compareText(std::string_view a, std::string_view b);
 int ansiCompareText(std::string_view a, std::string_view b);
 bool sameText(std::string_view a, std::string_view b);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <clocale>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -542,6 +543,11 @@ std::vector<AnsiString>& parametersOfThisProgram() {
     return p;
 }
 }  // namespace
+
+void useProgramLocale() {
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+}
 
 const std::vector<AnsiString>& programParameters() { return parametersOfThisProgram(); }
 void setProgramParameters(std::vector<AnsiString> parameters) { parametersOfThisProgram() = std::move(parameters); }

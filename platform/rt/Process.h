@@ -31,6 +31,13 @@ struct CommandLine {
 // two quotes inside a group give one literal quote and end the group.
 CommandLine splitCommandLine(std::string_view line);
 
+// The C library's locale the program runs under: the user's, from LANG and the LC_ variables, so that what
+// the libraries show is in the user's language; but numbers are read and written in one notation whatever
+// the locale, so the number format is "C". Character classes, case and the order of names, keys and codes
+// do not come from it (rt::isLetter, rt::upperCase, rt::compareText and their kin). The application object
+// sets it at start, and so does the main of every test program.
+void useProgramLocale();
+
 // This program's own parameters (without the program's name), as the run-time hands them over; the
 // application object sets them at start. Tests set their own.
 const std::vector<AnsiString>& programParameters();

@@ -20,7 +20,6 @@
 #include <unordered_set>
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -154,19 +153,19 @@ std::string keptRtf(std::string_view raw) {
         } else if (c == '\\') {
             if (i + 1 >= raw.size()) break;  // a lone "\" at the end
             const char n = raw[i + 1];
-            if (!std::isalpha(static_cast<unsigned char>(n))) {
+            if (!rt::isLetter(n)) {
                 out += c;
                 byte(static_cast<unsigned char>(n));
                 i += 2;
                 continue;
             }
             size_t j = i + 1;
-            while (j < raw.size() && std::isalpha(static_cast<unsigned char>(raw[j]))) ++j;
+            while (j < raw.size() && rt::isLetter(raw[j])) ++j;
             const std::string_view word = raw.substr(i + 1, j - i - 1);
             size_t k = j;
             if (k < raw.size() && raw[k] == '-') ++k;
             int64_t count = 0;
-            while (k < raw.size() && std::isdigit(static_cast<unsigned char>(raw[k]))) {
+            while (k < raw.size() && rt::isDigit(raw[k])) {
                 if (count < INT32_MAX) count = count * 10 + (raw[k] - '0');
                 ++k;
             }
@@ -222,17 +221,17 @@ RtfPicture parseRtfPicture(std::string_view g) {
             if (--depth <= 0) break;
         } else if (c == '\\') {
             if (i + 1 >= g.size()) break;
-            if (!std::isalpha(static_cast<unsigned char>(g[i + 1]))) {
+            if (!rt::isLetter(g[i + 1])) {
                 ++i;
                 continue;
             }
             size_t j = i + 1;
-            while (j < g.size() && std::isalpha(static_cast<unsigned char>(g[j]))) ++j;
+            while (j < g.size() && rt::isLetter(g[j])) ++j;
             const std::string_view word = g.substr(i + 1, j - i - 1);
             bool negative = false;
             if (j < g.size() && g[j] == '-') negative = true, ++j;
             int64_t v = 0;
-            while (j < g.size() && std::isdigit(static_cast<unsigned char>(g[j]))) {
+            while (j < g.size() && rt::isDigit(g[j])) {
                 if (v < INT32_MAX) v = v * 10 + (g[j] - '0');
                 ++j;
             }
@@ -249,7 +248,7 @@ RtfPicture parseRtfPicture(std::string_view g) {
             else if (word == "pichgoal") p.goalh = value;
             else if (word == "picscalex") p.scalex = value;
             else if (word == "picscaley") p.scaley = value;
-        } else if (depth == 1 && decode && std::isxdigit(static_cast<unsigned char>(c))) {
+        } else if (depth == 1 && decode && rt::isHexDigit(c)) {
             const int h = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
             if (nibble < 0) {
                 nibble = h;
@@ -825,14 +824,14 @@ private:
         const size_t start = pos_ - 1;
         if (pos_ >= data_.size()) return;
         const char c = data_[pos_];
-        if (!std::isalpha(static_cast<unsigned char>(c))) {
+        if (!rt::isLetter(c)) {
             ++pos_;
             controlSymbol(c);
             return;
         }
         char name[33];
         size_t n = 0;
-        while (pos_ < data_.size() && std::isalpha(static_cast<unsigned char>(data_[pos_]))) {
+        while (pos_ < data_.size() && rt::isLetter(data_[pos_])) {
             if (n < 32) name[n++] = data_[pos_];
             ++pos_;
         }
@@ -841,11 +840,11 @@ private:
         int64_t value = 0;
         bool negative = false;
         if (pos_ < data_.size() && data_[pos_] == '-' && pos_ + 1 < data_.size() &&
-            std::isdigit(static_cast<unsigned char>(data_[pos_ + 1]))) {
+            rt::isDigit(data_[pos_ + 1])) {
             negative = true;
             ++pos_;
         }
-        while (pos_ < data_.size() && std::isdigit(static_cast<unsigned char>(data_[pos_]))) {
+        while (pos_ < data_.size() && rt::isDigit(data_[pos_])) {
             hasParam = true;
             // A parameter beyond 32 bits is held at the limit.
             if (value < INT32_MAX) value = value * 10 + (data_[pos_] - '0');
@@ -874,7 +873,7 @@ private:
         if (skipDepth_ > 0) {
             // As in the text: up to two hexadecimal digits, so that a brace after "\'" stays a brace.
             for (int digits = 0; c == '\'' && digits < 2 && pos_ < data_.size() &&
-                                 std::isxdigit(static_cast<unsigned char>(data_[pos_]));
+                                 rt::isHexDigit(data_[pos_]);
                  ++digits)
                 ++pos_;
             return;
@@ -882,9 +881,9 @@ private:
         if (c == '\'') {
             int v = 0;
             int digits = 0;
-            while (digits < 2 && pos_ < data_.size() && std::isxdigit(static_cast<unsigned char>(data_[pos_]))) {
+            while (digits < 2 && pos_ < data_.size() && rt::isHexDigit(data_[pos_])) {
                 const char h = data_[pos_++];
-                v = v * 16 + (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (std::tolower(h) - 'a' + 10));
+                v = v * 16 + (rt::isDigit(h) ? h - '0' : (rt::lowerChar(h) - 'a' + 10));
                 ++digits;
             }
             if (skipChars_ > 0) {

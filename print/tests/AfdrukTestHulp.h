@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "foundation/Meldingen.h"
+#include "platform/rt/Cp1252.h"
 #include "print/AfdrukEngine.h"
 #include "print/Printregelcodes.h"
 #include "print/capture/AfdrukOpvang.h"
@@ -107,9 +107,9 @@ protected:
 inline AnsiString Codes(std::string_view Tekst) {
     AnsiString s;
     for (size_t i = 0; i < Tekst.size(); ++i) {
-        if (Tekst[i] == '#' && i + 1 < Tekst.size() && std::isdigit(static_cast<unsigned char>(Tekst[i + 1]))) {
+        if (Tekst[i] == '#' && i + 1 < Tekst.size() && rt::isDigit(Tekst[i + 1])) {
             int n = 0;
-            while (i + 1 < Tekst.size() && std::isdigit(static_cast<unsigned char>(Tekst[i + 1])) && n * 10 < 32)
+            while (i + 1 < Tekst.size() && rt::isDigit(Tekst[i + 1]) && n * 10 < 32)
                 n = n * 10 + (Tekst[++i] - '0');
             s += static_cast<char>(n);
         } else if (Tekst.substr(i, 2) == "\xC2\xB7") {

@@ -12,6 +12,7 @@
 
 #include "foundation/Getallen.h"
 #include "foundation/VitUtils.h"
+#include "platform/rt/Cp1252.h"
 #include "print/AfdrukOnderdelen.h"
 #include "print/Paginakop.h"
 #include "print/Uitvoernamen.h"
@@ -148,17 +149,17 @@ inline RtfControle ControleerRtf(const std::string& Rtf) {
                 return c;
             }
             const char n = Rtf[i + 1];
-            if (std::isalpha(static_cast<unsigned char>(n))) {
+            if (rt::isLetter(n)) {
                 size_t j = i + 1;
-                while (j < Rtf.size() && std::isalpha(static_cast<unsigned char>(Rtf[j]))) ++j;
+                while (j < Rtf.size() && rt::isLetter(Rtf[j])) ++j;
                 const std::string woord = Rtf.substr(i + 1, j - i - 1);
                 if (!bekend.count(woord)) c.OnbekendeWoorden.insert(woord);
                 if (j < Rtf.size() && Rtf[j] == '-') ++j;
-                while (j < Rtf.size() && std::isdigit(static_cast<unsigned char>(Rtf[j]))) ++j;
+                while (j < Rtf.size() && rt::isDigit(Rtf[j])) ++j;
                 i = j - 1;
             } else if (n == '\'') {
-                const bool hex = i + 3 < Rtf.size() && std::isxdigit(static_cast<unsigned char>(Rtf[i + 2])) &&
-                                 std::isxdigit(static_cast<unsigned char>(Rtf[i + 3]));
+                const bool hex = i + 3 < Rtf.size() && rt::isHexDigit(Rtf[i + 2]) &&
+                                 rt::isHexDigit(Rtf[i + 3]);
                 if (!hex) c.OnbekendeWoorden.insert("'");
                 i += 3;
             } else if (n == '\\' || n == '{' || n == '}' || n == '*' || n == ' ') {
@@ -178,6 +179,5 @@ inline RtfControle ControleerRtf(const std::string& Rtf) {
     }
     return c;
 }
-
 
 }  // namespace kadertest

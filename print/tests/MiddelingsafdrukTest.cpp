@@ -1,10 +1,10 @@
 // Print part 15 "Middeling IB": the averaging computed again and printed, the three-year and two-year tables,
 // the star of a negative income, the deduction taxed elsewhere, the birth-date line and bad years.
+#include "platform/rt/Cp1252.h"
 #include "print/Middelingsafdruk.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <sstream>
 
 #include "print/tests/AfdrukGolden.h"
@@ -34,7 +34,7 @@ std::vector<std::string> BedragenNa(const std::vector<AnsiString>& Regels, const
         for (std::string s; in >> s;)
             if (s != "\x80") w.push_back(s);
         // A heading that begins with the same words is no line of amounts.
-        if (!w.empty() && !std::isdigit(static_cast<unsigned char>(w[0][0])) && w[0][0] != '-' && w[0] != "NIHIL")
+        if (!w.empty() && !rt::isDigit(w[0][0]) && w[0][0] != '-' && w[0] != "NIHIL")
             continue;
         return w;
     }

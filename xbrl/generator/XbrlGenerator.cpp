@@ -1,13 +1,14 @@
 #include "xbrl/generator/XbrlGenerator.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "platform/rt/Cp1252.h"
 
 namespace xbrlgen {
 
@@ -81,7 +82,7 @@ std::vector<TsvRegel> leesTsv(const Invoerbestand& in, const std::vector<std::st
 }
 
 std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s) c = rt::lowerChar(c);
     return s;
 }
 bool bevatZonderCase(const std::string& s, const std::string& deel) {
@@ -158,10 +159,8 @@ std::vector<DataType> leesTypes(const Invoerbestand& in) {
 
 // ---- elements ----
 
-bool isNcNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool isNcNameTeken(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-}
+bool isNcNameStart(char c) { return rt::isLetter(c) || c == '_'; }
+bool isNcNameTeken(char c) { return rt::isLetterOrDigit(c) || c == '_' || c == '-' || c == '.'; }
 
 std::string lokaleNaam(const std::string& naam) { return naam.substr(naam.find(':') + 1); }
 

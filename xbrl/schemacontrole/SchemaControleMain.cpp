@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstddef>
@@ -159,10 +158,7 @@ struct Stap {
 } stap;
 
 bool isSchema(std::string_view s, std::string_view schema) {
-    return s.size() > schema.size() && s[schema.size()] == ':' &&
-           std::equal(schema.begin(), schema.end(), s.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
+    return s.size() > schema.size() && s[schema.size()] == ':' && rt::sameText(s.substr(0, schema.size()), schema);
 }
 
 // A URI or path made absolute against a base, dot segments removed.

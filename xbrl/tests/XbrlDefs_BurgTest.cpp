@@ -2,16 +2,16 @@
 // follow from the lists), the numbering rules, and the range errors of the routines.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/Exceptions.h"
 #include "xbrl/XbrlDefs_Burg.h"
 
 namespace {
 
 std::string kleinDefsTest(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s) c = rt::lowerChar(c);
     return s;
 }
 

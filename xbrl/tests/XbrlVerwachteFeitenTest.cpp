@@ -14,6 +14,7 @@
 #include "calculation/tests/MigratieAangiften.h"
 #include "calculation/tests/Proefaangiften.h"
 #include "platform/rt/TestPaths.h"
+#include "platform/rt/tests/TurkishLetters.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "xbrl/Xbrl_Zel.h"
@@ -103,6 +104,17 @@ TEST_F(XbrlVerwachteFeitenTest, Alleenstaande) {
 }
 
 TEST_F(XbrlVerwachteFeitenTest, Partners) {
+    BouwPartners();
+    Vergelijk("partners", 0);
+    Vergelijk("partners", 1);
+}
+
+// On a Turkish desktop, whose case rules keep "I" from "i", the messages are the same and pass the check: the
+// builder and the check order the members of a tuple by one rule, free of the locale (the own home's debt
+// "OwnHouseDebtInterestDeductible" among its siblings).
+TEST_F(XbrlVerwachteFeitenTest, PartnersOnATurkishDesktop) {
+    rt::testing::TurkishLetters Turks;
+    ASSERT_TRUE(Turks.ok());
     BouwPartners();
     Vergelijk("partners", 0);
     Vergelijk("partners", 1);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace rt;
 
 TEST(Cp1252, EveryByteRoundTripsThroughUtf8) {
@@ -43,6 +47,22 @@ TEST(Cp1252, CaseChangesAreAsciiOnly) {
     EXPECT_EQ(ansiCompareText("\xE9t\xE9", "\xC9T\xC9"), 0);
     EXPECT_LT(ansiCompareText("\xE9z", "f"), 0);  // e-acute sorts with e, before f
     EXPECT_LT(compareText("a", "ab"), 0);
+}
+
+// The character classes are those of ASCII, byte for byte, whatever the machine's locale.
+TEST(Cp1252, CharacterClassesAreAsciiOnly) {
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        const bool digit = b >= '0' && b <= '9';
+        const bool letter = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+        EXPECT_EQ(isDigit(c), digit) << b;
+        EXPECT_EQ(isLetter(c), letter) << b;
+        EXPECT_EQ(isLetterOrDigit(c), digit || letter) << b;
+        EXPECT_EQ(isHexDigit(c), digit || (b >= 'A' && b <= 'F') || (b >= 'a' && b <= 'f')) << b;
+        EXPECT_EQ(isSpace(c), b == ' ' || (b >= 9 && b <= 13)) << b;
+        EXPECT_EQ(upperChar(c), b >= 'a' && b <= 'z' ? static_cast<char>(b - 32) : c) << b;
+        EXPECT_EQ(lowerChar(c), b >= 'A' && b <= 'Z' ? static_cast<char>(b + 32) : c) << b;
+    }
 }
 
 TEST(Cp1252, TrimRemovesControlsAndBlanks) {

@@ -28,6 +28,7 @@
 #include "calculation/Verdeling.h"
 #include "calculation/tests/Proefregister.h"
 #include "calculation/tests/WisselCijfers.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/Exceptions.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
@@ -68,12 +69,12 @@ std::string BerichtVerschil(const std::string& a, const std::string& b) {
         const std::size_t begin = k;
         bool min = k < s.size() && s[k] == '-';
         if (min) ++k;
-        if (k >= s.size() || !std::isdigit(static_cast<unsigned char>(s[k]))) {
+        if (k >= s.size() || !rt::isDigit(s[k])) {
             k = begin;
             return false;
         }
         x = 0;
-        while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) x = x * 10 + (s[k++] - '0');
+        while (k < s.size() && rt::isDigit(s[k])) x = x * 10 + (s[k++] - '0');
         if (min) x = -x;
         return true;
     };

@@ -20,6 +20,9 @@ class Folder;
 using rt::AnsiString;
 using rt::Int32;
 
+// Said of a file whose name has no Windows-1252 form, the only form in which the program names files.
+inline constexpr const char* OnleesbareBestandsnaam = "De bestandsnaam bevat tekens die het programma niet kan lezen.";
+
 // A name read from a file (a list, a record, a return) names one file in the folder it is looked up in: no
 // folder, drive or way up, and no character that a file name cannot hold.
 bool IsEnkeleBestandsnaam(std::string_view Naam);

@@ -272,7 +272,7 @@ bool TVitHoofdForm::KiesEnLees(const AnsiString& OudAangiftebestand, Int32 OudDo
         if (!Opties.ansiNames) {
             // A name the program cannot write down names no file it could find again.
             ErrorMessage("Fout bij openen van " + Bestand + "\n\r" +
-                             "De bestandsnaam bevat tekens die het programma niet kan lezen." + "\n\r" +
+                             OnleesbareBestandsnaam + "\n\r" +
                              "Let op: Gegevens kunnen onjuist zijn.",
                          mtError, mbOK, HelpBestandenCode, GeenMeldingen);
             ResetAlles();

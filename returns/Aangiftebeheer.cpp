@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "foundation/Bestanden.h"
 #include "foundation/Controles.h"
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
@@ -73,6 +74,10 @@ int BeheerTeken(int V) { return V > 0 ? 1 : (V < 0 ? -1 : 0); }
 
 int BeheerVergelijkTekst(const AnsiString& A, const AnsiString& B) { return BeheerTeken(A.compare(B)); }
 
+// Names in the order a Dutch user reads them ("\xD6zdemir" between "Nowak" and "Zwart", "\xE9mile" among the
+// e's), the same whatever the machine's language.
+int BeheerVergelijkNaam(const AnsiString& A, const AnsiString& B) { return BeheerTeken(rt::ansiCompareText(A, B)); }
+
 }  // namespace
 
 AnsiString SoortNaam(int Soort) {
@@ -123,12 +128,12 @@ void TDataList::Exchange(int A, int B) {
 
 int VergelijkRijen(const Toverzicht& A, const Toverzicht& B, int Sleutel) {
     switch (Sleutel) {
-        case 1: return BeheerVergelijkTekst(A.Bestand, B.Bestand);
+        case 1: return BeheerVergelijkNaam(A.Bestand, B.Bestand);
         case 2: return BeheerTeken(int(A.Soort) - int(B.Soort));
-        case 3: return BeheerVergelijkTekst(rt::upperCase(A.Naam), rt::upperCase(B.Naam));
-        case 4: return BeheerVergelijkTekst(rt::upperCase(A.SorteerNaam), rt::upperCase(B.SorteerNaam));
+        case 3: return BeheerVergelijkNaam(A.Naam, B.Naam);
+        case 4: return BeheerVergelijkNaam(A.SorteerNaam, B.SorteerNaam);
         case 5: return BeheerVergelijkTekst(A.FiscaalNummer, B.FiscaalNummer);
-        case 6: return BeheerVergelijkTekst(A.Opmerking, B.Opmerking);
+        case 6: return BeheerVergelijkNaam(A.Opmerking, B.Opmerking);
         case 7: return BeheerVergelijkTekst(A.PartnerNummer, B.PartnerNummer);
         case 8: return BeheerTeken(BeheerDagnummer(A.Verzonden) - BeheerDagnummer(B.Verzonden));
         case 9: {
@@ -184,7 +189,8 @@ void TAangifteOverzicht::MaakBestandsoverzicht() {
         for (int Soort = 0; Soort < AantalSoorten; ++Soort) {
             if (!(Soorten & SoortBit(Soort)) || SoortCode(Soort).empty()) continue;
             const AnsiString Code = SoortCode(Soort);
-            for (const rt::files::FoundEntry& E : rt::files::findEntries(Map, "*." + Code)) {
+            for (const rt::files::FoundEntry& E :
+                 rt::files::findEntries(Map, "*." + Code, rt::files::UnusableNames::List)) {
                 // Dot names are hidden; folders are no returns.
                 if (E.isFolder || E.name.empty() || E.name[0] == '.') continue;
                 const std::size_t Punt = E.name.rfind('.');
@@ -194,6 +200,10 @@ void TAangifteOverzicht::MaakBestandsoverzicht() {
                 // extension: the list holds what opening accepts.
                 const bool Past = IsVorigJaarSoort(Soort) ? rt::sameText(Ext, Code) : Ext == Code;
                 if (!Past) continue;
+                if (!E.usable) {
+                    VoegOnbruikbareNaamToe(E, Soort, Punt);
+                    continue;
+                }
                 const AnsiString Pad = MetBackslash(Map) + E.name;
                 if (LeesBestandsGegevens(Map, E.name.substr(0, Punt), Soort, rt::files::isReadOnly(Pad))) ++Tellers[Soort];
             }
@@ -274,6 +284,22 @@ bool TAangifteOverzicht::LeesBestandsGegevens(const AnsiString& In, const AnsiSt
     }
 }
 
+void TAangifteOverzicht::VoegOnbruikbareNaamToe(const rt::files::FoundEntry& E, int Soort, std::size_t Punt) {
+    // The program cannot read the file by its name, nor copy, move or rename it: the row says so and stays
+    // disabled. The extension is ASCII, so the name on disk ends in the same characters.
+    const std::size_t Extensie = E.name.size() - Punt;
+    Toverzicht Rij;
+    Rij.Bestand = rt::lowerCase(E.name.substr(0, Punt));
+    Rij.SchijfnaamUtf8 = E.diskName.substr(0, E.diskName.size() - Extensie);
+    Rij.OnbruikbareNaam = true;
+    Rij.Soort = static_cast<uint8_t>(Soort);
+    Rij.Naam = FoutBijLezen;
+    Rij.Opmerking = OnleesbareBestandsnaam;
+    Rij.Toestand = (E.attributes & rt::files::kAttrReadOnly) ? ToestandAlleenLezen : ToestandVrij;
+    Rij.Uitgeschakeld = true;
+    Lijst.Add(std::move(Rij));
+}
+
 void TAangifteOverzicht::Sorteer() {
     if (Lijst.Count() == 0) return;
     try {
@@ -306,14 +332,15 @@ std::vector<AnsiString> TAangifteOverzicht::GeselecteerdeNamen(int Van, int Tot,
 
 std::vector<AnsiString> TAangifteOverzicht::AlleNamen() const {
     std::vector<AnsiString> Uit;
-    for (int I = 0; I < Lijst.Count(); ++I) Uit.push_back(Lijst.GetdataList(I).NaamOpSchijf);
+    for (int I = 0; I < Lijst.Count(); ++I)
+        if (!Lijst.GetdataList(I).OnbruikbareNaam) Uit.push_back(Lijst.GetdataList(I).NaamOpSchijf);
     return Uit;
 }
 
 void TAangifteOverzicht::Uitschakelen(int Van, int Tot) {
     for (int I = std::max(Van, 0); I <= std::min(Tot, Lijst.Count() - 1); ++I) {
         Toverzicht& Rij = Lijst.GetdataList(I);
-        Rij.Uitgeschakeld = Rij.Toestand == ToestandAlleenLezen ? true : !Rij.Uitgeschakeld;
+        Rij.Uitgeschakeld = Rij.Toestand == ToestandAlleenLezen || Rij.OnbruikbareNaam ? true : !Rij.Uitgeschakeld;
     }
 }
 

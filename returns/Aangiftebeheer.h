@@ -3,11 +3,17 @@
 // the scan of a folder and the sort of the list. The file-management window shows and sorts it; nothing
 // here knows a window.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/rt/Cp1252.h"
+
+namespace rt::files {
+struct FoundEntry;
+}
 
 using rt::AnsiString;
 
@@ -49,6 +55,12 @@ struct Toverzicht {
     bool Uitgeschakeld = false;
     // The name as found on disk: every path uses it, as names on disk are told apart by case.
     AnsiString NaamOpSchijf;
+    // A return whose name the program cannot open (a character outside Windows-1252, an accent written as a
+    // mark of its own): listed, named as such and disabled, so that no file operation reaches it; its
+    // NaamOpSchijf is empty, Bestand the nearest form of its name, SchijfnaamUtf8 the name as the file system
+    // holds it (what the list shows).
+    bool OnbruikbareNaam = false;
+    std::string SchijfnaamUtf8;
 };
 
 inline constexpr uint8_t ToestandVrij = 0;
@@ -105,6 +117,8 @@ public:
     // Reads one return file (folder, name as on disk without extension, kind) and adds its row or rows;
     // a file that cannot be read adds the error row and gives false.
     bool LeesBestandsGegevens(const AnsiString& Map, const AnsiString& Naam, int Soort, bool AlleenLezen);
+    // Adds the row of a return whose name the program cannot open (Punt: where its extension begins).
+    void VoegOnbruikbareNaamToe(const rt::files::FoundEntry& E, int Soort, std::size_t Punt);
     // Sorts by Sleutel and Richting; a failure is reported ("Fout in TfrmBeheer.Sorteer:").
     void Sorteer();
 
@@ -119,7 +133,8 @@ public:
     std::vector<AnsiString> GeselecteerdeNamen(int Van, int Tot, bool Wijzigt = false) const;
     // The names on disk of every listed return.
     std::vector<AnsiString> AlleNamen() const;
-    // Read-only rows become disabled; every other row changes between disabled and enabled.
+    // Read-only rows and those whose name the program cannot open become disabled; every other row changes
+    // between disabled and enabled.
     void Uitschakelen(int Van, int Tot);
 };
 

@@ -1,6 +1,8 @@
 #include "platform/rt/Cp1252.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 namespace rt {
 namespace cp1252 {
@@ -54,17 +56,18 @@ std::string toUtf8(std::string_view ansi) {
     return out;
 }
 
-AnsiString fromUtf8(std::string_view s, bool* ok) {
-    AnsiString out;
-    out.reserve(s.size());
-    bool all = true;
+namespace {
+
+// Every code point of a UTF-8 text in turn; an invalid sequence is given as not valid.
+template <typename F>
+void forEachCodePoint(std::string_view s, F f) {
     size_t i = 0;
     while (i < s.size()) {
         const auto b = static_cast<unsigned char>(s[i]);
         char32_t u = 0;
         int extra = 0;
         if (b < 0x80) {
-            out += static_cast<char>(b);
+            f(char32_t{b}, true);
             ++i;
             continue;
         } else if ((b & 0xE0) == 0xC0) {
@@ -77,8 +80,7 @@ AnsiString fromUtf8(std::string_view s, bool* ok) {
             u = b & 0x07;
             extra = 3;
         } else {
-            out += '?';
-            all = false;
+            f(char32_t{0xFFFD}, false);
             ++i;
             continue;
         }
@@ -94,18 +96,107 @@ AnsiString fromUtf8(std::string_view s, bool* ok) {
         // Reject overlong forms and surrogates, so a hostile name cannot smuggle a '/' or NUL.
         static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
         if (good && (u < kMin[extra] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF))) good = false;
-        if (!good) {
+        f(good ? u : char32_t{0xFFFD}, good);
+        i = good ? j : ((j > i + 1) ? j : i + 1);
+    }
+}
+
+bool isCombiningMark(char32_t u) { return u >= 0x0300 && u <= 0x036F; }
+
+// The Windows-1252 letter of a base letter with a separate accent mark; 0 when it has none.
+unsigned char composed(char32_t base, char32_t mark) {
+    struct Composition {
+        char base;
+        char16_t mark;
+        unsigned char letter;
+    };
+    static constexpr Composition kTable[] = {
+        {'A', 0x300, 0xC0}, {'A', 0x301, 0xC1}, {'A', 0x302, 0xC2}, {'A', 0x303, 0xC3}, {'A', 0x308, 0xC4},
+        {'A', 0x30A, 0xC5}, {'C', 0x327, 0xC7}, {'E', 0x300, 0xC8}, {'E', 0x301, 0xC9}, {'E', 0x302, 0xCA},
+        {'E', 0x308, 0xCB}, {'I', 0x300, 0xCC}, {'I', 0x301, 0xCD}, {'I', 0x302, 0xCE}, {'I', 0x308, 0xCF},
+        {'N', 0x303, 0xD1}, {'O', 0x300, 0xD2}, {'O', 0x301, 0xD3}, {'O', 0x302, 0xD4}, {'O', 0x303, 0xD5},
+        {'O', 0x308, 0xD6}, {'U', 0x300, 0xD9}, {'U', 0x301, 0xDA}, {'U', 0x302, 0xDB}, {'U', 0x308, 0xDC},
+        {'Y', 0x301, 0xDD}, {'Y', 0x308, 0x9F}, {'S', 0x30C, 0x8A}, {'Z', 0x30C, 0x8E},
+    };
+    if (base >= 0x80) return 0;
+    const char upper = upperChar(static_cast<char>(base));
+    for (const Composition& c : kTable) {
+        if (c.base != upper || c.mark != mark) continue;
+        if (upper == static_cast<char>(base)) return c.letter;
+        // The small letters: 32 above the capitals, but for the three of the 0x80 row.
+        switch (c.letter) {
+            case 0x9F: return 0xFF;
+            case 0x8A: return 0x9A;
+            case 0x8E: return 0x9E;
+            default: return static_cast<unsigned char>(c.letter + 32);
+        }
+    }
+    return 0;
+}
+
+// The base letters of U+0100 to U+017F (Latin Extended-A), '?' for the two ligatures, which give two.
+constexpr std::string_view kLatinExtendedA =
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi??JjKkkLlLlLlLlLlNnNnNn"
+    "nNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(kLatinExtendedA.size() == 0x80);
+
+}  // namespace
+
+AnsiString fromUtf8(std::string_view s, bool* ok) {
+    AnsiString out;
+    out.reserve(s.size());
+    bool all = true;
+    forEachCodePoint(s, [&](char32_t u, bool valid) {
+        bool conv = valid;
+        out += static_cast<char>(valid ? fromUnicode(u, &conv) : '?');
+        all = all && conv;
+    });
+    if (ok) *ok = all;
+    return out;
+}
+
+AnsiString fromUtf8Nearest(std::string_view s, bool* exact) {
+    std::u32string points;
+    bool all = true;
+    forEachCodePoint(s, [&](char32_t u, bool valid) {
+        points += u;
+        all = all && valid;
+    });
+    AnsiString out;
+    out.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const char32_t u = points[i];
+        if (isCombiningMark(u)) {
+            // A mark with no letter of its own before it.
             out += '?';
             all = false;
-            i = (j > i + 1) ? j : i + 1;
+            continue;
+        }
+        if (i + 1 < points.size() && isCombiningMark(points[i + 1])) {
+            all = false;
+            const unsigned char one = composed(u, points[i + 1]);
+            if (one != 0) {
+                out += static_cast<char>(one);
+                ++i;
+            } else {
+                out += static_cast<char>(fromUnicode(u));
+            }
+            // Further marks on the same letter: the nearest letter has none of them.
+            while (i + 1 < points.size() && isCombiningMark(points[i + 1])) ++i;
             continue;
         }
         bool conv = true;
-        out += static_cast<char>(fromUnicode(u, &conv));
-        all = all && conv;
-        i = j;
+        const unsigned char c = fromUnicode(u, &conv);
+        if (conv) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        all = false;
+        if (u == 0x132 || u == 0x133) out += u == 0x132 ? "IJ" : "ij";
+        else if (u >= 0x100 && u < 0x180) out += kLatinExtendedA[u - 0x100];
+        else out += '?';
     }
-    if (ok) *ok = all;
+    if (exact) *exact = all;
     return out;
 }
 
@@ -202,20 +293,43 @@ unsigned char baseLetter(unsigned char c) {
     return table[c];
 }
 
+// The first-level weights of a text, one at a time: a ligature gives two.
+class NameWeights {
+public:
+    explicit NameWeights(std::string_view s) : s_(s) {}
+    // The next weight; -1 at the end, so that a text before its own continuation comes first.
+    int next() {
+        if (pending_ != 0) return std::exchange(pending_, 0);
+        if (at_ == s_.size()) return -1;
+        const unsigned char c = ansiUpperChar(static_cast<unsigned char>(s_[at_++]));
+        switch (c) {
+            case 0xC6: pending_ = 'E'; return 'A';
+            case 0x8C: pending_ = 'E'; return 'O';
+            case 0xDF: pending_ = 'S'; return 'S';
+            default: return baseLetter(c);
+        }
+    }
+
+private:
+    std::string_view s_;
+    size_t at_ = 0;
+    int pending_ = 0;
+};
+
 }  // namespace
 
 int ansiCompareText(std::string_view a, std::string_view b) {
-    const size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i) {
-        const auto x = baseLetter(static_cast<unsigned char>(a[i]));
-        const auto y = baseLetter(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y ? -1 : 1;
+    NameWeights x(a), y(b);
+    for (;;) {
+        const int p = x.next(), q = y.next();
+        if (p != q) return p < q ? -1 : 1;
+        if (p < 0) break;
     }
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    for (size_t i = 0; i < n; ++i) {
-        const auto x = ansiUpperChar(static_cast<unsigned char>(a[i]));
-        const auto y = ansiUpperChar(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y ? -1 : 1;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto p = ansiUpperChar(static_cast<unsigned char>(a[i]));
+        const auto q = ansiUpperChar(static_cast<unsigned char>(b[i]));
+        if (p != q) return p < q ? -1 : 1;
     }
     return 0;
 }

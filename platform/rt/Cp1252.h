@@ -21,6 +21,12 @@ unsigned char fromUnicode(char32_t u, bool* ok = nullptr);
 std::string toUtf8(std::string_view ansi);
 // Invalid UTF-8 and characters without a Windows-1252 form become '?'. ok reports whether all converted.
 AnsiString fromUtf8(std::string_view utf8, bool* ok = nullptr);
+// The nearest Windows-1252 text, to show and order a name that has no exact form (a file name written on
+// another system): a letter with a separate accent mark as the one letter ("e" + U+0301 as "\xE9"), a
+// Latin letter outside Windows-1252 as its base letter ("\u0141" as "L", the dotless i as "i", the ligature
+// "\u0132" as "IJ"); any other character as '?'. exact reports whether fromUtf8 gives the same text without
+// a '?' of its own, so that the text names the same file again.
+AnsiString fromUtf8Nearest(std::string_view utf8, bool* exact = nullptr);
 
 }  // namespace cp1252
 
@@ -45,8 +51,11 @@ AnsiString ansiLowerCase(std::string_view s);
 unsigned char ansiUpperChar(unsigned char c);
 
 // Case-insensitive comparisons: <0, 0, >0. compareText folds ASCII only: the order of keys, codes and
-// element names. ansiCompareText folds the accented letters too and orders accented letters beside their base
-// letter.
+// element names. ansiCompareText is the order of names as a Dutch user reads them, the same on every
+// machine: accented letters weigh as their base letter ("\xD6zdemir" between "Nowak" and "Zwart"), the
+// ligatures as their two letters ("\xC6", "\x8C", "\xDF" as "AE", "OE", "SS"), case does not count; names
+// equal so are ordered shorter first, then by their upper-case bytes (a plain letter before an accented
+// one), and are 0 only when they differ in case alone.
 int compareText(std::string_view a, std::string_view b);
 int ansiCompareText(std::string_view a, std::string_view b);
 bool sameText(std::string_view a, std::string_view b);

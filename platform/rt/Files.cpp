@@ -663,7 +663,7 @@ bool matchesMask(std::string_view name, std::string_view mask) {
     return globMatch(name, mask);
 }
 
-std::vector<FoundEntry> findEntries(std::string_view folder, std::string_view mask) {
+std::vector<FoundEntry> findEntries(std::string_view folder, std::string_view mask, UnusableNames unusable) {
     std::vector<FoundEntry> out;
     const std::string dirPath = folder.empty() ? std::string(".") : utf8(folder);
     DIR* dir = ::opendir(dirPath.c_str());
@@ -676,8 +676,9 @@ std::vector<FoundEntry> findEntries(std::string_view folder, std::string_view ma
         const std::string_view raw = d->d_name;
         if (raw == "." || raw == "..") continue;
         bool ok = false;
-        AnsiString name = cp1252::fromUtf8(raw, &ok);
-        if (!ok || !matchesMask(name, mask)) continue;  // a name the program could not open again
+        AnsiString name = cp1252::fromUtf8Nearest(raw, &ok);
+        // A name the program could not open again, unless the caller lists it as such.
+        if ((!ok && unusable == UnusableNames::Leave) || !matchesMask(name, mask)) continue;
         struct stat st {};
         if (::fstatat(::dirfd(dir), d->d_name, &st, 0) != 0 &&
             ::fstatat(::dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -689,12 +690,15 @@ std::vector<FoundEntry> findEntries(std::string_view folder, std::string_view ma
         e.seconds = st.st_mtim.tv_sec;
         e.attributes = attributesOf(st, name);
         e.name = std::move(name);
+        e.usable = ok;
+        e.diskName = raw;
         out.push_back(std::move(e));
     }
     ::closedir(dir);
     std::sort(out.begin(), out.end(), [](const FoundEntry& a, const FoundEntry& b) {
         const AnsiString ua = ansiUpperCase(a.name), ub = ansiUpperCase(b.name);
-        return ua != ub ? ua < ub : a.name < b.name;
+        if (ua != ub) return ua < ub;
+        return a.name != b.name ? a.name < b.name : a.diskName < b.diskName;
     });
     if (out.empty()) fail(winerr::kFileNotFound);
     return out;

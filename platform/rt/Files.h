@@ -123,18 +123,25 @@ std::optional<std::vector<uint8_t>> readFileBytes(const Folder& folder, std::str
 bool matchesMask(std::string_view name, std::string_view mask);
 
 struct FoundEntry {
-    AnsiString name;  // without folder
+    AnsiString name;  // without folder; for a name the program cannot open, its nearest form
+    bool usable = true;  // the program opens the entry by its name (the name has a Windows-1252 form)
+    std::string diskName;  // the name as the file system holds it (UTF-8)
     int64_t size = 0;
     TDateTime time = 0;
     long long seconds = 0;  // Unix time of the last change
     int attributes = 0;
     bool isFolder = false;
 };
+// Whether a listing holds the entries whose names the program cannot open: a name with a character
+// outside Windows-1252, or with an accent written as a mark of its own (a name from another system).
+enum class UnusableNames { Leave, List };
 // The entries of a folder whose names match the mask, folders included, "." and ".." left out,
 // in the order of their upper-cased names (the order the program's file system lists them in,
-// independent of this one). Names without a Windows-1252 form are left out: the program could
-// not open them. Empty with last error 3 for a missing folder, 2 when nothing matches.
-std::vector<FoundEntry> findEntries(std::string_view folder, std::string_view mask);
+// independent of this one). Names the program could not open are left out, unless asked for: their
+// name is then the nearest form (cp1252::fromUtf8Nearest), matched against the mask, and usable is
+// false. Empty with last error 3 for a missing folder, 2 when nothing matches.
+std::vector<FoundEntry> findEntries(std::string_view folder, std::string_view mask,
+                                    UnusableNames unusable = UnusableNames::Leave);
 // Same with "folder/mask" in one text.
 std::vector<FoundEntry> findEntries(std::string_view pattern);
 

@@ -19,6 +19,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "foundation/Bestanden.h"
 #include "foundation/Controles.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/LogFile.h"
@@ -76,7 +77,11 @@ QVariant TBeheerModel::data(const QModelIndex& Index, int Rol) const {
     if (!Index.isValid() || Index.row() >= overzicht_.Lijst.Count()) return {};
     const Toverzicht& R = overzicht_.Lijst.GetdataList(Index.row());
     switch (Rol) {
-        case Qt::DisplayRole: return vq::qs(Tekst(Index.row(), Index.column()));
+        case Qt::DisplayRole:
+            // A name the program cannot open is shown as the file system holds it, its accents composed.
+            if (Index.column() == 0 && R.OnbruikbareNaam)
+                return QString::fromUtf8(R.SchijfnaamUtf8).normalized(QString::NormalizationForm_C);
+            return vq::qs(Tekst(Index.row(), Index.column()));
         case Qt::FontRole: {
             QFont F = QApplication::font();
             F.setPointSize(8);
@@ -546,6 +551,13 @@ void TfrmBeheer::sgLijstOverzichtDblClick() {
         const QModelIndex Huidig = sgLijstOverzicht->currentIndex();
         if (!Huidig.isValid()) return;
         const Toverzicht& Rij = Overzicht.Lijst.GetdataList(Huidig.row());
+        if (Rij.OnbruikbareNaam) {
+            // Its name with a "?" where the program cannot write a character down.
+            ToonMelding("Fout bij openen van " + rt::cp1252::fromUtf8(Rij.SchijfnaamUtf8) + "." + SoortCode(Rij.Soort) +
+                            "\r\n" + OnleesbareBestandsnaam,
+                        mtWarning, mbOK);
+            return;
+        }
         if (OpenAangifte(Overzicht.PadVan(Rij))) setModalResult(vq::mr::Ok);
     } catch (...) {
         // A failure on the way leaves the window open, without a message.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/rt/Files.h"
 #include "returns/tests/BeheerTestHulp.h"
@@ -159,6 +161,56 @@ TEST_F(AangiftebeheerScan, DamagedFilesGiveTheErrorRow) {
     }
     EXPECT_EQ(Lijst.Panelen[1], "  1 aangiften ZelWin2021");
     EXPECT_TRUE(Meldingen.empty());
+}
+
+// Every return of the folder is listed, whatever its name holds, in the order a Dutch user reads names. A name
+// the program cannot open (a letter outside Windows-1252, an accent written as a mark of its own) gives a row
+// that says so, by the nearest form of its name, and that stays disabled: no file operation reaches it.
+TEST_F(AangiftebeheerScan, EveryReturnIsListedInDutchOrderWhateverItsName) {
+    Aangifte("Zwart.A21a", {"K. Zwart", "123456782", "", "0", "", ""});
+    Aangifte("\xC3\x96zdemir.A21a", {"A. \xD6zdemir", "111222333", "", "0", "", ""});  // O diaeresis, composed
+    Aangifte("Nowak.A21a", {"T. Nowak", "", "", "0", "", ""});
+    Aangifte("Aalders.A21a", {"P. Aalders", "", "", "0", "", ""});
+    Aangifte("Emma.A21a", {"E. \xC9vers", "", "", "0", "", ""});
+    Aangifte("\xC5\x81ukasz Nowak.A21a", {"L. Nowak", "", "", "0", "", ""});  // L with stroke
+    Aangifte("e\xCC\x81mile.A21a", {"\xC9. Dupont", "", "", "0", "", ""});       // e, separate acute accent
+    Scan(ModusBeheer);
+    auto Volgorde = [this] {
+        std::vector<std::string> V;
+        for (int I = 0; I < Lijst.Lijst.Count(); ++I) V.push_back(Rij(I).Bestand);
+        return V;
+    };
+    // By file name: accents count as their base letter, case not; "\xC5\x81ukasz" as "lukasz".
+    EXPECT_EQ(Volgorde(), (std::vector<std::string>{"aalders", "\xE9mile", "emma", "lukasz nowak", "nowak",
+                                                    "\xD6zdemir", "zwart"}));
+    EXPECT_EQ(Lijst.Panelen[1], "  5 aangiften ZelWin2021");
+    for (int I : {1, 3}) {
+        SCOPED_TRACE(Rij(I).Bestand);
+        EXPECT_TRUE(Rij(I).OnbruikbareNaam);
+        EXPECT_EQ(Rij(I).Naam, FoutBijLezen);
+        EXPECT_EQ(Rij(I).Opmerking, "De bestandsnaam bevat tekens die het programma niet kan lezen.");
+        EXPECT_TRUE(Rij(I).Uitgeschakeld);
+        EXPECT_EQ(ToestandTekst(Rij(I)), "Uitgeschakeld");
+        EXPECT_EQ(Rij(I).NaamOpSchijf, "");
+    }
+    EXPECT_EQ(Rij(1).SchijfnaamUtf8, "e\xCC\x81mile");
+    EXPECT_EQ(Rij(3).SchijfnaamUtf8, "\xC5\x81ukasz Nowak");
+    EXPECT_EQ(Rij(5).Naam, "A. \xD6zdemir");
+    EXPECT_EQ(Lijst.PadVan(Rij(5)), MapTekst() + "/\xD6zdemir.A21a");
+    // Disabling and enabling all rows leaves them disabled; no selection and no list of names holds them.
+    Lijst.Uitschakelen(0, 6);
+    Lijst.Uitschakelen(0, 6);
+    for (int I = 0; I < 7; ++I) EXPECT_EQ(Rij(I).Uitgeschakeld, I == 1 || I == 3) << I;
+    const std::vector<AnsiString> Namen{"Aalders", "Emma", "Nowak", "\xD6zdemir", "Zwart"};
+    EXPECT_EQ(Lijst.GeselecteerdeNamen(0, 6, true), Namen);
+    std::vector<AnsiString> Alle = Lijst.AlleNamen();
+    EXPECT_EQ(Alle, Namen);
+    // By surname ("Achteraan"), after the sort by file name: the two unread rows have none and come first, in
+    // the order of their file names; then AALDERS, EVERS, NOWAK, OZDEMIR, ZWART.
+    Lijst.Sleutel = 4;
+    Lijst.Sorteer();
+    EXPECT_EQ(Volgorde(), (std::vector<std::string>{"\xE9mile", "lukasz nowak", "aalders", "emma", "nowak",
+                                                    "\xD6zdemir", "zwart"}));
 }
 
 TEST_F(AangiftebeheerScan, EmptyOrMissingFolder) {

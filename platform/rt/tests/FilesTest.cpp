@@ -140,6 +140,39 @@ TEST(Files, FindEntriesFiltersByMaskAndSkipsNamesWithoutWindows1252Form) {
     EXPECT_EQ(lastError(), winerr::kPathNotFound);
 }
 
+// Asked for, the names the program cannot open are listed too, as such: their nearest form (an accent written as
+// a mark of its own composed, a letter outside Windows-1252 as its base letter), matched against the mask, and
+// the name on disk.
+TEST(Files, FindEntriesListsNamesWithoutWindows1252FormWhenAsked) {
+    TempFolder t;
+    t.write("\xC5\x81ukasz Nowak.A21a", "1");     // L with stroke
+    t.write("e\xCC\x81mile.A21a", "1");           // e and a separate acute accent
+    t.write("\xC3\xA9mile.A21a", "1");            // the same name composed: the program opens it
+    t.write("\xE4\xB8\xAD.A21a", "1");             // CJK
+    t.write("\xC5\x81ukasz.txt", "1");             // another mask
+    struct Gevonden {
+        std::string name;
+        bool usable;
+        std::string diskName;
+        bool operator==(const Gevonden&) const = default;
+    };
+    std::vector<Gevonden> found;
+    for (const auto& e : findEntries(t.path(), "*.A21a", UnusableNames::List))
+        found.push_back({e.name, e.usable, e.diskName});
+    // In the order of the upper-cased nearest names: "?", "\xC9MILE" twice (0xC9), "LUKASZ NOWAK"; the two of
+    // one name by their bytes.
+    const std::vector<Gevonden> expected = {
+        {"?.A21a", false, "\xE4\xB8\xAD.A21a"},
+        {"Lukasz Nowak.A21a", false, "\xC5\x81ukasz Nowak.A21a"},
+        {"\xE9mile.A21a", false, "e\xCC\x81mile.A21a"},
+        {"\xE9mile.A21a", true, "\xC3\xA9mile.A21a"},
+    };
+    EXPECT_EQ(found, expected);
+    const auto plain = findEntries(t.path(), "*.A21a");
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_TRUE(plain[0].usable);
+}
+
 TEST(Files, CopyKeepsTheTimeAndRefusesWhatWindowsRefuses) {
     TempFolder t;
     const std::string src = t.write("src.a21", "contents");

@@ -159,6 +159,45 @@ TEST_F(BeheervensterTest, TheListShowsTheNameAsItStandsOnDisk) {
     EXPECT_EQ(Getoond, (std::vector<AnsiString>{"Jansen", "de Vries"}));
 }
 
+// A return whose name the program cannot open stands in the list under its own name, composed, in the order of
+// the names, disabled and said to be unreadable; no file operation takes it along, and opening it says why not.
+TEST_F(BeheervensterTest, AReturnWhoseNameTheProgramCannotOpenIsListedAsSuch) {
+    Aangifte("\xC5\x81ukasz Nowak.A21a", BeheerKop);  // L with stroke
+    Aangifte("e\xCC\x81mile.A21a", BeheerKop);         // e and a separate acute accent
+    Aangifte("Nowak.A21a", BeheerKop);
+    Open();
+    ASSERT_EQ(F->Model->rowCount({}), 3);
+    auto Cel = [this](int R, int K) { return F->Model->index(R, K).data().toString(); };
+    EXPECT_EQ(Cel(0, 0), QString::fromUtf8("\xC3\xA9mile"));
+    EXPECT_EQ(Cel(1, 0), QString::fromUtf8("\xC5\x81ukasz Nowak"));
+    EXPECT_EQ(Cel(2, 0), "Nowak");
+    for (int R : {0, 1}) {
+        EXPECT_EQ(Cel(R, 1), "-- FOUT BIJ LEZEN --");
+        EXPECT_EQ(Cel(R, 3), "De bestandsnaam bevat tekens die het programma niet kan lezen.");
+        EXPECT_EQ(Cel(R, 6), "Uitgeschakeld");
+    }
+    EXPECT_EQ(Cel(2, 1), "A. de Boer");
+    // Enter on it: the message names the file, a "?" where the program cannot write a character down.
+    F->SelecteerRijen(1, 1);
+    F->sgLijstOverzicht->setCurrentIndex(F->Model->index(1, 0));
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_Return);
+    EXPECT_EQ(Meldingen, (std::vector<std::string>{"Fout bij openen van ?ukasz Nowak.A21a\r\n"
+                                                   "De bestandsnaam bevat tekens die het programma niet kan lezen."}));
+    EXPECT_TRUE(F->isVisible());
+    // Every row selected and deleted: only the return the program can name goes.
+    BijModaal([&](QWidget* W) {
+        auto* M = dynamic_cast<TfrmMemo*>(W);
+        ASSERT_NE(M, nullptr);
+        M->bbOk->click();
+    });
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_Delete);
+    EXPECT_FALSE(Er("Nowak.A21a"));
+    EXPECT_TRUE(Er("\xC5\x81ukasz Nowak.A21a"));
+    EXPECT_TRUE(Er("e\xCC\x81mile.A21a"));
+    EXPECT_EQ(F->Model->rowCount({}), 2);
+}
+
 // The tree opens at the storage area: its folder is the current one and stands in view.
 TEST_F(BeheervensterTest, TheTreeOpensAtTheStorageArea) {
     Aangifte("a.A21a", BeheerKop);

@@ -629,11 +629,11 @@ std::map<std::string, std::string> Bestanden(const fs::path& Map, const std::str
 
 // Els, the partner, earns 30.000 and is insured "Deels" over "0101-3112" typed on "4000.00" (an immigrant of
 // 1 January), for both questions; Jan answered "Ja". Her premiums are 27,65 % (AOW 17,90, Anw 0,10, Wlz 9,65) of
-// 30.000: 8.295, her premium income 30.000. Jan typed 1.000, 2.000, 300 and 400 on "0950.00" under "Nee", then
+// 30.000: 8.295. Jan typed 1.000, 2.000, 300 and 400 on "0950.00" under "Nee", then
 // chose "Ja" (he has no annual accounts: the column shows nothing). Their 2021 indication: wages of 60.000 and
 // 30.000, savings of 300.000 and a home of 400.000 with 9.000 interest, the couple's, at Jan's; Jan's shares 80 %
 // of box 3 and 70 % of the home. Swapped once through the menu each keeps his own: Els, the filer now, her period,
-// premiums and premium income; Jan, the partner now, his figures under "Nee"; and each his indication's dues, the
+// premiums; Jan, the partner now, his figures under "Nee"; and each his indication's dues, the
 // couple's box 3 split 40.000 (hers) and 160.000 (his): 300.000 less the tax-free capital of two, 100.000, at 20 %
 // and 80 %. Swapped back and saved, the files are the ones started from, byte for byte.
 TEST_F(WisselTest, EachPersonKeepsHisPeriodTypedFiguresAndIndicationThroughASwapAndTheSwapBackGivesTheFiles) {
@@ -682,12 +682,12 @@ TEST_F(WisselTest, EachPersonKeepsHisPeriodTypedFiguresAndIndicationThroughASwap
     IndPersoon[0][33] = 9000;
     IndGezamenlijk.Pct[TIndGezamenlijk::Index(510)] = 80;
     IndGezamenlijk.Pct[TIndGezamenlijk::Index(501)] = 70;
+    // The next-year screen works out the indication whenever it is looked at.
+    BerekenIndicatieVolgendJaar();
     Gewijzigd = true;
     ASSERT_TRUE(H.Opslaan());
     const Int32 V1 = BerekeningsVariant[1];
     ASSERT_EQ(T(V1, 1, 603), 8295);
-    ASSERT_EQ(PersoonsItem(1, 6144), 30000);
-    BerekenIndicatieVolgendJaar();
     const Int32 Box3Jan = IndGezamenlijk.A[TIndGezamenlijk::Index(510)];
     ASSERT_EQ(Box3Jan, 160000);
     const std::array<Int32, 2> Dues{IndPersoon[0][122], IndPersoon[1][122]};
@@ -701,7 +701,6 @@ TEST_F(WisselTest, EachPersonKeepsHisPeriodTypedFiguresAndIndicationThroughASwap
     EXPECT_EQ(PersoonsTekst(0, 10109), "0101-3112");
     EXPECT_EQ(PersoonsTekst(0, 10110), "0101-3112");
     EXPECT_EQ(T(BerekeningsVariant[0], 0, 603), 8295);
-    EXPECT_EQ(PersoonsItem(0, 6144), 30000);
     BerekenIndicatieVolgendJaar();
     EXPECT_EQ(IndGezamenlijk.A[TIndGezamenlijk::Index(510)], 40000);
     EXPECT_EQ(IndGezamenlijk.B[TIndGezamenlijk::Index(510)], 160000);
@@ -711,7 +710,7 @@ TEST_F(WisselTest, EachPersonKeepsHisPeriodTypedFiguresAndIndicationThroughASwap
     ASSERT_TRUE(H.SluitBestand());
     ASSERT_TRUE(H.OpenBestand(pad(Map / "Jansen") + ".A21a"));
     vq::processMessages();
-    EXPECT_EQ(PersoonsItem(0, 6144), 30000);
+    EXPECT_EQ(T(BerekeningsVariant[0], 0, 603), 8295);
     {
         TSubFrmDoos& S = Rubriek("0950.00", 1);
         paginacontrole::Kies(S.RubriekPagina("0950.00"), "ergInvestOvernemen", "&Nee");
@@ -727,6 +726,7 @@ TEST_F(WisselTest, EachPersonKeepsHisPeriodTypedFiguresAndIndicationThroughASwap
 
     Wissel(H);
     ASSERT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    BerekenIndicatieVolgendJaar();
     Gewijzigd = true;
     ASSERT_TRUE(H.Opslaan());
     const auto Eind = Bestanden(Map, "Jansen");

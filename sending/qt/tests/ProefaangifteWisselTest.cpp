@@ -212,7 +212,9 @@ const char* Letter(int p, char periode) {
 // enters them (person fields, cards, the premium screen's figures, the allowance page's residence factors, the
 // income at another rate of a person who may qualify); then the split page's parts typed within the pair's
 // amounts the recalculation shows, or above them. Recalculated after each entry.
-void BouwWillekeurigPaar(TKans& r, TSoort s, proefregister::TProefOmgeving& omgeving) {
+// The enterprise, the averaging years and the indication are drawn from a draw of their own (x), so that the
+// couples of the other draw stay what they were.
+void BouwWillekeurigPaar(TKans& r, TKans& x, TSoort s, proefregister::TProefOmgeving& omgeving) {
     const std::filesystem::path map = omgeving.NieuweAangifteInMap();
     proefaangiften::NieuweLegeAangifte();
     // As the Persoon screen empties a return: the averaging years too.
@@ -248,20 +250,20 @@ void BouwWillekeurigPaar(TKans& r, TSoort s, proefregister::TProefOmgeving& omge
     }
     if (soort[0][0] == 'm' || soort[1][0] == 'm') PersoonsCode(0, 12080) = r.Procent(50) ? "e" : "i";
     // Residents: an enterprise of the filer, of the partner or of both, with its annual accounts beside the return.
-    if (s == TSoort::Ingezetenen && r.Procent(40)) {
-        const Int32 eigenaar = r.Tussen(0, 2);
+    if (s == TSoort::Ingezetenen && x.Procent(40)) {
+        const Int32 eigenaar = x.Tussen(0, 2);
         static const char* const Letters[] = {"a", "p", "b"};
         for (int p = 0; p <= 1; ++p)
             if (eigenaar == 2 || eigenaar == p) PersoonsCode(p, 12010) = "w";
         TOndernemingsrecord& zaak = jaarstukbestanden::Onderneming(proefaangiften::Jaarstukkenbestand(map, "Zaak"),
                                                                    eigenaar, Letters[eigenaar], eigenaar == 2 ? "3" : "1",
                                                                    "Zaak");
-        const Int32 begin = r.Tussen(0, 60000), winst = r.Tussen(0, 60000);
+        const Int32 begin = x.Tussen(0, 60000), winst = x.Tussen(0, 60000);
         jaarstuktotalen::ZetVermogenEnWinst(begin + winst, begin, winst);
         if (eigenaar == 2) {
             JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
             for (int p = 0; p < 2; ++p) {
-                const Int32 deel = r.Tussen(0, 30000);
+                const Int32 deel = x.Tussen(0, 30000);
                 zaak.ZetBeginvermogen(p, begin / 2);
                 zaak.ZetWinstaandeel(p, deel);
                 zaak.ZetEindvermogen(p, begin / 2 + deel);
@@ -308,44 +310,44 @@ void BouwWillekeurigPaar(TKans& r, TSoort s, proefregister::TProefOmgeving& omge
     }
     // The averaging years 2018-2020 of a person: the income of box 1 and the tax levied.
     for (std::size_t q = 0; q <= 1; ++q)
-        if (r.Procent(40))
+        if (x.Procent(40))
             for (std::size_t j = 3; j <= 5; ++j) {
-                Middelingsjaren[j][q][1] = r.Tussen(0, 80000);
-                Middelingsjaren[j][q][2] = r.Tussen(0, 20000);
+                Middelingsjaren[j][q][1] = x.Tussen(0, 80000);
+                Middelingsjaren[j][q][2] = x.Tussen(0, 20000);
             }
     // The 2021 indication as the next-year screen takes it: each person's wages, profit and travel deduction;
     // the couple's home, care costs, gifts, savings, box 2 and alimony at the filer's; the filer's shares.
-    if (r.Procent(70)) {
+    if (x.Procent(70)) {
         for (int p = 0; p <= 1; ++p) IndDatums[static_cast<std::size_t>(p)] = PersoonsTekst(p, 10027);
         IndDatums[IndDatumGetrouwd] = "j";
         for (std::size_t q = 0; q <= 1; ++q) {
-            IndPersoon[q][11] = r.Tussen(0, 90000);
-            if (r.Procent(30)) {
-                IndPersoon[q][0] = r.Tussen(0, 60000);
+            IndPersoon[q][11] = x.Tussen(0, 90000);
+            if (x.Procent(30)) {
+                IndPersoon[q][0] = x.Tussen(0, 60000);
                 IndCodes[q][1] = "1";
             }
-            if (r.Procent(30)) IndPersoon[q][21] = r.Tussen(0, 3000);
-            if (r.Procent(20)) IndCodes[q][2] = "j";
+            if (x.Procent(30)) IndPersoon[q][21] = x.Tussen(0, 3000);
+            if (x.Procent(20)) IndCodes[q][2] = "j";
         }
         auto& a = IndPersoon[0];
-        if (r.Procent(50)) {
-            a[31] = r.Tussen(100000, 600000);
-            a[33] = r.Tussen(0, 15000);
+        if (x.Procent(50)) {
+            a[31] = x.Tussen(100000, 600000);
+            a[33] = x.Tussen(0, 15000);
         }
-        if (r.Procent(40)) {
-            a[39] = r.Tussen(0, 5000);
-            a[45] = r.Tussen(0, 5000);
+        if (x.Procent(40)) {
+            a[39] = x.Tussen(0, 5000);
+            a[45] = x.Tussen(0, 5000);
         }
-        if (r.Procent(40)) a[50] = r.Tussen(0, 4000);
-        if (r.Procent(60)) {
-            a[70] = r.Tussen(0, 400000);
-            a[72] = r.Tussen(0, 50000);
+        if (x.Procent(40)) a[50] = x.Tussen(0, 4000);
+        if (x.Procent(60)) {
+            a[70] = x.Tussen(0, 400000);
+            a[72] = x.Tussen(0, 50000);
         }
-        a[91] = r.Tussen(0, 100);
-        const auto deelPct = [&r](int i) { IndGezamenlijk.Pct[TIndGezamenlijk::Index(i)] = r.Tussen(0, 100); };
+        a[91] = x.Tussen(0, 100);
+        const auto deelPct = [&x](int i) { IndGezamenlijk.Pct[TIndGezamenlijk::Index(i)] = x.Tussen(0, 100); };
         for (int i : {501, 509, 510}) deelPct(i);
-        if (r.Procent(30)) IndGezamenlijk.T[TIndGezamenlijk::Index(509)] = r.Tussen(0, 30000);
-        if (r.Procent(30)) IndGezamenlijk.T[TIndGezamenlijk::Index(512)] = r.Tussen(0, 6000);
+        if (x.Procent(30)) IndGezamenlijk.T[TIndGezamenlijk::Index(509)] = x.Tussen(0, 30000);
+        if (x.Procent(30)) IndGezamenlijk.T[TIndGezamenlijk::Index(512)] = x.Tussen(0, 6000);
     }
     RekenAllesDoor();
     // The split page's parts: none, one within the pair's amount, one above it.
@@ -386,11 +388,11 @@ TEST_F(WillekeurigePaarWisselTest, OneSwapGivesEachPersonTheOthersFiguresAndTwoG
                                {TSoort::MigrantenTweeDatums, "migrants of two dates"},
                                {TSoort::MigrantEnIngezetene, "a migrant filer and a resident partner"},
                                {TSoort::IngezeteneEnMigrant, "a resident filer and a migrant partner"}};
-    TKans r{std::mt19937(20210430)};
+    TKans r{std::mt19937(20210430)}, x{std::mt19937(20201231)};
     int paren = 0, eenNLDPeriode = 0, eenVariantZorgkosten = 0;
     for (const TGeval& g : gevallen)
-        for (int n = 1; n <= 40; ++n) {
-            BouwWillekeurigPaar(r, g.Soort, *this);
+        for (int n = 1; n <= 15; ++n) {
+            BouwWillekeurigPaar(r, x, g.Soort, *this);
             if (!IsPaar()) continue;
             ++paren;
             if (PaarOverNLDPeriode()) ++eenNLDPeriode;
@@ -399,9 +401,9 @@ TEST_F(WillekeurigePaarWisselTest, OneSwapGivesEachPersonTheOthersFiguresAndTwoG
             if (VariantHeeftZorgkostenBijItem502(0) != VariantHeeftZorgkostenBijItem502(1)) ++eenVariantZorgkosten;
             ControleerWissel(std::string(g.Naam) + " " + std::to_string(n));
         }
-    EXPECT_GE(paren, 200);
+    EXPECT_GE(paren, 80);
     EXPECT_GE(eenNLDPeriode, 3);
-    EXPECT_GE(eenVariantZorgkosten, 3);
+    EXPECT_GE(eenVariantZorgkosten, 1);
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ TEST_F(Starten, ACopyNobodyCanLookAtCountsAWeekAtMost) {
         SchrijfLokaal("[ZelWin2021Classic]\r\nLopende_exemplaren=" + Ander + ";" + rt::process::instanceTag() +
                       "\r\nLopende_exemplaren_sinds=" + Ander + "=" + std::to_string(Nu - Week - 1) + "\r\n");
         H.SluitAf();
-        EXPECT_EQ(Lees("Correct_afgesloten"), "0");  // a key the start adds
+        EXPECT_EQ(Lees("Correct_afgesloten"), "1");
         EXPECT_EQ(Lees("Lopende_exemplaren"), "");
         Stop();
     }

@@ -436,3 +436,34 @@ TEST_F(WillekeurigePaarWisselTest, MigrantsOfTwoDatesWhoBothQualifyKeepTheirFigu
     EXPECT_EQ(PersoonsItem(0, 6327), 0);
     EXPECT_EQ(PersoonsItem(0, 6347), 0);
 }
+
+// A resident filer and a migrant partner who came on 1 May, with care costs and gifts divided on the split page and
+// each a remainder of last year's personal deductions. Their joint variant divides the pair's deductions of the Dutch
+// period by each one's share of the year: each person's part, and so the sum of his deductions (424) and what
+// follows from it, is the same whoever files.
+TEST_F(WillekeurigePaarWisselTest, AResidentAndAMigrantKeepTheirDeductionsOfTheDutchPeriod) {
+    proefaangiften::NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = "1";
+    proefaangiften::VulBuitenlandsePersoon(0, "p", "Jansen");
+    proefaangiften::VulBuitenlandsePersoon(1, "m", "de Vries");
+    PersoonsTekst(1, 10155) = "01052020";
+    PersoonsCode(1, 12079) = "j";
+    PersoonsCode(0, 12080) = "i";
+    proefaangiften::ProefKaart("0110.00", "A", {{3, 35000}}, "Werkgever");
+    proefaangiften::ProefKaart("0110.00", "G", {{3, 62000}}, "Gemeente");
+    proefaangiften::ProefKaart("1430.50", "A", {{3, 9100}}, "Ziekenhuis");
+    proefaangiften::ProefKaart("1430.50", "G", {{3, 3200}}, "Tandarts");
+    proefaangiften::ProefKaart("1471.00", "G", {{2, 4782}}, "Goede doelen");
+    PersoonsItem(0, 6201) = 338;
+    PersoonsItem(1, 6201) = 2624;
+    RekenAllesDoor();
+    // The split page: the partner's parts of the care costs and the gifts.
+    PersoonsItem(0, 6344) = 2787;
+    PersoonsItem(0, 6347) = 1379;
+    RekenAllesDoor();
+    ASSERT_TRUE(IsPaar());
+    ASSERT_TRUE(!IsMBiljet[0] && IsMBiljet[1]);
+    ASSERT_EQ(BerekeningsVariant[0], 1);
+    ControleerWissel("a resident and a migrant");
+}

@@ -22,6 +22,7 @@
 #include "print/qt/SchermPrtStrList.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 #include "sending/QtrOpslaggebieden.h"
 #include "sending/UitstelClient.h"
 #include "sending/Verzendmedium.h"
@@ -141,6 +142,8 @@ void VerzendbestandMakenUitvoeren(TZelHoofdForm& H) {
 // approval.
 struct TKlantAkkoord {
     AnsiString Antwoord[2], Datum[2], Aangifte;
+    PERSOONSLID(Afgeleid, Antwoord);  // read from the return by Huidig
+    PERSOONSLID(Afgeleid, Datum);
 
     static TKlantAkkoord Huidig() {
         TKlantAkkoord A;

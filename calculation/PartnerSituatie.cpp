@@ -3,7 +3,9 @@
 #include "calculation/Kolommen.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
+#include "calculation/Rekentabbladen.h"
 #include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
 #include "returndata/Belastingkantoren.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/FiscDatV.h"
@@ -125,6 +127,32 @@ AnsiString GeboortedatumVoorBerekening(std::string_view Datum, bool EersteJuli) 
 
 AnsiString BerekeningsGeboortedatum(int p) {
     return GeboortedatumVoorBerekening(Tekst(p, 10027), Code(p, 12032) == "j");
+}
+
+AnsiString GeboortedatumMeldingTekst(int Wie, std::string_view Datum) {
+    static const char* const Namen[] = {"aangever", "partner", "jongste kind"};
+    const AnsiString naam = Namen[rt::checked::index(Wie, 0, 2)];
+    if (Datum.empty()) return "Geboortedatum " + naam + " ontbreekt";
+    const AnsiString getoond = ZonderStuurtekens(Datum.size() == 8 ? DatumMetScheiding(Datum, '-') : AnsiString(Datum));
+    return "Geboortedatum " + naam + " " + getoond + " is onjuist";
+}
+
+AnsiString GeboortedatumGevolgTekst(int Wie) {
+    return rt::checked::index(Wie, 0, 2) == 2 ? "Het kind telt niet mee" : "Berekend als jonger dan de AOW-leeftijd";
+}
+
+AnsiString GeboortedatumMelding(int p, bool Kind) {
+    const int q = rt::checked::index(p, 0, 1);
+    if (Kind) {
+        // The filer's youngest child counts for the household, the partner's own only when the person screen asks
+        // for it; a child left out is none.
+        const AnsiString& datum = Tekst(q, 10038);
+        if (datum.empty() || (q == 1 && !PartnerKindVraag) || LeeftijdOpEenJanuari(datum, 2020) >= -1) return {};
+        return GeboortedatumMeldingTekst(2, datum);
+    }
+    if (q == 1 && !HeeftFiscaalPartner()) return {};
+    if (LeeftijdOpEenJanuari(BerekeningsGeboortedatum(q), 2020) >= -1) return {};
+    return GeboortedatumMeldingTekst(q, Tekst(q, 10027));
 }
 
 bool HeeftFiscaalPartner() { return PartnerAanwezig != 0; }

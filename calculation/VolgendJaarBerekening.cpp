@@ -211,7 +211,10 @@ void Heffingskortingen() {
     if (IndPartnerVlag) {
         if (Tg(510) > 0) Pct(503) = Pct(510);
         else if (IP(1, 89) > IP(0, 89)) Pct(503) = 0;
-        else if (IP(1, 89) == IP(0, 89) && DatumEerder(IndGeboortedatum(1), IndGeboortedatum(0))) Pct(503) = 0;
+        else if (IP(1, 89) == IP(0, 89) && IndGeboortedatumBruikbaar(IndGeboortedatum(0), false) &&
+                 IndGeboortedatumBruikbaar(IndGeboortedatum(1), false) &&
+                 DatumEerder(IndGeboortedatum(1), IndGeboortedatum(0)))
+            Pct(503) = 0;
     }
     VerdeelGezamenlijkePost(503);
     for (int p = 0; p <= 1; ++p) {

@@ -211,6 +211,8 @@ TEST(FiscDatV, PremiumRoom) {
     EXPECT_EQ(Reserveringsruimte2021("01011980", 20000, 100000), 7489);
     EXPECT_EQ(Reserveringsruimte2021("01011960", 20000, 100000), 14785);
     EXPECT_EQ(Reserveringsruimte2021("01011980", 500, 100000), 500);
+    EXPECT_EQ(Reserveringsruimte2021("", 20000, 100000), 7489);
+    EXPECT_EQ(Reserveringsruimte2021("00001955", 20000, 100000), 7489);
 }
 
 TEST(FiscDatV, Texts) {
@@ -250,6 +252,8 @@ TEST(FiscDatV, CreditAmounts) {
     EXPECT_EQ(Uitbetaalbaar2021(1000, "01011960", true), 1000);
     EXPECT_EQ(Uitbetaalbaar2021(1000, "01011970", true), 134);
     EXPECT_EQ(Uitbetaalbaar2021(1000, "01011960", false), 134);
+    EXPECT_EQ(Uitbetaalbaar2021(1000, "", true), 134);
+    EXPECT_EQ(Uitbetaalbaar2021(1000, "31021960", true), 134);
 }
 
 namespace {

@@ -208,6 +208,17 @@ void VulPartnerStandaarden() {
     Tekst(1, 10058) = Tekst(0, 10058);
 }
 
+namespace {
+
+// The age by the birth year alone, by which a person's situation is judged: a date that cannot be (00-00-1950)
+// still says that its person was born, so that his situation and his partner stand, though it gives the
+// computation no age.
+Int32 LeeftijdVolgensJaar(const AnsiString& Datum) {
+    return LeeftijdOpEenJanuari(Datum.size() == 8 ? "0101" + Datum.substr(4, 4) : Datum, 2020);
+}
+
+}  // namespace
+
 void BepaalPartnerSituatie() {
     Leeftijden[0] = LeeftijdOpEenJanuari(BerekeningsGeboortedatum(0), 2020);
 
@@ -249,7 +260,7 @@ void BepaalPartnerSituatie() {
     const AnsiString suffix = (Code(0, 12010) == "c" || Code(0, 12010) == "m")
                                   ? " (bij kwalif. buitenl.belastingplicht)" : "";
 
-    const bool beoordeeld = Leeftijden[0] >= -1;
+    const bool beoordeeld = LeeftijdVolgensJaar(BerekeningsGeboortedatum(0)) >= -1;
     if (beoordeeld) {
         AangeverGeldig = true;
         PeriodeAntwoord = Algemeen(37);
@@ -270,15 +281,17 @@ void BepaalPartnerSituatie() {
         }
     }
 
+    const bool partnerGeboren =
+        SituatieIngevuld && HeeftFiscaalPartner() && LeeftijdVolgensJaar(BerekeningsGeboortedatum(1)) > 0;
     const Int32 gelopen = beoordeeld ? 1 : 0;
     if (!SituatieIngevuld) PersoonSchermStand = gelopen;
-    else if (HeeftFiscaalPartner()) PersoonSchermStand = 1 + (Leeftijden[1] > 0 ? 1 : 0) + gelopen;
+    else if (HeeftFiscaalPartner()) PersoonSchermStand = 1 + (partnerGeboren ? 1 : 0) + gelopen;
     else PersoonSchermStand = 2 + gelopen;
     HeeftFiscaalPartnerVlag = HeeftFiscaalPartner();
     // The partner word of the screens and printouts: a spouse for the married situations, a housemate for
     // a cohabiting partner; none without a fiscal partner.
     PartnerSoort = !HeeftFiscaalPartner() ? 0 : SituatieNummer == 3 ? 1 : 2;
-    PartnerGeldig = HeeftFiscaalPartner() && Leeftijden[1] > 0;
+    PartnerGeldig = partnerGeboren;
 
     VulPartnerStandaarden();
     VerderePaginas = HeeftFiscaalPartner() ? PartnerGeldig : SituatieIngevuld;

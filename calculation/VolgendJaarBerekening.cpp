@@ -223,9 +223,13 @@ void Heffingskortingen() {
     for (int p = 0; p <= 1; ++p) {
         THeffingskortingRecord& r = IndKortingsrecord[p];
         const bool combinatie = KindOnder12 && (!IndPartnerVlag || MinstVerdienende[p]);
+        // The single elderly credit, as the return gives it: to a single person who claims it (the return's code
+        // 12066).
+        const bool alleenstaandeOuderen =
+            !IndPartnerVlag && IndCode(p, static_cast<int>(IndCodeAlleenstaandeOuderen), "j");
         BerekenHeffingskortingen2021(r, IndGeboortedatum(p), "", IP(p, 35), IP(p, 3), IP(p, 89), IP(p, 80), 0,
                                      Deel(p, 503), IP(p, 99), IP(p, 179), 0, 0, 0, 0, 0, IP(p, 59), 0, combinatie, 0,
-                                     0, 0, !IndPartnerVlag, IndCode(p, 0, "j"));
+                                     0, 0, alleenstaandeOuderen, IndCode(p, 0, "j"));
         const TIndPeriode& ip = IndPeriodes[p];
         TDelenInvoer2021 invoer;
         invoer.SoortB = ip.VrijstellingSoort;

@@ -945,7 +945,7 @@ TEST_F(Bestanden, SaveAsClaimsTheNewNameAndReleasesTheOldExactly) {
         EXPECT_FALSE(Gewijzigd);
         EXPECT_TRUE(Bestaat(Lock(Nieuw)));
         EXPECT_EQ(Bestaat(Lock(Klant)), !G.Geclaimd);
-        EXPECT_EQ(H.RecenteBestanden[0], Nieuw);
+        EXPECT_EQ(H.RecenteBestanden[0], Nieuw + ".A21a");
         Stop();
         fs::remove_all(root / "d");
     }

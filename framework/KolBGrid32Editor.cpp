@@ -232,7 +232,7 @@ void TVitInplaceEdit::KeyDown(vq::KeyInfo& K) {
         case 'Y':
         case 'Z':
             // Redo: Ctrl+Y, or Ctrl+Shift+Z (Ctrl+Z alone is the undo of the cell's menu).
-            if (Ctrl && !Alt && (K.key == 'Y') != Shift) {
+            if (Ctrl && !Alt && ((K.key == 'Y' && !Shift) || (K.key == 'Z' && Shift))) {
                 grid_->BijOpnieuw();
                 K.key = 0;
             }

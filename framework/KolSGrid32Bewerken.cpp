@@ -73,6 +73,22 @@ bool IsTekstKolom(TvalType S) { return S == valTekst || S == valTekstMetAcc; }
 // The record's grid and all its parents are enabled and visible.
 bool KanTerugzetten(const TUndoInfo& R) { return R.Grid && R.Grid->isVisible() && R.Grid->isEnabled(); }
 
+// A list of records, the last on top: at most the undo list's maximum.
+void Stapel(std::deque<TUndoInfo>& L, const TUndoInfo& Info) {
+    if (!Info.Grid) return;
+    L.push_back(Info);
+    while (L.size() > TUndoList::Maximum) L.pop_front();
+}
+
+TUndoInfo Bovenste(const std::deque<TUndoInfo>& L) { return L.empty() ? TUndoInfo{} : L.back(); }
+
+TUndoInfo Neem(std::deque<TUndoInfo>& L) {
+    if (L.empty()) return {};
+    TUndoInfo R = L.back();
+    L.pop_back();
+    return R;
+}
+
 }  // namespace
 
 // ---- the undo list
@@ -89,42 +105,32 @@ void TUndoList::VoegToe(const TUndoInfo& Info) {
 
 void TUndoList::VoegToeBijOpnieuw(const TUndoInfo& Info) {
     VergeetVerdwenenGrids();
-    if (!Info.Grid) return;
-    records_.push_back(Info);
-    while (records_.size() > Maximum) records_.pop_front();
+    Stapel(records_, Info);
 }
 
 void TUndoList::VoegOpnieuwToe(const TUndoInfo& Info) {
     VergeetVerdwenenGrids();
-    if (!Info.Grid) return;
-    opnieuw_.push_back(Info);
-    while (opnieuw_.size() > Maximum) opnieuw_.pop_front();
+    Stapel(opnieuw_, Info);
 }
 
 TUndoInfo TUndoList::LaatsteOpnieuw() {
     VergeetVerdwenenGrids();
-    return opnieuw_.empty() ? TUndoInfo{} : opnieuw_.back();
+    return Bovenste(opnieuw_);
 }
 
 TUndoInfo TUndoList::HaalOpnieuw() {
     VergeetVerdwenenGrids();
-    if (opnieuw_.empty()) return {};
-    TUndoInfo R = opnieuw_.back();
-    opnieuw_.pop_back();
-    return R;
+    return Neem(opnieuw_);
 }
 
 TUndoInfo TUndoList::Laatste() {
     VergeetVerdwenenGrids();
-    return records_.empty() ? TUndoInfo{} : records_.back();
+    return Bovenste(records_);
 }
 
 TUndoInfo TUndoList::HaalLaatste() {
     VergeetVerdwenenGrids();
-    if (records_.empty()) return {};
-    TUndoInfo R = records_.back();
-    records_.pop_back();
-    return R;
+    return Neem(records_);
 }
 
 Int32 TUndoList::Count() {

@@ -1,6 +1,7 @@
 #include "platform/qt/MessageBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -106,8 +107,8 @@ public:
     }
     int escapeResult() const { return escapeResult_; }
 
-    // The text wraps at its blanks (a line of about 80 characters) and never takes more than two thirds of
-    // the screen's width; a text higher than half the screen scrolls within that height.
+    // The text keeps its lines up to about 80 characters and never takes more than two thirds of the screen's
+    // width: a longer line wraps at its blanks. A text higher than half the screen scrolls within that height.
     QWidget* messageText(const std::string& text) {
         auto* message = new QLabel(vq::qs(text), this);
         message->setObjectName("Message");
@@ -115,7 +116,11 @@ public:
         message->setWordWrap(true);
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-        const int width = std::min(message->sizeHint().width(), room.width() * 2 / 3);
+        const QFontMetrics metrics(message->font());
+        const int most = std::min(metrics.averageCharWidth() * 80, room.width() * 2 / 3);
+        const QRect lines =
+            metrics.boundingRect(QRect(0, 0, most, room.height() * 1000), Qt::TextWordWrap, message->text());
+        const int width = std::min(lines.width() + 1, most);
         const int height = message->heightForWidth(width);
         message->setFixedWidth(width);
         if (height <= room.height() / 2) return message;

@@ -31,6 +31,25 @@ bool isPasteKey(const QKeyEvent& e) {
     return e.matches(QKeySequence::Paste) || (m == Qt::ShiftModifier && e.key() == Qt::Key_Insert);
 }
 
+// The clipboard's text (or the desktop's selection) brought in at the field's caret, and the characters it could
+// not keep named by the field's own report or the program's.
+template <class Field, class BringIn>
+bool pasteWith(Field* field, QClipboard::Mode mode, BringIn bringIn) {
+    bool available = false;
+    const QString text = clipboardQText(mode, &available);
+    if (!field || field->isReadOnly() || !available) return false;
+    std::u32string missing;
+    bringIn(*field, text, missing);
+    if (const auto* own = dynamic_cast<const UnkeptReporter*>(field)) own->reportUnkept(missing);
+    else reportUnkept(missing);
+    return true;
+}
+
+void insertLines(QPlainTextEdit& field, const QString& text, std::u32string& missing) {
+    field.insertPlainText(qsLines(ansiInput(text, &missing)));
+    field.ensureCursorVisible();
+}
+
 }  // namespace
 
 void setUnkeptReport(std::function<void(const std::u32string&)> report) { unkeptReport() = std::move(report); }
@@ -46,32 +65,17 @@ void reportUnkept(const std::u32string& characters) {
 }
 
 bool pasteInto(QLineEdit* field, QClipboard::Mode mode) {
-    bool available = false;
-    const QString text = clipboardQText(mode, &available);
-    if (!field || field->isReadOnly() || !available) return false;
-    std::u32string missing;
-    field->insert(qs(ansiInputLine(text, &missing)));
-    if (const auto* own = dynamic_cast<const UnkeptReporter*>(field)) own->reportUnkept(missing);
-    else reportUnkept(missing);
-    return true;
+    return pasteWith(field, mode, [](QLineEdit& f, const QString& text, std::u32string& missing) {
+        f.insert(qs(ansiInputLine(text, &missing)));
+    });
 }
+
+bool pasteInto(QPlainTextEdit* field, QClipboard::Mode mode) { return pasteWith(field, mode, insertLines); }
 
 void UnkeptReporter::reportUnkept(const std::u32string& characters) const {
     if (characters.empty()) return;
     if (report_) report_(characters);
     else vq::reportUnkept(characters);
-}
-
-bool pasteInto(QPlainTextEdit* field, QClipboard::Mode mode) {
-    bool available = false;
-    const QString text = clipboardQText(mode, &available);
-    if (!field || field->isReadOnly() || !available) return false;
-    std::u32string missing;
-    field->insertPlainText(qsLines(ansiInput(text, &missing)));
-    field->ensureCursorVisible();
-    if (const auto* own = dynamic_cast<const UnkeptReporter*>(field)) own->reportUnkept(missing);
-    else reportUnkept(missing);
-    return true;
 }
 
 void LineEdit::keyPressEvent(QKeyEvent* e) {
@@ -132,8 +136,7 @@ void PlainTextEdit::insertFromMimeData(const QMimeData* source) {
         return;
     }
     std::u32string missing;
-    insertPlainText(qsLines(ansiInput(source->text(), &missing)));
-    ensureCursorVisible();
+    insertLines(*this, source->text(), missing);
     UnkeptReporter::reportUnkept(missing);
 }
 

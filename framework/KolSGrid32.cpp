@@ -466,7 +466,7 @@ void TKolomGrid::MetOverloopMelding(const std::function<void()>& Actie) {
 }
 
 Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
-    if (Schikken) return 0;
+    if (Schikken || meldingOpen_) return 0;
     const TGridCoord V = VorigeCel;
     if (V.X < 0 || V.X >= ColData.Count() || V.X >= KolomCount() || V.Y < FixedRows() || V.Y >= RowCount()) return 0;
     if (!KanFocus() || CelAlleenLezen(V.X, V.Y)) return 0;
@@ -601,9 +601,28 @@ bool IsGeheelBedrag(const TColObject& C) {
 void TKolomGrid::TekenGeweigerd(const AnsiString& Melding) {
     vq::beep();
     if (weigeringGemeld_) return;
-    // Told once for the cell: the beep alone says nothing of why.
+    // Told once for the cell: the beep alone says nothing of why. The message box takes the focus in the middle
+    // of the cell's typing: the cell is not left for it (nothing half typed is checked or stored), and the typing
+    // goes on in the cell where it stood.
+    const TVitInplaceEdit* E = InplaceEditor();
+    const int Cursor = E && E->isVisible() ? E->cursorPosition() : -1;
+    meldingOpen_ = true;
+    try {
+        ToonMelding(Melding, mtWarning, mbOK);
+    } catch (...) {
+        meldingOpen_ = false;
+        throw;
+    }
+    meldingOpen_ = false;
+    if (KanFocus() && !hasFocus() && !(InplaceEditor() && InplaceEditor()->hasFocus())) {
+        SetFocus();
+        ShowEditor();
+        if (TVitInplaceEdit* Na = InplaceEditor(); Na && Cursor >= 0) {
+            Na->deselect();
+            Na->setCursorPosition(Cursor);
+        }
+    }
     weigeringGemeld_ = true;
-    ToonMelding(Melding, mtWarning, mbOK);
 }
 
 void TKolomGrid::KeyPress(char& Key) {

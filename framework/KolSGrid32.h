@@ -356,6 +356,7 @@ private:
     bool bijwerken_ = false, bijwerkenNodig_ = false;
     bool vernietigd_ = false;
     bool weigeringGemeld_ = false;  // a refused character of the current cell was told
+    bool meldingOpen_ = false;      // that message is shown: the cell is not left for it
     mutable TKolomPopUp* popup_ = nullptr;  // a Qt child of the grid, made by Popup()
 };
 

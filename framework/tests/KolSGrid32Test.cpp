@@ -571,6 +571,35 @@ TEST_F(KolomGrid, ACharacterTheCellCannotTakeIsToldOnceNotOnlyByABeep) {
     }
 }
 
+// The message box of a refused character takes the focus, as a window of its own does, in the middle of the
+// cell's typing: the cell is not left for it (the half-typed "12" is neither checked nor stored), and the keys
+// after it go on in the cell where the typing stood.
+TEST_F(KolomGrid, TheMessageOfARefusedCharacterLeavesTheTypingInTheCell) {
+    Bouw(1, 2, valInt);
+    QLineEdit* Ander = nullptr;
+    Int32 TijdensMelding = -1;
+    ZetMeldingPresenter([&](const AnsiString& T, TMsgDlgType S, TMsgDlgButtons, Int32) {
+        Ander->setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        TijdensMelding = getallen[0];
+        meldingen.push_back({T, S});
+        return mrOk;
+    });
+    Ander = vq::create<QLineEdit>(form.get(), form.get());
+    Ander->setGeometry(10, 200, 80, 20);
+    Ander->show();
+    g->setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    Typ("12a34");
+    EXPECT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(TijdensMelding, 0);
+    ASSERT_TRUE(g->InplaceEditor() && g->InplaceEditor()->hasFocus());
+    EXPECT_EQ(vq::ansi(g->InplaceEditor()->text()), "1234");
+    Toets(Qt::Key_Down);
+    EXPECT_EQ(getallen[0], 1234);
+    EXPECT_EQ(meldingen.size(), 1u);
+}
+
 TEST_F(KolomGrid, AFullTextCellBeepsUnlessTextIsSelected) {
     Bouw(1, 1, valTekst, [](ProefGrid& G) { G.ZetMaxKars(0, 10); });
     Typ("abcdefghij");

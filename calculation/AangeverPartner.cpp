@@ -16,6 +16,7 @@
 #include "returndata/Jaarstukken.h"
 #include "returndata/Middeling.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/ZelStream.h"
 
 void (*HerberekenNaPersoonswissel)() = nullptr;
@@ -315,6 +316,7 @@ void VerwijderOverledenen() {
 
 struct TJoinAangifte::TBeeld {
     std::array<std::array<Int32, AantalWaardeItems>, 2> Waarden{};
+    PERSOONSLID(Paar, Waarden);  // variants 0 and 1 of the filer's entity
     Int32 Rekenwaarde = 0;
     std::array<Int32, 800> Persoonsblok{};
     std::array<Int32, 801> Totalen{};

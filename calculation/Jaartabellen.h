@@ -4,6 +4,7 @@
 #include <array>
 
 #include "calculation/Rekenstaat.h"
+#include "returndata/Persoonsrecords.h"
 
 // The loss years per person: row r (1..9) holds the amount of year 2010 + r in its first integer; the
 // year labels of the loss grids are Jaarlabels (2011-2019, 2020-2028).
@@ -45,7 +46,9 @@ void ZoekKaart1110(int p);
 // as ZoekKaart1110 leaves them: the recalculation searches for both, and a walk reads every card.
 struct TKaarten1110 {
     std::array<TLoonkaart1110, 2> Waarden{};
+    PERSOONSLID(Afgeleid, Waarden);  // one recalculation's walk over the cards
     std::array<Int32, 2> Laatste{};  // the position of the person's last card; 0 none
+    PERSOONSLID(Afgeleid, Laatste);
 };
 TKaarten1110 ZoekKaarten1110();
 void NeemKaart1110Over(int p, const TKaarten1110& kaarten);

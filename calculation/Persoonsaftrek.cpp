@@ -203,6 +203,11 @@ TAftrekPlaats DrempelinkomenPlaats(int Persoon) {
 
 Int32 Drempelinkomen(int Persoon) {
     const TAftrekPlaats w = DrempelinkomenPlaats(Persoon);
+    // A C person who does not qualify is taxed on his Dutch income alone, without care costs or gifts worked
+    // against a threshold: his threshold income is the one his form's boxes make, without the correction for his
+    // world income (415) that the computation of the choice to be taxed as a resident takes.
+    const std::size_t p = static_cast<std::size_t>(Pers(Persoon));
+    if (IsCBiljet[p] && !Kwalificeert[p]) return T(w.Variant, w.Entiteit, 422);
     return T(w.Variant, w.Entiteit, 420);
 }
 
@@ -316,7 +321,11 @@ Int32 RondAfVanNul(Int32 x, long double f) { return rekenhulp::kap(x * f, x < 0 
 void VerdeelVariant1NaarPerioden(int n) {
     using namespace rekenhulp;
     const long double x = Verhouding(T(1, 0, n), T(1, 2, n));
-    const Int32 a = RondAfVanNul(T(1, 6, n), x);
+    // The filer's part of the pair's Dutch period to the nearest euro, the partner's the rest: so each person's part
+    // is the same whoever files. Truncated, the filer's part would be a euro short of what the same person gets as
+    // partner, and the sum of the six deductions (424) a few euros.
+    const long double deel = static_cast<long double>(T(1, 6, n)) * x;
+    const Int32 a = kap(deel, deel < 0 ? -0.5L : 0.5L);
     T(1, 4, n) = a;
     T(1, 5, n) = minus(T(1, 6, n), a);
     T(1, 8, n) = minus(T(1, 0, n), a);

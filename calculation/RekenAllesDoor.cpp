@@ -11,6 +11,7 @@
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
 #include "returndata/CodeTabel.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/RekenKaart.h"
 #include "returndata/RekenToestand.h"
 #include "returndata/Specificaties.h"
@@ -282,8 +283,11 @@ namespace {
 // by which the sale of a home in the year of migration is corrected.
 struct TKaartToestand {
     std::array<bool, 2> Buitenlands{}, MBiljet{};
+    PERSOONSLID(Afgeleid, Buitenlands);  // taken before and after each round
+    PERSOONSLID(Afgeleid, MBiljet);
     bool Emigratie = false;
     std::array<Int32, 2> Maanden{};
+    PERSOONSLID(Afgeleid, Maanden);
     bool operator==(const TKaartToestand&) const = default;
 };
 

@@ -81,16 +81,8 @@ void VerdelingNaarVerhouding() {
 }
 
 void DraaiPromilles() {
-    using namespace rekenhulp;
-    const TVerdeelPlaats w = VerdeelPlaats();
-    const auto paar = [&w](int item) { return plus(T(1, w.Aangever, item), T(1, w.Partner, item)); };
-    Int32 overige = 0;
-    for (int i : {397, 338, 384, 392, 399}) overige = plus(overige, T(1, w.Samen, i));
-    // The amounts the shares 6334-6339 divide, as VerdelingNaarVerhouding reads them.
-    const std::array<Int32, 6> geheel{paar(363), paar(139), overige, paar(193), T(1, w.Samen, 279), paar(583)};
     for (int p = 0; p <= 1; ++p)
-        for (std::size_t k = 0; k < geheel.size(); ++k)
-            if (Int32& x = PersoonsItem(p, 6334 + static_cast<int>(k)); geheel[k] != 0) x = minus(1000, x);
+        for (int i = 6334; i <= 6339; ++i) PersoonsItem(p, i) = rt::checked::sub(1000, PersoonsItem(p, i));
 }
 
 void DraaiBewaardeVerdeling(const std::function<Int32(int, Int32)>& draai) {

@@ -40,8 +40,9 @@ void ZetDeelMinEigen(int doel, int item, int aandeel, int persoon);
 void BerekenPromille(int item, int aandeel);
 void VerdelingNaarVerhouding();
 // A swap of filer and partner: each share per mille, the chosen ones in the filer's record and the best the
-// dialog found in the partner's, becomes the new partner's share of the same pair's amount (1000 less it); the
-// share of an amount of 0 stays as it is.
+// dialog found in the partner's, becomes the new partner's share of the same pair's amount (1000 less it), whatever
+// the amount: whether an amount is 0 can depend on who files (a variant the persons are not computed in), and a
+// swap back must give every share back.
 void DraaiPromilles();
 
 // The kept copy of the nine parts. It belongs to the open return: a new or another return clears it,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calculation/Rekenstaat.h"
+#include "returndata/Persoonsrecords.h"
 
 class TWbStream;
 
@@ -13,30 +14,43 @@ struct TOndernemingCijfers {
     bool Geladen = false;                 // its annual accounts are loaded
     Int32 Eigenaar = 0;                   // 0 filer, 1 partner, 2 both
     std::array<AnsiString, 2> Eigenaarcodes;
+    PERSOONSLID(Afgeleid, Eigenaarcodes);  // one recalculation's record of the enterprise
     Int32 Rechtsvorm = 0;
     Int32 Soort = 1;                      // enterprise kind 1 or 2
     Int32 Splitssoort = 0;
     AnsiString Naam;
     std::array<std::array<Int32, 20>, 2> Rij{};
+    PERSOONSLID(Afgeleid, Rij);
     std::array<Int32, 2> DerdeRij{};
+    PERSOONSLID(Afgeleid, DerdeRij);
     // A sole proprietorship's fiscal capital and its fiscal reserves other than the old-age reserve, each
     // at the end of the year, as its own accounts give them.
     std::array<Int32, 2> VermogenEnReserves{};
+    PERSOONSLID(Afgeleid, VermogenEnReserves);
     std::array<Int32, 64> R{};
     // The accounts of a whole partnership (kind 2: divided on the share page, or without reduction): each
     // person's capital at the end as the share page holds it (the record's end capital of the person), and
     // the person's partner table (the old-age reserve at the start, then the other fiscal reserves).
     std::array<Int32, 2> Aandeelvermogen{};
+    PERSOONSLID(Afgeleid, Aandeelvermogen);
     std::array<std::array<Int32, 2>, 2> Partnertabel{};
+    PERSOONSLID(Afgeleid, Partnertabel);
     std::array<Int32, 2> Cijfer6366{}, Cijfer6367{}, Cijfer6374{};
+    PERSOONSLID(Afgeleid, Cijfer6366);
+    PERSOONSLID(Afgeleid, Cijfer6367);
+    PERSOONSLID(Afgeleid, Cijfer6374);
     // The split of the results: four totals, each person's four columns, the three remainders, and per
     // person the paired figures and four further figures of the person's part.
     std::array<Int32, 4> Totalen{};
     std::array<std::array<Int32, 4>, 2> Kolommen{};
+    PERSOONSLID(Afgeleid, Kolommen);
     std::array<Int32, 3> Resten{};
     std::array<std::array<std::array<Int32, 2>, 4>, 2> Paren{};
+    PERSOONSLID(Afgeleid, Paren);
     std::array<std::array<Int32, 4>, 2> Verder{};
+    PERSOONSLID(Afgeleid, Verder);
     std::array<Int32, 2> DeelTotaal{};
+    PERSOONSLID(Afgeleid, DeelTotaal);
 };
 
 extern std::array<AnsiString, 2> KapitaalvergelijkingTekst;

@@ -11,6 +11,7 @@
 #include "platform/qt/Form.h"
 #include "platform/rt/Checked.h"
 #include "platform/rt/Cp1252.h"
+#include "returndata/Persoonsrecords.h"
 
 class TVitBitBtn;
 
@@ -84,6 +85,7 @@ private:
     int huidig_ = 0;       // the operand being typed: 0 the first, 1 the second
     char operator_ = '+';  // the pending operator
     std::array<rt::AnsiString, 2> operand_{"0", "0"};
+    PERSOONSLID(Paar, operand_);  // the two operands
     rt::AnsiString voorrangA_, voorrangB_;  // scientific mode: the saved operands
     char voorrangOperator_ = '+';
     bool uitgesteld_ = false;  // an addition or subtraction waits for a multiplication or division

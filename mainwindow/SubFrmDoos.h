@@ -20,6 +20,7 @@
 #include "mainwindow/ZelSubForm.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/KaartRecords.h"
+#include "returndata/Persoonsrecords.h"
 
 class QLabel;
 class QPushButton;
@@ -174,6 +175,7 @@ public:
     std::vector<TRubriekStatus> Rubrieken;
     // The cards of a rubric per person, found by the last VulInhoudslijst (element r - 1).
     std::vector<std::array<bool, 2>> HeeftKaarten;
+    PERSOONSLID(Afgeleid, HeeftKaarten);  // found again by every VulInhoudslijst
 
     // ---- the screen protocol
     void RegistreerControls() override;

@@ -34,7 +34,9 @@ namespace {
 
 struct TLeningStaat {
     std::array<TLeningVelden, 2> Velden;
+    PERSOONSLID(Afgeleid, Velden);  // read again from the slot the page shows
     std::array<TLeningVelden, 2> Gelezen;
+    PERSOONSLID(Afgeleid, Gelezen);
     std::array<TLening*, 2> Slot{};
 };
 TLeningStaat& Leningen() {
@@ -44,7 +46,9 @@ TLeningStaat& Leningen() {
 
 struct TAbStaat {
     std::array<TAbVelden, 2> Velden;
+    PERSOONSLID(Afgeleid, Velden);  // read again from the slot the page shows
     std::array<TAbVelden, 2> Gelezen;
+    PERSOONSLID(Afgeleid, Gelezen);
     std::array<TABAandeel*, 2> Slot{};
 };
 TAbStaat& Aandelen() {

@@ -12,6 +12,7 @@
 
 #include "framework/KolSGrid32.h"
 #include "mainwindow/ZelSubForm.h"
+#include "returndata/Persoonsrecords.h"
 
 class QWidget;
 class TCalcLabel;
@@ -88,14 +89,21 @@ public:
     // ---- state
     // The figures of the enterprise's results that page 0 shows, per person.
     std::array<std::array<Int32, 3>, 2> Resultaten{};
+    PERSOONSLID(Afgeleid, Resultaten);  // worked out when the page is built
     std::array<std::array<Int32, 3>, 2> VjResultaten{};
+    PERSOONSLID(Afgeleid, VjResultaten);
     std::array<std::array<std::array<std::array<Int32, 4>, 2>, 3>, 1> Regelingen{};
+    PERSOONSLID(Paar, Regelingen);  // [scheme][Dutch, Caribbean][column]
     std::array<std::array<long double, 2>, 3> RegelingPercentages{};
+    PERSOONSLID(Paar, RegelingPercentages);
     std::array<Int32, 4> RegelingTotaal{};
     std::array<AnsiString, 2> Boekjaar;
+    PERSOONSLID(Paar, Boekjaar);  // the financial year's start and end
     std::array<long double, 2> Aandeel{};
+    PERSOONSLID(Afgeleid, Aandeel);  // read from the enterprise when the page is built
     // The shares as page 0 showed them: a share that differs was typed and becomes the enterprise's.
     std::array<long double, 2> AandeelGetoond{};
+    PERSOONSLID(Afgeleid, AandeelGetoond);
     // A share typed on page 0 for person Q becomes the enterprise's, also when it is the one shown.
     void AandeelGetypt(int Q, long double Waarde);
     // The cards each list entry opens, per page 1-5.

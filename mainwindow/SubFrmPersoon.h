@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mainwindow/ZelSubForm.h"
+#include "returndata/Persoonsrecords.h"
 
 class QLabel;
 class QPushButton;
@@ -151,10 +152,13 @@ private:
     // The office combos' values (form fields: the item index, 0 for "(geen)"), and each as the page's
     // registration took it from the return.
     Int32 kantoor_[2] = {0, 0};
+    PERSOONSLID(Afgeleid, kantoor_);  // taken from the return when the page is entered
     Int32 kantoorBijBinnenkomst_[2] = {0, 0};
+    PERSOONSLID(Afgeleid, kantoorBijBinnenkomst_);
     // Since the page was entered the combo's value changed, however it was chosen, or an office was picked
     // in it: only then does the page store its office.
     bool kantoorGekozen_[2] = {false, false};
+    PERSOONSLID(Afgeleid, kantoorGekozen_);
     // General code 49 as the page's registration saw it.
     AnsiString zelfdeAdres_;
 };

@@ -21,6 +21,7 @@
 #include "mainwindow/ZelSubForm.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/KaartRecords.h"
+#include "returndata/Persoonsrecords.h"
 
 class QLabel;
 class QPushButton;
@@ -313,6 +314,7 @@ public:
     TKolomGrid* KgAandeelOnA = nullptr;
     TKolomGrid* KgAandeelOE = nullptr;
     std::array<long double, 2> Aandelen{};
+    PERSOONSLID(Afgeleid, Aandelen);  // read from the record when the page is shown
     TNewLabel* LVerdelingWinst = nullptr;
     TNewLabel* LVulPercIn = nullptr;
     TNewLabel* LFoutEenman = nullptr;
@@ -348,6 +350,7 @@ public:
         TCalcLabel* Winst = nullptr;
     };
     std::array<TAandeelKolom, 2> AandeelKolommen{};
+    PERSOONSLID(Afgeleid, AandeelKolommen);  // controls
     // The enterprise's totals and what remains after the shares: capital at the end, at the start, profit.
     std::array<TCalcLabel*, 3> OndernemingTotalen{};
     std::array<TCalcLabel*, 3> RestNaAandelen{};
@@ -380,6 +383,7 @@ public:
         TVitRadioGroup* Derde = nullptr;
     };
     std::array<TPandInvoer, 2> PandInvoer{};
+    PERSOONSLID(Afgeleid, PandInvoer);  // controls
     // What these pages are bound to: copies of the record's fields and of the current building's bytes,
     // each with what was read, written back only when changed and only to the enterprise (and building)
     // they were read from.
@@ -394,10 +398,17 @@ public:
     std::deque<TPandWaarde> PandWaarden;
     std::array<Int32, 3> OndernemingCijfers{};                   // capital start, end, profit balance
     std::array<std::array<Int32, 2>, 2> Reserves{}, GeladenReserves{};  // per person: other, old-age
+    PERSOONSLID(Afgeleid, Reserves);  // read from the record when the page is shown
+    PERSOONSLID(Afgeleid, GeladenReserves);
     std::array<AnsiString, 2> Medegerechtigd{}, GeladenMedegerechtigd{};
+    PERSOONSLID(Afgeleid, Medegerechtigd);
+    PERSOONSLID(Afgeleid, GeladenMedegerechtigd);
     std::array<std::array<Int32, 3>, 2> PersoonTotalen{};        // per person: capital end, start, profit
+    PERSOONSLID(Afgeleid, PersoonTotalen);
     // Per person the share lines of records 91-98, in record order.
     std::array<std::array<Int32, AantalAandeelRegels>, 2> Aandeelregels{}, GeladenAandeelregels{};
+    PERSOONSLID(Afgeleid, Aandeelregels);
+    PERSOONSLID(Afgeleid, GeladenAandeelregels);
     std::array<Int32, 3> RestCijfers{};
     const TWbStream* BedrijfOnderneming = nullptr;
     void BouwBedrijfsPaginas();

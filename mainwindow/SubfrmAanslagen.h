@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "mainwindow/ZelSubForm.h"
+#include "returndata/Persoonsrecords.h"
 
 class QGroupBox;
 class QPushButton;
@@ -261,10 +262,13 @@ public:
     // divided them), from the partner to the filer; and what the cells showed, so that only a typed change is
     // taken over.
     std::array<Int32, 2> Overdrachten{};
+    PERSOONSLID(Afgeleid, Overdrachten);  // read from the return when the page is shown
     std::array<Int32, 2> OverdrachtenGetoond{};
+    PERSOONSLID(Afgeleid, OverdrachtenGetoond);
     bool OverdrachtOmgekeerd = false;
     // The years of the box-2 carry-back rows: last year, this year.
     std::array<Int32, 2> CarryBackJaren{2019, 2020};
+    PERSOONSLID(Paar, CarryBackJaren);  // the two years
 
     // ---- inherited operations it overrides, in slot order
     void RegistreerControls() override;

@@ -27,6 +27,7 @@
 #include "platform/rt/MemoryStream.h"
 #include "platform/rt/StringList.h"
 #include "foundation/VitUtils.h"
+#include "returndata/Persoonsrecords.h"
 #include "sending/QtrOverdracht.h"
 
 class TXbrl_Zel;
@@ -62,7 +63,9 @@ struct TVerzendWerk {
     // Per person: placed before and, as the user chose, not placed again; and placed (now or before) by
     // the last placing.
     std::array<bool, 2> EerderGeplaatst{};
+    PERSOONSLID(Afgeleid, EerderGeplaatst);  // of one placing
     std::array<bool, 2> InQtr{};
+    PERSOONSLID(Afgeleid, InQtr);
 };
 
 // The send request and the send-report file of each person, kept between making and placing.

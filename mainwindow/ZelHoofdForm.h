@@ -12,6 +12,7 @@
 
 #include "framework/VitDbForms.h"
 #include "platform/rt/MemoryStream.h"
+#include "returndata/Persoonsrecords.h"
 
 struct TVerzendInstellingen;
 class QAction;
@@ -91,7 +92,9 @@ public:
     bool ZusterprogrammaAanwezig = false;
     AnsiString Zusterprogramma;        // "Programma_naam" of the sibling program
     std::array<rt::StringList, 2> Verzendbestanden;
+    PERSOONSLID(Afgeleid, Verzendbestanden);  // made by each "Verzendbestanden aanmaken"
     std::array<rt::MemoryStream, 2> VerzendStreams;
+    PERSOONSLID(Afgeleid, VerzendStreams);
     AnsiString Afdrukselectie;         // "Afdrukken"
     // The next screen start reopens its last page (read and cleared by the screen's start).
     bool TerugNaarLaatstePagina = false;

@@ -341,8 +341,10 @@ struct TAandelen {
     Int32 eigenaar;
     bool eenmanszaak;
     std::array<long double, 2> percentage;
+    PERSOONSLID(Afgeleid, percentage);  // asked once per computation
     // The percentages as the cards store them.
     std::array<std::array<uint8_t, 10>, 2> percentageBytes;
+    PERSOONSLID(Afgeleid, percentageBytes);
 };
 
 }  // namespace

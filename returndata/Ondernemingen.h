@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/VitIOStream.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/RecordHulp.h"
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Cp1252.h"
@@ -257,6 +258,7 @@ public:
     bool VorigeEditie = false;
     TOndernemingsrecord Ondernemingsrecord;
     TBijzondereKaarten Bijzondere{};
+    PERSOONSLID(PersoonEigenRegel, Bijzondere);  // swapped with the enterprise's other parts
     // The annual-accounts file was not found when it was linked: the enterprise stays in the return,
     // with its record, cards and summary, until the user links the file again.
     bool Ontbreekt = false;
@@ -288,6 +290,7 @@ private:
     bool TabellenVanDeze() const;
 
     std::array<long double, 2> aandelen_{};
+    PERSOONSLID(PersoonEigenRegel, aandelen_);  // WisselIngevoerdeAandelen
 };
 
 class TOndernemingen {

@@ -2,7 +2,8 @@
 // The one register of the state kept per person, wherever it is kept: the return's tables, the calculation's
 // records, the next-year indication, the screens' buffers. A variable indexed by person is entered where it is
 // defined, with PERSOONSRECORD, saying what "Verwissel aangever - partner" does with it; the swap walks the
-// register. A test reads the sources and fails on a variable indexed by person that is not entered, so no state
+// register; a class's member indexed by person is said, with PERSOONSLID, to be worked out again before every use.
+// A test reads the sources and fails on a variable indexed by person that is not entered, so no state
 // of a person can be left behind by a swap.
 #include <array>
 #include <cstddef>
@@ -20,8 +21,17 @@
 enum class TRecordSoort {
     Persoon,           // each person's part changes places whole
     PersoonEigenRegel, // each person's part goes with the person by a rule of its own (the swap's steps)
-    Paar               // once for the couple or the return, or indexed by something else than the person: it stays
+    Paar,              // once for the couple or the return, or indexed by something else than the person: it stays
+    Afgeleid           // a class's member that keeps nothing between uses: worked out again from the records before
+                       // every use (a computation's working record, the figures a screen shows, a view of records)
 };
+
+// Enters a data member Naam of a class, declared just above in the class. A member is no state the swap can walk:
+// it is worked out again before every use (Afgeleid), goes with its person by a step of the swap (PersoonEigenRegel)
+// or is not indexed by person (Paar).
+#define PERSOONSLID(Soort, Naam)                                                                                   \
+    static_assert(TRecordSoort::Soort != TRecordSoort::Persoon && sizeof(Naam) > 0,                               \
+                  #Naam ": a member is worked out again before every use, moved by a step of the swap or no person's")
 
 struct TPersoonsrecord {
     std::string_view Naam;  // the variable's name

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/rt/Cp1252.h"
+#include "returndata/Persoonsrecords.h"
 
 using rt::AnsiString;
 
@@ -68,6 +69,7 @@ public:
     std::vector<AnsiString> Waarschuwingen;
     // Lines 2 and 3 of a code file.
     std::array<AnsiString, 2> Kopteksten;
+    PERSOONSLID(Paar, Kopteksten);  // lines 2 and 3 of a code file
     // Run between the elements of an XML file (the window lets pending messages run).
     std::function<void()> VerwerkBerichten;
 

@@ -1,5 +1,6 @@
 #include "sending/UitstelClient.h"
 
+#include "returndata/Persoonsrecords.h"
 #include "sending/Uitstelbestand.h"
 
 namespace {
@@ -7,6 +8,11 @@ TUitstelClient*& geregistreerd() {
     static TUitstelClient* client = nullptr;
     return client;
 }
+
+// Each person's part of the registered client, whichever is registered, goes with the person on a swap.
+[[maybe_unused]] const bool UitstelClientIngeschreven = persoonsrecords::SchrijfIn(
+    TPersoonsrecord{"UitstelClient", TRecordSoort::Persoon, {}, {}, [] { UitstelClient().WisselPersonen(); },
+                    &geregistreerd()});
 }  // namespace
 
 rt::AnsiString TUitstelClient::UitstelBestandsnaam(const rt::AnsiString& Map) { return UitstelBestandsnaamIn(Map); }

@@ -49,6 +49,9 @@ public:
     virtual bool MeldUitstelAf(int /*Persoon*/, const rt::AnsiString& /*Datum*/) { return false; }
     // The sending program's status list; empty when it does not exist.
     virtual rt::AnsiString GeefStatuslijstNaam() { return {}; }
+    // "Verwissel aangever - partner": what the client keeps of each person (the record he holds, its copy) goes
+    // with him, as his link state does.
+    virtual void WisselPersonen() {}
 };
 
 // The deferment folder ("Dir_Uitstel", at most 255 characters).

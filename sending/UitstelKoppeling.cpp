@@ -1,6 +1,7 @@
 #include "sending/UitstelKoppeling.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
@@ -160,6 +161,11 @@ void TUitstelKoppeling::ZetStaat(int P, uint8_t Staat) {
     if (uitstelstaat(P) == 1 && Staat != 1) laatRecordLos(Register.UitstelBestandsnaam(), GeclaimdRecord_[P]);
     if (Staat != 1) GeclaimdRecord_[P] = 0;
     uitstelstaat(P) = Staat;
+}
+
+void TUitstelKoppeling::WisselPersonen() {
+    std::swap(UitstelKopie[0], UitstelKopie[1]);
+    std::swap(GeclaimdRecord_[0], GeclaimdRecord_[1]);
 }
 
 void TUitstelKoppeling::Claimt(int P, Int32 RecordNr) {

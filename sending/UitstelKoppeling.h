@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "returndata/Persoonsrecords.h"
 #include "sending/UitstelClient.h"
 #include "sending/Uitstelbestand.h"
 
@@ -35,6 +36,7 @@ public:
     rt::StringList KlaarstaandeAangiften() override;
     bool WerkUitstelbestandBij() override;
     AnsiString GeefStatuslijstNaam() override;
+    void WisselPersonen() override;
 
     // The record number in the open register (see TUitstelbestand::ZoekRecordOpBSN).
     Int32 ZoekUitstelRecordOpBSN(const AnsiString& Bsn) { return Register.ZoekRecordOpBSN(Bsn); }
@@ -44,6 +46,7 @@ public:
 
     // The copies of the persons' records, taken when read or claimed.
     std::array<TUitstelRecord, 2> UitstelKopie;
+    PERSOONSLID(PersoonEigenRegel, UitstelKopie);  // WisselPersonen, which the register walks
     TUitstelbestand Register;
 
 private:
@@ -68,4 +71,5 @@ private:
     std::function<AnsiString()> AangiftebestandBron_;
     // The record each person in state 1 holds locked.
     std::array<Int32, 2> GeclaimdRecord_{};
+    PERSOONSLID(PersoonEigenRegel, GeclaimdRecord_);
 };

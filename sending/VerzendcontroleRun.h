@@ -29,6 +29,7 @@
 #include "returndata/Kantoor.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/Specificaties.h"
 #include "sending/Verzendcontrole.h"
 #include "sending/VerzendcontroleTeksten.h"
@@ -56,8 +57,10 @@ private:
     const TVerzendControleBron& Bron_;
     bool MagVerzenden_ = true;
     std::array<Int32, 2> B_{9, 9};
+    PERSOONSLID(Afgeleid, B_);  // of one run of the checks
     Int32 Bj_ = 9;
     std::array<AnsiString, 2> Pre_;
+    PERSOONSLID(Afgeleid, Pre_);
 
     // ---- the read-only view of the return
     static bool Partner() { return PartnerAanwezig != 0; }

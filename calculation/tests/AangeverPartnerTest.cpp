@@ -400,8 +400,9 @@ TEST_F(AangeverPartnerTest, ATransferPartGoesTheOtherWayAfterASwapAndComesBackAf
 // turns as the filer's record's parts do: kept with 3.000 of the own home's 10.000 and 300 of the benefit going to
 // the partner, put back after a swap it gives 7.000 and -300, the same division seen from the other side, and
 // after the swap back 3.000 and 300 again. The split dialog's shares per mille of the own home (the chosen 400 in
-// the filer's record, the best found 250 in the partner's) become 600 and 750; a share of a pair's amount of 0
-// stays.
+// the filer's record, the best found 250 in the partner's) become 600 and 750. The share of the care costs turns
+// too though the pair has none of them in the joint variant: that variant's amount can be 0 under one filer and
+// not under the other (neither person is computed in it), and the swap back must give the 300 back.
 TEST_F(AangeverPartnerTest, TheKeptCopyOfTheSplitAndTheSharesTurnAsThePartsDo) {
     PartnerStatus = 2;
     IsMBiljet = {false, false, false};
@@ -421,8 +422,9 @@ TEST_F(AangeverPartnerTest, TheKeptCopyOfTheSplitAndTheSharesTurnAsThePartsDo) {
     EXPECT_EQ(PersoonsItem(0, 6342), 6000);
     EXPECT_EQ(PersoonsItem(0, 6335), 600);
     EXPECT_EQ(PersoonsItem(1, 6335), 750);
-    EXPECT_EQ(PersoonsItem(0, 6334), 300);
-    EXPECT_EQ(PersoonsItem(1, 6334), 0);
+    EXPECT_EQ(PersoonsItem(0, 6334), 700);
+    EXPECT_EQ(PersoonsItem(1, 6334), 1000);
+    T(1, 1, 363) = 10;  // as the recalculation under the other filer may leave it
     HerstelVerdeling();
     EXPECT_EQ(PersoonsItem(0, 6342), 7000);
     EXPECT_EQ(PersoonsItem(0, 6348), -300);
@@ -431,6 +433,8 @@ TEST_F(AangeverPartnerTest, TheKeptCopyOfTheSplitAndTheSharesTurnAsThePartsDo) {
     EXPECT_EQ(PersoonsItem(0, 6342), 3000);
     EXPECT_EQ(PersoonsItem(0, 6335), 400);
     EXPECT_EQ(PersoonsItem(1, 6335), 250);
+    EXPECT_EQ(PersoonsItem(0, 6334), 300);
+    EXPECT_EQ(PersoonsItem(1, 6334), 0);
     PersoonsItem(0, 6342) = 1;
     HerstelVerdeling();
     EXPECT_EQ(PersoonsItem(0, 6342), 3000);

@@ -53,6 +53,9 @@ TEST_F(PersoonsaftrekTest, ProRataFactorFromTheQualifyingTest) {
     EXPECT_EQ(ProrataFactor[1], 0.0L);
 }
 
+// The pair's Dutch-period amount is divided by each person's share of the year, the filer's part to the nearest
+// euro and the partner's the rest, so that each person's part is the same whoever files: of 401 by 700 / 300 the
+// person of 700 gets 281 (280.7) as filer and 401 - 120 (120.3) = 281 as partner, the other 120 either way.
 TEST_F(PersoonsaftrekTest, VariantOneSplitKeepsTheSums) {
     for (int n : {397, 148}) {
         T(1, 0, n) = 700;
@@ -61,9 +64,23 @@ TEST_F(PersoonsaftrekTest, VariantOneSplitKeepsTheSums) {
         T(1, 6, n) = n == 148 ? 1100 : 401;
         VerdeelVariant1NaarPerioden(n);
         if (n == 397) {
-            EXPECT_EQ(T(1, 4, n), 280);  // 401 x 0.7 = 280.7, truncated after the nudge
+            EXPECT_EQ(T(1, 4, n), 281);
+            EXPECT_EQ(T(1, 5, n), 120);
             EXPECT_EQ(T(1, 4, n) + T(1, 8, n), 700);
             EXPECT_EQ(T(1, 5, n) + T(1, 9, n), 300);
+            // The other filer.
+            std::swap(T(1, 0, n), T(1, 1, n));
+            VerdeelVariant1NaarPerioden(n);
+            EXPECT_EQ(T(1, 4, n), 120);
+            EXPECT_EQ(T(1, 5, n), 281);
+            // Negative amounts likewise: -280.7 gives -281.
+            T(1, 0, n) = -700;
+            T(1, 1, n) = -300;
+            T(1, 2, n) = -1000;
+            T(1, 6, n) = -401;
+            VerdeelVariant1NaarPerioden(n);
+            EXPECT_EQ(T(1, 4, n), -281);
+            EXPECT_EQ(T(1, 5, n), -120);
         } else {
             EXPECT_EQ(T(1, 4, n), 770);
             EXPECT_EQ(T(1, 8, n), 0);    // made non-negative

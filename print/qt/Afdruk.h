@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "framework/VitForms.h"
+#include "returndata/Persoonsrecords.h"
 
 class QFrame;
 class TKolomGrid;
@@ -48,6 +49,7 @@ public:
     // [person][type]: the boxes and the "j"-or-empty variables they are bound to.
     std::array<std::array<TVitCheckBox*, AantalSoorten>, 2> Vakken{};
     std::array<std::array<AnsiString, AantalSoorten>, 2> Keuzes{};
+    PERSOONSLID(Afgeleid, Keuzes);  // the dialog's copies of AfdrukKeuze
     bool AfdrukStop = true;
 
     TNewLabel *LDossier = nullptr, *Laangifte = nullptr, *LRapport = nullptr, *LOverig = nullptr, *Lbedrijf = nullptr;

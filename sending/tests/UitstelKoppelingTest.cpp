@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "calculation/AangeverPartner.h"
 #include "foundation/Meldingen.h"
 #include "foundation/UsrData.h"
 #include "platform/rt/tests/TestFolder.h"
@@ -390,6 +391,33 @@ TEST_F(UitstelKoppelingTest, TheSentDateOfAClaimedPersonGoesWithTheRelease) {
     const auto Na = ut::LeesRecord(Register(), 1);
     EXPECT_EQ(ut::TekstOp(Na, 2327), Vandaag);
     EXPECT_NE(ut::Int32Op(Na, 3631), 0);
+}
+
+// "Verwissel aangever - partner" while both persons hold their records: each person's claim and the copy of his
+// record go with him, as his link state does, so that the release writes each person's figures into his own
+// record: the new filer (Klant2, record 3) renamed "Jansen", the new partner (Klant1, record 2) untouched.
+TEST_F(UitstelKoppelingTest, AfterASwapEachPersonsRecordIsWrittenBackWithHisOwnFigures) {
+    Koppel(0, 1);
+    Koppel(1, 2);
+    PartnerAanwezig = 1;
+    K.ClaimUitstelRecords();
+    ASSERT_EQ(Lijst(), (std::vector<int32_t>{2, 3}));
+    RegistreerUitstelClient(&K);
+    WisselAangeverPartner(false);
+    RegistreerUitstelClient(nullptr);
+    ASSERT_EQ(PersoonsTekst(0, 10021), "Klant2");
+    EXPECT_EQ(Staat(0), 1);
+    EXPECT_EQ(Staat(1), 1);
+    PersoonsTekst(0, 10021) = "Jansen";
+    EXPECT_TRUE(K.GeefUitstelRecordsVrij());
+    EXPECT_TRUE(LijstLeeg());
+    const auto Na2 = ut::LeesRecord(Register(), 2), Na3 = ut::LeesRecord(Register(), 3);
+    EXPECT_EQ(ut::TekstOp(Na2, 1935), ut::GeldigeBsn(1));
+    EXPECT_EQ(ut::TekstOp(Na2, 129), "Klant1");
+    EXPECT_EQ(Na2[3635], 1);  // now the partner
+    EXPECT_EQ(ut::TekstOp(Na3, 1935), ut::GeldigeBsn(2));
+    EXPECT_EQ(ut::TekstOp(Na3, 129), "Jansen");
+    EXPECT_EQ(Na3[3635], 0);
 }
 
 TEST_F(UitstelKoppelingTest, LinkingAnUnknownBsnAppendsARecordAtItsOwnPosition) {

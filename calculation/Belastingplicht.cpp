@@ -220,8 +220,11 @@ void BepaalPeriodeDagen() {
                 T(v, p, 802) = Kwalificeert[p] ? a : KwalificatieOverschreven[p] ? a : 0;
                 T(v, p, 803) = Kwalificeert[p] ? a : 0;
             }
+            // A migrant who does not qualify has the general credit's tax part of a resident for his Dutch period
+            // alone, also when he was liable to Dutch tax abroad (code 12076): a foreign taxpayer who does not
+            // qualify has none abroad. His premium parts follow his insured days.
             if (d) {
-                T(v, p, 802) = Kwalificeert[p] ? 360 : KwalificatieOverschreven[p] ? 360 : a;
+                T(v, p, 802) = Kwalificeert[p] ? 360 : a;
                 T(v, p, 803) = Kwalificeert[p] ? 360 : a;
             }
             if (IsBuitenlands[p]) {

@@ -3,7 +3,9 @@
 #include "calculation/Kolommen.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
+#include "calculation/Rekentabbladen.h"
 #include "foundation/Datums.h"
+#include "foundation/ExtFunc.h"
 #include "returndata/Belastingkantoren.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/FiscDatV.h"
@@ -132,6 +134,32 @@ AnsiString BerekeningsGeboortedatum(int p) {
     return GeboortedatumVoorBerekening(Tekst(p, 10027), Code(p, 12032) == "j");
 }
 
+AnsiString GeboortedatumMeldingTekst(int Wie, std::string_view Datum) {
+    static const char* const Namen[] = {"aangever", "partner", "jongste kind"};
+    const AnsiString naam = Namen[rt::checked::index(Wie, 0, 2)];
+    if (Datum.empty()) return "Geboortedatum " + naam + " ontbreekt";
+    const AnsiString getoond = ZonderStuurtekens(Datum.size() == 8 ? DatumMetScheiding(Datum, '-') : AnsiString(Datum));
+    return "Geboortedatum " + naam + " " + getoond + " is onjuist";
+}
+
+AnsiString GeboortedatumGevolgTekst(int Wie) {
+    return rt::checked::index(Wie, 0, 2) == 2 ? "Het kind telt niet mee" : "Berekend als jonger dan de AOW-leeftijd";
+}
+
+AnsiString GeboortedatumMelding(int p, bool Kind) {
+    const int q = rt::checked::index(p, 0, 1);
+    if (Kind) {
+        // The filer's youngest child counts for the household, the partner's own only when the person screen asks
+        // for it; a child left out is none.
+        const AnsiString& datum = Tekst(q, 10038);
+        if (datum.empty() || (q == 1 && !PartnerKindVraag) || LeeftijdOpEenJanuari(datum, 2020) >= -1) return {};
+        return GeboortedatumMeldingTekst(2, datum);
+    }
+    if (q == 1 && !HeeftFiscaalPartner()) return {};
+    if (LeeftijdOpEenJanuari(BerekeningsGeboortedatum(q), 2020) >= -1) return {};
+    return GeboortedatumMeldingTekst(q, Tekst(q, 10027));
+}
+
 bool HeeftFiscaalPartner() { return PartnerAanwezig != 0; }
 
 const AnsiString& GeefPartnerKeuzeTekst() { return PartnerKeuzeTekst; }
@@ -180,6 +208,17 @@ void VulPartnerStandaarden() {
     Tekst(1, 10058) = Tekst(0, 10058);
 }
 
+namespace {
+
+// The age by the birth year alone, by which a person's situation is judged: a date that cannot be (00-00-1950)
+// still says that its person was born, so that his situation and his partner stand, though it gives the
+// computation no age.
+Int32 LeeftijdVolgensJaar(const AnsiString& Datum) {
+    return LeeftijdOpEenJanuari(Datum.size() == 8 ? "0101" + Datum.substr(4, 4) : Datum, 2020);
+}
+
+}  // namespace
+
 void BepaalPartnerSituatie() {
     Leeftijden[0] = LeeftijdOpEenJanuari(BerekeningsGeboortedatum(0), 2020);
 
@@ -221,7 +260,7 @@ void BepaalPartnerSituatie() {
     const AnsiString suffix = (Code(0, 12010) == "c" || Code(0, 12010) == "m")
                                   ? " (bij kwalif. buitenl.belastingplicht)" : "";
 
-    const bool beoordeeld = Leeftijden[0] >= -1;
+    const bool beoordeeld = LeeftijdVolgensJaar(BerekeningsGeboortedatum(0)) >= -1;
     if (beoordeeld) {
         AangeverGeldig = true;
         PeriodeAntwoord = Algemeen(37);
@@ -242,15 +281,17 @@ void BepaalPartnerSituatie() {
         }
     }
 
+    const bool partnerGeboren =
+        SituatieIngevuld && HeeftFiscaalPartner() && LeeftijdVolgensJaar(BerekeningsGeboortedatum(1)) > 0;
     const Int32 gelopen = beoordeeld ? 1 : 0;
     if (!SituatieIngevuld) PersoonSchermStand = gelopen;
-    else if (HeeftFiscaalPartner()) PersoonSchermStand = 1 + (Leeftijden[1] > 0 ? 1 : 0) + gelopen;
+    else if (HeeftFiscaalPartner()) PersoonSchermStand = 1 + (partnerGeboren ? 1 : 0) + gelopen;
     else PersoonSchermStand = 2 + gelopen;
     HeeftFiscaalPartnerVlag = HeeftFiscaalPartner();
     // The partner word of the screens and printouts: a spouse for the married situations, a housemate for
     // a cohabiting partner; none without a fiscal partner.
     PartnerSoort = !HeeftFiscaalPartner() ? 0 : SituatieNummer == 3 ? 1 : 2;
-    PartnerGeldig = HeeftFiscaalPartner() && Leeftijden[1] > 0;
+    PartnerGeldig = partnerGeboren;
 
     VulPartnerStandaarden();
     VerderePaginas = HeeftFiscaalPartner() ? PartnerGeldig : SituatieIngevuld;

@@ -45,3 +45,12 @@ Int32 BelastingkantoorVanPersoon(int p);
 AnsiString GeboortedatumVoorBerekening(std::string_view Datum, bool EersteJuli);
 // The person's birth date (text 10027) as the calculation takes it, code 12032 saying whether it is 1 July.
 AnsiString BerekeningsGeboortedatum(int p);
+// A birth date the calculation cannot age a person by, named ("Geboortedatum aangever ontbreekt", "Geboortedatum
+// partner 00-00-1950 is onjuist"), and what the calculation does then: Wie 0 the filer, 1 the partner, 2 the
+// youngest child. The 2020 return and the 2021 indication say it alike.
+AnsiString GeboortedatumMeldingTekst(int Wie, std::string_view Datum);
+AnsiString GeboortedatumGevolgTekst(int Wie);
+// The 2020 return's line for person p (0 filer, 1 partner, the partner's only with a fiscal partner) or for
+// person p's youngest child (Kind; the partner's only when her own child counts), empty when its date gives an
+// age: a person without one is computed as younger than the state-pension age, a child without one is none.
+AnsiString GeboortedatumMelding(int p, bool Kind = false);

@@ -203,6 +203,11 @@ TAftrekPlaats DrempelinkomenPlaats(int Persoon) {
 
 Int32 Drempelinkomen(int Persoon) {
     const TAftrekPlaats w = DrempelinkomenPlaats(Persoon);
+    // A C person who does not qualify is taxed on his Dutch income alone, without care costs or gifts worked
+    // against a threshold: his threshold income is the one his form's boxes make, without the correction for his
+    // world income (415) that the computation of the choice to be taxed as a resident takes.
+    const std::size_t p = static_cast<std::size_t>(Pers(Persoon));
+    if (IsCBiljet[p] && !Kwalificeert[p]) return T(w.Variant, w.Entiteit, 422);
     return T(w.Variant, w.Entiteit, 420);
 }
 

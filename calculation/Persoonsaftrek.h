@@ -44,8 +44,9 @@ bool PaarApart();
 void ZetPaarApartSommen();
 // A person's threshold income: the one his care costs and gifts were worked against in the computation the
 // return took for him (item 420 where PaginaAftrekPlaats reads his deductions in his own variant). That is
-// his world threshold income (item 422 with the correction 415 for his income outside the Netherlands) on a
-// C form and for a qualifying M person, his Dutch period's for an M person computed over that period, and
+// his world threshold income (item 422 with the correction 415 for his income outside the Netherlands) for a
+// qualifying C or M person, his Dutch income (item 422) for a C person who does not qualify, his Dutch
+// period's for an M person computed over that period, and
 // his own part of the pair's in the variant that computes a couple together: for a couple computed together
 // over their one Dutch period his Dutch period of the variant they are computed in, with his part of the pair's
 // box 3, the two parts adding up to the pair's threshold income of that period. The messages (his own and the

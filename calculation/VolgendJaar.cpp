@@ -4,10 +4,9 @@
 #include <limits>
 #include <utility>
 
+#include "calculation/PartnerSituatie.h"
 #include "calculation/Rekenhulp.h"
 #include "calculation/VolgendJaarPosities.h"
-#include "foundation/Datums.h"
-#include "foundation/ExtFunc.h"
 #include "returndata/Persoonsrecords.h"
 
 std::array<TIndPeriode, 2> IndPeriodes{};
@@ -72,7 +71,7 @@ void WisselIndicatiePersonen() {
 }
 
 bool IndGeboortedatumBruikbaar(std::string_view Datum, bool Kind) {
-    return Datum.size() == 8 && IsGeldigeDatum(Datum) && LeeftijdOpEenJanuari(Datum, 2021) >= (Kind ? -1 : 0);
+    return LeeftijdOpEenJanuari(Datum, 2021) >= (Kind ? -1 : 0);
 }
 
 AnsiString IndGeboortedatumMelding(int p) {
@@ -81,12 +80,7 @@ AnsiString IndGeboortedatumMelding(int p) {
     const AnsiString& datum = IndDatums[static_cast<std::size_t>(wie)];
     const bool kind = wie == 2;
     if (IndGeboortedatumBruikbaar(datum, kind) || (kind && datum.empty())) return {};
-    static const char* const Namen[] = {"aangever", "partner", "jongste kind"};
-    if (datum.empty()) return AnsiString("Geboortedatum ") + Namen[wie] + " ontbreekt";
-    const AnsiString getoond = ZonderStuurtekens(datum.size() == 8 ? DatumMetScheiding(datum, '-') : datum);
-    return AnsiString("Geboortedatum ") + Namen[wie] + " " + getoond + " is onjuist";
+    return GeboortedatumMeldingTekst(wie, datum);
 }
 
-AnsiString IndGeboortedatumGevolg(int p) {
-    return rt::checked::index(p, 0, 2) == 2 ? "Het kind telt niet mee" : "Berekend als jonger dan de AOW-leeftijd";
-}
+AnsiString IndGeboortedatumGevolg(int p) { return GeboortedatumGevolgTekst(p); }

@@ -214,15 +214,22 @@ void Heffingskortingen() {
     if (IndPartnerVlag) {
         if (Tg(510) > 0) Pct(503) = Pct(510);
         else if (IP(1, 89) > IP(0, 89)) Pct(503) = 0;
-        else if (IP(1, 89) == IP(0, 89) && DatumEerder(IndGeboortedatum(1), IndGeboortedatum(0))) Pct(503) = 0;
+        else if (IP(1, 89) == IP(0, 89) && IndGeboortedatumBruikbaar(IndGeboortedatum(0), false) &&
+                 IndGeboortedatumBruikbaar(IndGeboortedatum(1), false) &&
+                 DatumEerder(IndGeboortedatum(1), IndGeboortedatum(0)))
+            Pct(503) = 0;
     }
     VerdeelGezamenlijkePost(503);
     for (int p = 0; p <= 1; ++p) {
         THeffingskortingRecord& r = IndKortingsrecord[p];
         const bool combinatie = KindOnder12 && (!IndPartnerVlag || MinstVerdienende[p]);
+        // The single elderly credit, as the return gives it: to a single person who claims it (the return's code
+        // 12066).
+        const bool alleenstaandeOuderen =
+            !IndPartnerVlag && IndCode(p, static_cast<int>(IndCodeAlleenstaandeOuderen), "j");
         BerekenHeffingskortingen2021(r, IndGeboortedatum(p), "", IP(p, 35), IP(p, 3), IP(p, 89), IP(p, 80), 0,
                                      Deel(p, 503), IP(p, 99), IP(p, 179), 0, 0, 0, 0, 0, IP(p, 59), 0, combinatie, 0,
-                                     0, 0, !IndPartnerVlag, IndCode(p, 0, "j"));
+                                     0, 0, alleenstaandeOuderen, IndCode(p, 0, "j"));
         const TIndPeriode& ip = IndPeriodes[p];
         TDelenInvoer2021 invoer;
         invoer.SoortB = ip.VrijstellingSoort;

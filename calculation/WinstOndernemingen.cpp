@@ -10,9 +10,11 @@
 #include "calculation/Rekentabbladen.h"
 #include "calculation/VolgendJaar.h"
 #include "foundation/Datums.h"
+#include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsrecords.h"
+#include "returndata/Specificaties.h"
 #include "returndata/VolgendJaarData.h"
 
 std::array<AnsiString, 2> KapitaalvergelijkingTekst;
@@ -387,6 +389,28 @@ void KopieerGeboortedatums(const std::array<AnsiString, 3>& Getypt) {
     IndDatums[2] = getyptJonger ? getypt : kind;
 }
 
+// The WOZ value of the own home that the indication works its own-home forfait from: of each card of the
+// return's own home (rubric 1110.00) of the persons whose home the indication takes, the ones whose forfait the
+// year took (not let for a short while, not empty), the value for next year where the card holds one, else this
+// year's, at the owned share as the year's forfait takes it.
+Int32 WozEigenWoning(bool Samen) {
+    using namespace rekenhulp;
+    Int32 woz = 0;
+    for (int p = 0; p <= (Samen ? 1 : 0); ++p) {
+        const AnsiString letters = PersoonLetters(p, 0, true);
+        for (const TKaartPositie& pos : Kaartenbak) {
+            const TKaart& k = pos.Kaart;
+            if (pos.Status != KaartInGebruik || k.KaartCode != "1110.00" || !k.VeldC.empty() || k.Bedrag[3] == 0 ||
+                k.Persoonsletter.size() != 1 || letters.find(k.Persoonsletter[0]) == AnsiString::npos)
+                continue;
+            const Int32 waarde = k.Bedrag[5] != 0 ? k.Bedrag[5] : k.Bedrag[1];
+            const Int32 deel = k.Bedrag[2] <= 0 || k.Bedrag[2] > 100 ? 100 : k.Bedrag[2];
+            woz = plus(woz, rt::checked::trunc(static_cast<long double>(waarde) * 0.01L * deel + 0.01L));
+        }
+    }
+    return woz;
+}
+
 }  // namespace
 
 void KopieerAangifteNaarIndicatie(bool overnemen) {
@@ -402,6 +426,7 @@ void KopieerAangifteNaarIndicatie(bool overnemen) {
         auto& rij = IndPersoon[static_cast<std::size_t>(p)];
         auto& codes = IndCodes[static_cast<std::size_t>(p)];
         if (IsCode(p, 12014, "n")) codes[3] = "j";  // not insured: exempt from the AOW/Anw premiums
+        if (IsCode(p, 12066, "j")) codes[IndCodeAlleenstaandeOuderen] = "j";  // claims the single elderly credit
         rij[11] = W(41);
         rij[13] = W(45);
         rij[12] = W(92);
@@ -441,6 +466,7 @@ void KopieerAangifteNaarIndicatie(bool overnemen) {
         return IndGezamenlijk.Pct[static_cast<std::size_t>(TIndGezamenlijk::Index(i))];
     };
     auto& filer = IndPersoon[0];
+    filer[31] = WozEigenWoning(samen);
     filer[33] = R(138);
     Tg(512) = R(397);
     Tg(505) = R(338);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculation/Namenkaart.h"
+#include "calculation/PartnerSituatie.h"
 #include "foundation/Getallen.h"
 #include "documents/Prrappor.h"
 #include "print/AfdrukEngine.h"
@@ -43,9 +44,28 @@ void AanslagTerugTeOntvangenMet(std::string_view Label, rt::Int32 Saldo) {
 
 // ---- content procedures
 
+namespace {
+
+// A birth date the calculation could give the person (or his youngest child) no age by is named above the figures
+// it bears on, with what the calculation did.
+void DrukGeboortedatumMeldingen(int p) {
+    bool gemeld = false;
+    for (const bool kind : {false, true}) {
+        const rt::AnsiString melding = GeboortedatumMelding(p, kind);
+        if (melding.empty()) continue;
+        SchrijfRegel(melding);
+        SchrijfRegel(GeboortedatumGevolgTekst(kind ? 2 : p));
+        gemeld = true;
+    }
+    if (gemeld) EindeBlok();
+}
+
+}  // namespace
+
 void DrukAanslagen() {
     const TAanslagStand s = AanslagStandVanAfdruk(atNederlands);
     const int v = s.v, p = s.p;
+    DrukGeboortedatumMeldingen(p);
     DrukBox1(v, p);
     DrukBox2(v, p);
     DrukBox3(v, p);

@@ -1,6 +1,7 @@
 // The specification of Dutch and world income of the C and M forms: the income lines of the pro-rata
 // computation, the box-3 computation in world income, the threshold and collective income, and for
 // tax partners the partner's part.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,9 @@ void VerzamelinkomenRegel(rt::Int64 Bedrag, bool Wereld, bool NaAftrek, bool Par
     else
         SchrijfLabelBedragAlsGevuld(Kop, Bedrag, K4());
 }
+// The personal deductions a threshold computation took: what lies between its threshold income and its collective
+// income, which is not below 0. Deductions above the threshold income are not taken this year.
+rt::Int64 AftrekGenomen(rt::Int64 Drempel, rt::Int64 Verzamel) { return std::max<rt::Int64>(0, Drempel - Verzamel); }
 void DrukDrempelinkomen(int Persoon, bool Partner) {
     SchrijfLegeRegel();
     SchrijfLabelBedragGearceerd(DrempelKop("Drempelinkomen", "Treshold income", Partner), K4(),
@@ -295,10 +299,13 @@ void DrukPercentageInkomen(int Persoon) {
                  -B(0, 126), true);
     SchrijfPlusStreep(K4());
     const bool anders = DrukWereldDrempelinkomen(p, false);
-    WereldBedrag("Persoonsgebonden aftrek ", "Personal deductions", -B(0, 139), true);
+    // The deductions taken, the Dutch ones first, so that the block adds up where they exceed the threshold income.
+    const rt::Int64 genomen = AftrekGenomen(B(2, 138), B(2, 141));
+    const rt::Int64 nld = B(2, 139) > genomen ? std::min(B(0, 139), genomen) : B(0, 139);
+    WereldBedrag("Persoonsgebonden aftrek ", "Personal deductions", -nld, true);
     if (vlag)
-        WereldBedrag("Persoonsgebonden aftrek buiten Nederland", "Personal deductions outside the Netherlands", -B(1, 139),
-                     true);
+        WereldBedrag("Persoonsgebonden aftrek buiten Nederland", "Personal deductions outside the Netherlands",
+                     -(B(2, 139) > genomen ? genomen - nld : B(1, 139)), true);
     const bool aftrek = B(2, 139) != 0;
     if (aftrek) SchrijfMinStreep(K4());
     VerzamelinkomenRegel(B(2, 141), anders, aftrek, false);
@@ -318,7 +325,8 @@ void DrukPercentageInkomenPartner(int Partner) {
                  -B(126), true);
     SchrijfPlusStreep(K4());
     const bool anders = DrukWereldDrempelinkomen(q, true);
-    WereldBedrag("Persoonsgebonden aftrek ", "Personal deductions", -B(139), true);
+    WereldBedrag("Persoonsgebonden aftrek ", "Personal deductions", -std::min(B(139), AftrekGenomen(B(138), B(141))),
+                 true);
     const bool aftrek = B(139) != 0;
     if (aftrek) SchrijfMinStreep(K4());
     VerzamelinkomenRegel(B(141), anders, aftrek, true);

@@ -413,12 +413,17 @@ void TsubfrmInd2003::BouwKortingen(TIndBouwer& B) {
         const char* Keuze;
         std::size_t Code;
     };
+    // The single elderly credit is asked as the return asks it (code 12066): a single person at the state-pension
+    // age has it only when he answers that he claims it.
     static constexpr TVraag Vragen[] = {{"LJongeHand", "Jonggehandicaptenkorting", "rg_jongehandjanee", 0},
                                         {"LVrijPremie", "- vrijstelling premies WLZ/Zvw?", "rg_vrij_premie_janee", 2},
-                                        {"LHefBuit", "- vrijstelling premies AOW/Anw?", "rghef_buit_belast", 3}};
-    std::array<TNewLabel*, 3> Koppen{};
+                                        {"LHefBuit", "- vrijstelling premies AOW/Anw?", "rghef_buit_belast", 3},
+                                        {"LAlleenOuder", "Alleenstaande ouderenkorting", "rg_alleenouderjanee",
+                                         IndCodeAlleenstaandeOuderen}};
+    constexpr std::size_t AantalVragen = std::size(Vragen);
+    std::array<TNewLabel*, AantalVragen> Koppen{};
     const int Boven = B.Y;
-    for (std::size_t I = 0; I < 3; ++I) {
+    for (std::size_t I = 0; I < AantalVragen; ++I) {
         Koppen[I] = B.Tekst(Vragen[I].Kop, Vragen[I].Tekst, 20, B.Y + 4);
         auto* A = B.Keuze(Vragen[I].Keuze, KolAang, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn", &IndCodes[0][Vragen[I].Code],
                           nullptr, Koppen[I]);
@@ -426,7 +431,7 @@ void TsubfrmInd2003::BouwKortingen(TIndBouwer& B) {
         B.Y += 30;
     }
     B.Y = Boven - epEcht->y();
-    for (std::size_t I = 0; I < 3; ++I) {
+    for (std::size_t I = 0; I < AantalVragen; ++I) {
         auto* E = B.Keuze(AnsiString(Vragen[I].Keuze) + "E", 10, {KeuzeJaNee[0], KeuzeJaNee[1]}, "jn",
                           &IndCodes[1][Vragen[I].Code], epEcht, Koppen[I]);
         if (I == 0) rg_jongehandjaneeE = E;

@@ -178,6 +178,11 @@ void PersonaliaBlok(int p) {
         SchrijfTekstOpKolom(K1(), "Geboortedatum = onbekend,");
         SchrijfTekstOpKolom(K1(), "verzonden wordt 00-00-" + geboren.substr(4, 4));
     }
+    // A date the calculation could give no age by: named, with what the calculation did.
+    if (const AnsiString melding = GeboortedatumMelding(p); !melding.empty()) {
+        SchrijfRegel(melding);
+        SchrijfRegel(GeboortedatumGevolgTekst(p));
+    }
     // 3.
     MetTekens("Overleden", AfdrukDatum(DrukTekst(p, 10020)));
     Altijd("Burgerservicenummer", BsnOpmaak(DrukTekst(p, 10028)));
@@ -239,7 +244,13 @@ void JongsteKind(int p) {
     SchrijfKop1("Gegevens jongste kind");
     Altijd("Voorletters", voorletters);
     Altijd("Geboortedatum", AfdrukDatum(geboren));
-    Altijd("Leeftijd op 1-1-2020", IntNaarStr(PersoonsItem(p, 6020)));
+    // A date that gives the child no age makes no child: named in place of the age.
+    if (const AnsiString melding = GeboortedatumMelding(p, true); !melding.empty()) {
+        SchrijfRegel(melding);
+        SchrijfRegel(GeboortedatumGevolgTekst(2));
+    } else {
+        Altijd("Leeftijd op 1-1-2020", IntNaarStr(PersoonsItem(p, 6020)));
+    }
     EindeBlok();
 }
 

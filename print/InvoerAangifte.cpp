@@ -173,7 +173,8 @@ void PgaTabel(int Persoon) {
     const auto drempel = [&Plaats](int Item) { return T(Plaats.Variant, Plaats.Entiteit, Item); };
     if (drempel(422) == w(422)) {
         SchrijfLabelBedrag("Drempelinkomen", k2, drempel(422));
-        if (drempel(415) != 0) {
+        // The world correction where his thresholds took it (not for a C person who does not qualify).
+        if (drempel(415) != 0 && Drempelinkomen(Persoon) == drempel(420)) {
             SchrijfLabelBedragNietNul("Correctie wereldinkomen", k2, drempel(415));
             SchrijfPlusStreep(k2);
             SchrijfLabelBedrag("Werelddrempelinkomen", k2, drempel(420));

@@ -493,6 +493,12 @@ void BeperkHeffingskortingen(Int32 Bedrag, THeffingskortingRecord& Record);
 // Ages, periods, state-pension age and annual-premium room.
 // ---------------------------------------------------------------------------------------------------
 
+// A birth date the calculation can age a person by: eight characters of a date that can be ("ddmmyyyy"). A date
+// that is missing or cannot be (00-00-1950, 01-13-1950, 31-02-2020) gives no age: its person is computed as
+// younger than the state-pension age, and a child as none.
+bool GeldigeGeboortedatum(std::string_view Datum);
+// -3 for a text that is not eight characters ending in a year, -2 for one that is no date or lies outside the 120
+// years before the year, -1 for a person born in the year.
 Int32 LeeftijdOpEenJanuari(std::string_view Datum, Int32 Jaar);
 void DatumSplits(std::string_view Datum, Int32& Jaar, Int32& Maand, Int32& Dag);
 void DatumVerschil(std::string_view Van, std::string_view Tot, Int32& Jaren, Int32& Maanden, Int32& Dagen);

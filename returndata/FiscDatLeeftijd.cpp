@@ -43,9 +43,13 @@ Int32 PremieruimteIndex(Int32 Jaar) {
 
 // ---- Ages and dates -------------------------------------------------------------------------------
 
+bool GeldigeGeboortedatum(std::string_view Datum) { return Datum.size() == 8 && IsGeldigeDatum(Datum); }
+
 Int32 LeeftijdOpEenJanuari(std::string_view Datum, Int32 Jaar) {
     Int32 geboortejaar = 0;
     if (Datum.size() != 8 || !LeesGetal(Datum.substr(4, 4), geboortejaar)) return -3;
+    // The year alone would age a date that cannot be (00-00-1950, 31-02-2020): it has no age, as no date has.
+    if (!GeldigeGeboortedatum(Datum)) return -2;
     if (geboortejaar > Jaar || geboortejaar < static_cast<Int64>(Jaar) - 120) return -2;
     return ck::sub(ck::sub(Jaar, geboortejaar), 1);
 }
@@ -125,6 +129,9 @@ bool AowLeeftijdBereikt(std::string_view Geboortedatum, std::string_view Peildat
                         Int32& Leeftijd) {
     Maand = 0;
     Leeftijd = -3;
+    // A birth date that is missing or cannot be gives no age: the difference from year 0 would make its person
+    // ages past the state-pension age.
+    if (!GeldigeGeboortedatum(Geboortedatum)) return false;
     // The birth date is read once: the annual-room steps ask this for seven years per person.
     const TDatumDelen geboren = LeesDatumDelen(Geboortedatum);
     Int32 jaren, maanden, dagen;
@@ -329,6 +336,10 @@ Int32 VerrekenMetRuimte(TJaarruimteRij& Rij, Int32 Bedrag) {
 }
 
 Int32 InhaalruimteMaximumVoor(std::string_view Geboortedatum, Int32 Jaar, Int32 Normaal, Int32 Ouderen, bool& Hoog) {
+    // Without a birth date the person is younger than ten years before the state-pension age, as for every
+    // other figure.
+    Hoog = false;
+    if (!GeldigeGeboortedatum(Geboortedatum)) return Normaal;
     Int32 jaren = 0, maanden = 0, dagen = 0;
     DatumVerschil(Geboortedatum, "0101" + IntNaarStr(Jaar), jaren, maanden, dagen);
     const TAowLeeftijd* aow = AowVanJaar(Jaar);

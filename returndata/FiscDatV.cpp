@@ -489,7 +489,8 @@ Int32 OuderenkortingBerekend2021(Int32 Inkomen) {
 }
 
 Int32 Uitbetaalbaar2021(Int32 Bedrag, std::string_view Geboortedatum, bool DatumToetsen) {
-    if (DatumToetsen && DatumEerder(Geboortedatum, "01011963")) return Bedrag;
+    // A birth date that is missing or cannot be makes no one born before 1963.
+    if (DatumToetsen && GeldigeGeboortedatum(Geboortedatum) && DatumEerder(Geboortedatum, "01011963")) return Bedrag;
     return truncNudge(Bedrag * 0.1333L, 0.9999L);
 }
 

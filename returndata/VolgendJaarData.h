@@ -37,6 +37,8 @@ extern std::array<AnsiString, 6> IndDatums;
 
 // [2 persons][7] one-character codes.
 extern std::array<std::array<AnsiString, 7>, 2> IndCodes;
+// The code "j" when the person claims the single elderly credit, copied from the return's code 12066.
+inline constexpr std::size_t IndCodeAlleenstaandeOuderen = 4;
 
 // The next-year note block: [2 persons][3] texts of at most 40 characters.
 extern std::array<std::array<AnsiString, 3>, 2> IndNotities;

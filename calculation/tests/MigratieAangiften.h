@@ -103,6 +103,31 @@ PROEFAANGIFTE(BouwEmigrantMetGiftenInBeidePerioden, true) {
     RekenAllesDoor();
 }
 
+// A single migrant living in Germany who does not qualify and was liable to Dutch tax in his foreign period
+// ("in Nederland belastingplichtig", code 12076 "j"), as his wages from his Dutch employer there make him: moved
+// ("e" left, "i" came) on the date, with wages of the Dutch period and of the foreign period (the rubric's
+// foreign-period tab, the own letter A); not recalculated yet.
+inline void BelastingplichtigeMigrant(const char* Richting, const char* Datum, Int32 Loon, Int32 LoonBuitenland) {
+    proefaangiften::NieuweLegeAangifte();
+    KaartVulteller = 1;
+    AlgemeneCode(11036) = "4";
+    Migrant(0, "Jansen", Datum);
+    PersoonsCode(0, 12080) = Richting;
+    PersoonsTekst(0, 10151) = "DEU";
+    PersoonsTekst(0, 10156) = "NLD";
+    PersoonsCode(0, 12076) = "j";
+    PersoonsCode(0, 12079) = "n";
+    if (Loon != 0) proefaangiften::ProefKaart("0110.00", "C", {{3, Loon}}, "Werkgever");
+    if (LoonBuitenland != 0) proefaangiften::ProefKaart("0110.00", "A", {{3, LoonBuitenland}}, "Werkgever");
+}
+
+// The migrant who left on 29 February 2020, with wages of 9.000 in his Dutch period and 30.084 in his foreign
+// period.
+PROEFAANGIFTE(BouwBelastingplichtigeEmigrant, true) {
+    BelastingplichtigeMigrant("e", "29022020", 9000, 30084);
+    RekenAllesDoor();
+}
+
 // An immigrant with wages of 20.000, a periodic gift of 1.200 and an ordinary gift of 500 in the Dutch
 // period.
 PROEFAANGIFTE(BouwImmigrantMetGiften, true) {

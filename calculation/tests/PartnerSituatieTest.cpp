@@ -1,6 +1,11 @@
 #include "calculation/PartnerSituatie.h"
 
+#include "calculation/RekenAllesDoor.h"
+#include "calculation/Rekentabbladen.h"
+#include "calculation/tests/Proefaangiften.h"
 #include "calculation/tests/SituatieTestHulp.h"
+#include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsgegevens.h"
 
 class PartnerSituatieTest : public SituatieTest {
 protected:
@@ -172,4 +177,78 @@ TEST_F(PartnerSituatieTest, DefaultsTextsAndOffice) {
     Tekst(0, 10053) = "999";
     BepaalPartnerSituatie();
     EXPECT_EQ(T(0, 0, 4), -1);  // not in the office table
+}
+
+namespace {
+
+// Whole returns of a single filer living in the Netherlands, entered as the program enters them.
+class GeboortedatumBerekening : public ::testing::Test {
+protected:
+    void TearDown() override {
+        proefaangiften::NieuweLegeAangifte();
+        RekenAllesDoor();
+    }
+    // Jansen born on the date, with wages of 30,000 (and a youngest child born on Kind); recalculated.
+    static void Filer(const char* Geboren, const char* Kind = "") {
+        proefaangiften::NieuweAangifteIngezetene(Geboren);
+        PersoonsTekst(0, 10038) = Kind;
+        proefaangiften::ProefKaart("0110.00", "A", {{3, 30000}}, "Werkgever");
+        RekenAllesDoor();
+    }
+};
+
+}  // namespace
+
+// A birth date that is missing or cannot be gives the filer no age: he is computed as younger than the
+// state-pension age (the difference from year 0, or the year alone, made him a pensioner), and the calculation
+// names the date. By hand, wages 30,000 below the state-pension age in 2020: tax 9.70 % = 2,910 and premiums
+// 27.65 % = 8,295, together 11,205; general credit 2,711 - 5.672 % of 9,289 (526) = 2,185; earned-income credit
+// 279 + 3,316 + 1.656 % of 8,570 (142) = 3,737; due 11,205 - 5,922 = 5,283. Born on 1 February 1950 he is past it:
+// premiums 9.75 % = 2,925 and the elderly credit 1,622.
+TEST_F(GeboortedatumBerekening, AFilerWithoutABirthDateIsComputedAsYoungerThanTheStatePensionAge) {
+    struct Geval {
+        const char* Geboren;
+        const char* Melding;
+    };
+    const Geval Gevallen[] = {
+        {"", "Geboortedatum aangever ontbreekt"},
+        {"00001950", "Geboortedatum aangever 00-00-1950 is onjuist"},
+        {"01131950", "Geboortedatum aangever 01-13-1950 is onjuist"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Geboren);
+        Filer(G.Geboren);
+        const int v = BerekeningsVariant[0];
+        EXPECT_LT(AowLeeftijd[0], 64);
+        EXPECT_EQ(AowMaand[0], 0);
+        EXPECT_EQ(T(v, 0, 602), 2910);
+        EXPECT_EQ(T(v, 0, 603), 8295);
+        EXPECT_EQ(T(v, 0, 481), 2185);
+        EXPECT_EQ(T(v, 0, 482), 3737);
+        EXPECT_EQ(T(v, 0, 488), 0);
+        EXPECT_EQ(T(v, 0, 626), 5283);
+        EXPECT_EQ(GeboortedatumMelding(0), G.Melding);
+        EXPECT_EQ(GeboortedatumGevolgTekst(0), "Berekend als jonger dan de AOW-leeftijd");
+    }
+    Filer("01021950");
+    EXPECT_EQ(T(BerekeningsVariant[0], 0, 603), 2925);
+    EXPECT_EQ(T(BerekeningsVariant[0], 0, 488), 1622);
+    EXPECT_EQ(GeboortedatumMelding(0), "");
+}
+
+// A youngest child whose birth date cannot be is no child: no combination credit, as the screen's "Geboortejaar?"
+// says. Born on 28 February 2020 the child gives the filer with wages of 30,000 the combination credit: 11.45 % of
+// 24,928 above 5,072, rounded up: 2,855.
+TEST_F(GeboortedatumBerekening, AYoungestChildWhoseBirthDateCannotBeIsNoChild) {
+    Filer("01021970", "28022020");
+    EXPECT_EQ(PersoonsCode(0, 12065), "j");
+    EXPECT_EQ(T(BerekeningsVariant[0], 0, 484), 2855);
+    EXPECT_EQ(GeboortedatumMelding(0, true), "");
+    Filer("01021970", "31022020");
+    EXPECT_EQ(PersoonsItem(0, 6020), -2);
+    EXPECT_EQ(PersoonsCode(0, 12065), "n");
+    EXPECT_EQ(T(BerekeningsVariant[0], 0, 484), 0);
+    EXPECT_EQ(JongsteKindTekst1, "Geboortejaar? (2020)");
+    EXPECT_EQ(GeboortedatumMelding(0, true), "Geboortedatum jongste kind 31-02-2020 is onjuist");
+    EXPECT_EQ(GeboortedatumGevolgTekst(2), "Het kind telt niet mee");
 }

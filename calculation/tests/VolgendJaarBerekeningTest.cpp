@@ -93,6 +93,21 @@ TEST_F(VolgendJaarBerekeningTest, ABirthDateThatCannotBeGivesNoAge) {
     EXPECT_EQ(IndGeboortedatumMelding(1), "Geboortedatum partner ontbreekt");
 }
 
+// The single elderly credit of 2021, 443, is asked as the return asks it: a single person at the state-pension age
+// has it when he claims it, none without the claim, none with a partner.
+TEST_F(VolgendJaarBerekeningTest, TheSingleElderlyCreditIsClaimed) {
+    IndDatums[0] = "01011950";
+    P(0, 11) = 20000;
+    BerekenIndicatieVolgendJaar();
+    EXPECT_EQ(IndKortingsdelen[0][8].Totaal, 0);
+    IndCodes[0][IndCodeAlleenstaandeOuderen] = "j";
+    BerekenIndicatieVolgendJaar();
+    EXPECT_EQ(IndKortingsdelen[0][8].Totaal, 443);
+    IndDatums[IndDatumGetrouwd] = "j";
+    BerekenIndicatieVolgendJaar();
+    EXPECT_EQ(IndKortingsdelen[0][8].Totaal, 0);
+}
+
 TEST_F(VolgendJaarBerekeningTest, PremiumExemptions) {
     IndCodes[0][2] = "j";
     IndCodes[0][3] = "j";

@@ -491,6 +491,52 @@ TEST_F(OndernemingsbestandTest, CopyOfAReturnEnteredThroughItsCards) {
     EXPECT_EQ(IndPersoon[1][11], 0);
 }
 
+// The copy takes the claim of the single elderly credit (code 12066) as the indication's answer, which its credit
+// asks as the return does.
+TEST_F(OndernemingsbestandTest, TheCopyTakesTheClaimOfTheSingleElderlyCredit) {
+    for (const char* Antwoord : {"j", "n", ""}) {
+        proefaangiften::NieuweAangifteIngezetene("01011950");
+        PersoonsCode(0, 12066) = Antwoord;
+        RekenAllesDoor();
+        KopieerAangifteNaarIndicatie(false);
+        EXPECT_EQ(IndCodes[0][IndCodeAlleenstaandeOuderen], *Antwoord == 'j' ? "j" : "") << Antwoord;
+    }
+}
+
+// The copy gives the indication the WOZ value of the own home, from which the indication works its own-home
+// forfait of 2021 (which its box 1 takes): the value for next year where the card holds one, else this year's, at
+// the owned share, as the year's forfait takes the share. By hand, the forfait of 2021 is 0,50 % of a value between
+// 75.000 and 1.110.000: half of a home of 300.000, 150.000, gives 750; half of 320.000 for next year 800; the whole
+// home 1.500. A home let for a short while ("T") has no forfait this year, and none in the indication.
+TEST_F(OndernemingsbestandTest, TheCopyGivesTheIndicationTheWozValueOfTheOwnHome) {
+    struct Geval {
+        const char* Wat;
+        Int32 Waarde, Deel, Volgend;
+        const char* Soort;  // the card's column C: "T" let for a short while
+        Int32 Woz, Forfait;
+    };
+    const Geval Gevallen[] = {
+        {"half, this year's value", 300000, 50, 0, "", 150000, 750},
+        {"half, next year's value", 300000, 50, 320000, "", 160000, 800},
+        {"whole", 300000, 100, 0, "", 300000, 1500},
+        {"let for a short while", 300000, 100, 0, "T", 0, 0},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Wat);
+        proefaangiften::NieuweAangifteIngezetene();
+        proefaangiften::ProefKaart("0110.00", "A", {{3, 40000}}, "Werkgever");
+        TKaart& woning = proefaangiften::ProefKaart("1110.00", "A", {{1, G.Waarde}, {2, G.Deel}, {5, G.Volgend}},
+                                                    "Dorpsstraat 12");
+        woning.VeldA = "0101-3112";
+        woning.VeldC = G.Soort;
+        RekenAllesDoor();
+        KopieerAangifteNaarIndicatie(false);
+        BerekenIndicatieVolgendJaar();
+        EXPECT_EQ(IndPersoon[0][31], G.Woz);
+        EXPECT_EQ(IndPersoon[0][32], G.Forfait);
+    }
+}
+
 // The copy (either mode) gives the indication the birth dates of filer, partner and youngest child, so that
 // each person is aged as the return ages him: each person's date as the return computes with it (a date
 // registered as 1 January with code 12032 "j" counts as 1 July); of the youngest child the filer's, or a

@@ -14,6 +14,7 @@
 
 #include "calculation/Namenkaart.h"
 #include "calculation/tests/MigratieAangiften.h"
+#include "calculation/tests/Proefaangiften.h"
 #include "documents/Documentafdrukken.h"
 #include "documents/Toeslagvergelijking.h"
 #include "documents/tests/AangifteFixtures.h"
@@ -22,6 +23,7 @@
 #include "foundation/Getallen.h"
 #include "print/Aandachtspunten.h"
 #include "print/AfdrukOnderdelen.h"
+#include "print/InvoerAangifte.h"
 #include "print/Paginakop.h"
 
 namespace {
@@ -1389,6 +1391,47 @@ TEST_F(AanslagDispatch, ThePartsPrintTheComputationOfP) {
     EXPECT_FALSE(Heeft(de, "Verzamelinkomen"));
     EXPECT_FALSE(Bevat(de, "Total income"));
     EXPECT_EQ(Rapportsoort, 0);
+}
+
+// A birth date the calculation could give no age by is named above the computation, with what the calculation did
+// (figures in calculation/tests/PartnerSituatieTest.cpp: a filer without one owes 5.283 on wages of 30.000, as one
+// younger than the state-pension age); so is a youngest child's that cannot be, who is no child. The input
+// printout names them beside the dates.
+TEST_F(AanslagDispatch, ABirthDateWithoutAnAgeIsNamedAboveTheComputation) {
+    RegistreerInvoerAfdrukken();
+    struct Geval {
+        const char *Geboren, *Kind;
+        std::vector<std::string> Regels;
+    };
+    const Geval Gevallen[] = {
+        {"", "", {"Geboortedatum aangever ontbreekt", "Berekend als jonger dan de AOW-leeftijd"}},
+        {"00001950", "", {"Geboortedatum aangever 00-00-1950 is onjuist", "Berekend als jonger dan de AOW-leeftijd"}},
+        {"01021970", "31022020", {"Geboortedatum jongste kind 31-02-2020 is onjuist", "Het kind telt niet mee"}},
+        {"01021970", "28022020", {}},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Geboren);
+        proefaangiften::NieuweAangifteIngezetene(G.Geboren);
+        PersoonsTekst(0, 10038) = G.Kind;
+        Kaart("0110.00", "A", {{3, 30000}}, "Werkgever");
+        RekenAllesDoor();
+        const AanslagLijst nl = Onderdeel(0, 9);
+        // Under the page header, above box 1.
+        const size_t box1 = Waar(nl, "Belastbaar inkomen box 1");
+        ASSERT_LT(box1, nl.size());
+        ASSERT_GE(box1, G.Regels.size());
+        EXPECT_EQ(AanslagLijst(nl.begin() + static_cast<std::ptrdiff_t>(box1 - G.Regels.size()),
+                               nl.begin() + static_cast<std::ptrdiff_t>(box1)),
+                  G.Regels);
+        EXPECT_FALSE(Bevat(AanslagLijst(nl.begin(), nl.begin() + static_cast<std::ptrdiff_t>(box1 - G.Regels.size())),
+                           "Geboortedatum"));
+        // The child of 28 February gives the combination credit.
+        EXPECT_EQ(Heeft(nl, "Verschuldigde inkomstenbelasting en premie volksverzekeringen 5.283@4"),
+                  std::string(G.Kind) != "28022020");
+        const AanslagLijst persoon = Onderdeel(0, 0);
+        for (const std::string& Regel : G.Regels) EXPECT_EQ(Bevat(persoon, Regel), !G.Regels.empty()) << Regel;
+        EXPECT_EQ(Bevat(persoon, "Leeftijd op 1-1-2020"), std::string(G.Kind) == "28022020");
+    }
 }
 
 // A section of the English part that raises: the dispatch switches English off, restores the Dutch

@@ -52,14 +52,16 @@ TEST_F(WereldSpecificatie, NothingWithoutQualificationOrFlag) {
     EXPECT_TRUE(Kort([] { DrukSpecificatieWereldinkomen(0); }).empty());
 }
 
-// A C person who does not qualify is computed in variant 2, his thresholds worked against his Dutch income and
-// the rest column of his world income (item 420 with the correction 415), which is the world computation's own
-// figure, 44.700: the computation ends in it.
+// A C person who does not qualify is computed in variant 2 and taxed on his Dutch income alone: his threshold
+// income is the one his form's boxes make, 40.000 - 300 = 39.700 (item 422). His world threshold income (item 420
+// with the correction 415), the world computation's own figure, 44.700, stands as such, and his threshold income
+// follows it.
 TEST_F(WereldSpecificatie, FlaggedButNotQualifying) {
     CPersoon(0);
     WereldinkomenVlag[0] = true;
     ProRataTabel(0, 1, 124) = 500;
     BerekeningsVariant = {2, 2};
+    T(2, 0, 422) = 39700;
     T(2, 0, 420) = 44700;
     const std::vector<std::string> verwacht = {
         "Specificatie inkomsten belast in Nederland en wereldinkomen",
@@ -73,8 +75,9 @@ TEST_F(WereldSpecificatie, FlaggedButNotQualifying) {
         "Inkomen voor percentageberekening 44.700",
         "Uitgaven inkomensvoorzieningen (buiten NLD) -500",
         "[+]",
-        "Drempelinkomen 44.700",
-        "Verzamelinkomen 44.700",
+        "Werelddrempelinkomen 44.700",
+        "Wereldverzamelinkomen 44.700",
+        "Drempelinkomen 39.700",
     };
     EXPECT_EQ(Kort([] { DrukSpecificatieWereldinkomen(0); }), verwacht);
 }
@@ -205,6 +208,15 @@ TEST_F(WereldSpecificatie, EveryThresholdComputationOfTheMFormAddsUpUnderItsOwnC
           "Wereldverzamelinkomen partner 0", "Drempelinkomen partner 710"}},
         {"partner", true, 2500, 500, 2500,
          {"Drempelinkomen partner 2.500", "Persoonsgebonden aftrek -500", "[-]", "Verzamelinkomen partner 2.000"}},
+        // Deductions of 22.095 above a threshold income of 14.008: 14.008 of them are taken, the collective income
+        // is 0.
+        {"deductions exceed it", false, 14008, 22095, 14008,
+         {"Drempelinkomen 14.008", "Persoonsgebonden aftrek -14.008", "[-]", "Verzamelinkomen 0"}},
+        {"over the Dutch period, deductions exceed it", false, 14008, 22095, 710,
+         {"Werelddrempelinkomen 14.008", "Persoonsgebonden aftrek -14.008", "[-]", "Wereldverzamelinkomen 0",
+          "Drempelinkomen 710"}},
+        {"partner, deductions exceed it", true, 2500, 4000, 2500,
+         {"Drempelinkomen partner 2.500", "Persoonsgebonden aftrek -2.500", "[-]", "Verzamelinkomen partner 0"}},
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.Naam);
@@ -229,7 +241,7 @@ TEST_F(WereldSpecificatie, EveryThresholdComputationOfTheMFormAddsUpUnderItsOwnC
         }
         ProRataTabel(p, 2, 135) = ProRataTabel(p, 2, 138) = G.Wereld;
         ProRataTabel(p, 0, 139) = ProRataTabel(p, 2, 139) = G.Aftrek;
-        ProRataTabel(p, 2, 141) = G.Wereld - G.Aftrek;
+        ProRataTabel(p, 2, 141) = std::max(0, G.Wereld - G.Aftrek);  // the collective income is not below 0
         const auto r = Kort([] { DrukSpecificatieWereldinkomen(0); });
         const auto Begin = std::find(r.begin(), r.end(), G.Slot.front());
         ASSERT_NE(Begin, r.end());

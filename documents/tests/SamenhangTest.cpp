@@ -285,6 +285,8 @@ protected:
 //    year's 42.000;
 //  - the qualifying C person: 40.000 from his Dutch employer plus the 3.000 of Belgian wages typed on his
 //    world-income page: 43.000;
+//  - the same C person who does not qualify: taxed on his Dutch income alone, the 40.000 his form's boxes make (his
+//    world threshold income of 43.000 stands on his form as such);
 //  - the resident: wages 30.000 + 12.000, a pension of 8.000, and the yield of 80.000 of savings less the
 //    allowance of 30.846: 49.154 in the first bracket, 67 % at 0,07 % (32.933: 23) and 33 % at 5,28 %
 //    (16.221: 856), 879; together 50.879;
@@ -302,6 +304,9 @@ struct TDrempelGeval {
     const char* Naam;
     void (*Bouw)(SamenhangDrempelinkomen&);
     std::vector<long long> Drempelinkomen;  // per person
+    // The report prints a computation of care costs or gifts against it (none for a C person who does not qualify:
+    // he has no such deduction).
+    bool Rapport = true;
 };
 void PrintTo(const TDrempelGeval& Geval, std::ostream* Uit) { *Uit << Geval.Naam; }
 
@@ -317,6 +322,14 @@ public:
             {"EmigrantOverHisDutchPeriod", [](F&) { migratieaangiften::BouwEmigrantMetMedicijnenEnBuitenlandsLoon(); },
              {30000}},
             {"QualifyingCPersonWithWorldIncome", [](F& f) { f.BouwKwalificerendeCMetWereldinkomenEnGift(); }, {43000}},
+            {"CPersonWhoDoesNotQualify",
+             [](F& f) {
+                 f.BouwKwalificerendeCMetWereldinkomenEnGift();
+                 PersoonsCode(0, 12079) = "n";
+                 RekenAllesDoor();
+             },
+             {40000},
+             false},
             {"Resident", [](F& f) { f.BouwPMetGift(); }, {50879}},
             {"CoupleOverOneDutchPeriodWithSavings",
              [](F&) { migratieaangiften::BouwEchtpaarBeideGeemigreerdMetSpaargeld(); }, {45399, 25000}},
@@ -366,7 +379,9 @@ TEST_P(SamenhangDrempelinkomen, EachPersonHasOneThresholdIncomeInEveryMessageAnd
                 ++rapportregels;
             }
     }
-    EXPECT_GE(rapportregels, 1);
+    if (GetParam().Rapport) {
+        EXPECT_GE(rapportregels, 1);
+    }
     // The input printout's personal-deductions block of each person, filer then partner: "Drempelinkomen", and
     // after a world correction "Werelddrempelinkomen", the figure the thresholds were worked against.
     std::vector<long long> invoer;

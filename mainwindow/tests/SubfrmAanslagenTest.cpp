@@ -52,6 +52,7 @@
 #include "returndata/AangifteTabellen.h"
 #include "sending/Verzendcontrole.h"
 #include "sending/qt/MaakVerzending.h"
+#include "xbrl/Xbrl_Zel.h"
 #include "xbrl/tests/XbrlAangifteBouw.h"
 
 
@@ -2299,4 +2300,51 @@ TEST_F(WereldinkomenTest, TheLastWorldPageShowsThePremiumIncomeAndTheThresholdIn
     EXPECT_EQ(Premies, 1);
     EXPECT_EQ(Gebonden(S.clWereldDrempel), static_cast<const void*>(&(*Waardetabel)(0, 0, 420)));
     EXPECT_EQ(Gebonden(S.clWereldTotaal[3]), static_cast<const void*>(&K(0, 2, 146)));
+}
+
+// A migrant who does not qualify and answered that he was liable to Dutch tax in his foreign period has the general
+// credit's tax part for his Dutch period alone (calculation/tests/MigratieKortingenTest.cpp works the figures by
+// hand), and every place shows that one figure: the credit page of this screen and the tax computation printout
+// the general credit; the return form and the message the period the credit's tax part is granted for, his Dutch
+// period (none for who left on 1 January).
+TEST_F(AanslagenTest, AMigrantWhoDoesNotQualifyShowsTheGeneralCreditOfHisDutchPeriodEverywhere) {
+    struct Geval {
+        const char *Richting, *Datum;
+        Int32 Loon, LoonBuitenland;
+        const char *Algemeen, *Periode, *Begin, *Einde;
+    };
+    const Geval Gevallen[] = {
+        {"e", "29022020", 9000, 30084, "1.306", "0101-2802", "2020-01-01", "2020-02-28"},
+        {"i", "30092020", 20000, 8440, "1.833", "3009-3112", "2020-09-30", "2020-12-31"},
+        {"e", "01012020", 0, 29780, "1.627", "", "", ""},
+        {"i", "31122020", 150, 30000, "1.613", "3112-3112", "2020-12-31", "2020-12-31"},
+    };
+    RegistreerDocumentAfdrukken();
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::string(G.Richting) + " " + G.Datum);
+        migratieaangiften::BelastingplichtigeMigrant(G.Richting, G.Datum, G.Loon, G.LoonBuitenland);
+        RekenAllesDoor();
+        TsubfrmAanslagen& S = ToonOpnieuw(4);
+        EXPECT_EQ(Tekst(S.Rijen[4][0].Bedrag[0]), G.Algemeen);
+        const std::vector<std::string> Berekening =
+            afdrukgolden::Lijst(VangTaak([] { DrukAfdrukOnderdeel(0, 9); }));
+        EXPECT_TRUE(afdrukgolden::Heeft(Berekening, std::string("Algemene heffingskorting ") + G.Algemeen))
+            << "the tax computation";
+        const std::vector<std::string> Biljet = afdrukgolden::Lijst(VangTaak([] { DrukAfdrukOnderdeel(0, 4); }));
+        const std::string Regel = "in verband met toekennen heffingskorting inkomstenbelasting";
+        EXPECT_EQ(afdrukgolden::Heeft(Biljet, Regel + " " + G.Periode), *G.Periode != 0) << "the return form";
+        TXbrl_Zel Bericht;
+        std::vector<TXbrlMelding> Meldingen;
+        ASSERT_TRUE(MaakXbrlAangifte(Bericht, 0, &Meldingen));
+        const auto Feit = [&](const char* Naam, const char* Datum) {
+            return std::string("<bd-i:") + Naam + " contextRef=\"IDecl\">" + Datum + "</bd-i:" + Naam + ">";
+        };
+        EXPECT_EQ(Bericht.Tekst.find(Feit("TaxCreditsTaxpayerPeriodStartDate", G.Begin)) != std::string::npos,
+                  *G.Begin != 0);
+        EXPECT_EQ(Bericht.Tekst.find(Feit("TaxCreditsTaxpayerPeriodEndDate", G.Einde)) != std::string::npos,
+                  *G.Einde != 0);
+        if (*G.Begin == 0) {
+            EXPECT_EQ(Bericht.Tekst.find("TaxCreditsTaxpayerPeriod"), std::string::npos);
+        }
+    }
 }

@@ -702,6 +702,8 @@ TEST_F(IndTest, TheCopyButtonsGiveEachFilerTheCreditsOfHisAge) {
     for (const Geval& G : Gevallen) {
         Weg();
         proefaangiften::NieuweAangifteIngezetene(G.Geboren);
+        // The single pensioner claims the single elderly credit in the return, which the copy takes along.
+        if (G.Alleenstaand != 0) PersoonsCode(0, 12066) = "j";
         for (const Kaart& K : G.Kaarten) proefaangiften::ProefKaart(K.Code, "A", {{K.Kolom, K.Bedrag}}, K.Naam);
         RekenAllesDoor();
         TTelInd& S = Toon(0);

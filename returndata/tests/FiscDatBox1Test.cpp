@@ -283,6 +283,11 @@ TEST(FiscDatBox1, KleineKortingen) {
     EXPECT_EQ(vlag, 0);
     EXPECT_EQ(TwintigProcentTotDatum(1001, "01011963", vlag), 201);
     EXPECT_EQ(vlag, 1);
+    // No birth date, or one that cannot be, is no one born before 1963.
+    for (const char* Datum : {"", "00001950", "31021950"}) {
+        EXPECT_EQ(TwintigProcentTotDatum(1001, Datum, vlag), 201) << Datum;
+        EXPECT_EQ(vlag, 1) << Datum;
+    }
 
     Int32 overschot;
     EXPECT_EQ(VerdeelOverDrempel(1000, 200, 500, 100, overschot), 400);

@@ -16,6 +16,15 @@ TEST(FiscDatLeeftijd, LeeftijdOpEenJanuari) {
     EXPECT_EQ(LeeftijdOpEenJanuari("15031899", 2020), -2);
     EXPECT_EQ(LeeftijdOpEenJanuari("15031900", 2020), 119);
     EXPECT_EQ(LeeftijdOpEenJanuari("01012021", 2020), -2);
+    // A date that cannot be has no age, whatever its year: no child, nobody's state-pension age.
+    for (const char* Datum : {"00001950", "01131950", "31022020", "29022019", "00011970"}) {
+        EXPECT_EQ(LeeftijdOpEenJanuari(Datum, 2020), -2) << Datum;
+        EXPECT_FALSE(GeldigeGeboortedatum(Datum)) << Datum;
+    }
+    EXPECT_EQ(LeeftijdOpEenJanuari("29022020", 2020), -1);
+    EXPECT_TRUE(GeldigeGeboortedatum("29022020"));
+    EXPECT_FALSE(GeldigeGeboortedatum(""));
+    EXPECT_FALSE(GeldigeGeboortedatum("010150"));
 }
 
 TEST(FiscDatLeeftijd, DatumSplitsEnVerschil) {
@@ -86,6 +95,12 @@ TEST(FiscDatLeeftijd, AowLeeftijdBereikt) {
         {"01011950", "", 999, false, 10, -1951},
         // "-100" has four: 1-1-(-100), so 31 - 1 = 30 days, 12 - 1 = 11 months, -101 - 1950 = -2051 years.
         {"01011950", "", -100, false, 11, -2051},
+        // A birth date that is missing or cannot be gives no age (the difference from year 0 gave 2020 years, or
+        // 69 for the year 1950 alone): below the state-pension age, in 2020 and 2021 alike.
+        {"", "", 2020, false, 0, -3},
+        {"00001950", "", 2020, false, 0, -3},
+        {"01131950", "", 2020, false, 0, -3},
+        {"31021950", "", 2021, false, 0, -3},
     };
     for (const auto& g : gevallen) {
         Int32 maand = -1, leeftijd = -1;
@@ -309,6 +324,9 @@ TEST(FiscDatLeeftijd, Reserveringsruimte) {
         {"01081963", 20000, 100000, 14552, 3},  // 56 years and 4 months: 676 months
         {"01091963", 20000, 100000, 7371, 2},   // 675 months
         {"01081963", 9000, 50000, 8500, 1},
+        // No birth date, or one that cannot be: the cap of a person younger than ten years before the age.
+        {"", 20000, 100000, 7371, 2},
+        {"00001950", 20000, 100000, 7371, 2},
     };
     for (const auto& g : gevallen) {
         Int32 status = -1;

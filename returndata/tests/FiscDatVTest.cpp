@@ -211,6 +211,8 @@ TEST(FiscDatV, PremiumRoom) {
     EXPECT_EQ(Reserveringsruimte2021("01011980", 20000, 100000), 7489);
     EXPECT_EQ(Reserveringsruimte2021("01011960", 20000, 100000), 14785);
     EXPECT_EQ(Reserveringsruimte2021("01011980", 500, 100000), 500);
+    EXPECT_EQ(Reserveringsruimte2021("", 20000, 100000), 7489);
+    EXPECT_EQ(Reserveringsruimte2021("00001955", 20000, 100000), 7489);
 }
 
 TEST(FiscDatV, Texts) {
@@ -250,6 +252,8 @@ TEST(FiscDatV, CreditAmounts) {
     EXPECT_EQ(Uitbetaalbaar2021(1000, "01011960", true), 1000);
     EXPECT_EQ(Uitbetaalbaar2021(1000, "01011970", true), 134);
     EXPECT_EQ(Uitbetaalbaar2021(1000, "01011960", false), 134);
+    EXPECT_EQ(Uitbetaalbaar2021(1000, "", true), 134);
+    EXPECT_EQ(Uitbetaalbaar2021(1000, "31021960", true), 134);
 }
 
 namespace {
@@ -378,7 +382,11 @@ TEST(FiscDatV, PartsFollowTheStatePensionAge) {
 }
 
 // The premium part of the year the age is reached holds the AOW part of the months before the state-pension
-// month, and the AOW part kept is that share.
+// month, and the AOW part kept is that share. By hand, income 30,000 in 2021: the general credit 2,837 less
+// 5.977 % of 8,957 above 21,043 (535) = 2,302; of the first-bracket rate of 37.10 % its tax part 9.45 (586.36),
+// AOW 17.90 (1,110.67), Anw 0.10 (6.20) and Wlz 9.65 (598.77). The age reached in July leaves six months of AOW
+// premium: 555.33 of the AOW part, kept as 555; the premium part 555.33 + 6.20 + 598.77 = 1,160.31, rounded up to
+// 1,161; the credit 587 + 1,161 = 1,748.
 TEST(FiscDatV, PartsInTheYearOfStatePensionAge) {
     const auto r = Kortingen(30000, 64);
     TKortingDelenTabel delen{};
@@ -386,11 +394,11 @@ TEST(FiscDatV, PartsInTheYearOfStatePensionAge) {
     invoer.Leeftijd = 64;
     invoer.AowMaand = 7;  // six months with AOW premium
     DelenPerRij2021Alle(r, delen, invoer);
-    const auto& a = r[0];
-    EXPECT_EQ(delen[0].Premiedeel, static_cast<Int32>(0.5L * a[hkAow] + a[hkAnw] + a[hkWlz] + 0.999L));
-    EXPECT_EQ(delen[0].AowDeel, static_cast<Int32>(0.5L * a[hkAow] + 0.5L));
-    EXPECT_EQ(delen[0].Totaal, static_cast<Int32>(a[hkBelasting] + 0.999L) +
-                                   static_cast<Int32>(0.5L * a[hkAow] + a[hkAnw] + a[hkWlz] + 0.999L));
+    EXPECT_EQ(r[0][hkTotaal], 2302);
+    EXPECT_EQ(delen[0].Premiedeel, 1161);
+    EXPECT_EQ(delen[0].AowDeel, 555);
+    EXPECT_EQ(delen[0].Belastingdeel, 586);
+    EXPECT_EQ(delen[0].Totaal, 1748);
 }
 
 TEST(FiscDatV, PayableCredits) {

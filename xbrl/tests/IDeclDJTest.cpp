@@ -136,7 +136,9 @@ TEST_F(IDeclDJTest, EersteMislukteSchrijfactieBeeindigtDeVulling) {
     xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011980", "123456782");
     IsBuitenlands[0] = IsCBiljet[0] = true;
     PersoonsCode(0, 12081) = "x";  // no j/n answer: its writer fails
-    T(0, 0, 420) = 5000;             // a C form's threshold income: would be the first box-1 fact
+    // A C form's threshold income, his Dutch one as his world one (whether he qualifies or not): would be the
+    // first box-1 fact.
+    T(0, 0, 422) = T(0, 0, 420) = 5000;
     TIDeclDJ& s = Maak(0);
     EXPECT_FALSE(s.Fill());
     EXPECT_TRUE(s.Staat.Mislukt);

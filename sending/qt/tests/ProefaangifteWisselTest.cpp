@@ -277,8 +277,14 @@ void BouwWillekeurigPaar(TKans& r, TKans& x, TSoort s, proefregister::TProefOmge
         const char* jaar = Letter(p, 'J');
         const char* nl = migrant ? Letter(p, 'N') : jaar;
         proefaangiften::ProefKaart("0110.00", nl, {{3, r.Tussen(0, 90000)}}, "Werkgever");
-        if (migrant && r.Procent(50))
-            proefaangiften::ProefKaart("0110.00", Letter(p, 'B'), {{3, r.Tussen(0, 30000)}}, "Werkgever");
+        // A migrant's wages of his foreign period from his Dutch employer, on the wage rubric's foreign-period tab
+        // (the own letter: the foreign period's letters B and F are for the few rubrics of both periods' income
+        // abroad, and the recalculation switches them off elsewhere); liable to Dutch tax there, as the check
+        // before sending then asks.
+        if (migrant && r.Procent(50)) {
+            proefaangiften::ProefKaart("0110.00", jaar, {{3, r.Tussen(0, 30000)}}, "Werkgever");
+            PersoonsCode(p, 12076) = "j";
+        }
         if (r.Procent(60)) proefaangiften::ProefKaart("1471.00", nl, {{2, r.Tussen(0, 5000)}}, "Goede doelen");
         if (r.Procent(50)) proefaangiften::ProefKaart("1430.50", nl, {{3, r.Tussen(0, 12000)}}, "Ziekenhuis");
         if (r.Procent(30)) proefaangiften::ProefKaart("1410.00", nl, {{2, r.Tussen(0, 6000)}}, "Vroegere echtgenoot");
@@ -389,7 +395,7 @@ TEST_F(WillekeurigePaarWisselTest, OneSwapGivesEachPersonTheOthersFiguresAndTwoG
                                {TSoort::MigrantEnIngezetene, "a migrant filer and a resident partner"},
                                {TSoort::IngezeteneEnMigrant, "a resident filer and a migrant partner"}};
     TKans r{std::mt19937(20210430)}, x{std::mt19937(20201231)};
-    int paren = 0, eenNLDPeriode = 0, eenVariantZorgkosten = 0;
+    int paren = 0, eenNLDPeriode = 0, eenVariantZorgkosten = 0, loonBuitenland = 0;
     for (const TGeval& g : gevallen)
         for (int n = 1; n <= 15; ++n) {
             BouwWillekeurigPaar(r, x, g.Soort, *this);
@@ -399,11 +405,16 @@ TEST_F(WillekeurigePaarWisselTest, OneSwapGivesEachPersonTheOthersFiguresAndTwoG
             // Care costs beside credits that do not fit in one variant only: the couple's joint variant asks the
             // second round of the care-cost compensation, the persons' own does not, or the other way round.
             if (VariantHeeftZorgkostenBijItem502(0) != VariantHeeftZorgkostenBijItem502(1)) ++eenVariantZorgkosten;
+            // A migrant with wages of his foreign period: the foreign period's entity of the year's variant holds
+            // them.
+            for (int p = 0; p <= 1; ++p)
+                if (IsMBiljet[p] && T(0, p + 8, 41) != 0) ++loonBuitenland;
             ControleerWissel(std::string(g.Naam) + " " + std::to_string(n));
         }
     EXPECT_GE(paren, 80);
     EXPECT_GE(eenNLDPeriode, 3);
     EXPECT_GE(eenVariantZorgkosten, 1);
+    EXPECT_GE(loonBuitenland, 20);
 }
 
 }  // namespace

@@ -346,6 +346,12 @@ AnsiString StationMetBackslash(std::string_view Map) { return Map.empty() ? Ansi
 
 AnsiString DriveScheiding(std::string_view) { return {}; }
 
+bool IsWindowsPad(std::string_view Pad) {
+    const bool Letter = !Pad.empty() && ((Pad[0] >= 'A' && Pad[0] <= 'Z') || (Pad[0] >= 'a' && Pad[0] <= 'z'));
+    const bool Station = Letter && Pad.size() >= 2 && Pad[1] == ':' && (Pad.size() == 2 || Pad[2] == '\\' || Pad[2] == '/');
+    return Station || Pad.find('\\') != std::string_view::npos;
+}
+
 bool IsGeldigPad(std::string_view Pad) {
     if (Pad.empty()) return false;
     if (const auto p = Pad.find("//", 1); p != std::string_view::npos) return false;

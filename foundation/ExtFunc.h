@@ -107,3 +107,6 @@ AnsiString ZonderBackslash(std::string_view Map);
 AnsiString StationMetBackslash(std::string_view Map);
 AnsiString DriveScheiding(std::string_view Letter);
 bool IsGeldigPad(std::string_view Pad);
+// A folder as Windows names it: a drive ("K:", "K:\Klanten"), a share ("\\server\share") or any path with a
+// backslash. None of them names a folder here; a settings file shared with Windows machines holds them.
+bool IsWindowsPad(std::string_view Pad);

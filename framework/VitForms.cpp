@@ -169,6 +169,7 @@ TVitHoofdForm::TVitHoofdForm(QWidget* Parent)
       notitieHooks_(std::make_unique<THoofdFormNotitieHooks>(*this)) {
     RegistreerProgrammaCursors();
     setKeyPreview(true);
+    vq::keepFramedOnScreen(this);
     // 1
     LogOpstart = true;
     LaatsteStapTijd = HoofdFormNu();

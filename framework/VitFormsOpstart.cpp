@@ -563,7 +563,14 @@ void TVitHoofdForm::RegistreerHuidigBestand() {
             }
     WijzigBestandsMenu();
     SchrijfBestandsNamen();
-    if (IsGeldigOpslaggebied(Opslaggebied, false)) SchrijfDirectory(Sectie(), "Dir_DitJaar", MetBackslash(Opslaggebied));
+    if (IsGeldigOpslaggebied(Opslaggebied, false)) {
+        // The folder the office's network file names for its Windows machines ("K:\Klanten\IB2020") stays theirs:
+        // this machine remembers its own folder in its own settings.
+        if (netwerkIni_ && IsWindowsPad(netwerkIni_->readString(Sectie(), "Dir_DitJaar", "")))
+            Inibestand().WriteDirectory(Sectie(), "Dir_DitJaar", MetBackslash(Opslaggebied));
+        else
+            SchrijfDirectory(Sectie(), "Dir_DitJaar", MetBackslash(Opslaggebied));
+    }
     if (!Onbewaakt) {
         bool Gelukt = Inibestand().writeString(Sectie(), "Huidige_Bestand", HuidigBestand);
         Gelukt = Inibestand().writeInteger(Sectie(), "Huidig_DocumentID", DocumentID) && Gelukt;

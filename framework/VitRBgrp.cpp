@@ -98,6 +98,9 @@ TVitCustomRadioGroup::TVitCustomRadioGroup(QWidget* Parent) : QWidget(Parent) {
     Hooks.onKeyPress = [this](char& Teken) { KeyPress(Teken); };
     Hooks.dialogCode = [] { return vq::dlgc::WantArrows | vq::dlgc::WantTab; };
     Hooks.onLoaded = [this] { Loaded(); };
+    // The form's scaling (a smaller font on a small screen) scales the buttons' places by the font's ratio, but
+    // their indicators keep their size: arranged anew, each caption keeps the room it needs.
+    Hooks.onChangeScale = [this](int, int) { ArrangeButtons(true); };
 }
 
 TVitCustomRadioGroup::~TVitCustomRadioGroup() {

@@ -308,19 +308,31 @@ AnsiString TZelHoofdForm::Getopslaggebied(const AnsiString& Sleutel, const AnsiS
         // 1
         Map = Ini.ReadDirectory(Sectie(), Sleutel);
         if (GeldigMetAanmaken(Map)) return MetBackslash(Map);
+        // A folder as the Windows machines that share these settings name it ("K:\Klanten\IB2020"), in the network
+        // file or in one of the settings files, is no folder here, nor a reason to put the default in its place: the
+        // user is told and asked where it is here.
+        AnsiString Ingesteld = LeesInstelling(Sectie(), Sleutel, "");
+        if (!IsWindowsPad(Ingesteld)) Ingesteld = Ini.readString(Sectie(), Sleutel, "");
+        const bool Windowsmap = IsWindowsPad(Ingesteld);
         // 2
         bool Schrijven = false;
         Map = Submap.empty() ? Basismap : MetBackslash(Basismap) + Submap;
         // A base folder that is itself the answer must exist: a proposal the user declined is not made.
         const bool Geldig = Submap.empty() ? IsGeldigOpslaggebied(Map, false) : GeldigMetAanmaken(Map);
-        if (!Basismap.empty() && Geldig) {
+        if (!Basismap.empty() && Geldig && !Windowsmap) {
             Schrijven = true;
         } else {
             // 3
-            Map = MetBackslash(StandaardInstellingenDir()) + Submap;
-            if (!GeldigMetAanmaken(Map))
-                Map = MetBackslash(rt::cp1252::fromUtf8(rt::folders::homeFolderUtf8())) + "HalvertDesktop/2021/" + Submap;
+            if (Basismap.empty() || !Geldig) {
+                Map = MetBackslash(StandaardInstellingenDir()) + Submap;
+                if (!GeldigMetAanmaken(Map))
+                    Map = MetBackslash(rt::cp1252::fromUtf8(rt::folders::homeFolderUtf8())) + "HalvertDesktop/2021/" + Submap;
+            }
             // 4
+            if (Windowsmap)
+                ToonMelding("Het opslaggebied (" + Ingesteld + ") is ongeldig\r\nZo heet de map op een "
+                            "Windows-computer. Kies in het volgende scherm waar deze map op deze computer staat.",
+                            mtWarning, mbOK);
             AnsiString Gekozen = Map;
             if (!VraagDir("Opslaggebied " + Submap, Gekozen, Map)) return MetBackslash(Map);
             Map = Gekozen;

@@ -165,6 +165,16 @@ TEST(ExtFunc, PathsUseTheSlash) {
         {"/a\tb", false}, {"/a/b c.txt", true},       {"/caf\xe9", true},
     };
     for (const auto& c : cases) EXPECT_EQ(IsGeldigPad(c.pad), c.geldig) << c.pad;
+
+    struct Windows {
+        const char* pad;
+        bool windows;
+    } windows[] = {
+        {"K:\\Klanten\\IB2020", true}, {"k:/klanten", true}, {"K:", true},          {"\\\\server\\share\\IB2020", true},
+        {"/srv/a\\b", true},            {"/srv/klanten", false}, {"a:b", false},      {"//server/share", false},
+        {"", false},                    {"1:\\x", true},
+    };
+    for (const auto& c : windows) EXPECT_EQ(IsWindowsPad(c.pad), c.windows) << c.pad;
 }
 
 }  // namespace

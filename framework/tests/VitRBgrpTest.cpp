@@ -541,6 +541,23 @@ TEST_F(RadioGroep, FittingMeasuresTheButtonsWithTheGroupsFont) {
     EXPECT_EQ(G.Knop(2)->y(), G.Knop(0)->y());
 }
 
+// The form scaled to a smaller font (size 7 of 9, as on a screen of 960 x 540): the buttons' places scale by 7/9, but
+// not their indicators, so in the scaled places the captions were cut ("Vrouv"). Each button keeps the room its
+// caption needs, inside the group.
+TEST_F(RadioGroep, AfterTheFormIsScaledEveryCaptionHasItsRoom) {
+    QWidget Vorm;
+    auto* G = new TVitRadioGroup(&Vorm);
+    G->setFont(vq::makeFont("Arial", 9));
+    vq::loaded(G);
+    G->SetItems(Items({"Man", "Vrouw"}));
+    vq::scaleBy(&Vorm, 7, 9);
+    EXPECT_EQ(G->font().pointSize(), 7);
+    for (int I = 0; I < 2; ++I) {
+        EXPECT_GE(G->Knop(I)->width(), G->Knop(I)->sizeHint().width()) << I;
+        EXPECT_LE(G->Knop(I)->geometry().right(), G->width() - 1) << I;
+    }
+}
+
 TEST_F(RadioGroep, ItemTabsPlaceTheItemsOfAHorizontalExtendedGroup) {
     TVitRadioGroupExt G;
     vq::loaded(&G);

@@ -134,6 +134,70 @@ TEST_F(OpstartTest, BadStorageKeysDoNotBlockTheStart) {
     EXPECT_EQ(Dir_Uitstel.size(), 255u);
 }
 
+// A settings file shared with Windows machines names this year's returns folder as Windows does ("K:\Klanten\IB2020",
+// no folder here). The start says so and asks where it is here, proposing the local default; the setting is not
+// replaced by that default. Cancelled: the returns go to the proposal for this run and every file keeps what it held.
+// Chosen: the folder becomes this machine's own setting, and a return opened there leaves the shared network file's
+// folder for the Windows machines as it was.
+TEST_F(OpstartTest, AWindowsFolderInTheSettingsIsSaidAndAskedForAndNotReplacedByTheDefault) {
+    const std::string Windows = "K:\\Klanten\\IB2020";
+    const AnsiString Melding = "Het opslaggebied (" + Windows + ") is ongeldig\r\nZo heet de map op een Windows-computer. "
+                               "Kies in het volgende scherm waar deze map op deze computer staat.";
+    const AnsiString Voorstel = pad(root / "docs" / "Korvalin" / "2021" / "IB2020") + "/";
+    const AnsiString Gekozen = pad(root / "klanten" / "IB2020");
+    fs::create_directories(root / "klanten" / "IB2020");
+    const fs::path Netwerk = root / "kantoor" / "KorvalinNetwerk.ini";
+    struct Geval {
+        const char* naam;
+        bool InNetwerk;  // else in the user's own settings
+        bool Kiezen;
+    } const Gevallen[] = {{"own settings, cancelled", false, false}, {"network file, chosen", true, true}};
+    std::vector<AnsiString> Vragen;
+    bool Kies = false;
+    BijModaal([&](QWidget* M) {
+        auto* D = dynamic_cast<TDirDlg*>(M);
+        if (!D) return false;
+        Vragen.push_back(vq::ansi(D->windowTitle()) + ": " + D->GeselecteerdeMap);
+        QTimer::singleShot(0, D, [&, D] {
+            if (!Kies) return D->bbAnnuleren->click();
+            D->ZetMap(Gekozen);
+            D->bbOK->click();
+        });
+        return true;
+    });
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        Kies = G.Kiezen;
+        Vragen.clear();
+        const std::string Netwerkinhoud = "[ZelWin2021Classic]\r\nDir_DitJaar=" + Windows + "\r\n";
+        // The office's network file, found through the program's own settings file; the setting in it or in the
+        // user's own settings.
+        schrijf(root / "bin" / "zelwin.ini", "[Algemeen]\r\nKorvalinNetwerk.ini=" + Netwerk.string() + "\r\n");
+        schrijf(Netwerk, G.InNetwerk ? Netwerkinhoud : "");
+        SchrijfLokaal(G.InNetwerk ? "" : Netwerkinhoud);
+        Meldingen.clear();
+        TZelHoofdForm& H = StartZel();
+        EXPECT_EQ(Aantal(Melding), 1);
+        EXPECT_EQ(Vragen, std::vector<AnsiString>{"Opslaggebied IB2020: " + ZonderBackslash(Voorstel)});
+        if (!G.Kiezen) {
+            EXPECT_EQ(Opslaggebied, Voorstel);
+            EXPECT_EQ(Lees("Dir_DitJaar"), Windows);
+            StopZel();
+            continue;
+        }
+        EXPECT_EQ(Opslaggebied, Gekozen + "/");
+        EXPECT_EQ(Lees("Dir_DitJaar"), Gekozen + "/");
+        H.show();
+        QApplication::setActiveWindow(&H);
+        vq::processMessages();
+        Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "Jansen"); });
+        EXPECT_TRUE(H.NieuwBestand());
+        EXPECT_EQ(lees(Netwerk), Netwerkinhoud);
+        EXPECT_EQ(Lees("Dir_DitJaar"), Gekozen + "/");
+        StopZel();
+    }
+}
+
 TEST_F(OpstartTest, TheSiblingProgramMayStandInThePreliminarySectionOnly) {
     schrijf(root / "pum" / "PumWin2021", "programma");
     schrijf(root / "uitstel" / "UitSchat.20", "");

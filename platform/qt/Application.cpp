@@ -581,6 +581,62 @@ QRect monitorWorkArea(const QWidget* w) {
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+namespace {
+
+class FramedOnScreen : public QObject {
+public:
+    explicit FramedOnScreen(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const auto t = e->type();
+        if (o != window_ || busy_ || !window_->isVisible()) return false;
+        if (t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize) {
+            fit();
+        } else if (t == QEvent::Paint && !pending_) {
+            // The window manager frames a window after it asked to be shown, often without moving it: the frame is
+            // known by the time it is painted, and the window is fitted once the painting is done.
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                if (window_->isVisible()) fit();
+            });
+        }
+        return false;
+    }
+
+private:
+    void fit() {
+        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+        const QRect area = state().screenSize.isEmpty() ? monitorWorkArea(window_) : QRect(QPoint(0, 0), state().screenSize);
+        const QRect frame = window_->frameGeometry();
+        const QSize extra = frame.size() - window_->size();
+        busy_ = true;
+        const QSize room = (area.size() - extra).expandedTo(QSize(1, 1));
+        if (window_->width() > room.width() || window_->height() > room.height())
+            window_->resize(window_->size().boundedTo(room));
+        const QSize outer = window_->size() + extra;
+        const QPoint at(std::clamp(frame.x(), area.left(), std::max(area.left(), area.x() + area.width() - outer.width())),
+                        std::clamp(frame.y(), area.top(), std::max(area.top(), area.y() + area.height() - outer.height())));
+        if (at != frame.topLeft()) window_->move(at);
+        busy_ = false;
+        // Framed: from here on the window is where the user puts it.
+        if (extra.width() > 0 || extra.height() > 0) {
+            window_->removeEventFilter(this);
+            deleteLater();
+        }
+    }
+
+    QWidget* window_;
+    bool busy_ = false;
+    bool pending_ = false;
+};
+
+}  // namespace
+
+void keepFramedOnScreen(QWidget* window) {
+    if (window) new FramedOnScreen(window);
+}
+
 Form* activeForm() { return dynamic_cast<Form*>(QApplication::activeWindow()); }
 
 std::vector<Form*> forms() {

@@ -124,6 +124,11 @@ int colourDepth();
 void setColourDepth(int bits);
 // The work area of the monitor that shows w (the primary monitor for none).
 QRect monitorWorkArea(const QWidget* w = nullptr);
+// Keeps a window with its frame inside the work area (the screen size a test set, when it set one), as a Windows
+// program's stored bounds hold the frame: a window whose contents are as high as the screen would have its title
+// bar above the top. The window is fitted when it shows, moves or is resized, until the window system has framed
+// it; where the user moves it after that is his choice.
+void keepFramedOnScreen(QWidget* window);
 // The active top-level form, nullptr when the active window is not a form.
 Form* activeForm();
 // The top-level forms, in creation order.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +40,23 @@ TEST(Application, LeavesTheCNumberFormatUnderADutchLocale) {
     ASSERT_TRUE(R.started);
     EXPECT_EQ(R.exitCode, 0) << R.output;
     EXPECT_NE(R.output.find("[  PASSED  ] 1 test"), std::string::npos) << R.output;
+}
+
+// A main window as high as a screen of 960 x 540 points (1920 x 1080 pixels at twice the scale): shown, it is fitted
+// into the screen with its frame, its title bar never above the top.
+TEST(Application, AWindowIsFittedIntoTheScreenWithItsFrame) {
+    vq::setScreenSize(QSize(960, 540));
+    struct Terug {
+        ~Terug() { vq::setScreenSize(QSize()); }
+    } Terug;
+    const QRect Scherm(0, 0, 960, 540);
+    QWidget W;
+    W.setGeometry(52, -20, 855, 600);
+    vq::keepFramedOnScreen(&W);
+    W.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Scherm.contains(W.frameGeometry())) << W.frameGeometry().y() << " " << W.frameGeometry().height();
+    EXPECT_EQ(W.frameGeometry().top(), 0);
 }
 
 }  // namespace

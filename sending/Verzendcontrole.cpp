@@ -282,6 +282,12 @@ void TVerzendControleRun::GebiedLijfrenten() {
             const AnsiString Hint = Bron_.LijfrenteHint ? Bron_.LijfrenteHint(p) : AnsiString();
             Waarschuw(8, Pr + Hint + VcZieRapport, "0601.00", p, "Persoonlijke_premies#ZeventienProcent");
         }
+        // A negative pension accrual, which typing refuses and the rooms count as none, as its row shows it.
+        const bool DitJaar = Kj(p, 12053);
+        const Int32 FactorA = DitJaar ? P(p, VcPensioenaangroeiDitJaar) : LijfrentePremieRecord[Pers(p)][1];
+        if (FactorA < 0) Waarschuw(B_[p], Pr + VcAangroeiFactorA + VcKolomNegatief, "0601.00", p);
+        if (!DitJaar && P(p, VcPensioenaangroeiDitJaar) < 0)
+            Waarschuw(B_[p], Pr + VcAangroeiDitJaar + VcKolomNegatief, "0601.00", p);
     }
 }
 

@@ -241,6 +241,10 @@ constexpr const char* VcPolisAo =
 constexpr const char* VcPolisRuimte =
     "Vul Verzekeraar \xe9n Polisnummer in bij lijfrentepremies voor jaar- en reserveringsruimte";
 constexpr const char* VcZieRapport = " zie ook afdruk Rapport";
+// The pension accruals of "0601.00" by the captions of their rows: under "Jaarruimte met gegevens van dit jaar?"
+// "Ja" factor A is this year's accrual, under "Nee" the record's, with this year's in a row of its own.
+constexpr const char* VcAangroeiFactorA = "Pensioenaangroei (factor A)";
+constexpr const char* VcAangroeiDitJaar = "Pensioenaangroei 2020";
 // Own home.
 constexpr const char* VcForfait = "Eigenwoningforfait ";
 constexpr const char* VcGeenWoz = ": Geen WOZ-waarde ingevuld";
@@ -670,6 +674,7 @@ constexpr long double VcMinimaleQtrVersie = 12.7L;
 constexpr int VcMaandOverlijden = 6022;
 constexpr int VcLijfrentenForNietVoor = 6151;
 constexpr int VcLijfrentenForWelVoor = 6152;
+constexpr int VcPensioenaangroeiDitJaar = 6385;
 constexpr std::array<int, 2> VcInkomenAfwijkendTarief = {6045, 6046};
 
 inline bool VcGevuld(const AnsiString& T) { return !T.empty(); }

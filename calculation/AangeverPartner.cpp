@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
-#include <type_traits>
 #include <utility>
 
 #include "calculation/Lijfrente.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
+#include "calculation/VolgendJaar.h"
 #include "foundation/Datums.h"
 #include "foundation/Getallen.h"
 #include "foundation/VitUtils.h"
@@ -147,142 +147,6 @@ constexpr std::size_t InvesteringsEntry = 10;  // an int32, an int32 and an int1
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------------
-// The records of the return beside the person items.
-
-namespace {
-
-template <class T>
-std::span<std::byte> AlsBytes(T& x) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    return {reinterpret_cast<std::byte*>(&x), sizeof x};
-}
-// The first rows of a person's year table: the years the swap moves (the last row is this year's, which the
-// recalculation writes again).
-std::span<std::byte> EersteRijen(TJaartabel& tabel, int p, std::size_t rijen) {
-    return AlsBytes(tabel[static_cast<std::size_t>(p)]).first(rijen * sizeof(tabel[0][0]));
-}
-template <std::size_t N>
-std::span<std::byte> Helft(std::array<uint8_t, N>& blok, int p) {
-    return AlsBytes(blok).subspan(static_cast<std::size_t>(p) * N / 2, N / 2);
-}
-
-TPersoonsrecord Persoon(std::string_view naam, std::span<std::byte> a, std::span<std::byte> b) {
-    return {naam, TRecordSoort::Persoon, {a, b}, {}};
-}
-TPersoonsrecord Teksten(std::string_view naam, std::span<AnsiString> a, std::span<AnsiString> b) {
-    return {naam, TRecordSoort::Persoon, {}, {a, b}};
-}
-template <class Rij>
-TPersoonsrecord PerPersoon(std::string_view naam, std::array<Rij, 2>& r) {
-    if constexpr (std::is_same_v<Rij, AnsiString>)
-        return Teksten(naam, std::span(r).first(1), std::span(r).last(1));
-    else if constexpr (requires { std::span<AnsiString>(r[0]); })
-        return Teksten(naam, r[0], r[1]);
-    else
-        return Persoon(naam, AlsBytes(r[0]), AlsBytes(r[1]));
-}
-TPersoonsrecord Regel(std::string_view naam) { return {naam, TRecordSoort::PersoonEigenRegel, {}, {}}; }
-TPersoonsrecord Paar(std::string_view naam) { return {naam, TRecordSoort::Paar, {}, {}}; }
-
-std::vector<TPersoonsrecord> MaakPersoonsrecords() {
-    return {
-        // The tables of the return. The value table's persons are entities 0 and 1 of the variants the swap
-        // takes (the others the recalculation makes); the person block, the codes and the texts leave in place
-        // what the couple has once; the slot lists, the cards and the investment cards say whose they are.
-        Regel("Waardetabel"),
-        Regel("VorigeWaardetabel"),
-        Persoon("KorteWaardetabel", AlsBytes(KorteWaardetabel[0][1]), AlsBytes(KorteWaardetabel[1][1])),
-        // The card totals of each person's columns: A and E, B and F, C and G.
-        Persoon("Totaaltabel", AlsBytes(Totaaltabel[0]), AlsBytes(Totaaltabel[1])),
-        Persoon("Totaaltabel", AlsBytes(Totaaltabel[2]), AlsBytes(Totaaltabel[3])),
-        Persoon("Totaaltabel", AlsBytes(Totaaltabel[4]), AlsBytes(Totaaltabel[5])),
-        Regel("Persoonsblok"),
-        Regel("Persoonscodes"),
-        Paar("AlgemeneCodes"),
-        Paar("PartnerAanwezig"),
-        Paar("Rekenwaarde"),
-        Persoon("Rekenwaarden", AlsBytes(Rekenwaarden[0]), AlsBytes(Rekenwaarden[1])),
-        PerPersoon("Inhaalruimtetabel", Inhaalruimtetabel),
-        Persoon("NietGerZATabel", EersteRijen(NietGerZATabel, 0, 9), EersteRijen(NietGerZATabel, 1, 9)),
-        PerPersoon("VerliesRecABTabel", VerliesRecABTabel),
-        PerPersoon("Verliestabel", Verliestabel),
-        Persoon("InkomensverliesTabel", EersteRijen(InkomensverliesTabel, 0, 9),
-                EersteRijen(InkomensverliesTabel, 1, 9)),
-        PerPersoon("OudeJaartabel", OudeJaartabel),
-        Paar("VervallenTabel"),  // an older file's block that nothing reads
-        Persoon("Studiekostentabel", Helft(Studiekostentabel, 0), Helft(Studiekostentabel, 1)),
-        Persoon("Studiekostenblok2", Helft(Studiekostenblok2, 0), Helft(Studiekostenblok2, 1)),
-        Regel("Percelenlijst"),
-        Regel("Leningenlijst"),
-        Regel("ABlijst"),
-        Paar("Perceelbuffer"),  // the screens' buffers of the slot shown
-        Paar("Leningbuffer"),
-        Paar("ABbuffer"),
-        PerPersoon("HuidigPerceel", HuidigPerceel),
-        PerPersoon("HuidigeLening", HuidigeLening),
-        PerPersoon("HuidigAB", HuidigAB),
-        Paar("Jaarlabels"),  // the years of the loss grids
-        PerPersoon("PercentageReeks", PercentageReeks),
-        // Each person's residence-country factors: of the allowances (element 0) and of the Wlz (element 1).
-        PerPersoon("Tariefpercentages", Tariefpercentages),
-        PerPersoon("AndereTariefpercentages", AndereTariefpercentages),
-        Paar("Vijfregels"),  // the children of the child-care allowance, in the filer's items
-        Paar("PartnerSoort"),
-        Paar("Aanslagvlag"),
-        Paar("Persoonsvlag1/Persoonsvlag2"),  // nothing reads them
-        // Each person's link with the deferment register, beside the link flag in the person's item 6008.
-        Persoon("Uitstelvlag1/Uitstelvlag2", AlsBytes(Uitstelvlag1), AlsBytes(Uitstelvlag2)),
-        Paar("Herrekenteller1/Herrekenteller2"),
-        Paar("Herrekenstand"),
-        Paar("Afdrukvlag"),
-        Paar("CodeAantal"),
-        Paar("KaartAantal"),
-        Paar("KaartVulteller"),
-        Regel("Kaartenbak"),
-        // The person data.
-        Regel("Persoonsgegevens"),
-        Paar("AfgeleideGegevens1/AfgeleideGegevens2/AfgeleideGegevens3"),  // nothing reads them
-        Paar("Beginperiode/Eindperiode"),  // of the person the screen shows
-        // The investments.
-        Paar("OndernemingsInvesteringen"),  // the current enterprise's, which goes with its owner
-        Regel("PriveInvesteringen"),
-        Paar("LegeOndernemingsKaart/LegePriveKaart"),
-        Persoon("Investeringsblok", Helft(Investeringsblok, 0), Helft(Investeringsblok, 1)),
-        Persoon("Investeringstotalen", AlsBytes(Investeringstotalen[0]), AlsBytes(Investeringstotalen[1])),
-        Regel("Ondernemingen"),
-        // Averaging and the next-year indication.
-        Regel("Middelingsjaren"),
-        PerPersoon("MiddelingsJaarkeuze", MiddelingsJaarkeuze),
-        Paar("Middelingstarieven"),
-        PerPersoon("IndPersoon", IndPersoon),
-        Persoon("IndGezamenlijk", AlsBytes(IndGezamenlijk.A), AlsBytes(IndGezamenlijk.B)),
-        // The persons' birth dates; the youngest child's and the married code are the household's.
-        Teksten("IndDatums", std::span(IndDatums).subspan(0, 1), std::span(IndDatums).subspan(1, 1)),
-        PerPersoon("IndCodes", IndCodes),
-        PerPersoon("IndNotities", IndNotities),
-        // Each person's sending report.
-        PerPersoon("Verzendverslag", Verzendverslag),
-        // The premium screen's figures of the annual room, and the room's explanation.
-        PerPersoon("LijfrentePremieRecord", LijfrentePremieRecord),
-        PerPersoon("ReserveringsruimteTekst", ReserveringsruimteTekst),
-        // The allowance pages: each person's residence-country factor; the household's rent, children and
-        // allowance partner.
-        PerPersoon("Woonlandfactor", Woonlandfactor),
-        Paar("ToeslagPartner"),
-        Paar("HuurtoeslagRecord"),
-        Paar("ZorgtoeslagBerekend"),
-        Paar("KinderopvangTabel"),
-    };
-}
-
-}  // namespace
-
-const std::vector<TPersoonsrecord>& Persoonsrecords() {
-    static const std::vector<TPersoonsrecord> Records = MaakPersoonsrecords();
-    return Records;
-}
-
 AnsiString KaartKolomOmgewisseld(std::string_view letter) {
     static constexpr std::pair<char, char> Paren[] = {{'A', 'E'}, {'E', 'A'}, {'B', 'F'},
                                                       {'F', 'B'}, {'C', 'G'}, {'G', 'C'}};
@@ -309,11 +173,9 @@ void WisselAangeverPartner(bool herbereken) {
     for (int i = 6001; i <= 6800; ++i)
         if (!IsVerdeeldDeel(i) && !IsPaarItem(i)) std::swap(PersoonsItem(0, i), PersoonsItem(1, i));
 
-    for (const TPersoonsrecord& r : Persoonsrecords()) {
-        if (r.Soort != TRecordSoort::Persoon) continue;
-        std::swap_ranges(r.Bytes[0].begin(), r.Bytes[0].end(), r.Bytes[1].begin());
-        std::swap_ranges(r.Teksten[0].begin(), r.Teksten[0].end(), r.Teksten[1].begin());
-    }
+    // Every record of each person, wherever it is kept (the return's tables, the calculation's, the screens').
+    WisselPersoonsrecords();
+    WisselIndicatiePersonen();
 
     // Texts. A partner who shares the filer's address shows the filer's, and the new filer lives there too: the
     // address stays at the filer's place, and the partner's own, hidden behind the shared one, at hers.

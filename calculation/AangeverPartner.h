@@ -5,36 +5,18 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <span>
 #include <string_view>
 #include <vector>
 
 #include "calculation/Rekenstaat.h"
 #include "returndata/KaartRecords.h"
 #include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/VolgendJaarData.h"
 
 // The full recalculation after an operation that asks for it; set by the driver at start-up (nothing
 // runs while it is empty).
 extern void (*HerberekenNaPersoonswissel)();
-
-// What the swap does with a record of the return kept beside the person items: a record of each person goes with
-// that person, one the couple (or the return) has once stays where it is.
-enum class TRecordSoort {
-    Persoon,           // each person's part changes places whole
-    PersoonEigenRegel, // each person's part goes with the person by a rule of its own (the swap's steps)
-    Paar               // once for the couple or the return: it stays
-};
-struct TPersoonsrecord {
-    std::string_view Naam;  // the global's name
-    TRecordSoort Soort;
-    // Of a record of kind Persoon: each person's part, its numbers as bytes and its texts.
-    std::array<std::span<std::byte>, 2> Bytes{};
-    std::array<std::span<AnsiString>, 2> Teksten{};
-};
-// Every global of the return's tables, person data, investments, averaging, next-year data, sending reports,
-// premium screen and allowance pages, by name, with what the swap does with it.
-const std::vector<TPersoonsrecord>& Persoonsrecords();
 
 AnsiString KaartKolomOmgewisseld(std::string_view letter);
 void WisselAangeverPartner(bool herbereken);

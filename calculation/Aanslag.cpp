@@ -149,10 +149,19 @@ bool BeideNietNul(Int32 a, Int32 b) { return a != 0 && b != 0; }
 bool HeeftZorgkostenBijItem502() {
     SomSamen(502, PartnerAanwezig != 0);
     if (PartnerAanwezig == 0) return BeideNietNul(T(0, 0, 363), T(0, 0, 502));
-    for (int v = 0; v <= 1; ++v)
-        for (int e = 0; e <= 2; ++e)
-            if (BeideNietNul(T(v, e, 363), T(v, e, 502))) return true;
+    return VariantHeeftZorgkostenBijItem502(0) || VariantHeeftZorgkostenBijItem502(1);
+}
+
+bool VariantHeeftZorgkostenBijItem502(int v) {
+    for (int e = 0; e <= 2; ++e)
+        if (BeideNietNul(T(v, e, 363), T(v, e, 502))) return true;
     return false;
+}
+
+void WisZorgkostenhulp(int v) {
+    for (int e = 0; e <= 2; ++e)
+        for (int i = 773; i <= 776; ++i) T(v, e, i) = 0;
+    T(v, 2, 625) = 0;
 }
 
 void ZetItems775() {

@@ -14,6 +14,12 @@ bool Item502WijktAf(int v, int e);
 void GezMethTekst(Int32 m, AnsiString& Tekst);
 bool BeideNietNul(Int32 a, Int32 b);
 bool HeeftZorgkostenBijItem502();
+// Of a couple: whether a person or the pair has care costs (item 363) beside credits that do not fit (item 502) in
+// variant v.
+bool VariantHeeftZorgkostenBijItem502(int v);
+// The care-cost compensation's items of variant v (773-776 of each person and the pair, and the pair's item 625 that
+// its division sums) emptied, as they are when the second round does not run.
+void WisZorgkostenhulp(int v);
 void ZetItems775();
 void ZetItem664();
 void VerdeelItem773();

@@ -17,6 +17,7 @@
 #include "returndata/FiscDat.h"
 #include "returndata/FiscDatV.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 
 namespace {
 
@@ -548,6 +549,7 @@ void BerekenKinderopvangtoeslag() {
 
 std::array<long double, 24> KgbMaandbedragen{};
 std::array<TKinderenPerMaand, 2> KgbKinderAantallen{};
+PERSOONSRECORD(Persoon, KgbKinderAantallen);
 
 int TelKindOp(int jaar, int maand, std::string_view geboortedatum) {
     if (geboortedatum.size() != 8 || !IsGeldigeDatum(geboortedatum)) return -1;

@@ -13,13 +13,17 @@
 #include "returndata/FiscDat.h"
 #include "returndata/FiscDatLanden.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 
 using persoonshulp::Code;
 using persoonshulp::Tekst;
 
 std::array<AnsiString, 2> KwalificatieTekst;
+PERSOONSRECORD(Persoon, KwalificatieTekst);
 std::array<AnsiString, 2> ProrataTekst;
+PERSOONSRECORD(Persoon, ProrataTekst);
 std::array<bool, 2> KwalificatieOverschreven;
+PERSOONSRECORD(Persoon, KwalificatieOverschreven);
 bool BeideKwalificeren = false;
 bool BuitenlandsePlichtPaar = false;
 AnsiString PaarTekst;

@@ -5,8 +5,10 @@
 #include "calculation/Rekenhulp.h"
 #include "calculation/Rente.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 
 std::array<long double, 2> VerhoudingDeel{};
+PERSOONSRECORD(Persoon, VerhoudingDeel);
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "calculation/Herberekening.h"
 
+#include <array>
+
 #include "calculation/AangeverPartner.h"
 #include "calculation/Aanslagstappen.h"
 #include "calculation/Box2.h"
@@ -121,12 +123,21 @@ void HerberekenTweedeRonde() {
     const bool gevraagd = HerberekenVlag;
     HerberekenVlag = false;
     if (!gevraagd || !HeeftZorgkostenBijItem502()) return;
+    // The couple's joint variant carries the pair's care costs at the filer's place, so whether it asks for the
+    // round can depend on who files. A variant in which no one has care costs beside credits that do not fit has
+    // nothing to compensate (its item 773 comes out 0): its helpers stay empty, as without the round, so that the
+    // persons' own figures do not depend on who files.
+    const bool paar = PartnerAanwezig != 0;
+    const std::array<bool, 2> gevraagdIn{!paar || VariantHeeftZorgkostenBijItem502(0),
+                                         !paar || VariantHeeftZorgkostenBijItem502(1)};
     ZetItems775();
     VerdeelInkomens();
     BerekenBelasting();
     BerekenKortingenEnAanslag();
     BerekenAanslagen();
     VerdeelItem773();
+    for (int v = 0; v <= 1; ++v)
+        if (!gevraagdIn[static_cast<std::size_t>(v)]) WisZorgkostenhulp(v);
     BerekenAllePersoonsgebondenAftrek();
     VerdeelInkomens();
     // The care costs are back in the income: the tax and the credits of that income again, and the

@@ -6,10 +6,13 @@
 #include "calculation/Rekenhulp.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/Specificaties.h"
 
 std::array<AnsiString, 2> TienMaalTekst;
+PERSOONSRECORD(Persoon, TienMaalTekst);
 std::array<TLoonkaart1110, 2> Loonkaart1110;
+PERSOONSRECORD(Persoon, Loonkaart1110);
 
 TNaamBedragRegel LeesNaamBedragRegel(const TPerceel& r) {
     using I = TPerceelIndeling;

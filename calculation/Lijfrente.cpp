@@ -10,9 +10,13 @@
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
 #include "returndata/FiscDatV.h"
+#include "returndata/Persoonsrecords.h"
 
 std::array<TLijfrentePremieRecord, 2> LijfrentePremieRecord;
 std::array<AnsiString, 2> ReserveringsruimteTekst;
+// The premium screen's figures of the annual room, and the room's explanation.
+PERSOONSRECORD(Persoon, LijfrentePremieRecord);
+PERSOONSRECORD(Persoon, ReserveringsruimteTekst);
 
 namespace {
 
@@ -71,6 +75,7 @@ constexpr std::array<std::pair<std::size_t, int>, 4> PremieItems{{{0, 6144}, {1,
 
 // What the calculation held in those items while a write lent them to the entries.
 std::array<std::array<Int32, PremieItems.size()>, 2> BerekendePremieItems{};
+PERSOONSRECORD(Persoon, BerekendePremieItems);
 
 }  // namespace
 

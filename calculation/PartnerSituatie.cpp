@@ -8,6 +8,7 @@
 #include "returndata/FiscDatLanden.h"
 #include "returndata/FiscDatV.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 
 using persoonshulp::Code;
 using persoonshulp::Tekst;
@@ -24,6 +25,9 @@ bool PartnerGeldig = false;
 std::array<Int32, 3> Leeftijden;
 bool DeelJaarKeuze1 = false;
 bool DeelJaarKeuze2 = false;
+// Whether the filer's and the partner's places ask the part-year choice: the couple's situation, set together.
+PERSOONSRECORD(Paar, DeelJaarKeuze1);
+PERSOONSRECORD(Paar, DeelJaarKeuze2);
 bool GeenPartnerSamenwoner = false;
 bool HeelJaarGetrouwdVlag = false;
 bool HeelJaarPartnerVlag = false;
@@ -33,6 +37,7 @@ bool PartnerMetLeeftijd = false;
 bool VerderePaginas = false;
 Int32 SituatieSoort = 0;
 std::array<AnsiString, 2> EinddatumTeksten;
+PERSOONSRECORD(Persoon, EinddatumTeksten);
 
 namespace {
 

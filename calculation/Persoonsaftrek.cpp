@@ -16,8 +16,10 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "foundation/UsrData.h"
+#include "returndata/Persoonsrecords.h"
 
 std::array<long double, 2> ProrataFactor;
+PERSOONSRECORD(Persoon, ProrataFactor);
 
 namespace {
 

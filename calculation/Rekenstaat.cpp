@@ -14,6 +14,7 @@
 #include "calculation/Winst.h"
 #include "foundation/VitUtils.h"
 #include "returndata/AangifteHooks.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/RekenToestand.h"
 #include "returndata/ZelStream.h"
 
@@ -21,10 +22,12 @@
 // constant-evaluation crash of clang 14 on nested arrays of strings.
 Int32 PartnerStatus = 0;
 std::array<Int32, 2> BerekeningsVariant;
+PERSOONSRECORD(Persoon, BerekeningsVariant);
 std::array<bool, 3> IsMBiljet;
 std::array<bool, 3> IsCBiljet;
 std::array<bool, 3> IsBuitenlands;
 std::array<bool, 2> ZonderNLDPeriodeVariant;
+PERSOONSRECORD(Persoon, ZonderNLDPeriodeVariant);
 bool BuitenlandseSituatie = false;
 bool ZelfdeNLDPeriode = false;
 bool SplitsAftrekPerPeriode = true;
@@ -33,24 +36,35 @@ bool HerberekenVlag = false;
 bool Emigratie = false;
 Int32 NieuweAangifteVlag = 0;
 std::array<Int32, 2> AowLeeftijd;
+PERSOONSRECORD(Persoon, AowLeeftijd);
 std::array<Int32, 2> AowMaand;
+PERSOONSRECORD(Persoon, AowMaand);
 std::array<Int32, 3> Leeftijd;
 std::array<bool, 3> Vlag91E;
 std::array<bool, 2> ToptariefVlag;
+PERSOONSRECORD(Persoon, ToptariefVlag);
 bool AanslagSoort = false;
 AnsiString AanslagCode;
 uint8_t BiljetVergelijking = 0;
 std::array<bool, 2> Kwalificeert;
+PERSOONSRECORD(Persoon, Kwalificeert);
 bool BeideCode12077 = false;
 std::array<TPeriodeblok, 2> Periodeblok;
+PERSOONSRECORD(Persoon, Periodeblok);
 std::array<TKortingsblok, 2> Kortingsblok;
+PERSOONSRECORD(Persoon, Kortingsblok);
 std::array<std::array<AnsiString, AantalRekenTeksten>, 2> RekenTeksten;
+PERSOONSRECORD(Persoon, RekenTeksten);
 std::array<std::array<AnsiString, 20>, 2> RekenCodes;
+PERSOONSRECORD(Persoon, RekenCodes);
 std::array<std::array<TVariantRecord, 3>, 2> Variantrecords;
+PERSOONSRECORD(Persoon, Variantrecords);
 std::array<TPeriodelijstRegel, 4> Periodelijst;
 
 TAdresblokken Adresblokken;
+PERSOONSRECORD(Persoon, Adresblokken);
 TAdresblokken AdresblokkenAangifte;
+PERSOONSRECORD(Persoon, AdresblokkenAangifte);
 long double FactorItem193 = 1;
 bool FactorItem193Gezet = false;
 long double FactorItem279 = 1;
@@ -59,14 +73,22 @@ bool Verdeeld542 = false;
 bool Verdeeld543 = false;
 std::array<AnsiString, 3> PercentageTekst;
 std::array<std::array<Int32, 11>, 2> PartnerKerncijfers;
+PERSOONSRECORD(Persoon, PartnerKerncijfers);
 std::array<TPremiePercentages, 2> PremiePercentages;
+PERSOONSRECORD(Persoon, PremiePercentages);
 std::array<std::array<std::array<long double, 18>, 2>, 3> BoxVerhoudingen;
+PERSOONSRECORD(Persoon, BoxVerhoudingen);
 std::array<std::array<bool, 2>, 3> Box1Berekend;
+PERSOONSRECORD(Persoon, Box1Berekend);
 std::array<std::array<THeffingskortingRecord, 2>, 3> Kortingstabel;
+PERSOONSRECORD(Persoon, Kortingstabel);
 std::array<std::array<TBiljetOnderdelen, 10>, 3> BiljetOnderdelen;
 std::array<std::array<bool, 6>, 2> PersoonControles;
+PERSOONSRECORD(Persoon, PersoonControles);
 std::array<bool, 2> PartnerVlag;
+PERSOONSRECORD(Persoon, PartnerVlag);
 std::array<bool, 2> KeuzePartnerVlag;
+PERSOONSRECORD(Persoon, KeuzePartnerVlag);
 
 using rt::checked::index;
 

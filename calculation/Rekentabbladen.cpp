@@ -12,6 +12,7 @@
 #include "calculation/Rekenhulp.h"
 #include "foundation/Datums.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 
 using persoonshulp::Code;
 using persoonshulp::Tekst;
@@ -20,12 +21,16 @@ std::array<std::array<TTabKeuze, 3>, 3> TabKeuze;
 std::array<TRekentabblad, 4> Rekentabbladen;
 TSchermEntiteiten SchermEntiteiten;
 std::array<TPeriodeAfdruk, 2> PeriodeAfdruk;
+PERSOONSRECORD(Persoon, PeriodeAfdruk);
 bool PartnerDeelJaar = false;
 bool PartnerKindVraag = false;
 AnsiString TeBetalenTekst;
 AnsiString KeuzeTekst;
 AnsiString JongsteKindTekst1;
 AnsiString JongsteKindTekst2;
+// The youngest child's texts at the filer's and at the partner's place: the child is the household's and stays.
+PERSOONSRECORD(Paar, JongsteKindTekst1);
+PERSOONSRECORD(Paar, JongsteKindTekst2);
 
 namespace {
 
@@ -219,6 +224,7 @@ namespace {
 
 // Per person the answers of the two questions at the last run.
 std::array<std::array<AnsiString, 2>, 2> VorigePeriodeAntwoorden;
+PERSOONSRECORD(Persoon, VorigePeriodeAntwoorden);
 
 }  // namespace
 

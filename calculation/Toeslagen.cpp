@@ -5,12 +5,19 @@
 #include "calculation/Boxstappen.h"
 #include "calculation/Rekenhulp.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsrecords.h"
 
 bool ToeslagPartner = false;
 std::array<long double, 28> HuurtoeslagRecord{};
 bool ZorgtoeslagBerekend = false;
 std::array<long double, 2> Woonlandfactor{1.0L, 1.0L};
 std::array<TKinderopvangRecord, 5> KinderopvangTabel{};
+// Each person's residence-country factor; the household's rent, children and allowance partner.
+PERSOONSRECORD(Persoon, Woonlandfactor);
+PERSOONSRECORD(Paar, ToeslagPartner);
+PERSOONSRECORD(Paar, HuurtoeslagRecord);
+PERSOONSRECORD(Paar, ZorgtoeslagBerekend);
+PERSOONSRECORD(Paar, KinderopvangTabel);
 
 void WisKinderopvangTabel() { KinderopvangTabel = {}; }
 

@@ -1,16 +1,25 @@
 #include "calculation/VolgendJaar.h"
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 #include "calculation/Rekenhulp.h"
+#include "calculation/VolgendJaarPosities.h"
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
+#include "returndata/Persoonsrecords.h"
 
 std::array<TIndPeriode, 2> IndPeriodes{};
+PERSOONSRECORD(Persoon, IndPeriodes);
 bool IndPartnerVlag = false;
 bool KindOnder12 = false, KindOnder16 = false, KindOnder6 = false, KindOnder18 = false;
 std::array<bool, 2> MinstVerdienende{};
+PERSOONSRECORD(Persoon, MinstVerdienende);
 AnsiString PensioenmaandTekst;
 Int32 TotaalVerschuldigd = 0;
 std::array<THeffingskortingRecord, 2> IndKortingsrecord{};
+PERSOONSRECORD(Persoon, IndKortingsrecord);
 
 void WisIndicatieVolgendJaar() {
     WisVolgendJaarBlokken();
@@ -28,9 +37,38 @@ void VerdeelGezamenlijkePost(int i) {
     g.B[k] = 0;
     if (IndPartnerVlag && g.Pct[k] < 100) {
         const long double nudge = g.T[k] < 0 ? -0.01L : 0.01L;
-        g.A[k] = kap(static_cast<long double>(g.T[k]) / 100 * g.Pct[k], nudge);
+        g.A[k] = kap(static_cast<long double>(g.T[k]) / 100 * AangeversPercentage(g.Pct[k]), nudge);
         g.B[k] = minus(g.T[k], g.A[k]);
     }
+}
+
+Int32 AangeversPercentage(Int32 Pct) {
+    // A share below nothing would give the filer a negative part and the partner more than the whole.
+    return std::clamp<Int32>(Pct, 0, 100);
+}
+
+namespace {
+
+// The filer's percentages the user types: of the own home, box 2 and box 3 (the joint items), and of the joint
+// deductions (position 91 of the filer's array, which the split of those items takes).
+constexpr int GetyptePercentages[] = {501, 509, 510};
+
+// The new filer's percentage is the former partner's share: the rest of the former filer's. A figure the file
+// holds beyond what a remainder can be stays as it is, so that a swap back gives it back.
+void DraaiPercentage(Int32& Pct) {
+    if (Pct > std::numeric_limits<Int32>::min() + 100) Pct = 100 - Pct;
+}
+
+}  // namespace
+
+void WisselIndicatiePersonen() {
+    for (int i = 0; i < static_cast<int>(IndPersoon[0].size()); ++i) {
+        const TIndPositie* pos = ZoekIndPositie(i);
+        if (pos && pos->AlleenAangever) continue;
+        std::swap(IndPersoon[0][static_cast<std::size_t>(i)], IndPersoon[1][static_cast<std::size_t>(i)]);
+    }
+    DraaiPercentage(IndPersoon[0][91]);
+    for (int i : GetyptePercentages) DraaiPercentage(IndGezamenlijk.Pct[TIndGezamenlijk::Index(i)]);
 }
 
 bool IndGeboortedatumBruikbaar(std::string_view Datum, bool Kind) {

@@ -39,3 +39,11 @@ AnsiString IndGeboortedatumGevolg(int p);
 // Splits T[i] into A[i] and B[i] by the filer's percentage Pct[i] (i in 500..515).
 void VerdeelGezamenlijkePost(int i);
 inline int AndereIndicatiePersoon(int p) { return 1 - p; }
+// A filer's percentage of a joint item as the split takes it: below 0 the partner has it all, from 100 the filer.
+Int32 AangeversPercentage(Int32 Pct);
+// "Verwissel aangever - partner" in the indication: each person's figures go with the person; the couple's, kept in
+// the filer's array, stay the couple's at the filer's place, where the indication reads them; each person's share of
+// them goes with the person (the filer's percentages typed for the own home, the joint deductions, box 2 and box 3
+// become the new filer's, which is the former partner's remainder); each person's part of the joint items goes with
+// the person.
+void WisselIndicatiePersonen();

@@ -3,8 +3,10 @@
 #include "calculation/Kolommen.h"
 #include "calculation/Rekenhulp.h"
 #include "foundation/Datums.h"
+#include "returndata/Persoonsrecords.h"
 
 std::array<TKortingDelenTabel, 2> IndKortingsdelen{};
+PERSOONSRECORD(Persoon, IndKortingsdelen);
 
 namespace {
 
@@ -114,9 +116,10 @@ void EigenWoning() {
     IP(1, 40) = 0;
     IP(1, 36) = 0;
     if (IndPartnerVlag && Pct(501) < 100) {
-        IP(0, 40) = rt::checked::trunc(static_cast<long double>(forfait) / 100 * Pct(501));
+        const Int32 pct = AangeversPercentage(Pct(501));
+        IP(0, 40) = rt::checked::trunc(static_cast<long double>(forfait) / 100 * pct);
         IP(1, 40) = minus(forfait, IP(0, 40));
-        IP(0, 36) = rt::checked::trunc(static_cast<long double>(rente) / 100 * Pct(501));
+        IP(0, 36) = rt::checked::trunc(static_cast<long double>(rente) / 100 * pct);
         IP(1, 36) = minus(rente, IP(0, 36));
     }
 }

@@ -5,4 +5,7 @@
 // read it, so that the one specifies what the other sends.
 #include <array>
 
+#include "returndata/Persoonsrecords.h"
+
 inline std::array<bool, 2> WereldinkomenSpecificeren{};
+PERSOONSRECORD(Persoon, WereldinkomenSpecificeren);

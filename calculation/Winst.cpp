@@ -10,6 +10,7 @@
 #include "calculation/Rekenhulp.h"
 #include "foundation/Datums.h"
 #include "foundation/Getallen.h"
+#include "returndata/Persoonsrecords.h"
 
 
 namespace {
@@ -30,6 +31,7 @@ struct TGetypteInvesteringen {
     std::array<Int32, InvesteringItems.size()> Berekend{};  // the items' figures while a write lends them
 };
 std::array<TGetypteInvesteringen, 2> GetypteInvesteringen;
+PERSOONSRECORD(Persoon, GetypteInvesteringen);
 
 }  // namespace
 

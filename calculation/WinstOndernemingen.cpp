@@ -12,9 +12,11 @@
 #include "foundation/Datums.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/VolgendJaarData.h"
 
 std::array<AnsiString, 2> KapitaalvergelijkingTekst;
+PERSOONSRECORD(Persoon, KapitaalvergelijkingTekst);
 
 namespace {
 
@@ -306,6 +308,7 @@ void VulVermogensvergelijking() {
 }
 
 std::array<std::array<bool, 14>, 2> OndernemingControles;
+PERSOONSRECORD(Persoon, OndernemingControles);
 
 bool ControleerOndernemingen(int p) {
     using namespace persoonshulp;

@@ -33,11 +33,14 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/RekenKaart.h"
 #include "sending/VerzendcontroleTeksten.h"
 
 std::array<AnsiString, 2> GiftenOpmerking;
+PERSOONSRECORD(Persoon, GiftenOpmerking);
 std::array<AnsiString, 2> MeewerkloonOpmerking;
+PERSOONSRECORD(Persoon, MeewerkloonOpmerking);
 
 rt::StringList& InhoudAangifteLijst() {
     static rt::StringList Lijst;

@@ -24,6 +24,7 @@
 #include "returndata/CodeTabel.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 
 namespace aftrekpaginas {
 
@@ -53,6 +54,7 @@ TAbStaat& Aandelen() {
 
 std::array<TStudieVenster, 2>& Studie() {
     static std::array<TStudieVenster, 2> S;
+    PERSOONSRECORD(Persoon, S);
     return S;
 }
 

@@ -28,6 +28,7 @@
 #include "returndata/CodeTabel.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 
 namespace {
 
@@ -304,15 +305,18 @@ constexpr Int32 ZaRijen = 9, ZaKolommen = 6, RuimteJaren = 8, RuimteVelden = 21;
 
 std::array<TNaamBedragRegel, 2>& Percelen() {
     static std::array<TNaamBedragRegel, 2> P;
+    PERSOONSRECORD(Persoon, P);
     return P;
 }
 // The stored record as it was read, so that only a change is written back.
 std::array<TPerceel, 2>& GelezenPercelen() {
     static std::array<TPerceel, 2> P;
+    PERSOONSRECORD(Persoon, P);
     return P;
 }
 std::array<bool, 2>& PerceelGeladen() {
     static std::array<bool, 2> G{};
+    PERSOONSRECORD(Persoon, G);
     return G;
 }
 
@@ -331,6 +335,7 @@ struct TPremieVenster {
 };
 std::array<TPremieVenster, 2>& PremieVensters() {
     static std::array<TPremieVenster, 2> V;
+    PERSOONSRECORD(Persoon, V);
     return V;
 }
 constexpr std::array<Int32, 3> PremieBerekendItems{6144, 6385, 6142};

@@ -35,6 +35,7 @@
 #include "returndata/Opslaggebieden.h"
 #include "returndata/Persoonsgegevens.h"
 #include "foundation/UsrData.h"
+#include "returndata/Persoonsrecords.h"
 #include "sending/QtrOpslaggebieden.h"
 #include "sending/Statuslijst.h"
 #include "sending/UitstelClient.h"
@@ -131,11 +132,13 @@ AnsiString VerzendberichtAfkeuring(std::string_view Inhoud, bool& Geannuleerd) {
 
 std::array<TVerzendOpdracht, 2>& VerzendStatusrecs() {
     static std::array<TVerzendOpdracht, 2> Recs;
+    PERSOONSRECORD(Persoon, Recs);
     return Recs;
 }
 
 std::array<AnsiString, 2>& VerzendverslagBestanden() {
     static std::array<AnsiString, 2> Namen;
+    PERSOONSRECORD(Persoon, Namen);
     return Namen;
 }
 

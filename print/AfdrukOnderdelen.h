@@ -14,6 +14,7 @@
 
 #include "foundation/Meldingen.h"
 #include "platform/rt/Cp1252.h"
+#include "returndata/Persoonsrecords.h"
 
 using rt::AnsiString;
 
@@ -24,6 +25,7 @@ inline constexpr int AantalAfdrukSoorten = 27;
 inline uint8_t AfdrukSoort = 0;
 // Per person: bit n set means part type n is chosen.
 inline std::array<uint32_t, 2> AfdrukKeuze{};
+PERSOONSRECORD(Persoon, AfdrukKeuze);
 // The person and type a dialog put into AfdrukKeuze last.
 inline uint8_t AfdrukKeuzePersoon = 0;
 inline uint8_t AfdrukKeuzeSoort = 0;

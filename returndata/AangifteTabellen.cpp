@@ -8,6 +8,7 @@
 #include "returndata/FiscDat.h"
 #include "returndata/FiscDatV.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 
 std::unique_ptr<TWaardetabel> Waardetabel;
 std::unique_ptr<TWaardetabel> VorigeWaardetabel;
@@ -57,6 +58,79 @@ Int32 CodeAantal = 0;
 Int32 KaartAantal = 0;
 Int32 KaartVulteller = 0;
 std::vector<TKaartPositie> Kaartenbak;
+
+namespace {
+
+using persoonsrecords::AlsBytes;
+// The first rows of a person's year table: the years the swap moves (the last row is this year's, which the
+// recalculation writes again).
+std::span<std::byte> EersteRijen(TJaartabel& tabel, int p) {
+    return AlsBytes(tabel[static_cast<std::size_t>(p)]).first(9 * sizeof(tabel[0][0]));
+}
+template <std::size_t N>
+std::span<std::byte> Helft(std::array<uint8_t, N>& blok, int p) {
+    return AlsBytes(blok).subspan(static_cast<std::size_t>(p) * N / 2, N / 2);
+}
+
+}  // namespace
+
+// What the swap does with each table. The value table's persons are entities 0 and 1 of the variants the swap
+// takes (the others the recalculation makes); the person block, the codes and the texts leave in place what the
+// couple has once; the slot lists and the cards say whose they are.
+PERSOONSRECORD(PersoonEigenRegel, Waardetabel);
+PERSOONSRECORD(PersoonEigenRegel, VorigeWaardetabel);
+// The rest column of each person's world income.
+PERSOONSDELEN(KorteWaardetabel, "KorteWaardetabel", AlsBytes(KorteWaardetabel[0][1]), AlsBytes(KorteWaardetabel[1][1]));
+// The card totals of each person's columns: A and E, B and F, C and G.
+PERSOONSDELEN(TotaaltabelJaar, "Totaaltabel", AlsBytes(Totaaltabel[0]), AlsBytes(Totaaltabel[1]));
+PERSOONSDELEN(TotaaltabelBuitenland, "Totaaltabel", AlsBytes(Totaaltabel[2]), AlsBytes(Totaaltabel[3]));
+PERSOONSDELEN(TotaaltabelNederland, "Totaaltabel", AlsBytes(Totaaltabel[4]), AlsBytes(Totaaltabel[5]));
+PERSOONSRECORD(PersoonEigenRegel, Persoonsblok);
+PERSOONSRECORD(PersoonEigenRegel, Persoonscodes);
+PERSOONSRECORD(Paar, AlgemeneCodes);
+PERSOONSRECORD(Paar, PartnerAanwezig);
+PERSOONSRECORD(Paar, Rekenwaarde);
+PERSOONSDELEN(Rekenwaarden, "Rekenwaarden", AlsBytes(Rekenwaarden[0]), AlsBytes(Rekenwaarden[1]));
+PERSOONSRECORD(Persoon, Inhaalruimtetabel);
+PERSOONSDELEN(NietGerZATabel, "NietGerZATabel", EersteRijen(NietGerZATabel, 0), EersteRijen(NietGerZATabel, 1));
+PERSOONSRECORD(Persoon, VerliesRecABTabel);
+PERSOONSRECORD(Persoon, Verliestabel);
+PERSOONSDELEN(InkomensverliesTabel, "InkomensverliesTabel", EersteRijen(InkomensverliesTabel, 0),
+              EersteRijen(InkomensverliesTabel, 1));
+PERSOONSRECORD(Persoon, OudeJaartabel);
+PERSOONSRECORD(Paar, VervallenTabel);  // an older file's block that nothing reads
+PERSOONSDELEN(Studiekostentabel, "Studiekostentabel", Helft(Studiekostentabel, 0), Helft(Studiekostentabel, 1));
+PERSOONSDELEN(Studiekostenblok2, "Studiekostenblok2", Helft(Studiekostenblok2, 0), Helft(Studiekostenblok2, 1));
+PERSOONSRECORD(PersoonEigenRegel, Percelenlijst);
+PERSOONSRECORD(PersoonEigenRegel, Leningenlijst);
+PERSOONSRECORD(PersoonEigenRegel, ABlijst);
+// The screens' buffers of the slot shown.
+PERSOONSRECORD(Paar, Perceelbuffer);
+PERSOONSRECORD(Paar, Leningbuffer);
+PERSOONSRECORD(Paar, ABbuffer);
+PERSOONSRECORD(Persoon, HuidigPerceel);
+PERSOONSRECORD(Persoon, HuidigeLening);
+PERSOONSRECORD(Persoon, HuidigAB);
+PERSOONSRECORD(Paar, Jaarlabels);  // the years of the two loss grids, not of a person
+PERSOONSRECORD(Persoon, PercentageReeks);
+// Each person's residence-country factors: of the allowances (element 0) and of the Wlz (element 1).
+PERSOONSRECORD(Persoon, Tariefpercentages);
+PERSOONSRECORD(Persoon, AndereTariefpercentages);
+PERSOONSRECORD(Paar, Vijfregels);  // the children of the child-care allowance, in the filer's items
+PERSOONSRECORD(Paar, PartnerSoort);
+PERSOONSRECORD(Paar, Aanslagvlag);
+PERSOONSRECORD(Paar, Persoonsvlag1);  // nothing reads them
+PERSOONSRECORD(Paar, Persoonsvlag2);
+// Each person's link with the deferment register, beside the link flag in the person's item 6008.
+PERSOONSDELEN(Uitstelvlag, "Uitstelvlag1/Uitstelvlag2", AlsBytes(Uitstelvlag1), AlsBytes(Uitstelvlag2));
+PERSOONSRECORD(Paar, Herrekenteller1);
+PERSOONSRECORD(Paar, Herrekenteller2);
+PERSOONSRECORD(Paar, Herrekenstand);
+PERSOONSRECORD(Paar, Afdrukvlag);
+PERSOONSRECORD(Paar, CodeAantal);
+PERSOONSRECORD(Paar, KaartAantal);
+PERSOONSRECORD(Paar, KaartVulteller);
+PERSOONSRECORD(PersoonEigenRegel, Kaartenbak);
 
 AnsiString& PersoonsCode(int persoon, int item) {
     return Persoonscodes[rt::checked::index(persoon, 0, 1)][rt::checked::index(item, 12001, 12125) - 12001];

@@ -7,6 +7,7 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabelInhoud.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/Specificaties.h"  // ZoekCode
 
 std::array<std::unique_ptr<TCode>, CodeTabelSlots + 1> CodeTabel;
@@ -17,9 +18,13 @@ rt::Int32 Positie0935 = 0, Positie0973 = 0, Positie1110 = 0, Positie1120 = 0, Po
           Positie8027 = 0, Positie8028 = 0;
 
 std::array<rt::AnsiString, 2> DrempelTekst;
+PERSOONSRECORD(Persoon, DrempelTekst);
 std::array<rt::AnsiString, 2> ResultatenrekeningTekst;
+PERSOONSRECORD(Persoon, ResultatenrekeningTekst);
 std::array<rt::AnsiString, 2> KapitaalverschilTekst;
+PERSOONSRECORD(Persoon, KapitaalverschilTekst);
 std::array<rt::AnsiString, 2> VerschuldigdTekst;
+PERSOONSRECORD(Persoon, VerschuldigdTekst);
 
 rt::AnsiString HuidigeOuder = "AltF1";
 rt::AnsiString HuidigeGroep;

@@ -14,6 +14,7 @@
 #include "returndata/JaarstukHooks.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsrecords.h"
 
 namespace ck = rt::checked;
 using OK = TOndernemingsKaart;
@@ -25,6 +26,15 @@ TOndernemingsKaart LegeOndernemingsKaart;
 TPriveKaart LegePriveKaart;
 std::array<uint8_t, InvesteringsblokGrootte> Investeringsblok{};
 TInvesteringstotalen Investeringstotalen;
+PERSOONSRECORD(Paar, OndernemingsInvesteringen);  // the current enterprise's, which goes with its owner
+PERSOONSRECORD(PersoonEigenRegel, PriveInvesteringen);
+PERSOONSRECORD(Paar, LegeOndernemingsKaart);
+PERSOONSRECORD(Paar, LegePriveKaart);
+PERSOONSDELEN(Investeringsblok, "Investeringsblok",
+              persoonsrecords::AlsBytes(Investeringsblok).first(InvesteringsblokGrootte / 2),
+              persoonsrecords::AlsBytes(Investeringsblok).last(InvesteringsblokGrootte / 2));
+PERSOONSDELEN(Investeringstotalen, "Investeringstotalen", persoonsrecords::AlsBytes(Investeringstotalen[0]),
+              persoonsrecords::AlsBytes(Investeringstotalen[1]));
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "returndata/FiscDatLanden.h"
 #include "returndata/JaarstukHooks.h"
 #include "returndata/Ondernemingen.h"
+#include "returndata/Persoonsrecords.h"
 
 namespace ck = rt::checked;
 
@@ -29,6 +30,8 @@ TJaarstukSlotBC JaarstuklijstBBuffer;
 TJaarstukSlotBC JaarstuklijstCBuffer;
 Int32 HuidigSlotA = 1, HuidigSlotB = 1, HuidigSlotC = 1;
 std::array<uint8_t, 2> JaarstuklijstBVoorloop{};
+// two bytes of the file, not of a person
+PERSOONSRECORD(Paar, JaarstuklijstBVoorloop);
 Int32 JaarstukKaartAantal = 0;
 Int32 JaarstukKaartVulteller = 1;
 std::vector<TKaartPositie> Jaarstukkaarten;
@@ -36,12 +39,17 @@ std::array<uint8_t, 180> JaarstukInvesteringsblok{};
 std::array<Int32, 3> Jaarstuktellers{};
 uint8_t JaarstukVlag1 = 0;
 uint8_t JaarstukVlag2 = 0;
+// Flags of the annual accounts' file, not of a person.
+PERSOONSRECORD(Paar, JaarstukVlag1);
+PERSOONSRECORD(Paar, JaarstukVlag2);
 Int32 JaarstukkenCodeAantal = 0;
 AnsiString JaarstukOmschrijving;
 bool KapitaalvergelijkingViaAangifte = true;
 bool AandeelOpgave = false;
 bool AgrarischeGegevens = false;
 std::array<std::array<long double, 2>, 6> Verhoudingstabel{};
+// this year and last year, not the persons
+PERSOONSRECORD(Paar, Verhoudingstabel);
 std::array<Int32, 5> WbReserveMutaties{};
 std::array<TAgrarischeCode, AantalAgrarischeCodes> AgrarischeJaarstukCodes;
 

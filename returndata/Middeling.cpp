@@ -9,6 +9,7 @@
 #include "returndata/AangifteTabellen.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/VolgendJaarData.h"
 
 namespace ck = rt::checked;
@@ -16,6 +17,9 @@ namespace ck = rt::checked;
 TMiddelingsjaren Middelingsjaren{};
 std::array<std::array<AnsiString, MiddelingJaren>, 2> MiddelingsJaarkeuze;
 std::array<TMiddelingstarief, MiddelingJaren> Middelingstarieven{};
+PERSOONSRECORD(PersoonEigenRegel, Middelingsjaren);
+PERSOONSRECORD(Persoon, MiddelingsJaarkeuze);
+PERSOONSRECORD(Paar, Middelingstarieven);
 
 Int32& MiddelingsElement(int jaar, int persoon, int element) {
     return Middelingsjaren[ck::index(jaar, MiddelingEersteJaar, MiddelingLaatsteJaar) - MiddelingEersteJaar]

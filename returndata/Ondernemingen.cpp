@@ -20,6 +20,7 @@
 #include <cstring>
 #include "returndata/JaarstukHooks.h"
 #include "returndata/Jaarstukken.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/RecordHulp.h"
 #include "returndata/ZelStream.h"
 
@@ -27,6 +28,7 @@ namespace ck = rt::checked;
 namespace b = rt::bytes;
 
 TOndernemingen Ondernemingen;
+PERSOONSRECORD(PersoonEigenRegel, Ondernemingen);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "foundation/ExtFunc.h"
 #include "platform/rt/Checked.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/Persoonsrecords.h"
 
 TPersoonsgegevens Persoonsgegevens;
 std::array<uint8_t, 52> AfgeleideGegevens1{};
@@ -15,6 +16,12 @@ std::array<uint8_t, 160> AfgeleideGegevens3{};
 // Stored as a zero-terminated text of at most five characters; the terminator is implicit here.
 AnsiString Beginperiode = "01/01";
 AnsiString Eindperiode = "31/12";
+PERSOONSRECORD(PersoonEigenRegel, Persoonsgegevens);
+PERSOONSRECORD(Paar, AfgeleideGegevens1);  // nothing reads them
+PERSOONSRECORD(Paar, AfgeleideGegevens2);
+PERSOONSRECORD(Paar, AfgeleideGegevens3);
+PERSOONSRECORD(Paar, Beginperiode);  // of the person the screen shows
+PERSOONSRECORD(Paar, Eindperiode);
 
 AnsiString& PersoonsTekst(int persoon, int item) {
     return Persoonsgegevens[rt::checked::index(persoon, 0, 1)][rt::checked::index(item, 10001, 10200) - 10001];

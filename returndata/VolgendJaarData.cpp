@@ -1,6 +1,7 @@
 #include "returndata/VolgendJaarData.h"
 
 #include "platform/rt/Bytes.h"
+#include "returndata/Persoonsrecords.h"
 
 namespace b = rt::bytes;
 
@@ -9,6 +10,16 @@ TIndGezamenlijk IndGezamenlijk{};
 std::array<AnsiString, 6> IndDatums;
 std::array<std::array<AnsiString, 7>, 2> IndCodes;
 std::array<std::array<AnsiString, 3>, 2> IndNotities;
+// Each person's figures go with the person, the couple's stay at the filer's place and the shares of them turn
+// (the indication's rule); each person's part of the joint items goes with the person.
+PERSOONSRECORD(PersoonEigenRegel, IndPersoon);
+PERSOONSDELEN(IndGezamenlijk, "IndGezamenlijk", persoonsrecords::AlsBytes(IndGezamenlijk.A),
+              persoonsrecords::AlsBytes(IndGezamenlijk.B));
+// The persons' birth dates; the youngest child's and the married code are the household's.
+[[maybe_unused]] static const bool IndDatums_Persoonsrecord = persoonsrecords::SchrijfIn(persoonsrecords::TekstDelen(
+    "IndDatums", std::span(IndDatums).subspan(0, 1), std::span(IndDatums).subspan(1, 1), IndDatums.data()));
+PERSOONSRECORD(Persoon, IndCodes);
+PERSOONSRECORD(Persoon, IndNotities);
 
 void SchrijfIndPersoon(uint8_t* p) {
     for (int q = 0; q < 2; ++q)

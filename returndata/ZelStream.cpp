@@ -18,11 +18,13 @@
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/RecordHulp.h"
 
 namespace b = rt::bytes;
 
 std::array<AnsiString, 2> Verzendverslag;
+PERSOONSRECORD(Persoon, Verzendverslag);  // each person's sending report
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "returndata/Investeringen.h"
 #include "returndata/KaartRecords.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 #include "returndata/Specificaties.h"
 #include "returndata/VolgendJaarData.h"
 #include "returndata/ZelStream.h"
@@ -27,6 +28,7 @@
 
 bool ConversiePartner = false;
 std::array<Int32, 2> VoorgaandeInvesteringenAantal{300, 300};
+PERSOONSRECORD(Persoon, VoorgaandeInvesteringenAantal);
 
 namespace {
 

@@ -14,6 +14,10 @@
 #include "calculation/Lijfrente.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Toeslagen.h"
+#include "calculation/VolgendJaar.h"
+#include "calculation/VolgendJaarBerekening.h"
+#include "calculation/VolgendJaarPosities.h"
+#include "calculation/Winst.h"
 #include "calculation/tests/RekenTestHulp.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/TestPaths.h"
@@ -607,6 +611,144 @@ TEST_F(AangeverPartnerTest, JoinThatDoesNotFitIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(KaartVulteller, KaartAantal - 2);
 }
 
+
+// The partner is insured "Deels" with "0101-3112" typed for both questions (an immigrant of 1 January), the filer
+// answered "Ja": each keeps his own answers and periods through a swap and a swap back, at every run after. The
+// answers of the last run, by which "Deels" tells the whole year it typed from the one "Ja" wrote, go with their
+// person.
+TEST_F(AangeverPartnerTest, TheInsuredPeriodsLastAnswersGoWithTheirPerson) {
+    for (int Code : {12014, 12015}) {
+        PersoonsCode(0, Code) = "j";
+        PersoonsCode(1, Code) = "d";
+    }
+    PersoonsTekst(1, 10109) = "0101-3112";
+    PersoonsTekst(1, 10110) = "0101-3112";
+    const auto Run = [] {
+        for (int p = 0; p <= 1; ++p) BepaalPeriodeAntwoorden(p);
+    };
+    Run();
+    for (int Wissel = 1; Wissel <= 2; ++Wissel) {
+        WisselAangeverPartner(false);
+        Run();
+        Run();
+        const int Deels = Wissel == 1 ? 0 : 1;
+        for (int Tekst : {10109, 10110}) {
+            EXPECT_EQ(PersoonsTekst(Deels, Tekst), "0101-3112") << Wissel << " " << Tekst;
+            EXPECT_EQ(PersoonsTekst(1 - Deels, Tekst), "0101-3112") << Wissel << " " << Tekst;
+        }
+        EXPECT_EQ(PersoonsCode(Deels, 12014), "d");
+        EXPECT_EQ(T(0, Deels, 683), 2) << Wissel;
+        EXPECT_EQ(T(0, Deels, 684), 2) << Wissel;
+        EXPECT_EQ(T(0, 1 - Deels, 683), 0) << Wissel;
+    }
+}
+
+// The filer typed 1.000, 2.000, 300 and 400 on "0950.00" under "Nee", then answered "Ja" (the annual accounts'
+// figures 10, 20, 30 and 40 are taken over); the partner has none. After a swap the typed figures are the new
+// partner's: a save lends them to her items, not to the new filer's, and her "Nee" gives them back; the new filer's
+// "Nee" gives his own nothing.
+TEST_F(AangeverPartnerTest, TheInvestmentFiguresTypedUnderNeeGoWithTheirPerson) {
+    const int Items[] = {6250, 6251, 6219, 6252};
+    const auto Kolom = [&Items](int p) {
+        std::vector<Int32> R;
+        for (int n : Items) R.push_back(PersoonsItem(p, n));
+        return R;
+    };
+    const std::vector<Int32> Getypt{1000, 2000, 300, 400}, Jaarstukken{10, 20, 30, 40}, Niets{0, 0, 0, 0};
+    for (std::size_t k = 0; k < Getypt.size(); ++k) PersoonsItem(0, Items[k]) = Getypt[k];
+    PersoonsItem(0, 6225) = 10;
+    PersoonsItem(0, 6226) = 20;
+    PersoonsItem(0, 6203) = 30;
+    PersoonsItem(0, 6238) = 40;
+    PersoonsCode(0, 12071) = "n";
+    BerekenWinstPersoon(0);
+    PersoonsCode(0, 12071) = "j";
+    for (int p = 0; p <= 1; ++p) BerekenWinstPersoon(p);
+    ASSERT_EQ(Kolom(0), Jaarstukken);
+
+    WisselAangeverPartner(false);
+    for (int p = 0; p <= 1; ++p) BerekenWinstPersoon(p);
+    EXPECT_EQ(Kolom(1), Jaarstukken);
+    LeenInvesteringenAanInvoer();
+    EXPECT_EQ(Kolom(1), Getypt) << "the save writes the typed figures of the person who typed them";
+    EXPECT_EQ(Kolom(0), Niets);
+    GeefInvesteringenTerug();
+    PersoonsCode(0, 12071) = "n";
+    PersoonsCode(1, 12071) = "n";
+    for (int p = 0; p <= 1; ++p) BerekenWinstPersoon(p);
+    EXPECT_EQ(Kolom(1), Getypt);
+    EXPECT_EQ(Kolom(0), Niets);
+    WisGetypteInvesteringen();
+}
+
+// A married couple's 2021 indication: wages of 60.000 and 20.000, savings of 300.000, a home of 400.000 with
+// 9.000 interest and alimony of 1.000, all kept at the filer's as the couple's, with the filer's shares typed: 70 %
+// of the home, 80 % of box 3 and 60 % of the joint deductions. Box 3: 300.000 less the tax-free capital of two,
+// 2 x 50.000, is 200.000: 160.000 and 40.000. The home: the notional income of 0,50 % of 400.000 is 2.000, less the
+// interest, -7.000: -4.900 and -2.100 (the notional income 1.400 and 600, the interest 6.300 and 2.700). Alimony
+// 600 and 400. After a swap the couple's figures are still the couple's and each person's share is his: the new
+// filer (the former partner) has 40.000, -2.100 and 400, and every figure of each person is the other's before;
+// a swap back gives the blocks back byte for byte.
+TEST_F(AangeverPartnerTest, TheIndicationKeepsTheCouplesFiguresAndEachPersonsShareGoesWithThePerson) {
+    InitFiscDat2021();
+    WisIndicatieVolgendJaar();
+    IndDatums[0] = "01011970";
+    IndDatums[1] = "01011975";
+    IndDatums[IndDatumGetrouwd] = "j";
+    IndPersoon[0][11] = 60000;
+    IndPersoon[1][11] = 20000;
+    IndPersoon[0][70] = 300000;
+    IndPersoon[0][31] = 400000;
+    IndPersoon[0][33] = 9000;
+    IndPersoon[0][91] = 60;
+    const auto Pct = [](int i) -> Int32& { return IndGezamenlijk.Pct[TIndGezamenlijk::Index(i)]; };
+    const auto A = [](int i) { return IndGezamenlijk.A[TIndGezamenlijk::Index(i)]; };
+    const auto B = [](int i) { return IndGezamenlijk.B[TIndGezamenlijk::Index(i)]; };
+    Pct(501) = 70;
+    Pct(510) = 80;
+    IndGezamenlijk.T[TIndGezamenlijk::Index(512)] = 1000;
+    BerekenIndicatieVolgendJaar();
+    ASSERT_EQ(A(510), 160000);
+    ASSERT_EQ(B(510), 40000);
+    ASSERT_EQ(A(501), -4900);
+    ASSERT_EQ(B(501), -2100);
+    ASSERT_EQ(A(512), 600);
+    const TIndPersoon Voor = IndPersoon;
+    const TIndGezamenlijk GezVoor = IndGezamenlijk;
+    const auto DatumsVoor = IndDatums;
+
+    WisselAangeverPartner(false);
+    BerekenIndicatieVolgendJaar();
+    EXPECT_EQ(A(510), 40000);
+    EXPECT_EQ(B(510), 160000);
+    EXPECT_EQ(A(501), -2100);
+    EXPECT_EQ(B(501), -4900);
+    EXPECT_EQ(A(512), 400);
+    EXPECT_EQ(B(512), 600);
+    EXPECT_EQ(IndPersoon[0][40], 600);
+    EXPECT_EQ(IndPersoon[0][36], 2700);
+    EXPECT_EQ(IndPersoon[1][40], 1400);
+    EXPECT_EQ(IndPersoon[1][36], 6300);
+    for (int p = 0; p <= 1; ++p)
+        for (const TIndPositie& Pos : IndPositieTabel()) {
+            // The filer's percentage of the joint deductions is the new filer's: 40.
+            if (IsGezamenlijkePositie(Pos.Positie) || Pos.Positie == 91) continue;
+            const std::size_t n = static_cast<std::size_t>(Pos.Positie);
+            const Int32 Was = Pos.AlleenAangever ? Voor[0][n] : Voor[static_cast<std::size_t>(p)][n];
+            const Int32 Nu = Pos.AlleenAangever ? IndPersoon[0][n] : IndPersoon[static_cast<std::size_t>(1 - p)][n];
+            EXPECT_NEAR(Nu, Was, 1) << "position " << Pos.Positie << " of person " << p;
+        }
+    EXPECT_EQ(IndPersoon[0][91], 40);
+    EXPECT_EQ(IndPersoon[1][103], Voor[0][103]);
+    EXPECT_EQ(IndPersoon[0][103], Voor[1][103]);
+
+    WisselAangeverPartner(false);
+    BerekenIndicatieVolgendJaar();
+    EXPECT_TRUE(IndPersoon == Voor);
+    EXPECT_TRUE(IndGezamenlijk == GezVoor);
+    EXPECT_EQ(IndDatums, DatumsVoor);
+    WisIndicatieVolgendJaar();
+}
 }  // namespace
 
 namespace {
@@ -619,9 +761,9 @@ const char* const ReturnHeaders[] = {"returndata/AangifteTabellen.h", "returndat
                                      "returndata/ZelStream.h",        "calculation/Lijfrente.h",
                                      "calculation/Toeslagen.h"};
 
-// Every global those headers declare is in the swap's table, each once, as a record of each person or one of
-// the couple; and the table names nothing else. A record added to the return without saying what the swap does
-// with it fails here.
+// Every global those headers declare is in the swap's register, as a record of each person or one of the couple,
+// whatever its shape (the register's own test finds the variables indexed by person in every source). A record
+// added to the return without saying what the swap does with it fails here.
 TEST_F(AangeverPartnerTest, EveryGlobalOfTheReturnsDataSaysWhatTheSwapDoesWithIt) {
     std::set<std::string> Gedeclareerd;
     for (const char* H : ReturnHeaders)
@@ -632,16 +774,18 @@ TEST_F(AangeverPartnerTest, EveryGlobalOfTheReturnsDataSaysWhatTheSwapDoesWithIt
     ASSERT_GT(Gedeclareerd.size(), 60u);
     std::set<std::string> InTabel;
     for (const TPersoonsrecord& R : Persoonsrecords()) {
-        // A record of each person has both persons' parts, of the same size; the couple's has none.
+        // A record of each person has both persons' parts, of the same size, and changes them; the couple's has
+        // none.
         EXPECT_EQ(R.Bytes[0].size(), R.Bytes[1].size()) << R.Naam;
         EXPECT_EQ(R.Teksten[0].size(), R.Teksten[1].size()) << R.Naam;
         const bool Delen = !R.Bytes[0].empty() || !R.Teksten[0].empty();
-        EXPECT_EQ(Delen, R.Soort == TRecordSoort::Persoon) << R.Naam;
+        EXPECT_EQ(static_cast<bool>(R.Wissel), R.Soort == TRecordSoort::Persoon) << R.Naam;
+        if (Delen) {
+            EXPECT_EQ(R.Soort, TRecordSoort::Persoon) << R.Naam;
+        }
         for (const std::string& N : Namen(R)) InTabel.insert(N);
     }
     for (const std::string& N : Gedeclareerd) EXPECT_TRUE(InTabel.count(N)) << N << " is not in the swap's table";
-    for (const std::string& N : InTabel)
-        EXPECT_TRUE(Gedeclareerd.count(N)) << N << " is declared in none of the headers";
 }
 
 // Each person's part of every record of each person (whatever the record: the premium screen's figures, the

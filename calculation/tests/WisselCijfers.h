@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "calculation/Rekenstaat.h"
+#include "calculation/VolgendJaarPosities.h"
 #include "platform/rt/Checked.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/Middeling.h"
+#include "returndata/VolgendJaarData.h"
 
 namespace wisselcijfers {
 
@@ -46,7 +49,8 @@ inline std::vector<int> Varianten(int p) {
 }
 
 // Each figure of person p: the value-table items of the person's entities of the year, the Dutch period and the
-// foreign period, the person's items, the card totals of the person's columns, the credits.
+// foreign period, the person's items, the card totals of the person's columns, the credits, the 2021 indication's
+// own figures and parts, the averaging years.
 inline TCijfers Persoonscijfers(int p) {
     TCijfers c;
     for (int v : Varianten(p)) {
@@ -67,11 +71,26 @@ inline TCijfers Persoonscijfers(int p) {
         for (int i = 1001; i <= 1800; ++i)
             if (const Int32 x = TotaalItem(2 * k + p, i); x != 0)
                 c["card total " + std::to_string(k) + "/" + std::to_string(i)] = x;
+    // The 2021 indication: the person's own positions and his part of each joint item.
+    const std::size_t q = static_cast<std::size_t>(p);
+    for (const TIndPositie& pos : IndPositieTabel())
+        if (!IsGezamenlijkePositie(pos.Positie) && !pos.AlleenAangever)
+            if (const Int32 x = IndPersoon[q][static_cast<std::size_t>(pos.Positie)]; x != 0)
+                c["indication " + std::to_string(pos.Positie)] = x;
+    for (std::size_t i = 0; i < IndGezamenlijk.A.size(); ++i)
+        if (const Int32 x = p == 0 ? IndGezamenlijk.A[i] : IndGezamenlijk.B[i]; x != 0)
+            c["indication part " + std::to_string(500 + i)] = x;
+    // The averaging years.
+    for (int j = 0; j < MiddelingJaren; ++j)
+        for (std::size_t k = 0; k < Middelingsjaren[0][0].size(); ++k)
+            if (const Int32 x = Middelingsjaren[static_cast<std::size_t>(j)][q][k]; x != 0)
+                c["averaging " + std::to_string(MiddelingEersteJaar + j) + "/" + std::to_string(7001 + k)] = x;
     return c;
 }
 
-// The couple's figures: the pair's entities of the variants the persons are computed in, and the items shown at
-// the filer's as the pair's sum.
+// The couple's figures: the pair's entities of the variants the persons are computed in, the items shown at the
+// filer's as the pair's sum, and the 2021 indication's couple's figures (the filer's shares turn, they are left
+// out).
 inline TCijfers Paarcijfers() {
     TCijfers c;
     std::set<int> varianten{0, BerekeningsVariant[0], BerekeningsVariant[1]};
@@ -83,10 +102,23 @@ inline TCijfers Paarcijfers() {
     for (int i : {270, 275})
         if (const Int32 x = rt::checked::add(T(1, 0, i), T(1, 1, i)); x != 0)
             c["pair 1/0+1/" + std::to_string(i)] = x;
+    // The 2021 indication's figures of the couple, kept at the filer's place, and its joint totals.
+    for (const TIndPositie& pos : IndPositieTabel())
+        if (!IsGezamenlijkePositie(pos.Positie) && pos.AlleenAangever && pos.Positie != 91)
+            if (const Int32 x = IndPersoon[0][static_cast<std::size_t>(pos.Positie)]; x != 0)
+                c["indication " + std::to_string(pos.Positie)] = x;
+    for (std::size_t i = 0; i < IndGezamenlijk.T.size(); ++i)
+        if (const Int32 x = IndGezamenlijk.T[i]; x != 0) c["indication total " + std::to_string(500 + i)] = x;
     return c;
 }
 
-// Each figure that differs by more than 1 euro, named.
+// The indication divides each joint item by the filer's percentage, the filer's part truncated and the partner's
+// the rest: after a swap the part of each can be 1 euro off, and a figure that adds up several parts as many euros,
+// 1 for each of the eleven joint items the indication divides by a percentage (500, 501, 503-507, 509, 510, 512 and
+// 515).
+inline constexpr long double IndicatieMarge = 11;
+
+// Each figure that differs by more than 1 euro (an indication's by more than its margin), named.
 inline std::vector<std::string> Verschillen(const TCijfers& a, const TCijfers& b) {
     std::vector<std::string> uit;
     std::set<std::string> sleutels;
@@ -94,7 +126,8 @@ inline std::vector<std::string> Verschillen(const TCijfers& a, const TCijfers& b
     for (const auto& [k, x] : b) sleutels.insert(k);
     for (const std::string& k : sleutels) {
         const long double x = a.count(k) ? a.at(k) : 0, y = b.count(k) ? b.at(k) : 0;
-        if (x - y > 1 || y - x > 1)
+        const long double marge = k.starts_with("indication") ? IndicatieMarge : 1;
+        if (x - y > marge || y - x > marge)
             uit.push_back(k + ": " + std::to_string(static_cast<long long>(x)) + " then " +
                           std::to_string(static_cast<long long>(y)));
     }

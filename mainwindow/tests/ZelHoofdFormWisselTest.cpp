@@ -9,6 +9,8 @@
 #include <QTest>
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "calculation/Persoonsaftrek.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/Toeslagen.h"
+#include "calculation/VolgendJaar.h"
+#include "calculation/VolgendJaarBerekening.h"
 #include "calculation/tests/HerberekenBeeld.h"
 #include "calculation/tests/Proefregister.h"
 #include "calculation/tests/WisselCijfers.h"
@@ -34,6 +38,7 @@
 #include "mainwindow/SubfrmAanslagen.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/ZelSchermen.h"
+#include "mainwindow/tests/PaginaControle.h"
 #include "mainwindow/tests/Proefbestanden.h"
 #include "mainwindow/tests/ZelHoofdFormTest.h"
 #include "platform/qt/Application.h"
@@ -608,6 +613,141 @@ TEST_F(WisselTest, ThePartnersOwnAddressBehindTheSharedOneIsKept) {
                                     {"kgPlaatsE", "Zwolle"}};
     for (const auto& [Veld, Waarde] : Eigen) EXPECT_EQ(Cel(*S->Grid(Veld), 0, 0), Waarde) << Veld;
     EXPECT_EQ(Cel(*Persoon(0).Grid("kgStraat"), 0, 0), "Dorpsstraat");
+}
+
+// The files of the return on disk (the return file, and the next-year and averaging file), by name, byte for byte.
+std::map<std::string, std::string> Bestanden(const fs::path& Map, const std::string& Naam) {
+    std::map<std::string, std::string> Uit;
+    for (const auto& E : fs::directory_iterator(Map))
+        if (E.is_regular_file() && E.path().stem().string() == Naam &&
+            (E.path().extension() == ".A21a" || E.path().extension() == ".a21v")) {
+            std::ifstream In(E.path(), std::ios::binary);
+            Uit[E.path().filename().string()] = {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+        }
+    return Uit;
+}
+
+// Els, the partner, earns 30.000 and is insured "Deels" over "0101-3112" typed on "4000.00" (an immigrant of
+// 1 January), for both questions; Jan answered "Ja". Her premiums are 27,65 % (AOW 17,90, Anw 0,10, Wlz 9,65) of
+// 30.000: 8.295. Jan typed 1.000, 2.000, 300 and 400 on "0950.00" under "Nee", then
+// chose "Ja" (he has no annual accounts: the column shows nothing). Their 2021 indication: wages of 60.000 and
+// 30.000, savings of 300.000 and a home of 400.000 with 9.000 interest, the couple's, at Jan's; Jan's shares 80 %
+// of box 3 and 70 % of the home. Swapped once through the menu each keeps his own: Els, the filer now, her period,
+// premiums; Jan, the partner now, his figures under "Nee"; and each his indication's dues, the
+// couple's box 3 split 40.000 (hers) and 160.000 (his): 300.000 less the tax-free capital of two, 100.000, at 20 %
+// and 80 %. Swapped back and saved, the files are the ones started from, byte for byte.
+TEST_F(WisselTest, EachPersonKeepsHisPeriodTypedFiguresAndIndicationThroughASwapAndTheSwapBackGivesTheFiles) {
+    TZelHoofdForm& H = OpenGeconverteerdEchtpaar();
+    ASSERT_EQ(PersoonsTekst(1, 10021), "Smit");
+    proefaangiften::ProefKaart("0110.00", "E", {{3, 30000}}, "Werkgever");
+    RekenAllesDoor();
+    {
+        TSubFrmDoos& S = Rubriek("4000.00", 1);
+        QWidget* Blad = S.RubriekPagina("4000.00");
+        ASSERT_NE(Blad, nullptr);
+        for (const auto& [Groep, Grid] : {std::pair{"ERGPremieAowAang", "kgPeriodeAow"},
+                                          std::pair{"ERgPRemieAwbzAang", "kgPeriodeWlz"}}) {
+            paginacontrole::Kies(Blad, Groep, "&Deels");
+            auto* G = Blad->findChild<TKolomGrid*>(Grid);
+            ASSERT_NE(G, nullptr) << Grid;
+            paginacontrole::TypInCel(*G, 0, 0, "01013112");
+        }
+    }
+    ASSERT_EQ(PersoonsCode(1, 12014), "d");
+    ASSERT_EQ(PersoonsTekst(1, 10109), "0101-3112");
+    ASSERT_EQ(PersoonsTekst(1, 10110), "0101-3112");
+    const int Items0950[] = {6250, 6251, 6219, 6252};
+    {
+        TSubFrmDoos& S = Rubriek("0950.00", 0);
+        QWidget* Blad = S.RubriekPagina("0950.00");
+        ASSERT_NE(Blad, nullptr);
+        paginacontrole::Kies(Blad, "ergInvestOvernemen", "&Nee");
+        auto* G = Blad->findChild<TKolomGrid*>("kgInvest");
+        ASSERT_NE(G, nullptr);
+        const char* const Bedragen[] = {"1000", "2000", "300", "400"};
+        for (Int32 Rij = 0; Rij < 4; ++Rij) paginacontrole::TypInCel(*G, 0, Rij, Bedragen[Rij]);
+        ASSERT_EQ(PersoonsItem(0, 6250), 1000);
+        paginacontrole::Kies(Blad, "ergInvestOvernemen", "&Ja");
+        ASSERT_EQ(PersoonsCode(0, 12071), "j");
+        ASSERT_EQ(PersoonsItem(0, 6250), 0);
+    }
+    // The next-year screen's figures, as it keeps them.
+    IndDatums[0] = PersoonsTekst(0, 10027);
+    IndDatums[1] = PersoonsTekst(1, 10027);
+    IndDatums[IndDatumGetrouwd] = "j";
+    IndPersoon[0][11] = 60000;
+    IndPersoon[1][11] = 30000;
+    IndPersoon[0][70] = 300000;
+    IndPersoon[0][31] = 400000;
+    IndPersoon[0][33] = 9000;
+    IndGezamenlijk.Pct[TIndGezamenlijk::Index(510)] = 80;
+    IndGezamenlijk.Pct[TIndGezamenlijk::Index(501)] = 70;
+    // The next-year screen works out the indication whenever it is looked at.
+    BerekenIndicatieVolgendJaar();
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    const Int32 V1 = BerekeningsVariant[1];
+    ASSERT_EQ(T(V1, 1, 603), 8295);
+    const Int32 Box3Jan = IndGezamenlijk.A[TIndGezamenlijk::Index(510)];
+    ASSERT_EQ(Box3Jan, 160000);
+    const std::array<Int32, 2> Dues{IndPersoon[0][122], IndPersoon[1][122]};
+    const fs::path Map = root / "IB2020";
+    const auto Begin = Bestanden(Map, "Jansen");
+    ASSERT_GE(Begin.size(), 2u);
+
+    Wissel(H);
+    ASSERT_EQ(PersoonsTekst(0, 10021), "Smit");
+    EXPECT_EQ(PersoonsCode(0, 12014), "d");
+    EXPECT_EQ(PersoonsTekst(0, 10109), "0101-3112");
+    EXPECT_EQ(PersoonsTekst(0, 10110), "0101-3112");
+    EXPECT_EQ(T(BerekeningsVariant[0], 0, 603), 8295);
+    BerekenIndicatieVolgendJaar();
+    EXPECT_EQ(IndGezamenlijk.A[TIndGezamenlijk::Index(510)], 40000);
+    EXPECT_EQ(IndGezamenlijk.B[TIndGezamenlijk::Index(510)], 160000);
+    EXPECT_EQ(IndPersoon[0][122], Dues[1]);
+    EXPECT_EQ(IndPersoon[1][122], Dues[0]);
+    // Saved by the swap and opened again: Jan's "Nee" gives his typed figures back, to him.
+    ASSERT_TRUE(H.SluitBestand());
+    ASSERT_TRUE(H.OpenBestand(pad(Map / "Jansen") + ".A21a"));
+    vq::processMessages();
+    EXPECT_EQ(T(BerekeningsVariant[0], 0, 603), 8295);
+    {
+        TSubFrmDoos& S = Rubriek("0950.00", 1);
+        paginacontrole::Kies(S.RubriekPagina("0950.00"), "ergInvestOvernemen", "&Nee");
+        const Int32 Getypt[] = {1000, 2000, 300, 400};
+        for (std::size_t K = 0; K < 4; ++K) {
+            EXPECT_EQ(PersoonsItem(1, Items0950[K]), Getypt[K]) << Items0950[K];
+            EXPECT_EQ(PersoonsItem(0, Items0950[K]), 0) << Items0950[K];
+        }
+        paginacontrole::Kies(S.RubriekPagina("0950.00"), "ergInvestOvernemen", "&Ja");
+    }
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+
+    Wissel(H);
+    ASSERT_EQ(PersoonsTekst(0, 10021), "Jansen");
+    BerekenIndicatieVolgendJaar();
+    Gewijzigd = true;
+    ASSERT_TRUE(H.Opslaan());
+    const auto Eind = Bestanden(Map, "Jansen");
+    ASSERT_EQ(Eind.size(), Begin.size());
+    for (const auto& [Naam, Inhoud] : Begin)
+        EXPECT_TRUE(Eind.count(Naam) && Eind.at(Naam) == Inhoud) << Naam << " is not the file started from";
+}
+
+// Without "Partner deelt adres met aangever" each person's address is his own, kept in his record: swapped, Els
+// files from her own address, Kerkweg 12 in Zwolle, and the partner page shows Jan's, Dorpsstraat 7 in Utrecht.
+TEST_F(WisselTest, WithoutTheSharedAddressEachPersonKeepsHisOwnAddressThroughASwap) {
+    TZelHoofdForm& H = OpenGeconverteerdEchtpaar();
+    ASSERT_EQ(AlgemeneCode(11049), "");
+    Wissel(H);
+    ASSERT_EQ(PersoonsTekst(0, 10021), "Smit");
+    TsubFrmPersoon& A = Persoon(0);
+    EXPECT_EQ(Cel(*A.Grid("kgStraat"), 0, 0), "Kerkweg");
+    EXPECT_EQ(Cel(*A.Grid("kgPlaats"), 0, 0), "Zwolle");
+    TsubFrmPersoon& E = Persoon(2);
+    EXPECT_EQ(Cel(*E.Grid("kgStraatE"), 0, 0), "Dorpsstraat");
+    EXPECT_EQ(Cel(*E.Grid("kgPlaatsE"), 0, 0), "Utrecht");
 }
 
 // Every couple of the builders' register, opened on the main form, swapped and swapped back through the menu

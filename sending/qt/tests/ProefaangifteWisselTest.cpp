@@ -1,9 +1,11 @@
 // "Verwissel aangever - partner" changes no figure of either person: over every couple of the builders' register
 // and over couples drawn at random of every kind (residents, non-residents on the C form, migrants on the M form
 // with one migration date or two, a couple computed over its one Dutch period, a migrant beside a resident, with
-// parts typed on the split page within the pair's amounts or above them), one swap gives each person the figures
-// the other had (box 1, 2 and 3, the deductions, the credits, the tax, the person's items and card totals, each
-// person's message), within 1 euro, and a swap back gives the return file started from, byte for byte. The swap
+// care costs, an enterprise of either or both, averaging years and a 2021 indication, with parts typed on the split
+// page within the pair's amounts or above them), one swap gives each person the figures the other had (box 1, 2
+// and 3, the deductions, the credits and the care-cost compensation, the tax, the person's items and card totals,
+// the indication and the averaging years, each person's message), within 1 euro, and a swap back gives the return
+// file started from, byte for byte. The swap
 // recalculates the return, as the menu's does. The returns' builders live in the folders below this one; this is
 // the lowest whose tests see all of them.
 #include <algorithm>
@@ -20,16 +22,22 @@
 #include <gtest/gtest.h>
 
 #include "calculation/AangeverPartner.h"
+#include "calculation/Aanslag.h"
 #include "calculation/Herberekening.h"
 #include "calculation/Lijfrente.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/Toeslagen.h"
 #include "calculation/Verdeling.h"
+#include "calculation/VolgendJaar.h"
+#include "calculation/VolgendJaarBerekening.h"
 #include "calculation/tests/Proefregister.h"
 #include "calculation/tests/WisselCijfers.h"
 #include "platform/rt/Exceptions.h"
 #include "returndata/AangifteTabellen.h"
+#include "returndata/Middeling.h"
+#include "returndata/Ondernemingen.h"
+#include "returndata/VolgendJaarData.h"
 #include "returndata/Persoonsgegevens.h"
 #include "returndata/ZelStream.h"
 #include "sending/qt/tests/ProefaangifteOmgeving.h"
@@ -126,11 +134,14 @@ void ControleerWissel(const std::string& Naam) {
     Bericht(0);
     Bericht(1);
     RekenAllesDoor();
+    // The next-year screen works out the 2021 indication when it is looked at.
+    BerekenIndicatieVolgendJaar();
     const std::string bestand = Bestand();
     const std::array<TCijfers, 2> voor{Persoonscijfers(0), Persoonscijfers(1)};
     const TCijfers paar = Paarcijfers();
     const std::array<std::string, 2> berichten{Bericht(0), Bericht(1)};
     WisselAangeverPartner(true);
+    BerekenIndicatieVolgendJaar();
     for (int p = 0; p <= 1; ++p) {
         for (const std::string& v : Verschillen(voor[static_cast<std::size_t>(p)], Persoonscijfers(1 - p)))
             ADD_FAILURE() << Naam << ": person " << p << " before, " << 1 - p << " after the swap: " << v;
@@ -139,7 +150,10 @@ void ControleerWissel(const std::string& Naam) {
     }
     for (const std::string& v : Verschillen(paar, Paarcijfers())) ADD_FAILURE() << Naam << ": the couple: " << v;
     WisselAangeverPartner(true);
-    EXPECT_TRUE(Bestand() == bestand) << Naam << ": swapped twice, the file is not the one started from";
+    BerekenIndicatieVolgendJaar();
+    const std::string terug = Bestand();
+    EXPECT_TRUE(terug == bestand) << Naam << ": swapped twice, the file is not the one started from: first at byte "
+                                  << std::ranges::mismatch(terug, bestand).in1 - terug.begin();
 
     // A look at the assessment screen works out each person's allowance figures. Looked at while swapped, each
     // person's are the ones the person had before, and the swap back gives the file the look gives unswapped.
@@ -198,8 +212,13 @@ const char* Letter(int p, char periode) {
 // enters them (person fields, cards, the premium screen's figures, the allowance page's residence factors, the
 // income at another rate of a person who may qualify); then the split page's parts typed within the pair's
 // amounts the recalculation shows, or above them. Recalculated after each entry.
-void BouwWillekeurigPaar(TKans& r, TSoort s) {
+// The enterprise, the averaging years and the indication are drawn from a draw of their own (x), so that the
+// couples of the other draw stay what they were.
+void BouwWillekeurigPaar(TKans& r, TKans& x, TSoort s, proefregister::TProefOmgeving& omgeving) {
+    const std::filesystem::path map = omgeving.NieuweAangifteInMap();
     proefaangiften::NieuweLegeAangifte();
+    // As the Persoon screen empties a return: the averaging years too.
+    WisMiddelingsjaren();
     KaartVulteller = 1;
     AlgemeneCode(11036) = "1";
     std::array<const char*, 2> soort{"p", "p"};
@@ -230,6 +249,28 @@ void BouwWillekeurigPaar(TKans& r, TSoort s) {
         if (soort[static_cast<std::size_t>(p)][0] != 'p' && r.Procent(40)) PersoonsCode(p, 12079) = "j";
     }
     if (soort[0][0] == 'm' || soort[1][0] == 'm') PersoonsCode(0, 12080) = r.Procent(50) ? "e" : "i";
+    // Residents: an enterprise of the filer, of the partner or of both, with its annual accounts beside the return.
+    if (s == TSoort::Ingezetenen && x.Procent(40)) {
+        const Int32 eigenaar = x.Tussen(0, 2);
+        static const char* const Letters[] = {"a", "p", "b"};
+        for (int p = 0; p <= 1; ++p)
+            if (eigenaar == 2 || eigenaar == p) PersoonsCode(p, 12010) = "w";
+        TOndernemingsrecord& zaak = jaarstukbestanden::Onderneming(proefaangiften::Jaarstukkenbestand(map, "Zaak"),
+                                                                   eigenaar, Letters[eigenaar], eigenaar == 2 ? "3" : "1",
+                                                                   "Zaak");
+        const Int32 begin = x.Tussen(0, 60000), winst = x.Tussen(0, 60000);
+        jaarstuktotalen::ZetVermogenEnWinst(begin + winst, begin, winst);
+        if (eigenaar == 2) {
+            JaarstukTekst(wbtekst::Jaarstuksoort) = "1";
+            for (int p = 0; p < 2; ++p) {
+                const Int32 deel = x.Tussen(0, 30000);
+                zaak.ZetBeginvermogen(p, begin / 2);
+                zaak.ZetWinstaandeel(p, deel);
+                zaak.ZetEindvermogen(p, begin / 2 + deel);
+            }
+        }
+        jaarstukbestanden::SchrijfEnLaad();
+    }
     for (int p = 0; p <= 1; ++p) {
         const std::size_t q = static_cast<std::size_t>(p);
         const bool migrant = soort[q][0] == 'm';
@@ -266,6 +307,47 @@ void BouwWillekeurigPaar(TKans& r, TSoort s) {
             premie[2] = r.Tussen(0, 3000);
             premie[17] = r.Tussen(0, 2000);
         }
+    }
+    // The averaging years 2018-2020 of a person: the income of box 1 and the tax levied.
+    for (std::size_t q = 0; q <= 1; ++q)
+        if (x.Procent(40))
+            for (std::size_t j = 3; j <= 5; ++j) {
+                Middelingsjaren[j][q][1] = x.Tussen(0, 80000);
+                Middelingsjaren[j][q][2] = x.Tussen(0, 20000);
+            }
+    // The 2021 indication as the next-year screen takes it: each person's wages, profit and travel deduction;
+    // the couple's home, care costs, gifts, savings, box 2 and alimony at the filer's; the filer's shares.
+    if (x.Procent(70)) {
+        for (int p = 0; p <= 1; ++p) IndDatums[static_cast<std::size_t>(p)] = PersoonsTekst(p, 10027);
+        IndDatums[IndDatumGetrouwd] = "j";
+        for (std::size_t q = 0; q <= 1; ++q) {
+            IndPersoon[q][11] = x.Tussen(0, 90000);
+            if (x.Procent(30)) {
+                IndPersoon[q][0] = x.Tussen(0, 60000);
+                IndCodes[q][1] = "1";
+            }
+            if (x.Procent(30)) IndPersoon[q][21] = x.Tussen(0, 3000);
+            if (x.Procent(20)) IndCodes[q][2] = "j";
+        }
+        auto& a = IndPersoon[0];
+        if (x.Procent(50)) {
+            a[31] = x.Tussen(100000, 600000);
+            a[33] = x.Tussen(0, 15000);
+        }
+        if (x.Procent(40)) {
+            a[39] = x.Tussen(0, 5000);
+            a[45] = x.Tussen(0, 5000);
+        }
+        if (x.Procent(40)) a[50] = x.Tussen(0, 4000);
+        if (x.Procent(60)) {
+            a[70] = x.Tussen(0, 400000);
+            a[72] = x.Tussen(0, 50000);
+        }
+        a[91] = x.Tussen(0, 100);
+        const auto deelPct = [&x](int i) { IndGezamenlijk.Pct[TIndGezamenlijk::Index(i)] = x.Tussen(0, 100); };
+        for (int i : {501, 509, 510}) deelPct(i);
+        if (x.Procent(30)) IndGezamenlijk.T[TIndGezamenlijk::Index(509)] = x.Tussen(0, 30000);
+        if (x.Procent(30)) IndGezamenlijk.T[TIndGezamenlijk::Index(512)] = x.Tussen(0, 6000);
     }
     RekenAllesDoor();
     // The split page's parts: none, one within the pair's amount, one above it.
@@ -306,18 +388,22 @@ TEST_F(WillekeurigePaarWisselTest, OneSwapGivesEachPersonTheOthersFiguresAndTwoG
                                {TSoort::MigrantenTweeDatums, "migrants of two dates"},
                                {TSoort::MigrantEnIngezetene, "a migrant filer and a resident partner"},
                                {TSoort::IngezeteneEnMigrant, "a resident filer and a migrant partner"}};
-    TKans r{std::mt19937(20210430)};
-    int paren = 0, eenNLDPeriode = 0;
+    TKans r{std::mt19937(20210430)}, x{std::mt19937(20201231)};
+    int paren = 0, eenNLDPeriode = 0, eenVariantZorgkosten = 0;
     for (const TGeval& g : gevallen)
         for (int n = 1; n <= 15; ++n) {
-            BouwWillekeurigPaar(r, g.Soort);
+            BouwWillekeurigPaar(r, x, g.Soort, *this);
             if (!IsPaar()) continue;
             ++paren;
             if (PaarOverNLDPeriode()) ++eenNLDPeriode;
+            // Care costs beside credits that do not fit in one variant only: the couple's joint variant asks the
+            // second round of the care-cost compensation, the persons' own does not, or the other way round.
+            if (VariantHeeftZorgkostenBijItem502(0) != VariantHeeftZorgkostenBijItem502(1)) ++eenVariantZorgkosten;
             ControleerWissel(std::string(g.Naam) + " " + std::to_string(n));
         }
     EXPECT_GE(paren, 80);
     EXPECT_GE(eenNLDPeriode, 3);
+    EXPECT_GE(eenVariantZorgkosten, 1);
 }
 
 }  // namespace

@@ -486,7 +486,8 @@ AnsiString TVerzendControleRun::DatumFout(const AnsiString& Tekst, bool Periode)
 }
 
 // The card box's typing rule, by the rubric's definition: a column that takes no minus, a date or period column
-// that keeps digits only. A card kept otherwise is named once per person, rubric and column, at the rubric.
+// that takes a date or period that exists, of digits only; and a WOZ object number the message can send as a
+// number. A card kept otherwise is named once per person, rubric and column, at the rubric.
 void TVerzendControleRun::KaartKolommen() {
     struct TVondst {
         int Persoon;

@@ -23,7 +23,7 @@ public:
         Herbereken();
         Bron = StandaardVerzendControleBron("Jansen", &Toc);
         Toc = TTestToc();
-        for (const char* Rubriek : {"0110.00", "1110.00", "1433.00", "3050.00", "3110.00", "4110.05"})
+        for (const char* Rubriek : {"0110.00", "1110.00", "1433.00", "3040.00", "3050.00", "3110.00", "4110.05"})
             Toc.Paginas.push_back({AnsiString("\\Aangifte\\") + Rubriek, AnsiString(Rubriek) + "  Rubriek"});
         Controleer(BijVerzenden);
     }
@@ -213,8 +213,9 @@ TEST_F(VerzendcontroleBerichtTest, ANegativeWozValueStopsSending) {
     EXPECT_TRUE(Mag);
 }
 
-// A date or period on a card or of a person kept with a byte that is no digit (a control byte, a blank) is named
-// at its rubric or page without its control bytes, once per person, rubric and column; a typed one is not.
+// A date or period on a card or of a person kept with a byte that is no digit (a control byte, a blank), or of
+// digits that make no date, is named at its rubric or page without its control bytes, once per person, rubric and
+// column; a typed one is not.
 TEST_F(VerzendcontroleBerichtTest, DatesWithAByteThatIsNoDigitAreNamedAtTheirPage) {
     struct Geval {
         const char* Naam;
@@ -241,6 +242,20 @@ TEST_F(VerzendcontroleBerichtTest, DatesWithAByteThatIsNoDigitAreNamedAtTheirPag
          },
          "Aangever - Periode bij 1110.00 bevat een teken dat geen cijfer is (0101-3112): vul opnieuw in", 0,
          "\\Aangifte\\1110.00"},
+        // Digits that make no date: the divorce request's, a card's date of sale.
+        {"a person's date that does not exist", [] {
+             AlgemeneCode(11030) = "j";
+             Tekst(0, 10138) = "31022020";
+         },
+         "Aangever - Datum verzoek echtscheiding is geen bestaande datum (31022020): vul opnieuw in", 0,
+         "\\Persoon\\Situatie"},
+        {"a card's date that does not exist", [] {
+             TKaart& K = NieuweKaart("3040.00", "A", 6, 200000).Kaart;
+             K.Omschrijving = "Kerkstraat 3";
+             K.VeldA = "31022020";
+         },
+         "Aangever - Datum verkoop bij 3040.00 is geen bestaande datum (31022020): vul opnieuw in", 0,
+         "\\Aangifte\\3040.00"},
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.Naam);

@@ -33,6 +33,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Folder.h"
 #include "platform/rt/Paths.h"
 #include "platform/rt/Process.h"
 

@@ -901,6 +901,10 @@ public:
 
     // ---- opening, saving and closing a return
     bool Leesgegevens(const AnsiString& Bestand);
+    // The return read again to be edited (OpslaanEnHerlezen, with BezigMetHerlezen set): it stays as it stands, its
+    // data and changes with it, until it is found in the folder it was opened from and claimed again; false when it
+    // is not (said, or with the reason in Reden), or when the reading itself failed (said; the return is closed).
+    bool Herlees(const AnsiString& Bestand, AnsiString& Reden);
     // The save core (also the autosave's): recalculates, then every screen writes its part. Raises.
     void SchrijfGegevens();
     // Set while another return is joined into the open one: no lock is claimed or released and the save
@@ -945,8 +949,10 @@ public:
     // after its reason: what the failed save leaves undone), or is read-only.
     bool OpslaanEnVrijgeven(const AnsiString& Gevolg = {});
     // Saves the changes and reads the return again to edit it; false when the save refused or failed (said, nothing
-    // read again), the reading failed (said; the return is closed) or left it read-only (another user holds it).
-    bool OpslaanEnHerlezen();
+    // read again), the return could not be claimed again (said; it stays open as it stood, its changes with it), the
+    // reading itself failed (said; the return is closed) or left it read-only (another user holds it). Gelezen, when
+    // given, tells whether the return was read again (its data are then the file's).
+    bool OpslaanEnHerlezen(bool* Gelezen = nullptr);
 
     // ---- preferences with side effects (each does nothing when the value is unchanged)
     void ZetEenvoudigValutaSymbool(bool Waarde);
@@ -1066,6 +1072,16 @@ private:
     // name it has. Another name in HuidigBestand has the return extension itself.
     AnsiString eigenExtensie_;
     AnsiString eigenExtensieVan_;
+    // The folder the open return (the name without extension in geopendeMapVan_) was opened from, held open: also a
+    // return held read-only, whose folder no lock of ours holds, is read again to be edited only from that very
+    // folder, never from a copy put in its place since.
+    std::unique_ptr<rt::files::Folder> geopendeMap_;
+    AnsiString geopendeMapVan_;
+    // The last steps of an open, once the return is checked and claimed: its name, its folder held, the read of
+    // every screen's part; an error closes the return.
+    bool LeesAangifteIn(const AnsiString& Aangiftebestand, const AnsiString& Naam);
+    // The folder of the return file, opened now and held for the return Naam.
+    void HoudGeopendeMap(const AnsiString& Aangiftebestand, const AnsiString& Naam);
     Int32 runnerDialogen_ = 0;        // modal dialogs of the runner that are open
     bool opslaanUitgesteld_ = false;  // an autosave fell due while one was open
     quint64 laatsteDruk_ = 0;

@@ -3,6 +3,7 @@
 // end of the program. The claim and release of the lock file are the data main form's (VitDbForms).
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -84,7 +85,7 @@ bool VraagOpslaanMetGevolg(TVitHoofdForm& H) {
 }
 
 // The read-only attribute of a return read again to be edited, lifted once it is claimed (through the folder held
-// since the claim, which Leesgegevens binds); false, said, when it cannot be.
+// since the claim, which Herlees binds); false, said, when it cannot be.
 bool HefAlleenLezenOp(TVitHoofdForm& H, const AnsiString& Bestand) {
     if (!rt::files::isReadOnly(Bestand) || TOpslagMap::MaakSchrijfbaar(Bestand)) return true;
     ErrorMessage("Fout bij controle bestand:\r\n" + Bestand + "\r\n" + rt::winErrorText(rt::lastError()), mtError,
@@ -128,22 +129,16 @@ bool TVitHoofdForm::Leesgegevens(const AnsiString& Gevraagd) {
     const AnsiString Naam = ZonderAangifteExtensie(Aangiftebestand);
     if (!ControleerBestand(Aangiftebestand)) return false;
     if (!BestandsToegang(Naam)) return false;
-    // A return read again to be edited is ours only once claimed: then, not before, its read-only attribute and
-    // those of its annual accounts go, through the folder its lock was made in. Another user's return, opened
-    // read-only, keeps them.
-    std::optional<TOpslagMap> InMap;
-    if (BezigMetHerlezen && !AlleenLezen) {
-        if (const rt::files::Folder* Map = GehoudenMap(Naam)) InMap.emplace(*Map);
-        if (!HefAlleenLezenOp(*this, Naam + "." + GeefExtensie())) {
-            BestandVrijgeven(Naam);
-            return false;
-        }
-    }
+    return LeesAangifteIn(Aangiftebestand, Naam);
+}
+
+bool TVitHoofdForm::LeesAangifteIn(const AnsiString& Aangiftebestand, const AnsiString& Naam) {
     // 5
     Opslaggebied = MapVanPad(Naam);
     ZetAangifteBestand(Aangiftebestand);
     SetDatabaseMode(false);
     DocumentID = 0;
+    if (!geopendeMap_ || geopendeMapVan_ != Naam) HoudGeopendeMap(Aangiftebestand, Naam);
     // 6, 7
     try {
         OpenAllesEnRekenDoor();
@@ -159,6 +154,62 @@ bool TVitHoofdForm::Leesgegevens(const AnsiString& Gevraagd) {
         if (FoutenDoorgeven) throw;
         return false;
     }
+}
+
+void TVitHoofdForm::HoudGeopendeMap(const AnsiString& Aangiftebestand, const AnsiString& Naam) {
+    auto Map = std::make_unique<rt::files::Folder>();
+    AnsiString Kaal;
+    geopendeMap_ = Map->openParentOf(Aangiftebestand, Kaal) ? std::move(Map) : nullptr;
+    geopendeMapVan_ = Naam;
+}
+
+bool TVitHoofdForm::Herlees(const AnsiString& Bestand, AnsiString& Reden) {
+    TOpslaanTimerUit Timer(OpslaanTimer);
+    LogOpstartStap("TVitHoofdForm.Leesgegevens");
+    const AnsiString Aangiftebestand = AangifteBestandVan(Bestand);
+    const AnsiString Naam = ZonderAangifteExtensie(Aangiftebestand);
+    // The folder the name reaches must be the return's own: the one our lock lies in, or for a return held without a
+    // lock of ours, the one it was opened from. A copy of it put in its place (our lock copied with it) is not read,
+    // claimed or written.
+    const bool MetLock = HoudtLock(Naam);
+    const bool ZelfdeMap = MetLock ? !MapVervangen(Naam)
+                                   : !geopendeMap_ || geopendeMapVan_ != Naam ||
+                                         geopendeMap_->isAt(MapVanPad(Naam), NaamVanPad(Aangiftebestand));
+    if (!ZelfdeMap) {
+        Reden = "De map van dit bestand (" + MapVanPad(Naam) +
+                ") is vervangen of opnieuw aangekoppeld sinds het bestand werd geopend.";
+        return false;
+    }
+    // The check and the claim change the read-only state only once they pass.
+    const bool WasAlleenLezen = AlleenLezen;
+    const std::uint8_t WasStatus = BestandsStatus;
+    const auto BlijftZoals = [&] {
+        BestandsStatus = WasStatus;
+        ZetAlleenLezen(WasAlleenLezen);
+        VulCaption();
+        return false;
+    };
+    if (!ControleerBestand(Aangiftebestand)) return BlijftZoals();
+    // Our own lock is claimed already; one another user took over since is theirs, met as any other.
+    if ((!MetLock || LockOvergenomen(Naam)) && !BestandsToegang(Naam)) return BlijftZoals();
+    // Claimed, or opened read-only as the user chose at another user's lock (or as a lock that could not be taken
+    // over leaves it).
+    const bool AlsAlleenLezen = BestandsStatus == 2;
+    // Ours once claimed: then, not before, its read-only attribute goes, through the folder its lock was made in,
+    // and those of its annual accounts as they are read. A flag that stays is said: the return is ours and opens
+    // editable, and the save that meets the flag says so again, keeping the changes.
+    std::optional<TOpslagMap> InMap;
+    if (!AlsAlleenLezen) {
+        if (const rt::files::Folder* Map = GehoudenMap(Naam)) InMap.emplace(*Map);
+        HefAlleenLezenOp(*this, Aangiftebestand);
+    }
+    // The folder held since the open goes on with the return read again.
+    std::unique_ptr<rt::files::Folder> Map = std::move(geopendeMap_);
+    ResetAlles();
+    geopendeMap_ = std::move(Map);
+    BestandsStatus = AlsAlleenLezen ? 2 : 0;
+    ZetAlleenLezen(AlsAlleenLezen);
+    return LeesAangifteIn(Aangiftebestand, Naam);
 }
 
 bool TVitHoofdForm::ControleerBestand(const AnsiString& Bestand) {
@@ -589,6 +640,7 @@ bool TVitHoofdForm::OpslaanAls() {
         // The old name's lock goes only when it was ours: a return opened read-only leaves the other's.
         if (OudDocumentID != 0) DocumentVrijgeven(OudDocumentID);
         else if (NieuweNaam && OudLock) BestandVrijgeven(OudBestand);
+        if (NieuweNaam) HoudGeopendeMap(AangifteBestand(), HuidigBestand);
         RegistreerHuidigBestand();
         VulCaption();
         return true;

@@ -11,6 +11,7 @@
 #include "framework/HeaderKoppeling.h"
 #include "framework/VitForms.h"
 #include "framework/VitFormsHulp.h"
+#include "platform/rt/Folder.h"
 #include "returndata/FiscDat.h"
 #include "returndata/KaartRecords.h"
 
@@ -357,6 +358,7 @@ void TVitHoofdForm::ConverteerNotities() {
 void TVitHoofdForm::ResetAlles() {
     // 1
     HuidigBestand.clear();
+    geopendeMap_.reset();
     ProductTekst.clear();
     ZetDocumentID(0);
     Gewijzigd = false;

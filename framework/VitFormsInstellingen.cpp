@@ -249,29 +249,45 @@ bool TVitHoofdForm::OpslaanEnVrijgeven(const AnsiString& Gevolg) {
     return true;
 }
 
-bool TVitHoofdForm::OpslaanEnHerlezen() {
+bool TVitHoofdForm::OpslaanEnHerlezen(bool* Gelezen) {
+    bool NietGelezen = false;
+    bool& IsGelezen = Gelezen ? *Gelezen : NietGelezen;
+    IsGelezen = false;
     // The changes go through the save, which writes only a return that is still ours, into the folder held since the
     // open; refused or failed, it says so and nothing is read again, so that the changes stay. A return held
     // read-only is not ours to write at all: its file and the notes beside it may be a colleague's by now.
     if (Gewijzigd && !AlleenLezen && BestandOpen() && !Opslaan()) return false;
     const AnsiString Bestand = AangifteBestand();
     bool Gelukt = false;
+    AnsiString Reden;
     {
         struct Vlag {
             bool& V;
             ~Vlag() { V = false; }
         } Bezig{BezigMetHerlezen};
         BezigMetHerlezen = true;
-        Gelukt = DocumentModus ? LeesDocument(DocumentID) : Leesgegevens(HuidigBestand);
+        Gelukt = DocumentModus ? LeesDocument(DocumentID) : Herlees(Bestand, Reden);
     }
     // Read again, the return is as the reading left it: read-only when another user holds it and the user chose to
     // open it so, for it then holds no lock of ours. It is then not editable, and the answer says so.
+    IsGelezen = Gelukt;
     if (Gelukt) return !AlleenLezen;
-    ZetAlleenLezen(true);
-    // The reading closed the return; the user may have chosen so, but is told where it stands now.
-    if (!Bestand.empty())
-        ToonMelding("Het bestand " + Bestand + " kon niet opnieuw worden geopend.\r\nDe aangifte is gesloten.",
+    if (Bestand.empty()) {
+        ZetAlleenLezen(true);
+        return false;
+    }
+    // Not claimed again (the folder replaced, the file gone, another user's lock): the return stays as it stood, its
+    // changes with it. Only a reading that failed once the return was claimed has closed it.
+    if (BestandOpen()) {
+        ToonMelding((Reden.empty() ? AnsiString() : Reden + "\r\n") + "Het bestand " + Bestand +
+                        " kon niet opnieuw worden geopend.\r\n" +
+                        (AlleenLezen ? "De aangifte blijft alleen-lezen geopend." : "De aangifte blijft geopend."),
                     mtWarning, mbOK);
+        return false;
+    }
+    ZetAlleenLezen(true);
+    ToonMelding("Het bestand " + Bestand + " kon niet opnieuw worden geopend.\r\nDe aangifte is gesloten.", mtWarning,
+                mbOK);
     return false;
 }
 

@@ -542,15 +542,25 @@ void TVitHoofdForm::RegistreerHuidigBestand() {
         return;
     }
     if (BestandOpen()) {
-        if (RecenteBestanden.count() > 0 && RecenteBestanden[0].empty()) RecenteBestanden.setString(0, HuidigBestand);
-        else RecenteBestanden.insert(0, HuidigBestand);
+        // The file itself, with its extension as it is spelt: reopened by the name alone, a folder that holds the
+        // return's name with the extension in other letters too (copied from Windows) would give the other file.
+        const AnsiString Bestand = HuidigBestand.empty() ? HuidigBestand : AangifteBestand();
+        if (RecenteBestanden.count() > 0 && RecenteBestanden[0].empty()) RecenteBestanden.setString(0, Bestand);
+        else RecenteBestanden.insert(0, Bestand);
     } else if (RecenteBestanden.count() > 0 && !RecenteBestanden[0].empty()) {
         RecenteBestanden.insert(0, "");
     }
+    // Two entries are one when they name one file: an older entry without its extension names the file it opens.
     // Names compare exactly: the file system tells "Klant" from "klant".
+    std::vector<AnsiString> Bestanden;
+    for (Int32 I = 0; I < RecenteBestanden.count(); ++I)
+        Bestanden.push_back(RecenteBestanden[I].empty() ? AnsiString() : AangifteBestandVan(RecenteBestanden[I]));
     for (Int32 I = 0; I < RecenteBestanden.count(); ++I)
         for (Int32 J = RecenteBestanden.count() - 1; J > I; --J)
-            if (RecenteBestanden[J] == RecenteBestanden[I]) RecenteBestanden.remove(J);
+            if (Bestanden[static_cast<std::size_t>(J)] == Bestanden[static_cast<std::size_t>(I)]) {
+                RecenteBestanden.remove(J);
+                Bestanden.erase(Bestanden.begin() + J);
+            }
     WijzigBestandsMenu();
     SchrijfBestandsNamen();
     if (IsGeldigOpslaggebied(Opslaggebied, false)) SchrijfDirectory(Sectie(), "Dir_DitJaar", MetBackslash(Opslaggebied));

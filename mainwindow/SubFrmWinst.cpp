@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
-#include <map>
 #include <limits>
+#include <map>
+#include <optional>
 
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
@@ -35,12 +36,15 @@
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/WinError.h"
 #include "calculation/Namenkaart.h"
 #include "platform/rt/Rounding.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Jaarstukken.h"
 #include "returndata/JaarstukHooks.h"
 #include "returndata/Ondernemingen.h"
+#include "returndata/RecordHulp.h"
+#include "returndata/ZelStream.h"
 
 // ---- the pages
 
@@ -1192,9 +1196,16 @@ void TSubFrmWinst::bbOntgrendelenClick() {
         mrYes)
         return;
     try {
-        const AnsiString Pad = O.JaarstukkenbestandNaam();
-        // Our own test of the write bits: the file system's answer says nothing when the program runs as root.
-        rt::files::setReadOnly(Pad, false);
+        // The file as it is spelt beside the return, lifted in the return's folder held since it was opened, whatever
+        // its name reaches by now (a colleague's file by a writable copy of its bytes). A flag that stays is said, and
+        // the annual accounts stay as they were.
+        const AnsiString Pad = BestandElkeExtensie(O.JaarstukkenbestandNaam());
+        {
+            std::optional<TOpslagMap> InMap;
+            if (const rt::files::Folder* Map = JaarstukHooks().GehoudenMap()) InMap.emplace(*Map);
+            if (rt::files::isReadOnly(Pad) && !TOpslagMap::MaakSchrijfbaar(Pad))
+                throw EVitFouten(Pad + "\r\n" + rt::winErrorText(rt::lastError()));
+        }
         if (O.KoppelJaarstukken()) {
             const Int32 Huidig = Ondernemingen.Huidig;
             // The current enterprise's tables are read again from the image just loaded (the old tables are

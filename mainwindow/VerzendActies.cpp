@@ -163,11 +163,20 @@ struct TKlantAkkoord {
 
 // A locked return is read again from its file to become editable. The client's answer that the approval
 // dialog wrote would go with that reading, so it is kept across it and written back. Where the return is not
-// editable then (another user holds it: the reading failed, said so and closed the return, or the user chose to open
-// it read-only), the answer goes with the reading, and nothing is placed or saved.
-bool VerzendactieHeropenMetAkkoord(TZelHoofdForm& H) {
+// editable then, nothing is placed or saved, and the answer is not kept: the user chose to open it read-only (the
+// answer went with the reading), or it could not be claimed again (another user holds it, its folder was replaced:
+// said, and the return stays as it stood, read-only, with the answer it had before the dialog, Voor), or the reading
+// failed once it was claimed (said; the return is closed).
+bool VerzendactieHeropenMetAkkoord(TZelHoofdForm& H, const TKlantAkkoord& Voor, bool VoorGewijzigd) {
     const TKlantAkkoord Bewaard = TKlantAkkoord::Huidig();
-    if (!H.OpslaanEnHerlezen()) return false;
+    bool Gelezen = false;
+    if (!H.OpslaanEnHerlezen(&Gelezen)) {
+        if (!Gelezen && H.BestandOpen()) {
+            Voor.Zet();
+            Gewijzigd = VoorGewijzigd;
+        }
+        return false;
+    }
     Bewaard.Zet();
     return true;
 }
@@ -177,12 +186,13 @@ void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
     VerzendactieTenslotte Tenslotte{[&H] { VerzendactieHerstel(H); }};
     try {
         const TKlantAkkoord Voor = TKlantAkkoord::Huidig();
+        const bool VoorGewijzigd = Gewijzigd;
         const int Antwoord = ::DoeModaleDialoog(H, "TdlgTerugkoppelingKlant");
         if (Antwoord == mrYes) {
             VerzendactieTenslotte Verversen{[&H] { H.VerversSubForm(false); }};
             // The answer is stored in a locked return too, which is saved and locked again after placing.
             const bool Vergrendeld = H.AlleenLezen;
-            if (Vergrendeld && !VerzendactieHeropenMetAkkoord(H)) return;
+            if (Vergrendeld && !VerzendactieHeropenMetAkkoord(H, Voor, VoorGewijzigd)) return;
             TVerzendWerk Werk = VerzendactieWerk(H);
             try {
                 LaadVerzendbestand(Werk, 0);
@@ -209,7 +219,7 @@ void TerugkoppelingKlantUitvoeren(TZelHoofdForm& H) {
             if (Vergrendeld) H.OpslaanEnVrijgeven(OpslagNaPlaatsenGevolg(Werk, true));
             else if (!H.AlleenLezen) H.OpslagGevolg = OpslagNaPlaatsenGevolg(Werk, false);
         } else if (Antwoord == mrNo) {
-            if (H.AlleenLezen && !VerzendactieHeropenMetAkkoord(H)) {
+            if (H.AlleenLezen && !VerzendactieHeropenMetAkkoord(H, Voor, VoorGewijzigd)) {
                 H.VerversSubForm(false);
                 return;
             }

@@ -307,6 +307,8 @@ public:
         for (Int32 I = 1; I <= AantalJaarstukCodes; ++I) Rubrieken.push_back(&JaarstukCodeOp(I));
         return Rubrieken;
     }
+    AnsiString AangifteBestand() override { return H_.AangifteBestand(); }
+    const rt::files::Folder* GehoudenMap() override { return H_.GehoudenMap(::HuidigBestand); }
 
 private:
     TZelHoofdForm& H_;

@@ -164,6 +164,15 @@ bool TOpslagMap::ZetAlleenLezen(const rt::AnsiString& pad, bool alleenLezen) {
     return rt::files::setReadOnly(pad, alleenLezen);
 }
 
+bool TOpslagMap::IsAlleenLezen(const rt::AnsiString& pad) {
+    rt::AnsiString naam;
+    if (const rt::files::Folder* map = Van(pad, naam)) {
+        const auto info = map->info(naam);
+        return info && info->readOnly;
+    }
+    return rt::files::isReadOnly(pad);
+}
+
 bool TOpslagMap::MaakSchrijfbaar(const rt::AnsiString& pad) {
     rt::AnsiString naam;
     if (const rt::files::Folder* map = Van(pad, naam)) return map->makeWritable(naam);

@@ -96,6 +96,8 @@ public:
     static bool Sla(const rt::AnsiString& pad, std::string_view bytes);
     // The read-only flag of a file, and the removal of one (never a read-only one), likewise.
     static bool ZetAlleenLezen(const rt::AnsiString& pad, bool alleenLezen);
+    // Whether the file carries the read-only flag, likewise (false for one that is not there).
+    static bool IsAlleenLezen(const rt::AnsiString& pad);
     // The read-only flag lifted also from a colleague's file in a shared folder (rt::files::Folder::makeWritable).
     static bool MaakSchrijfbaar(const rt::AnsiString& pad);
     static bool Verwijder(const rt::AnsiString& pad);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <string>
@@ -19,6 +20,9 @@
 #include "foundation/Meldingen.h"
 #include "foundation/VitUtils.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Folder.h"
+#include "platform/rt/WinError.h"
+#include "returndata/RecordHulp.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
@@ -1411,8 +1415,18 @@ bool TMigratieMapping::Migreer(TMigratieHoofdform& H, const AnsiString& Map, con
                 } else {
                     OutFile = MetBackslash(ZipMap) + TrimSpaties(Naam) + ".SaaS.xml";
                     migSchrijfRegels(OutFile, *this);
-                    // A migrated return cannot be changed by accident; on Linux only the write bits go.
-                    rt::files::setReadOnly(aangifte, true);
+                    // A migrated return cannot be changed by accident; on Linux only the write bits go, in the
+                    // folder held since the return was opened. A share that keeps the bits (one without
+                    // permissions) leaves the return writable: the return's messages say so; it is migrated all
+                    // the same.
+                    std::optional<TOpslagMap> inMap;
+                    if (const rt::files::Folder* map = H.GehoudenMap()) inMap.emplace(*map);
+                    const AnsiString eigen = H.AangifteBestand();
+                    const bool gemarkeerd = TOpslagMap::ZetAlleenLezen(eigen, true);
+                    const int fout = gemarkeerd ? 0 : rt::lastError();
+                    if (!gemarkeerd || !TOpslagMap::IsAlleenLezen(eigen))
+                        Meld("Kon " + eigen + " niet alleen-lezen maken",
+                             fout ? rt::winErrorText(fout) : AnsiString("het bestand blijft schrijfbaar"));
                     gelukt = true;
                 }
             }

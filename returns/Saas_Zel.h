@@ -15,6 +15,9 @@
 #include "xbrl/XMLbasis.h"
 
 class TWbStream;
+namespace rt::files {
+class Folder;
+}
 
 // What the migration needs of the main form to open and close a return, as the user's commands do.
 class TMigratieHoofdform {
@@ -41,6 +44,10 @@ public:
     virtual rt::TDateTime Nu() = 0;
     // The annual accounts' rubric table, in its order.
     virtual std::vector<const TCode*> JaarstukRubrieken() { return {}; }
+    // The open return's file, its extension as it is spelt on disk, and the folder held open since it was opened
+    // (the folder its lock was made in; nullptr when none is held).
+    virtual AnsiString AangifteBestand() { return HuidigBestand() + "." + Extensie(); }
+    virtual const rt::files::Folder* GehoudenMap() { return nullptr; }
 };
 
 // Whether the document's lines parse as XML (libxml2 judges, loading nothing from outside); false with

@@ -945,7 +945,7 @@ TEST_F(Bestanden, SaveAsClaimsTheNewNameAndReleasesTheOldExactly) {
         EXPECT_FALSE(Gewijzigd);
         EXPECT_TRUE(Bestaat(Lock(Nieuw)));
         EXPECT_EQ(Bestaat(Lock(Klant)), !G.Geclaimd);
-        EXPECT_EQ(H.RecenteBestanden[0], Nieuw);
+        EXPECT_EQ(H.RecenteBestanden[0], Nieuw + ".A21a");
         Stop();
         fs::remove_all(root / "d");
     }
@@ -1161,10 +1161,10 @@ TEST_F(Bestanden, SaveAndRereadAfterATakeOverLeavesTheColleaguesReturnAndNotesAn
 // lock released); then a colleague holds its lock and keeps notes beside it, and the client's answer marks a change
 // here, as the approval does before it reads the return again. Saving and reading again writes nothing of a return
 // held read-only, whatever the user then chooses at the colleague's lock: the return keeps its attribute (0444) and
-// bytes, the notes and the colleague's lock stay byte for byte. "Bestand niet openen" closes the return and says that
-// it could not be read again; "Bestand als Alleen-lezen openen" reads it again read-only, without a lock of ours, and
-// it stays read-only (the answer: not editable); "Bestand vrijgeven en openen" takes it over, and only then is the
-// attribute lifted.
+// bytes, the notes and the colleague's lock stay byte for byte. "Bestand niet openen" says that it could not be read
+// again, and the return stays as it stood, read-only and with its change; "Bestand als Alleen-lezen openen" reads it
+// again read-only, without a lock of ours, and it stays read-only (the answer: not editable); "Bestand vrijgeven en
+// openen" takes it over, and only then is the attribute lifted.
 TEST_F(Bestanden, SaveAndRereadOfALockedReturnKeepsItsAttributeAndTheNotesWhereAColleagueHoldsTheLock) {
     const std::string NotitiesCollega = "Aangifte\r\nAlgemeen\r\nnotitie van de collega\r\n\f\r\n";
     const AnsiString Collega = "//collega/d/klant\r\n";
@@ -1190,10 +1190,15 @@ TEST_F(Bestanden, SaveAndRereadOfALockedReturnKeepsItsAttributeAndTheNotesWhereA
         EXPECT_EQ(rt::files::isReadOnly(Klant + ".A21a"), Keuze != 2);
         switch (Keuze) {
             case 0:
+                // Not claimed: the return stays as it stood, read-only, with its change.
                 ASSERT_EQ(Meldingen.size(), 1u);
                 EXPECT_EQ(Meldingen[0].Tekst, "Het bestand " + Klant +
-                                                  ".A21a kon niet opnieuw worden geopend.\r\nDe aangifte is gesloten.");
-                EXPECT_TRUE(HuidigBestand.empty());
+                                                  ".A21a kon niet opnieuw worden geopend.\r\nDe aangifte blijft "
+                                                  "alleen-lezen geopend.");
+                EXPECT_EQ(HuidigBestand, Klant);
+                EXPECT_TRUE(H.AlleenLezen);
+                EXPECT_EQ(H.BestandsStatus, 0);
+                EXPECT_EQ(Scherm().Waarde, 6);
                 EXPECT_EQ(Inhoud(Lock(Klant)), Collega);
                 break;
             case 1:
@@ -1211,13 +1216,126 @@ TEST_F(Bestanden, SaveAndRereadOfALockedReturnKeepsItsAttributeAndTheNotesWhereA
                 EXPECT_EQ(Scherm().Waarde, 6);
                 break;
         }
-        EXPECT_FALSE(Gewijzigd);
+        EXPECT_EQ(Gewijzigd, Keuze == 0);
         Antwoorden = {mrNo};
         EXPECT_TRUE(H.SluitBestand());
         Stop();
         rt::files::setReadOnly(Klant + ".A21a", false);
         fs::remove_all(root / "d");
     }
+}
+
+// The return "klant" (5) open here, 6 typed, and then what reading it again to edit it must not pass by: its folder
+// moved aside and a copy of it put in its place (as it stands, so a locked return's copy holds its read-only file, and
+// the copy of a return open with our lock holds our lock), or its file gone. Nothing is read, claimed or lifted: the
+// folder the name reaches stays as it was, no lock is made there, a read-only file keeps its flag. The reading says
+// why, and the return stays open as it stood, with the 6 typed; a locked one stays read-only.
+TEST_F(Bestanden, SaveAndRereadMeetsAFolderReplacedOrAFileGoneAndKeepsTheReturnAsItStood) {
+    enum class Geval { VergrendeldMapVervangen, MetLockMapVervangen, VergrendeldWeg };
+    const struct {
+        Geval G;
+        const char* Naam;
+    } Gevallen[] = {{Geval::VergrendeldMapVervangen, "locked, its folder replaced by a copy"},
+                    {Geval::MetLockMapVervangen, "open with our lock, its folder replaced by a copy"},
+                    {Geval::VergrendeldWeg, "locked, its file gone"}};
+    for (const auto& [G, Naam] : Gevallen) {
+        SCOPED_TRACE(Naam);
+        const AnsiString Klant = Aangifte("klant", 5);
+        TTestHoofdForm& H = StartEcht();
+        ASSERT_TRUE(H.Leesgegevens(Klant));
+        TypWaarde("6");
+        const bool Vergrendeld = G != Geval::MetLockMapVervangen;
+        if (Vergrendeld) {
+            ASSERT_TRUE(H.OpslaanEnVrijgeven());
+            ASSERT_TRUE(H.AlleenLezen);
+        } else {
+            ASSERT_TRUE(H.Opslaan());
+        }
+        ASSERT_FALSE(Gewijzigd);
+        AnsiString Reden;
+        if (G == Geval::VergrendeldWeg) {
+            fs::remove(rt::cp1252::toUtf8(Klant + ".A21a"));
+            Reden = "Bestand " + Klant + ".A21a niet gevonden";
+        } else {
+            fs::rename(root / "d", root / "d.oud");
+            KopieerMapAlsCollega(root / "d.oud", root / "d", "-a");
+            ASSERT_EQ(rt::files::isReadOnly(Klant + ".A21a"), Vergrendeld);
+            ASSERT_EQ(Bestaat(Lock(Klant)), !Vergrendeld);
+            Reden = "De map van dit bestand (" + pad(root / "d") +
+                    "/) is vervangen of opnieuw aangekoppeld sinds het bestand werd geopend.";
+        }
+        rt::files::Folder Vervangend;
+        ASSERT_TRUE(Vervangend.open(pad(root / "d")));
+        const auto Voor = MapStand(Vervangend);
+        Meldingen.clear();
+        EXPECT_FALSE(H.OpslaanEnHerlezen());
+        const AnsiString Blijft = "Het bestand " + Klant + ".A21a kon niet opnieuw worden geopend.\r\n" +
+                                  (Vergrendeld ? "De aangifte blijft alleen-lezen geopend." : "De aangifte blijft geopend.");
+        std::vector<AnsiString> Teksten;
+        for (const auto& M : Meldingen) Teksten.push_back(M.Tekst);
+        const std::vector<AnsiString> Verwacht = G == Geval::VergrendeldWeg
+                                                     ? std::vector<AnsiString>{Reden, Blijft}
+                                                     : std::vector<AnsiString>{Reden + "\r\n" + Blijft};
+        EXPECT_EQ(Teksten, Verwacht);
+        EXPECT_EQ(MapStand(Vervangend), Voor);
+        EXPECT_EQ(HuidigBestand, Klant);
+        EXPECT_EQ(H.AlleenLezen, Vergrendeld);
+        EXPECT_EQ(H.BestandsStatus, 0);
+        EXPECT_EQ(Scherm().Waarde, 6);
+        EXPECT_FALSE(Gewijzigd);
+        EXPECT_TRUE(H.SluitBestand());
+        EXPECT_EQ(MapStand(Vervangend), Voor);
+        Stop();
+        for (const char* Map : {"d", "d.oud"}) {
+            if (!fs::exists(root / Map)) continue;
+            for (const auto& E : fs::recursive_directory_iterator(root / Map))
+                if (!E.is_symlink()) fs::permissions(E.path(), fs::perms::owner_write, fs::perm_options::add);
+            fs::remove_all(root / Map);
+        }
+    }
+}
+
+// The return "klant" (5) open here, 6 typed, saved and locked; then its file is made immutable (its flag and bytes
+// cannot change, nothing is renamed over it; its folder stays writable). Reading it again to edit it claims it and
+// says that its read-only flag stays; the return is ours and editable all the same, so that what is typed next is not
+// lost: 8 typed, the save says that the file cannot be written, and the return stays open with the 8, changed. The
+// file keeps its bytes and its flag.
+TEST_F(Bestanden, SaveAndRereadOfAnImmutableReturnKeepsItOpenAndItsSaveFailsWithoutLosingTheChanges) {
+    const AnsiString Klant = Aangifte("klant", 5);
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.Leesgegevens(Klant));
+    TypWaarde("6");
+    ASSERT_TRUE(H.OpslaanEnVrijgeven());
+    const AnsiString Bestand = Klant + ".A21a";
+    const AnsiString Bytes = Inhoud(Bestand);
+    struct Onveranderlijk {
+        AnsiString Pad;
+        ~Onveranderlijk() { rt::files::setUnchangeableForTesting(Pad, false); }
+    } Vast{Bestand};
+    rt::files::setUnchangeableForTesting(Bestand);
+    Meldingen.clear();
+    EXPECT_TRUE(H.OpslaanEnHerlezen());
+    ASSERT_EQ(Meldingen.size(), 1u);
+    // EPERM is error 5.
+    EXPECT_EQ(Meldingen[0].Tekst, "Fout bij controle bestand:\r\n" + Bestand + "\r\nToegang geweigerd.");
+    EXPECT_EQ(Meldingen[0].Soort, mtError);
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_EQ(Inhoud(Lock(Klant)), EigenLock(Klant));
+    EXPECT_EQ(Scherm().Waarde, 6);
+    TypWaarde("8");
+    Meldingen.clear();
+    EXPECT_FALSE(H.Opslaan());
+    // The test screen's own write says which file failed first; the save's message follows.
+    ASSERT_FALSE(Meldingen.empty());
+    EXPECT_EQ(Meldingen.back().Tekst, "Fout bij het opslaan van " + Klant + "\n\rNiet geschreven");
+    EXPECT_EQ(HuidigBestand, Klant);
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_EQ(Scherm().Waarde, 8);
+    EXPECT_EQ(Inhoud(Bestand), Bytes);
+    EXPECT_TRUE(rt::files::isReadOnly(Bestand));
+    Antwoorden = {mrNo};
+    EXPECT_TRUE(H.SluitBestand());
+    Stop();
 }
 
 // A colleague (uid 1001) saved and locked the return "klant" (5) in the office's shared folder: the file is theirs,

@@ -310,9 +310,14 @@ TEST_F(Instellingen, SaveAndReleaseAndSaveAndRereadSetTheirFlagsForTheirDuration
     EXPECT_FALSE(H.BezigMetHerlezen);
     EXPECT_FALSE(H.AlleenLezen);
     EXPECT_FALSE(rt::files::isReadOnly(Klant + ".A21a"));
+    // A file gone is said, and the return stays open as it stood, editable.
     omgeving::fs::remove(root / "d" / "klant.A21a");
     EXPECT_FALSE(H.OpslaanEnHerlezen());
-    EXPECT_TRUE(H.AlleenLezen);
+    EXPECT_FALSE(H.BezigMetHerlezen);
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_EQ(HuidigBestand, Klant);
+    EXPECT_EQ(H.Geopend.size(), Voor + 1);
+    EXPECT_TRUE(Getoond("kon niet opnieuw worden geopend.\r\nDe aangifte blijft geopend."));
 }
 
 TEST_F(Instellingen, AReadOnlyReturnIsOpenedReadOnlyWithItsWarning) {

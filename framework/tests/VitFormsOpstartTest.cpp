@@ -477,25 +477,56 @@ TEST_F(Recent, OpeningPutsTheReturnFirstOnceAndWritesTenAtMost) {
     ASSERT_EQ(H.RecenteBestanden.count(), 11);  // with the empty entry of a start without a return
     const AnsiString Nieuw = MaakAangifte("d", "nieuw");
     ASSERT_TRUE(H.Leesgegevens(Nieuw));
-    EXPECT_EQ(H.RecenteBestanden[0], Nieuw);  // written into the empty first entry
+    // The file opened, with its extension.
+    EXPECT_EQ(H.RecenteBestanden[0], Nieuw + ".A21a");  // written into the empty first entry
     EXPECT_EQ(H.RecenteBestanden[1], Namen[0]);
-    EXPECT_EQ(Lees("Bestandsnaam0"), Nieuw);
+    EXPECT_EQ(Lees("Bestandsnaam0"), Nieuw + ".A21a");
     EXPECT_EQ(Lees("Bestandsnaam9"), Namen[8]);  // eleven entries: the first ten are kept in the settings
     EXPECT_EQ(Lees("Huidige_Bestand"), Nieuw);
     EXPECT_EQ(Lees("Huidig_DocumentID"), "0");
     EXPECT_EQ(Lees("Dir_DitJaar"), pad("d") + "/");
-    // Opening one that is in the list already moves it to the front, once.
+    // Opening one that is in the list already moves it to the front, once: its older entry without the extension
+    // names the same file.
     ASSERT_TRUE(H.Leesgegevens(Namen[4]));
-    EXPECT_EQ(H.RecenteBestanden[0], Namen[4]);
-    EXPECT_EQ(H.RecenteBestanden[1], Nieuw);
+    EXPECT_EQ(H.RecenteBestanden[0], Namen[4] + ".A21a");
+    EXPECT_EQ(H.RecenteBestanden[1], Nieuw + ".A21a");
     int Keer = 0;
-    for (const auto& N : Lijst(H.RecenteBestanden)) Keer += N == Namen[4];
+    for (const auto& N : Lijst(H.RecenteBestanden)) Keer += N == Namen[4] || N == Namen[4] + ".A21a";
     EXPECT_EQ(Keer, 1);
     // Names compare exactly.
     const AnsiString Hoofd = MaakAangifte("d", "K4");
     ASSERT_TRUE(H.Leesgegevens(Hoofd));
-    EXPECT_EQ(H.RecenteBestanden[0], Hoofd);
-    EXPECT_EQ(H.RecenteBestanden[1], Namen[4]);
+    EXPECT_EQ(H.RecenteBestanden[0], Hoofd + ".A21a");
+    EXPECT_EQ(H.RecenteBestanden[1], Namen[4] + ".A21a");
+}
+
+// A folder copied from Windows may hold a return's name twice, its extension in both letter cases ("jansen.A21a"
+// beside "jansen.a21a"). The list keeps the file that was worked on, its extension as it is spelt, so that the
+// file menu opens that file again, not its namesake. An entry that an older version kept without the extension
+// still opens the file it names, and is one entry with the file's own.
+TEST_F(Recent, TheListOpensAgainTheFileThatWasWorkedOn) {
+    const AnsiString Jansen = MaakAangifte("d", "jansen");
+    MaakAangifte("d", "jansen", "a21a");
+    const AnsiString Ander = MaakAangifte("d", "ander");
+    Bestanden({Ander});
+    TTestHoofdForm& H = Start();
+    ASSERT_TRUE(H.Leesgegevens(Jansen + ".a21a"));
+    EXPECT_EQ(Lees("Bestandsnaam0"), Jansen + ".a21a");
+    EXPECT_EQ(Lees("Bestandsnaam1"), Ander);
+    ASSERT_TRUE(H.SluitBestand());
+    EXPECT_EQ(Lijst(H.RecenteBestanden), (std::vector<AnsiString>{"", Jansen + ".a21a", Ander}));
+    ASSERT_TRUE(H.OpenRecentBestand(1));
+    EXPECT_EQ(H.AangifteBestand(), Jansen + ".a21a");
+    EXPECT_EQ(Lijst(H.RecenteBestanden), (std::vector<AnsiString>{Jansen + ".a21a", Ander}));
+    ASSERT_TRUE(H.OpenRecentBestand(1));
+    EXPECT_EQ(H.AangifteBestand(), Ander + ".A21a");
+    EXPECT_EQ(Lijst(H.RecenteBestanden), (std::vector<AnsiString>{Ander + ".A21a", Jansen + ".a21a"}));
+    // Its namesake opened by the plain name is the other file, and the list holds both.
+    ASSERT_TRUE(H.Leesgegevens(Jansen));
+    EXPECT_EQ(H.AangifteBestand(), Jansen + ".A21a");
+    EXPECT_EQ(Lijst(H.RecenteBestanden),
+              (std::vector<AnsiString>{Jansen + ".A21a", Ander + ".A21a", Jansen + ".a21a"}));
+    EXPECT_TRUE(Meldingen.empty());
 }
 
 TEST_F(Recent, ClosingInsertsAnEmptyFirstEntryOnce) {

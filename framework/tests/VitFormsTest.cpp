@@ -232,7 +232,7 @@ TEST_F(Opdrachtregel, SwitchesAreLeftToTheAutomaticOpen) {
         EXPECT_EQ(Hoofdform->Geopend, Automatisch ? std::vector<AnsiString>{X} : std::vector<AnsiString>{}) << P[0];
         EXPECT_EQ(HuidigBestand, Automatisch ? X : AnsiString());
         ASSERT_GE(Hoofdform->RecenteBestanden.count(), 1) << P[0] << " " << Meldingen.size();
-        EXPECT_EQ(Hoofdform->RecenteBestanden[0], Automatisch ? X : AnsiString()) << P[0];
+        EXPECT_EQ(Hoofdform->RecenteBestanden[0], Automatisch ? X + ".A21a" : AnsiString()) << P[0];
         Stop();
         omgeving::fs::remove(lokaal());  // the next start is not a crash recovery
     }
@@ -246,7 +246,7 @@ TEST_F(Opdrachtregel, AnAbsolutePathIsNotCutAtItsSlashes) {
     EXPECT_EQ(H.Geopend[0], A);
     EXPECT_EQ(HuidigBestand, A);
     EXPECT_EQ(Opslaggebied, pad("home/sjaak") + "/");
-    EXPECT_EQ(H.RecenteBestanden[0], A);
+    EXPECT_EQ(H.RecenteBestanden[0], A + ".A21a");
     EXPECT_EQ(Lees("Huidige_Bestand"), A);
 }
 

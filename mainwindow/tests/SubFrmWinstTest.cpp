@@ -952,6 +952,48 @@ TEST_F(WinstTest, UnlockingARightsLessFileMakesItWritableReadsItAgainAndTheScree
     EXPECT_FALSE(S->bbOntgrendelen->isVisibleTo(S));
 }
 
+// Unlocking lifts the annual accounts' read-only flag in the return's folder held since it was opened, whatever the
+// folder's name reaches by now: a copy of the folder put in its place keeps its file read-only. A flag that cannot
+// be lifted (the file made immutable) is said, and the annual accounts stay as they were, read-only.
+TEST_F(WinstTest, UnlockingLiftsTheFlagInTheReturnsOwnFolderAndSaysWhenItCannot) {
+    namespace fs = std::filesystem;
+    Begin();
+    Nieuw("Bakkerij", "Bakkerij");
+    const AnsiString Pad = Bestand("Bakkerij");
+    ASSERT_TRUE(rt::files::setReadOnly(Pad, true));
+    TWbStream& O = Ondernemingen.HuidigeOnderneming();
+    O.Bestandsstatus = BestandAlleenLezen;
+    S->Herbouw();
+    {
+        struct Onveranderlijk {
+            AnsiString Pad;
+            ~Onveranderlijk() { rt::files::setUnchangeableForTesting(Pad, false); }
+        } Vast{Pad};
+        rt::files::setUnchangeableForTesting(Pad);
+        Antwoorden.push_back(mrYes);
+        S->bbOntgrendelen->click();
+        vq::processMessages();
+        // EPERM is error 5.
+        EXPECT_TRUE(Gemeld("Fout bij ontgrendelen: \r\n" + Pad + "\r\nToegang geweigerd."));
+        EXPECT_TRUE(rt::files::isReadOnly(Pad));
+        EXPECT_EQ(O.Bestandsstatus, BestandAlleenLezen);
+        EXPECT_TRUE(S->IsAlleenLezen());
+    }
+    const fs::path Eigen = fs::path(std::string(Map())).parent_path().string() + ".eigen";
+    fs::rename(std::string(Map()), Eigen);
+    fs::copy(Eigen, std::string(Map()), fs::copy_options::recursive);
+    ASSERT_TRUE(rt::files::isReadOnly(Pad));
+    Antwoorden.push_back(mrYes);
+    S->bbOntgrendelen->click();
+    vq::processMessages();
+    EXPECT_FALSE(rt::files::isReadOnly((Eigen / "Bakkerij.a21w").string()));
+    EXPECT_TRUE(rt::files::isReadOnly(Pad));
+    // The return's own folder back in its place.
+    rt::files::setReadOnly(Pad, false);
+    fs::remove_all(std::string(Map()));
+    fs::rename(Eigen, std::string(Map()));
+}
+
 // ---- the print dialog's annual-accounts and client-report buttons
 
 TEST_F(WinstTest, ThePrintDialogsAnnualAccountsAndClientReportButtonsOpenTheirDialogs) {

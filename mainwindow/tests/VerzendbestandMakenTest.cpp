@@ -850,9 +850,10 @@ TEST_F(VerzendTest, ALockedReturnStoresTheClientsAnswer) {
 // A return locked after making its files for the client's approval (its read-only attribute, no lock of ours), and
 // meanwhile a colleague holds its lock. The client's answer, agreeing or not, reads the return again to store it, and
 // so do making the send files again ("Ontgrendelen") and "Ontgrendelen aangifte": each meets the colleague's lock.
-// "Bestand niet openen": the program says that the return could not be opened again and is closed. "Bestand als
-// Alleen-lezen openen": the return stays open read-only, as the user chose. Either way nothing is placed, made or
-// saved: the return's file keeps its bytes and its read-only attribute, the colleague's lock stays.
+// "Bestand niet openen": the program says that the return could not be opened again, and it stays open as it stood,
+// read-only, with the answer it had before the dialog. "Bestand als Alleen-lezen openen": the return stays open
+// read-only, as the user chose. Either way nothing is placed, made or saved: the return's file keeps its bytes and its
+// read-only attribute, the colleague's lock stays.
 TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothing) {
     constexpr int OpnieuwMaken = 0, Ontgrendelen = -1;
     const struct {
@@ -910,13 +911,19 @@ TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothing) {
             Verwacht.push_back(
                 "De verzendbestand(en) zijn al eerder gemaakt.\r\nWilt u de verzendbestanden nogmaals aanmaken?");
         if (G.Keuze == 0)
-            Verwacht.push_back("Het bestand " + Pad + " kon niet opnieuw worden geopend.\r\nDe aangifte is gesloten.");
+            Verwacht.push_back("Het bestand " + Pad +
+                               " kon niet opnieuw worden geopend.\r\nDe aangifte blijft alleen-lezen geopend.");
         EXPECT_EQ(Teksten, Verwacht);
         EXPECT_EQ(Gestart("TdlgMaakVerzending"), 0);
         EXPECT_TRUE(Wachtlijst().empty());
-        EXPECT_EQ(H.GeefHuidigBestand(), G.Keuze == 0 ? AnsiString() : Bestand);
+        EXPECT_EQ(H.GeefHuidigBestand(), Bestand);
         EXPECT_TRUE(H.AlleenLezen);
         EXPECT_FALSE(Gewijzigd);
+        for (int P = 0; P < 2; ++P) {
+            EXPECT_EQ(PersoonsCode(P, 12034), "") << P;
+            EXPECT_EQ(PersoonsTekst(P, 10136), "") << P;
+        }
+        EXPECT_EQ(AlgemeneCode(11033), "");
         EXPECT_TRUE(rt::files::isReadOnly(Pad));
         EXPECT_EQ(VerzendLees(Pad), Bytes);
         EXPECT_EQ(VerzendLees(Lockbestand(Bestand)), Collega);
@@ -925,6 +932,54 @@ TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothing) {
         fs::remove_all(root / "IB2020");
         fs::remove_all(root / "qtr");
     }
+}
+
+// The couple's return with wages, its messages made and kept for the client's approval and the return locked; then
+// its file is made immutable (its flag and bytes cannot change and nothing is renamed over it; its folder stays
+// writable). The client agrees in the real approval dialog. Reading the return again to store the answer claims it
+// and says that its read-only flag stays; the messages are placed, and the save that records the approval fails with
+// the save's message, which says what it leaves undone. The return stays open, editable and changed, holding the
+// approval (each person's answer and its date) and its placing; its file keeps its bytes and its flag.
+TEST_F(VerzendTest, TheApprovalOfAnImmutableReturnStaysInTheOpenChangedReturnAndItsFailedSaveIsShown) {
+    TZelHoofdForm& H = AangifteMetLoon();
+    Wachten = "j";
+    Vergrendelen = "j";
+    Maak(H);
+    ASSERT_TRUE(H.AlleenLezen);
+    RegistreerHoofdActies();
+    const AnsiString Aangifte = H.GeefHuidigBestand();
+    const AnsiString Bestand = H.AangifteBestand();
+    const std::string Bytes = VerzendLees(std::string(Bestand));
+    struct Onveranderlijk {
+        AnsiString Pad;
+        ~Onveranderlijk() { rt::files::setUnchangeableForTesting(Pad, false); }
+    } Vast{Bestand};
+    rt::files::setUnchangeableForTesting(Bestand);
+    H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+    KlantGaatAkkoord(H);
+    std::vector<AnsiString> Teksten;
+    for (const auto& M : Meldingen) Teksten.push_back(M.Tekst);
+    // EPERM, and a file without write bits, are error 5.
+    EXPECT_EQ(Teksten, (std::vector<AnsiString>{
+                           "Fout bij controle bestand:\r\n" + Bestand + "\r\nToegang geweigerd.",
+                           GeplaatstRegels(true),
+                           "Fout bij het opslaan van " + Aangifte + "\n\r" + Bestand + "\r\nToegang geweigerd.\r\n\r\n" +
+                               NietOpgeslagenNaPlaatsen}));
+    ASSERT_EQ(Meldingen.size(), 3u);
+    EXPECT_EQ(Meldingen[2].Soort, mtError);
+    EXPECT_EQ(Wachtlijst().size(), 2u);
+    EXPECT_EQ(H.GeefHuidigBestand(), Aangifte);
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_TRUE(Gewijzigd);
+    for (int P = 0; P < 2; ++P) {
+        EXPECT_EQ(PersoonsCode(P, 12034), "j") << P;
+        EXPECT_EQ(PersoonsTekst(P, 10136), Vandaag()) << P;
+    }
+    // Placed: the approval's action is done.
+    EXPECT_EQ(AlgemeneCode(11050), "j");
+    EXPECT_EQ(AlgemeneCode(11033), "");
+    EXPECT_EQ(VerzendLees(std::string(Bestand)), Bytes);
+    EXPECT_TRUE(rt::files::isReadOnly(Bestand));
 }
 
 // A locked return whose messages are placed at the client's approval but whose save then fails: the failure is

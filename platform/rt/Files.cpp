@@ -16,8 +16,10 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/rt/Folder.h"
 #include "platform/rt/Paths.h"
@@ -132,6 +134,10 @@ std::function<void(std::chrono::milliseconds)> gPollWait;
 std::atomic<int> gAtomicSaveFault{0};
 std::atomic<int> gAtomicSaveFaultAfter{0};
 std::atomic<int> gFolderSyncFault{0};
+
+std::mutex gUnchangeableMutex;
+std::set<std::pair<dev_t, ino_t>> gUnchangeable;
+std::atomic<bool> gAnyUnchangeable{false};
 
 // A temporary file older than this is no longer being written, even by another machine. Only needed
 // where the file system has no locks: elsewhere the writer's lock says it.
@@ -401,7 +407,7 @@ bool setReadOnly(std::string_view path, bool readOnly) {
     if (S_ISLNK(st.st_mode)) return fail(winerr::kAccessDenied);
     const mode_t mode = readOnly ? (st.st_mode & 07777 & ~mode_t(0222)) : ((st.st_mode & 07777) | S_IWUSR);
     const std::string u = utf8(path);
-    if (::fchmodat(AT_FDCWD, u.c_str(), mode, AT_SYMLINK_NOFOLLOW) != 0)
+    if (unchangeableForTesting(AT_FDCWD, u) || ::fchmodat(AT_FDCWD, u.c_str(), mode, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == EOPNOTSUPP ? fail(winerr::kAccessDenied) : failForPath(errno, u);
     return true;
 }
@@ -479,7 +485,7 @@ bool deleteFile(std::string_view path, bool clearReadOnly) {
     if (S_ISDIR(st.st_mode)) return fail(winerr::kAccessDenied);
     // unlink ignores the file's own bits (and root ignores all bits), so the refusal is ours.
     if (!S_ISLNK(st.st_mode) && noWriteBits(st.st_mode) && !clearReadOnly) return fail(winerr::kAccessDenied);
-    if (::unlink(u.c_str()) != 0) return failForPath(errno, u);
+    if (unchangeableForTesting(AT_FDCWD, u) || ::unlink(u.c_str()) != 0) return failForPath(errno, u);
     return true;
 }
 
@@ -973,7 +979,8 @@ bool AtomicFile::rename() {
         abort();
         return failWith(winErrorFromErrno(fault));
     }
-    if (::renameat(dir_.fd(), temp_.c_str(), dir_.fd(), name_.c_str()) != 0) {
+    if (unchangeableForTesting(dir_.fd(), name_) ||
+        ::renameat(dir_.fd(), temp_.c_str(), dir_.fd(), name_.c_str()) != 0) {
         const int code = winErrorFromErrno(errno);
         abort();
         return failWith(code);
@@ -1040,5 +1047,24 @@ void setAtomicSaveFaultForTesting(int errnoValue, int after) {
     gAtomicSaveFault.store(errnoValue);
 }
 void setFolderSyncFaultForTesting(int errnoValue) { gFolderSyncFault.store(errnoValue); }
+
+void setUnchangeableForTesting(std::string_view path, bool unchangeable) {
+    struct stat st {};
+    if (::lstat(utf8(path).c_str(), &st) != 0) return;
+    const std::lock_guard<std::mutex> lock(gUnchangeableMutex);
+    if (unchangeable) gUnchangeable.insert({st.st_dev, st.st_ino});
+    else gUnchangeable.erase({st.st_dev, st.st_ino});
+    gAnyUnchangeable.store(!gUnchangeable.empty());
+}
+
+bool unchangeableForTesting(int dir, const std::string& utf8Name) {
+    if (!gAnyUnchangeable.load()) return false;
+    struct stat st {};
+    if (::fstatat(dir, utf8Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    const std::lock_guard<std::mutex> lock(gUnchangeableMutex);
+    if (gUnchangeable.count({st.st_dev, st.st_ino}) == 0) return false;
+    errno = EPERM;
+    return true;
+}
 
 }  // namespace rt::files

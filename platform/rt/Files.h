@@ -282,5 +282,12 @@ std::string hiddenTempName(std::string_view utf8Name);
 // the rename, or the folder flush after the rename fails with it.
 void setAtomicSaveFaultForTesting(int errnoValue, int after = 0);
 void setFolderSyncFaultForTesting(int errnoValue);
+// Test hook: plays the file that path names now (told by its identity, so that it stays so under another name or
+// through a folder held open) as the system's immutable flag leaves it: its bits cannot change, nothing is renamed
+// over it and it cannot be removed, each refused with EPERM (error 5); with unchangeable false it is a plain file
+// again. The routines here and in Folder ask unchangeableForTesting before they change an entry.
+void setUnchangeableForTesting(std::string_view path, bool unchangeable = true);
+// Whether the entry utf8Name in the folder dir (AT_FDCWD: a path) was set unchangeable; errno is EPERM then.
+bool unchangeableForTesting(int dir, const std::string& utf8Name);
 
 }  // namespace rt::files

@@ -243,7 +243,8 @@ bool Folder::deleteFile(std::string_view name, bool clearReadOnly) const {
     if (e->isFolder) return fail(winerr::kAccessDenied);
     // unlink ignores the file's own bits (and root ignores all bits), so the refusal is ours.
     if (e->readOnly && !clearReadOnly) return fail(winerr::kAccessDenied);
-    if (::unlinkat(fd_, cp1252::toUtf8(name).c_str(), 0) != 0)
+    const std::string u = cp1252::toUtf8(name);
+    if (unchangeableForTesting(fd_, u) || ::unlinkat(fd_, u.c_str(), 0) != 0)
         return errno == ENOENT ? fail(winerr::kFileNotFound) : failFromErrno(errno);
     return true;
 }
@@ -256,7 +257,7 @@ bool Folder::setReadOnly(std::string_view name, bool readOnly) const {
     const std::string u = cp1252::toUtf8(name);
     if (::fstatat(fd_, u.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return failFromErrno(errno);
     const mode_t mode = readOnly ? (st.st_mode & 07777 & ~mode_t(0222)) : ((st.st_mode & 07777) | S_IWUSR);
-    if (::fchmodat(fd_, u.c_str(), mode, AT_SYMLINK_NOFOLLOW) != 0)
+    if (unchangeableForTesting(fd_, u) || ::fchmodat(fd_, u.c_str(), mode, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == EOPNOTSUPP ? fail(winerr::kAccessDenied) : failFromErrno(errno);
     return true;
 }
@@ -269,7 +270,9 @@ bool Folder::makeWritable(std::string_view name) const {
     const std::string u = cp1252::toUtf8(name);
     struct stat st {};
     if (::fstatat(fd_, u.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return failFromErrno(errno);
-    if (::fchmodat(fd_, u.c_str(), (st.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (!unchangeableForTesting(fd_, u) &&
+        ::fchmodat(fd_, u.c_str(), (st.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0)
+        return true;
     if (errno != EPERM) return errno == EOPNOTSUPP ? fail(winerr::kAccessDenied) : failFromErrno(errno);
     // Not ours to change: its bytes under a hidden name of our own, shared as a new file is, and renamed into its
     // place, which the folder lets every member of its group do.
@@ -297,7 +300,7 @@ bool Folder::makeWritable(std::string_view name) const {
         if (!to.write(std::string_view(buffer.data(), static_cast<size_t>(n)))) return abandon();
     }
     if (!to.sync() || !to.close()) return abandon();
-    if (::renameat(fd_, temp.c_str(), fd_, u.c_str()) != 0) {
+    if (unchangeableForTesting(fd_, u) || ::renameat(fd_, temp.c_str(), fd_, u.c_str()) != 0) {
         failFromErrno(errno);
         return abandon();
     }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/rt/Bytes.h"
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Folder.h"
 #include "platform/rt/TestPaths.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
@@ -1282,7 +1284,10 @@ public:
     bool geenMeldingen = false;
     bool compleet = true;
     bool leesLukt = true;
+    std::function<void()> naLezen;                // runs once the return is read
+    const rt::files::Folder* gehouden = nullptr;  // the folder held since the open
     AnsiString HuidigBestand() override { return open; }
+    const rt::files::Folder* GehoudenMap() override { return gehouden; }
     AnsiString Extensie() override { return "A21a"; }
     AnsiString LockExtensie() override { return "A21$"; }
     bool Leesgegevens(const AnsiString& Bestand) override {
@@ -1293,6 +1298,7 @@ public:
         }
         open = Bestand;
         EXPECT_TRUE(GeenMeldingen());
+        if (naLezen) naLezen();
         return true;
     }
     void BestandVrijgeven(const AnsiString& Bestand) override { stappen.push_back("vrij " + NaamVanPad(Bestand)); }
@@ -1399,6 +1405,43 @@ TEST_F(MigreerTest, AWrittenDocumentIsWellFormedAndItsFileIsWritten) {
     regels.add("<c>");
     EXPECT_FALSE(MigGoedGevormd(regels, reden));
     EXPECT_NE(reden.find("(regel "), AnsiString::npos) << reden;
+}
+
+// A migrated return is marked read-only in the folder held since it was opened (its lock's): a copy of the folder put
+// in its place meanwhile keeps its file as it was, writable.
+TEST_F(MigreerTest, TheReturnIsMarkedReadOnlyInTheFolderHeldSinceItWasOpened) {
+    namespace fs = std::filesystem;
+    rt::files::Folder eigen;
+    ASSERT_TRUE(eigen.open((map / "IB2020").string()));
+    h.gehouden = &eigen;
+    h.naLezen = [this] {
+        fs::rename(map / "IB2020", map / "IB2020.oud");
+        fs::copy(map / "IB2020.oud", map / "IB2020", fs::copy_options::recursive);
+    };
+    AnsiString fout, uit;
+    EXPECT_TRUE(w.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen.A21a", fout, uit));
+    EXPECT_EQ(fout, ";Doorgaan?");  // the stand-in recalculation's question, no more
+    EXPECT_TRUE(rt::files::isReadOnly((map / "IB2020.oud" / "Jansen.A21a").string()));
+    EXPECT_FALSE(rt::files::isReadOnly((map / "IB2020" / "Jansen.A21a").string()));
+}
+
+// A return whose read-only mark is refused (a share that keeps its files' bits; here the file made immutable) is
+// migrated all the same, and its messages, which the run writes beside the zip, say that it stays writable.
+TEST_F(MigreerTest, AReturnWhoseMarkIsRefusedIsMigratedAndItsMessagesSaySo) {
+    const std::string aangifte = (map / "IB2020" / "Jansen.A21a").string();
+    struct Onveranderlijk {
+        std::string pad;
+        ~Onveranderlijk() { rt::files::setUnchangeableForTesting(pad, false); }
+    } vast{aangifte};
+    rt::files::setUnchangeableForTesting(aangifte);
+    AnsiString fout, uit;
+    EXPECT_TRUE(w.Migreer(h, (map / "IB2020").string(), (map / "zip").string(), "Jansen.A21a", fout, uit));
+    EXPECT_EQ(uit, (map / "zip").string() + "/Jansen.A21a.SaaS.xml");
+    EXPECT_TRUE(std::filesystem::exists(map / "zip" / "Jansen.A21a.SaaS.xml"));
+    // EPERM is error 5; the stand-in recalculation's question follows.
+    EXPECT_EQ(fout, "Kon " + aangifte + " niet alleen-lezen maken;Toegang geweigerd.\r\n;Doorgaan?");
+    EXPECT_EQ(lees(map / "zip" / "Jansen.A21a.SaaS.log"), fout + "\r\n");
+    EXPECT_FALSE(rt::files::isReadOnly(aangifte));
 }
 
 // A writer whose document is no XML (an attribute with a bare "&"): nothing is written nor counted.

@@ -2,7 +2,7 @@
 // A small client of the command server, written on plain sockets so that it checks the frame layout on
 // its own: a little-endian 32-bit number, a little-endian 32-bit length and the text; the answer is a
 // little-endian 32-bit number. Its calls block: run them with whileWindowsRun, which keeps the window's
-// messages flowing on the test's own thread meanwhile.
+// messages flowing on the test's own thread meanwhile, and which ends the client when it gives up on it.
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -10,9 +10,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,21 +25,65 @@
 
 namespace commandclient {
 
+// The sockets of the clients that run now, whichever thread opened them. A helper that gives up on a client shuts
+// them all down: a client blocked in send (a server that stopped reading) or in recv then returns at once, and its
+// thread ends instead of holding the test (and the future that waits for it) for good. Until the helper has seen the
+// client end, a new connection fails at once. A socket leaves the list before it is closed, under the same lock, so
+// that no number the system hands out again is ever shut down.
+class OpenSockets {
+public:
+    static OpenSockets& all() {
+        static OpenSockets sockets;
+        return sockets;
+    }
+    bool add(int fd) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (ended_) return false;
+        fds_.insert(fd);
+        return true;
+    }
+    void closeOne(int fd) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        fds_.erase(fd);
+        ::close(fd);
+    }
+    void endAll() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ended_ = true;
+        for (const int fd : fds_) ::shutdown(fd, SHUT_RDWR);
+    }
+    void admitAgain() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ended_ = false;
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<int> fds_;
+    bool ended_ = false;
+};
+
 // A connected socket, closed when the object goes.
 class Connection {
 public:
     explicit Connection(const std::string& path) {
-        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd_ < 0) return;
+        if (!OpenSockets::all().add(fd_)) {
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
         sockaddr_un adres{};
         adres.sun_family = AF_UNIX;
         std::strncpy(adres.sun_path, path.c_str(), sizeof adres.sun_path - 1);
-        if (fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) {
-            ::close(fd_);
+        if (::connect(fd_, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) {
+            OpenSockets::all().closeOne(fd_);
             fd_ = -1;
         }
     }
     ~Connection() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0) OpenSockets::all().closeOne(fd_);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -102,14 +150,26 @@ inline std::optional<std::int32_t> command(const std::string& path, std::int32_t
     return c.readAnswer(timeoutMs);
 }
 
-// Runs fn on a thread of its own and processes the window's messages until it is done; its result.
+// Runs fn on a thread of its own and processes the window's messages until it is done; its result. A client that
+// is not done within timeoutMs is ended (its sockets shut down) before the helper throws: its thread then returns
+// from whatever call it is blocked in. One that does not end even then (a client that waits on something else) ends
+// the test program with a message, rather than the batch waiting for it until ctest's own limit.
 template <class F>
 auto whileWindowsRun(F fn, int timeoutMs = 30000) -> decltype(fn()) {
     auto klaar = std::async(std::launch::async, std::move(fn));
     const auto einde = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (klaar.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
         vq::processMessages();
-        if (std::chrono::steady_clock::now() > einde) throw std::runtime_error("the client did not finish");
+        if (std::chrono::steady_clock::now() > einde) {
+            OpenSockets::all().endAll();
+            const bool geeindigd = klaar.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+            OpenSockets::all().admitAgain();
+            if (!geeindigd) {
+                std::fprintf(stderr, "whileWindowsRun: the client did not end after its sockets were shut down\n");
+                std::abort();
+            }
+            throw std::runtime_error("the client did not finish within " + std::to_string(timeoutMs) + " ms");
+        }
     }
     return klaar.get();
 }

@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QTimer>
 #include <atomic>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "platform/qt/Application.h"
@@ -170,15 +172,76 @@ TEST_F(CommandServerTest, ALengthAboveTheLimitIsRefusedBeforeAnyTextIsRead) {
 }
 
 TEST_F(CommandServerTest, AListOf65535PathsOf1000BytesFits) {
-    // 65,535 lines of 1,000 bytes and CR LF: 65,535 * 1,002 = 65,666,070 bytes, below 64 MiB (67,108,864).
-    std::string lines;
-    lines.reserve(65535u * 1002u);
-    for (int i = 0; i < 65535; ++i) lines += std::string(1000, 'p') + "\r\n";
-    ASSERT_EQ(lines.size(), 65666070u);
-    answer = [](const Request& r) { return static_cast<std::int32_t>(r.length % 1000); };
-    EXPECT_EQ(command(1020, lines), 65666070 % 1000);
+    // 65,535 lines of 1,000 bytes and CR LF: 65,535 * 1,002 = 65,666,070 bytes, below 64 MiB (67,108,864). The server
+    // takes that length: it waits for the text, where a length above the limit has its answer -1 and its connection
+    // closed at once (ALengthAboveTheLimitIsRefusedBeforeAnyTextIsRead). A request made after it is answered
+    // meanwhile, the server having read the list's header before it. The 65 MB themselves are not sent: through a
+    // local socket they take many times the test's limit on a busy machine; a text of megabytes arriving whole is
+    // the next test's.
+    constexpr std::uint32_t lengte = 65535u * 1002u;
+    static_assert(lengte == 65666070u && lengte <= vq::CommandServer::maxTextLength);
+    const std::string path = server.path();
+    const auto uitkomst = whileWindowsRun([path] {
+        Connection lijst(path);
+        const bool verstuurd = lijst.send(Connection::header(1020, lengte) + std::string(1000, 'p') + "\r\n");
+        const auto ander = commandclient::command(path, 3, "");
+        // A refusal comes at once; the list's text, which would end the wait, never comes.
+        const auto antwoord = lijst.readAnswer(200);
+        return std::make_tuple(verstuurd, ander, antwoord, lijst.closedByServer(0));
+    });
+    EXPECT_TRUE(std::get<0>(uitkomst));
+    EXPECT_EQ(std::get<1>(uitkomst), 6);
+    EXPECT_EQ(std::get<2>(uitkomst), std::nullopt);  // not refused
+    EXPECT_FALSE(std::get<3>(uitkomst));             // and still open
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].length, 65666070u);
+    EXPECT_EQ(seen[0].mode, 3);
+}
+
+TEST_F(CommandServerTest, AListOfMegabytesArrivesWhole) {
+    // 4,096 lines of 1,000 bytes and CR LF: 4,096 * 1,002 = 4,104,192 bytes, four times the room the server sets
+    // aside before the text arrives.
+    std::string lines;
+    for (int i = 0; i < 4096; ++i) lines += std::string(1000, static_cast<char>('a' + i % 26)) + "\r\n";
+    ASSERT_EQ(lines.size(), 4104192u);
+    answer = [](const Request& r) { return static_cast<std::int32_t>(r.length % 1000); };
+    EXPECT_EQ(command(1020, lines), 192);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].length, 4104192u);
+    EXPECT_TRUE(seen[0].text == lines);
+    EXPECT_TRUE(seen[0].zeroAfterText);
+}
+
+// A server that stops reading while a client sends (here one that never accepts the connection): the client blocks in
+// send with nobody to read. The helper gives up at its limit, ends the client (its socket shut down, so that its send
+// returns) and says so; the test goes on instead of waiting on that thread for good.
+TEST_F(CommandServerTest, AClientTheHelperGivesUpOnIsEnded) {
+    const std::string stil = vq::localSocketPath(name + "-stil");
+    ::unlink(stil.c_str());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    std::strncpy(adres.sun_path, stil.c_str(), sizeof adres.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+    ASSERT_EQ(::listen(fd, 4), 0);
+    std::atomic<bool> verstuurd{true};
+    try {
+        whileWindowsRun(
+            [stil, &verstuurd] {
+                Connection c(stil);
+                verstuurd = c.connected() && c.send(std::string(64u << 20, 'x'));
+                return 0;
+            },
+            300);
+        ADD_FAILURE() << "the client sent 64 MiB to a server that reads nothing";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "the client did not finish within 300 ms");
+    }
+    EXPECT_FALSE(verstuurd);
+    // Given up on once, the helper runs the next client as any other.
+    EXPECT_EQ(command(3, ""), 6);
+    ::close(fd);
+    ::unlink(stil.c_str());
 }
 
 TEST_F(CommandServerTest, TheSocketAdmitsOnlyItsUser) {

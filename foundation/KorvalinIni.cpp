@@ -23,7 +23,8 @@ const char* const kNetwerkSleutel = "KorvalinNetwerk.ini";
 AnsiString netwerkIniNaam = "*";
 Int32 csidl = -1;
 
-AnsiString unableToWrite(const AnsiString& file) { return "Unable to write to " + file; }
+// Why a settings file was not written, as the file layer left it: read-only, too large, ...
+rt::EInOutError schrijfFout() { return rt::EInOutError(rt::winErrorText(rt::lastError()), rt::lastError()); }
 
 bool bestaat(const AnsiString& file) { return !file.empty() && rt::files::fileExists(file); }
 
@@ -49,7 +50,7 @@ void schrijfPointer(const AnsiString& file) {
         if (!rt::files::directoryExists(rt::paths::parent(file))) return;
         rt::IniFile ini(file);
         if (rt::sameText(ini.readString(kAlgemeen, kNetwerkSleutel, ""), netwerkIniNaam)) return;
-        if (!ini.writeString(kAlgemeen, kNetwerkSleutel, netwerkIniNaam)) throw rt::Exception(unableToWrite(file));
+        if (!ini.writeString(kAlgemeen, kNetwerkSleutel, netwerkIniNaam)) throw schrijfFout();
     } catch (const std::exception& e) {
         DebugMelding("Bijwerken " + file + ":\r\n" + e.what());
     }
@@ -226,7 +227,7 @@ bool TKorvalinINI::writeString(std::string_view Section, std::string_view Ident,
             ok = deleteKey(Section, Ident);
         else
             ok = rt::IniFile::writeString(Section, Ident, Value);
-        if (!ok) throw rt::Exception(unableToWrite(fileName()));
+        if (!ok) throw schrijfFout();
         return true;
     } catch (const std::exception& e) {
         ToonFout("voVoz32 - WriteString()\r\nKon \"" + AnsiString(Value) + "\" niet schrijven naar instellingenbestand:\r\n" +
@@ -297,7 +298,7 @@ void TKorvalinINI::WriteDirectory(std::string_view Section, std::string_view Ide
             ok = deleteKey(Section, Ident);
         else
             ok = rt::IniFile::writeString(Section, Ident, NaarUNCPad(Value));
-        if (!ok) throw rt::Exception(unableToWrite(fileName()));
+        if (!ok) throw schrijfFout();
     } catch (const std::exception& e) {
         ToonFout("voVoz32 - WriteDirectory()\r\nKon opslaggebied niet schrijven naar instellingenbestand:\r\n" +
                  fileName() + "\r\n" + AnsiString(Value) + "\r\n" + e.what());

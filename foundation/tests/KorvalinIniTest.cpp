@@ -286,6 +286,23 @@ TEST_F(InstellingenFouten, AFileBeyondTheLimitsGivesTheReadMessageOnceAndStaysUn
     EXPECT_EQ(getoond.back(), "ReadSections: \r\nHet bestand is te groot. (" + pad(lokaal()) + ")");
 }
 
+// A write that would take the local file past its limit of 100,000 lines is refused, and says why; the file
+// stays as it was, every setting in it still read.
+TEST_F(InstellingenFouten, AWritePastTheLimitIsRefusedWithAMessageAndTheFileKept) {
+    // 100,000 lines: the section, the key and 99,998 empty lines.
+    const std::string vol = "[S]\r\nA=oud\r\n" + std::string(99998, '\n');
+    schrijf(lokaal(), vol);
+    TKorvalinINI ini;
+    EXPECT_FALSE(ini.writeString("S", "B", "nieuw"));
+    const std::vector<AnsiString> verwacht{"voVoz32 - WriteString()\r\nKon \"nieuw\" niet schrijven naar "
+                                           "instellingenbestand:\r\n" + pad(lokaal()) + "\r\nHet bestand is te groot."};
+    EXPECT_EQ(getoond, verwacht);
+    EXPECT_EQ(*rt::files::readFile(pad(lokaal())), vol);
+    EXPECT_EQ(ini.readString("S", "A", "d"), "oud");
+    EXPECT_TRUE(ini.writeString("S", "A", "ander"));  // a line changed, none added
+    EXPECT_EQ(ini.readString("S", "A", "d"), "ander");
+}
+
 TEST_F(InstellingenFouten, DamagedFilesGiveValuesOrDefaults) {
     schrijf(lokaal(), std::string("\0\xff[S\r\nA\r\n=x\r\n[S]\r\nA=  \"lokaal\"  \r\n\x01\x02", 36));
     TKorvalinINI ini;

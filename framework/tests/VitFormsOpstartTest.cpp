@@ -37,6 +37,34 @@ TEST_F(Starten, EveryStartWritesWhereAndHowTheProgramRuns) {
     EXPECT_TRUE(Meldingen.empty());
 }
 
+// The local settings as an editor saved them: the program's writes at every start keep what the file holds. In a
+// UTF-8 file with its mark, "\xC5\x81\xC3\xB3" "d\xC5\xBA" ("Lodz" with its Polish letters, read by the program as
+// "?\xF3" "d?") stays in its value and in the comment, and the version the program writes is a line of the same
+// file; behind a mark, Windows-1252 text keeps its folder "C:\Cli\xEBnten\M\xFCller" (read as such).
+TEST_F(Starten, TheStartKeepsWhatTheSettingsFileHolds) {
+    const std::string Lodz = "\xC5\x81\xC3\xB3" "d\xC5\xBA";
+    const struct Geval {
+        const char* naam;
+        std::string kop;    // the comment above the program's section
+        std::string regel;  // a key the program does not write
+        AnsiString gelezen;
+    } Gevallen[] = {
+        {"utf-8", "\xEF\xBB\xBF; Kantoor " + Lodz + "\r\n", "Plaats=" + Lodz, "?\xF3" "d?"},
+        {"mark before windows-1252", "\xEF\xBB\xBF; Kantoor\r\n", "Map=C:\\Cli\xEBnten\\M\xFCller",
+         "C:\\Cli\xEBnten\\M\xFCller"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        SchrijfLokaal(G.kop + "[ZelWin2021Classic]\r\n" + G.regel + "\r\nVersie=21.0.0\r\n");
+        Start();
+        Stop();
+        EXPECT_EQ(lees(lokaal()).rfind(G.kop + "[ZelWin2021Classic]\r\n" + G.regel + "\r\nVersie=21.1.0\r\n", 0), 0u);
+        EXPECT_EQ(Lees(G.regel.substr(0, G.regel.find('=')).c_str()), G.gelezen);
+        EXPECT_EQ(Lees("Correct_afgesloten"), "0");  // a key the start adds
+    }
+    EXPECT_TRUE(Meldingen.empty());
+}
+
 // The running copies on these settings, after an improper end with a return open. An entry that cannot be read
 // (damaged, or of a kind this version does not know) goes instead of counting as a running copy for ever, which
 // kept crash recovery off for good. A copy this machine cannot look at, of another start of this machine id (this

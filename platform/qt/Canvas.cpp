@@ -1,9 +1,13 @@
 #include "platform/qt/Canvas.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QPalette>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "platform/rt/Cp1252.h"
@@ -55,12 +59,60 @@ QColor toQColor(TColor c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+namespace {
+
+enum FaceKind { Sans, Serif, Fixed };
+
+// The kind of a face the program names; any face not known here counts as a sans face.
+FaceKind kindOf(std::string_view lowerFace) {
+    if (lowerFace == "courier new" || lowerFace == "courier") return Fixed;
+    if (lowerFace == "times new roman" || lowerFace == "bookman old style") return Serif;
+    return Sans;
+}
+
+struct StandIns {
+    std::array<QString, 3> metric;  // of Arial, Times New Roman and Courier New: the Liberation faces, when there
+    std::array<QString, 3> kind;    // of each kind: the text face the machine offers
+};
+
+// Looked up once: the faces do not change while the program runs. The face the machine offers for a kind is the
+// one fontconfig chooses for the generic family, never a symbol or mathematics face that happens to come first.
+// Without an application to ask, the names themselves (Qt then substitutes as it can).
+const StandIns& standIns() {
+    static const char* const liberation[] = {"Liberation Sans", "Liberation Serif", "Liberation Mono"};
+    static const char* const dejaVu[] = {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"};
+    static const StandIns without = [] {
+        StandIns s;
+        for (int k = 0; k < 3; ++k) {
+            s.metric[k] = QString::fromLatin1(liberation[k]);
+            s.kind[k] = QString::fromLatin1(dejaVu[k]);
+        }
+        return s;
+    }();
+    if (!QGuiApplication::instance()) return without;
+    static const StandIns found = [] {
+        static const std::pair<const char*, QFont::StyleHint> generic[] = {
+            {"sans-serif", QFont::SansSerif}, {"serif", QFont::Serif}, {"monospace", QFont::TypeWriter}};
+        StandIns s;
+        for (int k = 0; k < 3; ++k) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(liberation[k]))) s.metric[k] = QString::fromLatin1(liberation[k]);
+            QFont f(QString::fromLatin1(generic[k].first));
+            f.setStyleHint(generic[k].second);
+            s.kind[k] = QFontInfo(f).family();
+        }
+        return s;
+    }();
+    return found;
+}
+
+}  // namespace
+
 QString mappedFamily(const std::string& face) {
     const std::string f = rt::lowerCase(face);
-    if (f == "arial") return QStringLiteral("Liberation Sans");
-    if (f == "courier new") return QStringLiteral("Liberation Mono");
-    if (f == "times new roman") return QStringLiteral("Liberation Serif");
-    return QStringLiteral("DejaVu Sans");
+    const StandIns& s = standIns();
+    const int metric = f == "arial" ? Sans : f == "times new roman" ? Serif : f == "courier new" ? Fixed : -1;
+    if (metric >= 0 && !s.metric[static_cast<size_t>(metric)].isEmpty()) return s.metric[static_cast<size_t>(metric)];
+    return s.kind[kindOf(f)];
 }
 
 std::string windowsFace(const QString& family) {

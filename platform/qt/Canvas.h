@@ -30,7 +30,8 @@ TColor fromQColor(const QColor& c);
 TColor resolveColor(TColor c);
 
 // The family that stands in for a Windows face: the metric-compatible Liberation faces for Arial, Courier
-// New and Times New Roman, DejaVu Sans for every other face.
+// New and Times New Roman where the machine has them; else, and for every other face, the text face the
+// machine offers of the same kind (sans, serif or fixed; on Debian DejaVu Sans, Serif or Sans Mono).
 QString mappedFamily(const std::string& face);
 // The Windows face that a family stands in for ("Liberation Sans": "Arial"), else the family itself; in
 // Windows-1252.

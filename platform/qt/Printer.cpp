@@ -89,10 +89,8 @@ std::vector<std::string> fonts() {
     const QStringList families = QFontDatabase::families();
     std::vector<std::string> out;
     for (const QString& f : families) out.push_back(ansi(f));
-    const std::pair<const char*, const char*> standIns[] = {
-        {"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"}};
-    for (const auto& [windows, liberation] : standIns)
-        if (families.contains(QString::fromLatin1(liberation)) && !families.contains(QString::fromLatin1(windows)))
+    for (const char* windows : {"Arial", "Times New Roman", "Courier New"})
+        if (families.contains(mappedFamily(windows)) && !families.contains(QString::fromLatin1(windows)))
             out.emplace_back(windows);
     return out;
 }

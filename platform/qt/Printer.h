@@ -38,7 +38,7 @@ std::unique_ptr<QPrinter> open(const std::string& jobTitle);
 void printTextLines(const std::vector<std::string>& lines, const std::string& face = "Courier New",
                     int pointSize = 8, const std::string& jobTitle = {});
 // The typefaces to print with: the system's families, with "Arial", "Times New Roman" and "Courier New"
-// present when their metric-compatible Liberation faces are installed.
+// present through their stand-ins (mappedFamily) when those are installed.
 std::vector<std::string> fonts();
 // A font to print with: a face the system has as it is, the three Windows faces and any other face
 // through their stand-ins (mappedFamily). A size below 1 point counts as 1.

@@ -41,10 +41,14 @@ AnsiString fold(std::string_view name) { return ansiUpperCase(trim(name)); }
 bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
-// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points above U+10FFFF)
-// and hold at least one character beyond ASCII.
-bool isUtf8BeyondAscii(std::string_view s) {
+enum class Utf8Kind { None, Ascii, Beyond };
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points above U+10FFFF),
+// and whether they hold a character beyond ASCII.
+Utf8Kind utf8Kind(std::string_view s) {
     bool beyond = false;
     for (size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
@@ -69,29 +73,64 @@ bool isUtf8BeyondAscii(std::string_view s) {
             u = b & 0x07;
             least = 0x10000;
         } else {
-            return false;
+            return Utf8Kind::None;
         }
-        if (i + extra >= s.size()) return false;
+        if (i + extra >= s.size()) return Utf8Kind::None;
         for (size_t k = 1; k <= extra; ++k) {
             const auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
+            if ((c & 0xC0) != 0x80) return Utf8Kind::None;
             u = (u << 6) | (c & 0x3F);
         }
-        if (u < least || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return false;
+        if (u < least || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return Utf8Kind::None;
         beyond = true;
         i += extra + 1;
     }
-    return beyond;
+    return beyond ? Utf8Kind::Beyond : Utf8Kind::Ascii;
 }
 
-// The file's text in Windows-1252. A file that a Linux editor saved as UTF-8, with or without a byte-order
-// mark, reads as the same text as the Windows-1252 file the program writes; a character that has no
-// Windows-1252 form reads as '?'. Any other file is Windows-1252 already.
-AnsiString fileText(std::string_view bytes) {
-    const bool marked = bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark;
-    if (marked) bytes.remove_prefix(kUtf8Mark.size());
-    if (marked || isUtf8BeyondAscii(bytes)) return cp1252::fromUtf8(bytes);
-    return AnsiString(bytes);
+// One code unit of the file's text: a byte, or two bytes of UTF-16 in the file's order. A byte left over
+// at the end of a UTF-16 file is a unit of its own that makes no character.
+struct Units {
+    std::string_view bytes;
+    size_t width = 1;  // 1 or 2
+    bool bigEndian = false;
+    static constexpr char32_t kHalf = 0xFFFFFFFF;
+
+    size_t size(size_t i) const { return std::min(width, bytes.size() - i); }
+    char32_t at(size_t i) const {
+        if (width == 1) return static_cast<unsigned char>(bytes[i]);
+        if (i + 1 >= bytes.size()) return kHalf;
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? char32_t(first) << 8 | second : char32_t(second) << 8 | first;
+    }
+    // Splits at CR, LF and CR LF as splitLines does: each line's start, the end of its text and its end
+    // with the line break; stops early when line returns false. The number of lines seen.
+    template <class F>
+    size_t lines(F&& line) const {
+        size_t count = 0;
+        for (size_t start = 0; start < bytes.size();) {
+            size_t stop = start;
+            if (width == 1) stop = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+            while (stop < bytes.size() && at(stop) != '\r' && at(stop) != '\n') stop += size(stop);
+            size_t end = stop;
+            if (end < bytes.size() && at(end) == '\r') end += size(end);
+            if (end < bytes.size() && at(end) == '\n') end += size(end);
+            ++count;
+            if (!line(start, stop, end)) break;
+            start = end;
+        }
+        return count;
+    }
+};
+
+// The number of lines of a file's bytes, counted up to at most limit.
+size_t lineCount(std::string_view bytes, size_t limit) {
+    const bool utf16 = bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark);
+    if (!utf16) return countLines(bytes);
+    size_t seen = 0;
+    return Units{bytes.substr(2), 2, bytes.starts_with(kUtf16BeMark)}.lines(
+        [&](size_t, size_t, size_t) { return ++seen < limit; });
 }
 
 }  // namespace
@@ -129,30 +168,108 @@ std::optional<IniFile::Stamp> IniFile::stampOf(const AnsiString& path) {
     return Stamp{st.st_dev, st.st_ino, st.st_size, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
 }
 
-IniFile::Line IniFile::sectionLine(const AnsiString& section) {
+std::string IniFile::encode(std::string_view text, Encoding encoding) {
+    switch (encoding) {
+        case Encoding::Ansi: return std::string(text);
+        case Encoding::Utf8: return cp1252::toUtf8(text);
+        case Encoding::Utf16Le:
+        case Encoding::Utf16Be: break;
+    }
+    // Every Windows-1252 character lies in the first plane: one unit each.
+    std::string out;
+    out.reserve(2 * text.size());
+    for (const char c : text) {
+        const char32_t u = cp1252::toUnicode(static_cast<unsigned char>(c));
+        const auto high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        out += encoding == Encoding::Utf16Be ? high : low;
+        out += encoding == Encoding::Utf16Be ? low : high;
+    }
+    return out;
+}
+
+AnsiString IniFile::decode(std::string_view bytes, Encoding encoding) {
+    switch (encoding) {
+        case Encoding::Ansi: return AnsiString(bytes);
+        case Encoding::Utf8: return cp1252::fromUtf8(bytes);
+        case Encoding::Utf16Le:
+        case Encoding::Utf16Be: break;
+    }
+    const Units units{bytes, 2, encoding == Encoding::Utf16Be};
+    AnsiString out;
+    out.reserve(bytes.size() / 2);
+    for (size_t i = 0; i < bytes.size(); i += units.size(i)) {
+        char32_t u = units.at(i);
+        // A pair of surrogates makes one character beyond the first plane; a lone one makes none.
+        if (u >= 0xD800 && u <= 0xDBFF && i + 2 < bytes.size()) {
+            const char32_t low = units.at(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        const bool character = u != Units::kHalf && (u < 0xD800 || u > 0xDFFF);
+        out += static_cast<char>(character ? cp1252::fromUnicode(u) : '?');
+    }
+    return out;
+}
+
+IniFile::Line IniFile::sectionLine(const Text& text, const AnsiString& section) {
     Line header;
     header.kind = Line::Kind::Section;
     header.name = section;
     header.folded = ansiUpperCase(section);
     header.raw = "[" + section + "]";
+    header.bytes = encode(header.raw, text.encoding);
+    header.end = text.lineEnd;
     return header;
 }
 
-IniFile::Line IniFile::keyLine(const AnsiString& key, std::string_view value) {
+IniFile::Line IniFile::keyLine(const Text& text, const AnsiString& key, std::string_view value) {
     Line line;
     line.kind = Line::Kind::Key;
     line.name = key;
     line.folded = ansiUpperCase(key);
-    line.raw = key + "=" + AnsiString(value);
-    line.valueStart = key.size() + 1;
+    line.raw = key + "=";
+    line.bytes = encode(line.raw, text.encoding);
+    line.valueStart = line.raw.size();
+    line.valueBytes = line.bytes.size();
+    line.end = text.lineEnd;
+    setValue(text, line, value);
     return line;
 }
 
-IniFile::Lines IniFile::parse(std::string_view bytes) {
-    Lines lines;
-    for (auto& raw : splitLines(fileText(bytes))) {
+void IniFile::setValue(const Text& text, Line& line, std::string_view value) {
+    line.raw.resize(line.valueStart);
+    line.raw += value;
+    line.bytes.resize(line.valueBytes);
+    line.bytes += encode(value, text.encoding);
+}
+
+IniFile::Text IniFile::parse(std::string_view bytes) {
+    Text text;
+    if (bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark)) {
+        text.encoding = bytes.starts_with(kUtf16LeMark) ? Encoding::Utf16Le : Encoding::Utf16Be;
+        text.mark = bytes.substr(0, 2);
+        text.whole = bytes.size() % 2 == 0;
+    } else {
+        // A UTF-8 mark before bytes that are no UTF-8 stands before a Windows-1252 file; it stays where it is.
+        if (bytes.starts_with(kUtf8Mark)) text.mark = kUtf8Mark;
+        const Utf8Kind kind = utf8Kind(bytes.substr(text.mark.size()));
+        if (kind == Utf8Kind::Beyond || (kind == Utf8Kind::Ascii && !text.mark.empty())) text.encoding = Encoding::Utf8;
+    }
+    const bool utf16 = text.encoding == Encoding::Utf16Le || text.encoding == Encoding::Utf16Be;
+    const Units units{bytes.substr(text.mark.size()), utf16 ? 2u : 1u, text.encoding == Encoding::Utf16Be};
+    text.lineEnd = encode("\r\n", text.encoding);
+    bool firstEnd = true;
+    units.lines([&](size_t start, size_t stop, size_t end) {
         Line line;
-        line.raw = std::move(raw);
+        line.bytes = units.bytes.substr(start, stop - start);
+        line.end = units.bytes.substr(stop, end - stop);
+        if (firstEnd && !line.end.empty()) {
+            text.lineEnd = line.end;
+            firstEnd = false;
+        }
+        line.raw = decode(line.bytes, text.encoding);
         const std::string_view s = line.raw;
         size_t i = 0;
         while (i < s.size() && static_cast<unsigned char>(s[i]) <= ' ') ++i;
@@ -166,21 +283,34 @@ IniFile::Lines IniFile::parse(std::string_view bytes) {
                 line.name = trim(s.substr(0, eq));
                 if (!line.name.empty()) {
                     line.kind = Line::Kind::Key;
+                    // A new value goes after the '=' and the blanks that follow it, in the text and in the bytes
+                    // (the first '=' of the text is the first of the bytes: no other character decodes to it).
                     line.valueStart = eq + 1;
+                    while (line.valueStart < s.size() && (s[line.valueStart] == ' ' || s[line.valueStart] == '\t'))
+                        ++line.valueStart;
+                    const Units own{line.bytes, units.width, units.bigEndian};
+                    size_t k = 0;
+                    while (own.at(k) != '=') k += own.size(k);
+                    for (k += own.size(k); k < line.bytes.size() && (own.at(k) == ' ' || own.at(k) == '\t');)
+                        k += own.size(k);
+                    line.valueBytes = k;
                 }
             }
         }
         if (line.kind != Line::Kind::Other) line.folded = ansiUpperCase(line.name);
-        lines.push_back(std::move(line));
-    }
-    return lines;
+        text.lines.push_back(std::move(line));
+        return true;
+    });
+    return text;
 }
 
-std::string IniFile::serialize(const Lines& lines) {
-    std::string out;
-    for (const auto& line : lines) {
-        out += line.raw;
-        out += "\r\n";
+std::string IniFile::serialize(const Text& text) {
+    std::string out = text.mark;
+    for (size_t i = 0; i < text.lines.size(); ++i) {
+        const Line& line = text.lines[i];
+        out += line.bytes;
+        // A last line without a line break gets one when a line now follows it.
+        out += line.end.empty() && i + 1 < text.lines.size() ? text.lineEnd : line.end;
     }
     return out;
 }
@@ -206,7 +336,7 @@ AnsiString IniFile::cleanValue(std::string_view raw) {
 
 std::optional<std::string> IniFile::readWithinLimits(const AnsiString& path) {
     std::optional<std::string> bytes = files::readFile(path, kMaxTextFileSize);
-    if (bytes && countLines(*bytes) > kMaxTextFileLines) {
+    if (bytes && lineCount(*bytes, kMaxTextFileLines + 1) > kMaxTextFileLines) {
         bytes.reset();
         fail(winerr::kFileTooLarge);
     }
@@ -220,9 +350,9 @@ const IniFile::Lines& IniFile::current() const {
     const std::optional<Stamp> stamp = stampOf(p);
     if (!stamp) {
         cache_ = Cache{p, std::nullopt, false, {}, {}};
-        return cache_.lines;
+        return cache_.text.lines;
     }
-    if (cache_.trusted && cache_.path == p && cache_.stamp == stamp) return cache_.lines;
+    if (cache_.trusted && cache_.path == p && cache_.stamp == stamp) return cache_.text.lines;
     std::optional<std::string> bytes = readWithinLimits(p);
     if (!bytes) {
         const bool refused = lastError() == winerr::kFileTooLarge;
@@ -231,22 +361,22 @@ const IniFile::Lines& IniFile::current() const {
             readError_ = winErrorText(winerr::kFileTooLarge) + " (" + p + ")";
         cache_ = Cache{p, refused ? stamp : std::nullopt, false, {}, {}, refused};
         cache_.trusted = refused && nowNs() - std::max(stamp->modifiedNs, stamp->changedNs) > kSettledNs;
-        return cache_.lines;
+        return cache_.text.lines;
     }
     if (cache_.refused || cache_.path != p || cache_.bytes != *bytes) {
-        cache_.lines = parse(*bytes);
+        cache_.text = parse(*bytes);
         cache_.bytes = std::move(*bytes);
     }
     cache_.path = p;
     cache_.stamp = stamp;
     cache_.refused = false;
     cache_.trusted = nowNs() - std::max(stamp->modifiedNs, stamp->changedNs) > kSettledNs;
-    return cache_.lines;
+    return cache_.text.lines;
 }
 
-bool IniFile::modify(const std::function<bool(Lines&)>& edit) {
+bool IniFile::modify(const std::function<bool(Text&)>& edit) {
     const AnsiString p = path();
-    if (p.empty()) return false;
+    if (p.empty()) return fail(winerr::kPathNotFound);
     // Always from the file itself: another program may have written it a moment ago.
     std::optional<std::string> bytes = readWithinLimits(p);
     const bool existed = bytes.has_value();
@@ -254,15 +384,23 @@ bool IniFile::modify(const std::function<bool(Lines&)>& edit) {
     // file is not written.
     if (!existed && lastError() != winerr::kFileNotFound) return false;
     if (!existed) bytes.emplace();
-    Lines lines = (existed && cache_.path == p && cache_.bytes == *bytes) ? cache_.lines : parse(*bytes);
-    if (!edit(lines)) return true;
-
-    std::string out = serialize(lines);
-    if (!files::atomicSave(p, out)) {
-        cache_ = Cache{};
-        return false;
+    // The cache's lines when they are the file's: taken, not copied, and given back when nothing changes.
+    const bool cached = existed && cache_.path == p && cache_.bytes == *bytes;
+    Text text = cached ? std::exchange(cache_.text, Text{}) : parse(*bytes);
+    // Half a UTF-16 character at the end: whatever follows it would be read out of step.
+    const bool whole = text.whole;
+    if (!whole || !edit(text)) {
+        if (cached) cache_.text = std::move(text);
+        return whole || fail(winerr::kInvalidData);
     }
-    cache_ = Cache{p, stampOf(p), false, std::move(out), std::move(lines)};
+    cache_ = Cache{};
+
+    std::string out = serialize(text);
+    // Past the limits the file would be refused at the next read, every setting in it lost to the program.
+    if (out.size() > static_cast<size_t>(kMaxTextFileSize) || text.lines.size() > kMaxTextFileLines)
+        return fail(winerr::kFileTooLarge);
+    if (!files::atomicSave(p, out)) return false;
+    cache_ = Cache{p, stampOf(p), false, std::move(out), std::move(text)};
     return true;
 }
 
@@ -285,28 +423,30 @@ bool IniFile::writeString(std::string_view section, std::string_view ident, std:
     const AnsiString key = trim(ident);
     if (key.empty() || key.front() == '[' || key.front() == ';' || key.find('=') != AnsiString::npos ||
         sec.find(']') != AnsiString::npos || hasLineBreak(sec) || hasLineBreak(key) || hasLineBreak(value))
-        return false;
-    return modify([&](Lines& lines) {
-        Line line = keyLine(key, value);
+        return fail(winerr::kInvalidParameter);
+    return modify([&](Text& text) {
+        Lines& lines = text.lines;
+        const AnsiString folded = ansiUpperCase(key);
         Range range{};
         if (!findSection(lines, ansiUpperCase(sec), range)) {
-            lines.push_back(sectionLine(sec));
-            lines.push_back(std::move(line));
+            lines.push_back(sectionLine(text, sec));
+            lines.push_back(keyLine(text, key, value));
             return true;
         }
         size_t insertAt = range.header + 1;
         for (size_t i = range.header + 1; i < range.end; ++i) {
             if (lines[i].kind != Line::Kind::Key) continue;
-            if (lines[i].folded == line.folded) {
-                // Keep the spelling of the name as the file has it.
-                Line replaced = keyLine(lines[i].name, value);
-                if (replaced.raw == lines[i].raw) return false;
-                lines[i] = std::move(replaced);
+            if (lines[i].folded == folded) {
+                // A value that reads as it is keeps its line as the file has it: a character the program reads
+                // as '?' stays what it was.
+                if (cleanValue(std::string_view(lines[i].raw).substr(lines[i].valueStart)) == cleanValue(value))
+                    return false;
+                setValue(text, lines[i], value);
                 return true;
             }
             insertAt = i + 1;
         }
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), keyLine(text, key, value));
         return true;
     });
 }
@@ -368,7 +508,8 @@ bool IniFile::valueExists(std::string_view section, std::string_view ident) cons
 bool IniFile::deleteKey(std::string_view section, std::string_view ident) {
     const AnsiString key = fold(ident);
     const AnsiString sec = fold(section);
-    return modify([&](Lines& lines) {
+    return modify([&](Text& text) {
+        Lines& lines = text.lines;
         Range range{};
         if (!findSection(lines, sec, range)) return false;
         const auto first = lines.begin() + static_cast<std::ptrdiff_t>(range.header + 1);
@@ -384,7 +525,8 @@ bool IniFile::deleteKey(std::string_view section, std::string_view ident) {
 
 bool IniFile::eraseSection(std::string_view section) {
     const AnsiString sec = fold(section);
-    return modify([&](Lines& lines) {
+    return modify([&](Text& text) {
+        Lines& lines = text.lines;
         bool changed = false;
         Range range{};
         while (findSection(lines, sec, range)) {
@@ -398,11 +540,11 @@ bool IniFile::eraseSection(std::string_view section) {
 
 bool IniFile::ensureSection(std::string_view section) {
     const AnsiString sec = trim(section);
-    if (sec.find(']') != AnsiString::npos || hasLineBreak(sec)) return false;
-    return modify([&](Lines& lines) {
+    if (sec.find(']') != AnsiString::npos || hasLineBreak(sec)) return fail(winerr::kInvalidParameter);
+    return modify([&](Text& text) {
         Range range{};
-        if (findSection(lines, ansiUpperCase(sec), range)) return false;
-        lines.push_back(sectionLine(sec));
+        if (findSection(text.lines, ansiUpperCase(sec), range)) return false;
+        text.lines.push_back(sectionLine(text, sec));
         return true;
     });
 }

@@ -10,13 +10,20 @@
 //   returns at most kMaxValueLength characters;
 // - a new key goes after the last key of its section, a new section at the end of the file;
 //   comments (";" lines), blank and unknown lines stay as they are;
-// - a missing or unreadable file reads as empty; Windows-1252 bytes, CR LF line ends (LF accepted); a file
-//   that a Linux editor saved as UTF-8, with or without a byte-order mark, reads as the same text, and the
-//   first write rewrites it whole in Windows-1252, the form the program and the Windows programs sharing
-//   these files read (a character without a Windows-1252 form reads and stays as '?');
+// - a missing or unreadable file reads as empty; CR LF line ends (LF and CR accepted);
+// - a file keeps the form it has, the one the other programs sharing it read: Windows-1252 (the form the
+//   program gives a new file), UTF-8 as a Linux editor saves it (with or without a byte-order mark), or
+//   UTF-16 behind its mark (FF FE or FE FF, a Windows "Unicode" save). A UTF-8 mark followed by bytes that
+//   are no UTF-8 marks a Windows-1252 file. Inside the program every text is Windows-1252: a character
+//   without a Windows-1252 form reads as '?'. A write changes only the lines it must, written in the file's
+//   own form; every other line, the mark and the line ends stay byte for byte, and a value written as it
+//   reads already leaves its line alone, so that a character the program cannot hold is never lost by a
+//   write. A UTF-16 file of an odd number of bytes is read as far as it goes and never written (writes
+//   fail with 13);
 // - a file larger than kMaxTextFileSize bytes or of more than kMaxTextFileLines lines is refused: it reads
 //   as empty and is never written (writes fail with 223), so that no file on a share costs minutes and
-//   gigabytes at every read; takeReadError() tells the caller once;
+//   gigabytes at every read; takeReadError() tells the caller once. A write that would take the file past
+//   those limits fails the same way and leaves the file as it was;
 // - a bare file name (no folder) means a file in the Windows folder, which on this system is a
 //   configurable folder or none at all: without it the file is absent (reads empty, writes fail).
 // Section and key lists name each section or key once, in file order.
@@ -59,8 +66,9 @@ public:
     AnsiString path() const;
 
     virtual AnsiString readString(std::string_view section, std::string_view ident, std::string_view def) const;
-    // false when the file cannot be written (missing folder, read-only, no Windows folder) or the names or
-    // value cannot be stored as one line (a line break anywhere, '=' in the key, ']' in the section).
+    // false, with the last error set, when the file cannot be written (missing folder, read-only, no Windows
+    // folder, a file refused or one that would grow past the limits) or the names or value cannot be stored
+    // as one line (a line break anywhere, '=' in the key, ']' in the section: 87).
     virtual bool writeString(std::string_view section, std::string_view ident, std::string_view value);
     // The keys of a section in file order; replaces the contents of strings.
     virtual void readSection(std::string_view section, StringList& strings) const;
@@ -95,25 +103,42 @@ public:
     AnsiString takeReadError() const;
 
 private:
+    enum class Encoding { Ansi, Utf8, Utf16Le, Utf16Be };
     struct Line {
         enum class Kind { Other, Section, Key };
-        AnsiString raw;
+        AnsiString raw;  // the line as the program reads it
         Kind kind = Kind::Other;
         AnsiString name;    // section or key name, trimmed
         AnsiString folded;  // name in capitals: names compare without regard to case
         size_t valueStart = 0;  // key lines: offset of the value in raw
+        std::string bytes;      // the line as the file holds it, without its line end
+        size_t valueBytes = 0;  // key lines: offset of the value in bytes
+        std::string end;        // the line end as the file holds it; "" for a last line without one
     };
     using Lines = std::vector<Line>;
+    // A file's lines with what it takes to write them back in the file's own form.
+    struct Text {
+        Encoding encoding = Encoding::Ansi;
+        std::string mark;               // the byte-order mark as the file holds it
+        std::string lineEnd = "\r\n";   // for new lines: the first line end of the file, in its form
+        Lines lines;
+        bool whole = true;  // false: UTF-16 of an odd number of bytes, never written
+    };
     struct Range {
         size_t header, end;  // header line and one past the section's last line
     };
 
-    static Line sectionLine(const AnsiString& section);
-    static Line keyLine(const AnsiString& key, std::string_view value);
-    static Lines parse(std::string_view bytes);
+    // A text of the program in the file's form, and back (a character without a Windows-1252 form as '?').
+    static std::string encode(std::string_view text, Encoding encoding);
+    static AnsiString decode(std::string_view bytes, Encoding encoding);
+    static Line sectionLine(const Text& text, const AnsiString& section);
+    static Line keyLine(const Text& text, const AnsiString& key, std::string_view value);
+    // The key line with another value; its name, the blanks around it and its line end as they were.
+    static void setValue(const Text& text, Line& line, std::string_view value);
+    static Text parse(std::string_view bytes);
     // The file's bytes when it keeps to the limits; else nullopt with the last error 223 (or the read's).
     static std::optional<std::string> readWithinLimits(const AnsiString& path);
-    static std::string serialize(const Lines& lines);
+    static std::string serialize(const Text& text);
     // The first section of that name (already trimmed and folded).
     static bool findSection(const Lines& lines, const AnsiString& folded, Range& range);
     static AnsiString cleanValue(std::string_view raw);
@@ -122,7 +147,7 @@ private:
     const Lines& current() const;
     // Reads the file afresh, changes it through edit (which returns whether it changed anything) and
     // writes it back when it did.
-    bool modify(const std::function<bool(Lines&)>& edit);
+    bool modify(const std::function<bool(Text&)>& edit);
 
     // What stat() tells about the file, enough to notice that another program changed it.
     struct Stamp {
@@ -142,7 +167,7 @@ private:
         std::optional<Stamp> stamp;
         bool trusted = false;  // the stamp alone proves the file unchanged
         std::string bytes;
-        Lines lines;
+        Text text;
         bool refused = false;  // too large: read as empty, never written
     };
     mutable Cache cache_;

@@ -70,6 +70,7 @@ constexpr TextRow kTexts[] = {
     {winerr::kAccessDenied, "Toegang geweigerd."},
     {winerr::kInvalidHandle, "De ingang is ongeldig."},
     {winerr::kNotEnoughMemory, "Er is onvoldoende geheugen beschikbaar om deze opdracht te verwerken."},
+    {winerr::kInvalidData, "De gegevens zijn ongeldig."},
     {winerr::kInvalidDrive, "Het systeem kan het opgegeven station niet vinden."},
     {winerr::kNotSameDevice, "Het systeem kan het bestand niet naar een ander schijfstation verplaatsen."},
     {winerr::kWriteProtect, "Het medium is tegen schrijven beveiligd."},

@@ -15,6 +15,7 @@ constexpr int kTooManyOpenFiles = 4;
 constexpr int kAccessDenied = 5;
 constexpr int kInvalidHandle = 6;
 constexpr int kNotEnoughMemory = 8;
+constexpr int kInvalidData = 13;      // bytes that do not make what they should (half a character)
 constexpr int kInvalidDrive = 15;
 constexpr int kNotSameDevice = 17;
 constexpr int kWriteProtect = 19;

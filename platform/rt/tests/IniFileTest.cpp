@@ -171,27 +171,41 @@ TEST_F(IniFileTest, WritesPlaceKeysInTheirSectionAndKeepEverythingElse) {
     EXPECT_EQ(ini.readString("B", "X", ""), "new");
 }
 
-TEST_F(IniFileTest, LfOnlyFilesAreReadAndWrittenBackWithCrLf) {
+// Each line keeps its own line end; a line the program adds takes the file's first one, and a last line
+// without a line break gets one only when a line now follows it.
+TEST_F(IniFileTest, LinesKeepTheirOwnLineEnds) {
     dir.write("a.ini", "[S]\nk=v\n;c\nlast=no break at end");
     IniFile ini(ansi(file("a.ini")));
     EXPECT_EQ(ini.readString("S", "k", ""), "v");
     EXPECT_EQ(ini.readString("S", "last", ""), "no break at end");
     EXPECT_TRUE(ini.writeString("S", "k", "w"));
-    EXPECT_EQ(slurp(file("a.ini")), "[S]\r\nk=w\r\n;c\r\nlast=no break at end\r\n");
+    EXPECT_EQ(slurp(file("a.ini")), "[S]\nk=w\n;c\nlast=no break at end");
+    EXPECT_TRUE(ini.writeString("S", "new", "1"));
+    EXPECT_EQ(slurp(file("a.ini")), "[S]\nk=w\n;c\nlast=no break at end\nnew=1\n");
+
+    dir.write("b.ini", "; a Mac\r[S]\rk=v\r\n[T]\r\nx=1\r\n");
+    IniFile mixed(ansi(file("b.ini")));
+    EXPECT_EQ(mixed.readString("S", "k", ""), "v");
+    EXPECT_TRUE(mixed.writeString("T", "y", "2"));
+    EXPECT_TRUE(mixed.writeString("U", "z", "3"));
+    EXPECT_EQ(slurp(file("b.ini")), "; a Mac\r[S]\rk=v\r\n[T]\r\nx=1\r\ny=2\r[U]\rz=3\r");
 }
 
 // A file a Linux editor saved: UTF-8, with a byte-order mark or without, reads as the Windows-1252 text the
 // program keeps ("M\xFCller" is U+00FC, "\x80" the euro sign U+20AC); the mark does not hide the first section.
-// A file of Windows-1252 bytes that are no UTF-8 reads as before. A write rewrites a UTF-8 file whole in
-// Windows-1252, the mark dropped; a character without a Windows-1252 form (U+0141) reads as '?'.
-TEST_F(IniFileTest, Utf8FilesWithOrWithoutAMarkReadAsTheSameText) {
+// A file of Windows-1252 bytes that are no UTF-8 reads as before. A write leaves each file in its own form: the
+// UTF-8 files keep their bytes and their mark, and the line added is UTF-8 like them.
+TEST_F(IniFileTest, Utf8FilesWithOrWithoutAMarkReadAsTheSameTextAndStayUtf8) {
     struct Case {
         const char* name;
         std::string bytes;
+        std::string added;  // the line a write adds, in the file's form
     } cases[] = {
-        {"utf-8 with mark", "\xEF\xBB\xBF[ZelWin2021Classic]\r\nDir_DitJaar=/srv/M\xC3\xBCller\r\nValuta=\xE2\x82\xAC\r\n"},
-        {"utf-8 without mark", "[ZelWin2021Classic]\r\nDir_DitJaar=/srv/M\xC3\xBCller\r\nValuta=\xE2\x82\xAC\r\n"},
-        {"windows-1252", "[ZelWin2021Classic]\r\nDir_DitJaar=/srv/M\xFCller\r\nValuta=\x80\r\n"},
+        {"utf-8 with mark", "\xEF\xBB\xBF[ZelWin2021Classic]\r\nDir_DitJaar=/srv/M\xC3\xBCller\r\nValuta=\xE2\x82\xAC\r\n",
+         "Plaats=Li\xC3\xA8ge\r\n"},
+        {"utf-8 without mark", "[ZelWin2021Classic]\r\nDir_DitJaar=/srv/M\xC3\xBCller\r\nValuta=\xE2\x82\xAC\r\n",
+         "Plaats=Li\xC3\xA8ge\r\n"},
+        {"windows-1252", "[ZelWin2021Classic]\r\nDir_DitJaar=/srv/M\xFCller\r\nValuta=\x80\r\n", "Plaats=Li\xE8ge\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,17 +217,153 @@ TEST_F(IniFileTest, Utf8FilesWithOrWithoutAMarkReadAsTheSameText) {
         ini.readSections(sections);
         ASSERT_EQ(sections.count(), 1);
         EXPECT_EQ(sections[0], "ZelWin2021Classic");
-        EXPECT_TRUE(ini.writeString("ZelWin2021Classic", "StartQTR", "0"));
-        EXPECT_EQ(slurp(file("a.ini")), "[ZelWin2021Classic]\r\nDir_DitJaar=/srv/M\xFCller\r\nValuta=\x80\r\nStartQTR=0\r\n");
+        EXPECT_TRUE(ini.writeString("ZelWin2021Classic", "Plaats", "Li\xE8ge"));
+        EXPECT_EQ(slurp(file("a.ini")), c.bytes + c.added);
+        EXPECT_EQ(ini.readString("ZelWin2021Classic", "Plaats", ""), "Li\xE8ge");
     }
-    // A mark before a plain ASCII file; a character that Windows-1252 lacks.
+    // A mark before a plain ASCII file: UTF-8, so an accent the program writes is UTF-8 too.
     dir.write("b.ini", "\xEF\xBB\xBF[A]\r\nk=v\r\n");
-    EXPECT_EQ(IniFile(ansi(file("b.ini"))).readString("A", "k", ""), "v");
-    dir.write("c.ini", "[A]\r\nNaam=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n");
-    EXPECT_EQ(IniFile(ansi(file("c.ini"))).readString("A", "Naam", ""), "?\xF3" "d?");
+    IniFile b(ansi(file("b.ini")));
+    EXPECT_EQ(b.readString("A", "k", ""), "v");
+    EXPECT_TRUE(b.writeString("A", "k", "caf\xE9"));
+    EXPECT_EQ(slurp(file("b.ini")), "\xEF\xBB\xBF[A]\r\nk=caf\xC3\xA9\r\n");
+    // Without a mark a plain ASCII file is Windows-1252, the form the program gives its own files.
+    dir.write("c.ini", "[A]\r\nk=v\r\n");
+    IniFile c(ansi(file("c.ini")));
+    EXPECT_TRUE(c.writeString("A", "k", "caf\xE9"));
+    EXPECT_EQ(slurp(file("c.ini")), "[A]\r\nk=caf\xE9\r\n");
     // Bytes that only look like a start of UTF-8 (a lead byte without its follower) are Windows-1252.
     dir.write("d.ini", "[A]\r\nNaam=Andr\xC3 x\r\n");
     EXPECT_EQ(IniFile(ansi(file("d.ini"))).readString("A", "Naam", ""), "Andr\xC3 x");
+}
+
+// What the program cannot hold it leaves as it is. "\xC5\x81\xC3\xB3" "d\xC5\xBA" is "Łódź" in UTF-8: U+0141 and
+// U+017A have no Windows-1252 form and read as '?', U+00F3 is "\xF3". U+1F600 (four bytes) reads as one '?'.
+// Writing the value back as it reads, and every write elsewhere, keeps those bytes, the comment's and the mark; a
+// new value replaces only what follows the '=' of its line.
+TEST_F(IniFileTest, AWriteKeepsTheCharactersTheProgramCannotHold) {
+    const std::string lodz = "\xC5\x81\xC3\xB3" "d\xC5\xBA";
+    const std::string lach = "\xF0\x9F\x98\x80";
+    for (const std::string mark : {"\xEF\xBB\xBF", ""}) {
+        SCOPED_TRACE(mark.empty() ? "without mark" : "with mark");
+        const std::string head = mark + "; Kantoor " + lodz + " " + lach + "\r\n[Klant]\r\n";
+        const std::string tail = "Groet = \"" + lach + " dag\"\r\n";
+        dir.write("a.ini", head + "Plaats=" + lodz + "\r\n" + tail);
+        IniFile ini(ansi(file("a.ini")));
+        EXPECT_EQ(ini.readString("Klant", "Plaats", ""), "?\xF3" "d?");
+        EXPECT_EQ(ini.readString("Klant", "Groet", ""), "? dag");
+        const std::string before = slurp(file("a.ini"));
+        EXPECT_TRUE(ini.writeString("Klant", "Plaats", ini.readString("Klant", "Plaats", "")));
+        EXPECT_TRUE(ini.writeString("Klant", "Groet", "? dag"));
+        EXPECT_EQ(slurp(file("a.ini")), before);
+        EXPECT_TRUE(ini.writeString("Klant", "Versie", "2"));
+        EXPECT_EQ(slurp(file("a.ini")), head + "Plaats=" + lodz + "\r\n" + tail + "Versie=2\r\n");
+        EXPECT_TRUE(ini.writeString("Klant", "Groet", "Tot ziens, M\xFCller"));
+        EXPECT_EQ(slurp(file("a.ini")),
+                  head + "Plaats=" + lodz + "\r\nGroet = Tot ziens, M\xC3\xBCller\r\nVersie=2\r\n");
+    }
+}
+
+// A UTF-8 mark before bytes that are no UTF-8 (a Windows-1252 file that an editor gave a mark): the text is
+// Windows-1252 and stays so, behind the mark as it was.
+TEST_F(IniFileTest, AMarkBeforeWindows1252TextReadsAsWindows1252) {
+    const std::string bytes = "\xEF\xBB\xBF[ZelWin2021Classic]\r\nMap=C:\\Cli\xEBnten\\M\xFCller\r\n";
+    dir.write("a.ini", bytes);
+    IniFile ini(ansi(file("a.ini")));
+    EXPECT_EQ(ini.readString("ZelWin2021Classic", "Map", ""), "C:\\Cli\xEBnten\\M\xFCller");
+    EXPECT_TRUE(ini.writeString("ZelWin2021Classic", "StartQTR", "0"));
+    EXPECT_EQ(slurp(file("a.ini")), bytes + "StartQTR=0\r\n");
+    EXPECT_TRUE(ini.writeString("ZelWin2021Classic", "Map", "C:\\Caf\xE9"));
+    EXPECT_EQ(slurp(file("a.ini")), "\xEF\xBB\xBF[ZelWin2021Classic]\r\nMap=C:\\Caf\xE9\r\nStartQTR=0\r\n");
+    EXPECT_EQ(ini.readString("ZelWin2021Classic", "Map", ""), "C:\\Caf\xE9");
+}
+
+namespace {
+
+// UTF-16 bytes of a text given as code points (a character beyond the first plane as its two surrogates),
+// each unit in the byte order asked.
+std::string utf16(std::u16string_view text, bool bigEndian) {
+    std::string out;
+    for (const char16_t u : text) {
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    }
+    return out;
+}
+
+}  // namespace
+
+// A Windows "Unicode" save: UTF-16 behind its mark, in either byte order. It reads as the same text, a
+// character without a Windows-1252 form as '?' (a pair of surrogates as one, a lone surrogate as one); a write
+// adds and changes its lines in UTF-16, the rest as it was. A file of an odd number of bytes reads as far as it
+// goes and is never written.
+TEST_F(IniFileTest, Utf16FilesAreReadAndWrittenInUtf16) {
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const std::string mark = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        const auto u16 = [&](std::u16string_view t) { return utf16(t, bigEndian); };
+        const std::string bytes = mark + u16(u"; \u0141\u00F3d\u017A \U0001F600\r\n[Algemeen]\r\n"
+                                             u"Map=C:\\Cli\u00EBnten\\M\u00FCller\r\nValuta=\u20AC\r\n"
+                                             u"Los=a\xD800" u"b\r\n");
+        dir.write("u.ini", bytes);
+        IniFile ini(ansi(file("u.ini")));
+        EXPECT_EQ(ini.readString("Algemeen", "Map", ""), "C:\\Cli\xEBnten\\M\xFCller");
+        EXPECT_EQ(ini.readString("Algemeen", "Valuta", ""), "\x80");
+        EXPECT_EQ(ini.readString("Algemeen", "Los", ""), "a?b");
+        StringList sections;
+        ini.readSections(sections);
+        EXPECT_EQ(sections.toVector(), (Strings{"Algemeen"}));
+        EXPECT_TRUE(ini.writeString("Algemeen", "Los", "a?b"));
+        EXPECT_EQ(slurp(file("u.ini")), bytes);
+        EXPECT_TRUE(ini.writeString("Algemeen", "Plaats", "Li\xE8ge \x80"));
+        EXPECT_EQ(slurp(file("u.ini")), bytes + u16(u"Plaats=Li\u00E8ge \u20AC\r\n"));
+        EXPECT_TRUE(ini.writeString("Algemeen", "Map", "D:\\Klanten"));
+        EXPECT_TRUE(ini.writeString("Nieuw", "k", "v"));
+        EXPECT_EQ(slurp(file("u.ini")), mark + u16(u"; \u0141\u00F3d\u017A \U0001F600\r\n[Algemeen]\r\n"
+                                                   u"Map=D:\\Klanten\r\nValuta=\u20AC\r\nLos=a\xD800" u"b\r\n"
+                                                   u"Plaats=Li\u00E8ge \u20AC\r\n[Nieuw]\r\nk=v\r\n"));
+        EXPECT_EQ(IniFile(ansi(file("u.ini"))).readString("nieuw", "K", ""), "v");
+
+        const std::string odd = mark + u16(u"[A]\r\nk=v\r\n") + "x";
+        dir.write("odd.ini", odd);
+        IniFile half(ansi(file("odd.ini")));
+        EXPECT_EQ(half.readString("A", "k", ""), "v");
+        EXPECT_FALSE(half.writeString("A", "k", "w"));
+        EXPECT_EQ(lastError(), winerr::kInvalidData);
+        EXPECT_FALSE(half.deleteKey("A", "k"));
+        EXPECT_EQ(slurp(file("odd.ini")), odd);
+    }
+}
+
+// A write that would take a file past the size or line limit is refused with 223, the file as it was: past
+// them the whole file would read as empty. Up to the limits it is written.
+TEST_F(IniFileTest, AWritePastTheLimitsIsRefusedAndTheFileKept) {
+    const std::string head = "[S]\r\nk=v\r\n";  // 10 bytes, 2 lines
+    // 10 + 1 + filler + 2 bytes: 5 below the limit, so "k=v" may grow by 5 characters and no more.
+    const std::string big = head + ";" + std::string(static_cast<size_t>(kMaxTextFileSize) - 18, 'c') + "\r\n";
+    ASSERT_EQ(big.size(), static_cast<size_t>(kMaxTextFileSize) - 5);
+    dir.write("big.ini", big);
+    IniFile ini(ansi(file("big.ini")));
+    EXPECT_FALSE(ini.writeString("S", "k", "v123456"));
+    EXPECT_EQ(lastError(), winerr::kFileTooLarge);
+    EXPECT_FALSE(ini.writeString("S", "x", "12"));  // "x=12" and a line end: 6 bytes more
+    EXPECT_FALSE(ini.ensureSection("Nieuw"));
+    EXPECT_EQ(slurp(file("big.ini")), big);
+    EXPECT_EQ(ini.readString("S", "k", ""), "v");
+    EXPECT_TRUE(ini.writeString("S", "k", "v12345"));
+    EXPECT_EQ(std::filesystem::file_size(file("big.ini")), static_cast<uintmax_t>(kMaxTextFileSize));
+    EXPECT_EQ(ini.readString("S", "k", ""), "v12345");
+    EXPECT_EQ(ini.takeReadError(), "");
+
+    const std::string full = head + std::string(kMaxTextFileLines - 2, '\n');
+    dir.write("lines.ini", full);
+    IniFile lines(ansi(file("lines.ini")));
+    EXPECT_FALSE(lines.writeString("S", "x", "1"));
+    EXPECT_EQ(lastError(), winerr::kFileTooLarge);
+    EXPECT_EQ(slurp(file("lines.ini")), full);
+    EXPECT_TRUE(lines.writeString("S", "k", "w"));  // no line more
+    EXPECT_EQ(lines.readString("S", "k", ""), "w");
 }
 
 TEST_F(IniFileTest, DeleteKeyAndEraseSection) {
@@ -353,7 +503,10 @@ TEST_F(IniFileTest, BadFilesGiveClearResults) {
         {"S", "k", "two\r\nlines"}, {"S", "a=b", "v"}, {"S", "", "v"}, {"S", "  ", "v"}, {"a]b", "k", "v"},
         {"S\nT", "k", "v"},         {"S", "[k", "v"},  {"S", ";k", "v"},
     };
-    for (const auto& c : refused) EXPECT_FALSE(ini.writeString(c.section, c.key, c.value)) << c.key;
+    for (const auto& c : refused) {
+        EXPECT_FALSE(ini.writeString(c.section, c.key, c.value)) << c.key;
+        EXPECT_EQ(lastError(), winerr::kInvalidParameter) << c.key;
+    }
     EXPECT_FALSE(std::filesystem::exists(file("a.ini")));
 }
 

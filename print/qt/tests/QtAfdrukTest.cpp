@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/Meldingen.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Messages.h"
 #include "platform/qt/Printer.h"
@@ -85,6 +88,78 @@ TEST_F(QtAfdruk, WindowsFacesArePresentThroughTheirStandIns) {
     EXPECT_EQ(vq::printer::font("Arial", 10).family(), "Liberation Sans");
     EXPECT_EQ(vq::printer::font("DejaVu Serif", 10).family(), "DejaVu Serif");
     EXPECT_EQ(vq::printer::font("Arial", 0).pointSize(), 1);
+}
+
+// The faces a PDF embeds, without the tag of their subset ("AAAAAA+DejaVuSans": "DejaVuSans").
+std::vector<std::string> PdfLettertypen(const std::string& pdf) {
+    std::vector<std::string> namen;
+    std::istringstream regels(LeesUitvoer("pdffonts '" + pdf + "'"));
+    std::string regel;
+    for (int i = 0; std::getline(regels, regel); ++i) {
+        if (i < 2 || regel.empty()) continue;  // the heading and its rule
+        std::string naam = regel.substr(0, regel.find(' '));
+        if (const auto plus = naam.find('+'); plus != std::string::npos) naam.erase(0, plus + 1);
+        namen.push_back(naam);
+    }
+    return namen;
+}
+
+// Run by the next test in a process of its own that fontconfig shows only the DejaVu faces (a machine without the
+// Windows faces and their Liberation stand-ins, whose first family in alphabetical order may be a mathematics
+// face): the Windows faces are there through the text face of their own kind, and a printout in Arial or Times New
+// Roman is in DejaVu Sans or Serif without a word; a face the machine lacks is replaced by Arial, so by DejaVu Sans.
+TEST_F(QtAfdruk, DISABLED_OnlyDejaVu) {
+    const auto fonts = vq::printer::fonts();
+    ASSERT_EQ(std::find(fonts.begin(), fonts.end(), "Liberation Sans"), fonts.end()) << "fontconfig shows more";
+    const std::pair<const char*, const char*> standIns[] = {
+        {"Arial", "DejaVu Sans"}, {"Times New Roman", "DejaVu Serif"}, {"Courier New", "DejaVu Sans Mono"},
+        {"Tahoma", "DejaVu Sans"}};
+    for (const auto& [windows, dejaVu] : standIns) {
+        EXPECT_EQ(vq::printer::font(windows, 10).family().toStdString(), dejaVu) << windows;
+        EXPECT_EQ(vq::mappedFamily(windows).toStdString(), dejaVu) << windows;
+    }
+    for (const char* windows : {"Arial", "Times New Roman", "Courier New"})
+        EXPECT_NE(std::find(fonts.begin(), fonts.end(), windows), fonts.end()) << windows;
+    const struct {
+        const char* lettertype;
+        const char* pdf;
+        std::vector<AnsiString> meldingen;
+    } gevallen[] = {
+        {"Arial", "DejaVuSans", {}},
+        {"Times New Roman", "DejaVuSerif", {}},
+        {"Garamond", "DejaVuSans",
+         {"Het gekozen lettertype Garamond is niet beschikbaar. \r\nAls lettertype wordt gebruikt Arial"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.lettertype);
+        meldingen.clear();
+        const std::string bestand = std::string(g.lettertype) + ".pdf";
+        e->NormaalFont.Naam = g.lettertype;
+        e->Uitvoersoort = usPdf;
+        e->Uitvoerbestand = Pad(bestand.c_str());
+        VoerAfdrukUit(TweePaginas);
+        EXPECT_EQ(meldingen, g.meldingen);
+        EXPECT_EQ(PdfLettertypen((map / bestand).string()), std::vector<std::string>{g.pdf});
+    }
+}
+
+TEST_F(QtAfdruk, OnAMachineWithOnlyDejaVuAPrintoutIsInDejaVuSansOrSerif) {
+    const fs::path dejaVu = "/usr/share/fonts/truetype/dejavu";
+    if (!fs::is_directory(dejaVu)) GTEST_SKIP() << "no DejaVu fonts";
+    const fs::path conf = wortel / "fonts.conf";
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                           "<fontconfig>\n  <dir>" << dejaVu.string() << "</dir>\n  <cachedir>"
+                        << (wortel / "fontcache").string()
+                        << "</cachedir>\n  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n</fontconfig>\n";
+    // The user's own font folders are the test's empty ones.
+    const rt::process::CaptureResult R = rt::process::runAndCapture(
+        {"/usr/bin/env",
+         {"-u", "XDG_DATA_HOME", "FONTCONFIG_FILE=" + conf.string(), "HOME=" + wortel.string(),
+          fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=QtAfdruk.DISABLED_OnlyDejaVu",
+          "--gtest_also_run_disabled_tests"}});
+    ASSERT_TRUE(R.started);
+    EXPECT_EQ(R.exitCode, 0) << R.output;
+    EXPECT_NE(R.output.find("[  PASSED  ] 1 test"), std::string::npos) << R.output;
 }
 
 TEST_F(QtAfdruk, TwoPagesToThePdfDevice) {

@@ -1,9 +1,11 @@
 // The entry grid: a full card box's 1600 rows of 10 columns filled through the binding list (as the
 // screens' ToonWaarden does after every recalculation), with the grid not active and as the form's active
-// control; one paint of a view of 20 x 24 cells; and a paste of 300 rows of 3 columns into a grid that
-// appends its rows, with its undo.
+// control; one paint of a view of 20 x 24 cells; a paste of 300 rows of 3 columns into a grid that appends its
+// rows, with its undo; and a paste of a great many characters the program has no form for.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "bench/BenchApplicatie.h"
+#include "foundation/Meldingen.h"
 #include "foundation/VarList.h"
 #include "foundation/ui/VitForm.h"
 #include "framework/KolSGrid32.h"
@@ -140,12 +143,47 @@ void BM_Plakken(benchmark::State& State, int Mode) {
     HuidigForm = nullptr;
 }
 
+// A paste by Ctrl+V into a text cell of a clipboard without one character the program has a form for: mode 0
+// one million replacement characters (U+FFFD), mode 1 twenty thousand distinct Chinese characters. The paste,
+// its conversion and the message that names the characters; the message's length is a counter.
+void BM_PlakOnbekend(benchmark::State& State, int Mode) {
+    ZorgVoorApplicatie();
+    auto Form = CreeerForm<PlakScherm>();
+    Form->Grid->ZetValidatie(0, valTekstMetAcc);
+    Form->show();
+    Form->activateWindow();
+    Form->Grid->setFocus();
+    vq::processMessages();
+    QString Tekst;
+    if (Mode == 0) Tekst = QString(1000000, QChar(0xFFFD));
+    else
+        for (char32_t U = 0x4E00; U < 0x4E00 + 20000; ++U) Tekst += QChar(static_cast<char16_t>(U));
+    QApplication::clipboard()->setText(Tekst);
+    std::size_t Lengte = 0;
+    ZetMeldingPresenter([&Lengte](const AnsiString& T, TMsgDlgType, TMsgDlgButtons, Int32) {
+        Lengte = T.size();
+        return mrOk;
+    });
+    for (auto _ : State) {
+        Form->Grid->BijPlakken();
+        vq::processMessages();
+    }
+    ZetMeldingPresenter({});
+    State.counters["tekens in de melding"] = static_cast<double>(Lengte);
+    HuidigForm = nullptr;
+}
+
+void BM_PlakMiljoenVervangtekens(benchmark::State& State) { BM_PlakOnbekend(State, 0); }
+void BM_Plak20000VerschillendeTekens(benchmark::State& State) { BM_PlakOnbekend(State, 1); }
+
 void BM_Plak300x3(benchmark::State& State) { BM_Plakken(State, 0); }
 void BM_Plak300x3Herstellen(benchmark::State& State) { BM_Plakken(State, 1); }
 void BM_Plak300x3Over300RijenHerstellen(benchmark::State& State) { BM_Plakken(State, 2); }
 
 }  // namespace
 
+BENCHMARK(BM_PlakMiljoenVervangtekens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plak20000VerschillendeTekens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plak300x3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plak300x3Herstellen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plak300x3Over300RijenHerstellen)->Unit(benchmark::kMillisecond);

@@ -407,16 +407,68 @@ std::int32_t LaatsteOngeldigTeken(std::string_view Tekst, std::string_view Toege
     return 0;
 }
 
+namespace {
+
+bool isDecimaalCijfer(char c) { return c >= '0' && c <= '9'; }
+
+// Every point of the text stands between groups of three digits: the first group one to three digits that do
+// not start with a nought, every later one three.
+bool puntenTussenDuizendtallen(std::string_view t) {
+    const auto eerste = t.find('.');
+    std::size_t begin = eerste;
+    while (begin > 0 && isDecimaalCijfer(t[begin - 1])) --begin;
+    const std::size_t voor = eerste - begin;
+    if (voor < 1 || voor > 3 || t[begin] == '0') return false;
+    for (std::size_t p = eerste; p != std::string_view::npos; p = t.find('.', p + 1)) {
+        std::size_t n = 0;
+        while (p + 1 + n < t.size() && isDecimaalCijfer(t[p + 1 + n])) ++n;
+        if (n != 3) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+rt::AnsiString DecimaleKomma(std::string_view Tekst) {
+    rt::AnsiString t(Tekst);
+    // ",-" and ",--" after the last digit: no cents.
+    for (const std::string_view Geen : {",--", ",-"}) {
+        const auto p = t.rfind(Geen);
+        if (p != rt::AnsiString::npos && p > 0 && isDecimaalCijfer(t[p - 1]) && rt::trimRight(t.substr(p)) == Geen) {
+            t.erase(p);
+            break;
+        }
+    }
+    const auto punt = t.rfind('.'), komma = t.rfind(',');
+    if (punt == rt::AnsiString::npos) return t;
+    const auto zonder = [&t](char c) {
+        t.erase(std::remove(t.begin(), t.end(), c), t.end());
+        return t;
+    };
+    const bool eenPunt = t.find('.') == punt;
+    if (komma != rt::AnsiString::npos && komma > punt) return zonder('.');
+    if (komma == rt::AnsiString::npos && puntenTussenDuizendtallen(t)) return zonder('.');
+    if (!eenPunt) return rt::AnsiString(Tekst);
+    // The one point is the decimal mark; commas before it separate thousands.
+    rt::AnsiString r;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (i == punt) r += ',';
+        else if (t[i] != ',') r += t[i];
+    return r;
+}
+
 rt::AnsiString SchoonInvoer(std::string_view Tekst, std::string_view Toegestaan, TvalType Soort, std::int32_t Lengte,
                             std::int32_t Decimalen) {
     if (Tekst.empty()) return {};
     rt::AnsiString t(Tekst);
-    if (IsIntSoort(Soort) || IsExtSoort(Soort)) {
-        rt::AnsiString f = houdTekens(Tekst, "-0123456789Ee,");
+    // The whole figures of 64 bits too: a point or comma dropped from them would multiply the figure.
+    const bool geheel = IsIntSoort(Soort) || IsInt64Soort(Soort);
+    if (geheel || IsExtSoort(Soort)) {
+        rt::AnsiString f = houdTekens(DecimaleKomma(Tekst), "-0123456789Ee,");
         if (!f.empty() && (f[0] == 'E' || f[0] == 'e')) f.erase(0, 1);
         try {
             const long double x = StrNaarFloat(f);
-            t = IsIntSoort(Soort) ? std::to_string(rt::roundHalfEven(x)) : FloatNaarStrMetScheiding(Decimalen, ',', x);
+            t = geheel ? std::to_string(rt::roundHalfEven(x)) : FloatNaarStrMetScheiding(Decimalen, ',', x);
         } catch (const rt::Exception&) {
             t = f;  // not a number: only the character filter below
         }

@@ -77,6 +77,14 @@ std::int32_t WeergaveLengte(TvalType Soort, TValutaDisp ValutaDisp, std::string_
 rt::AnsiString FormatteerWaarde(std::string_view Tekst, bool NulTonen, std::int32_t Decimalen, TvalType Soort,
                                 std::int32_t Ruimte, bool MetValuta, std::string_view ValutaTekst);
 std::int32_t LaatsteOngeldigTeken(std::string_view Tekst, std::string_view Toegestaan, TvalType Soort);
+// A figure as the user writes it, with its decimal mark as a comma and without thousands separators: a comma
+// is the decimal mark; a point is a thousands separator where the digits around it stand in groups of three
+// ("1.250", "12.500.000", "1.250,50"), else, alone, the decimal mark ("1250.50", "0.500"); where both stand,
+// the last is the decimal mark ("1,250.50"). A comma with one or two hyphens after it at the end (",-" for
+// whole euros) ends the figure. Another text (several points out of groups) is given unchanged.
+rt::AnsiString DecimaleKomma(std::string_view Tekst);
+// An entered or pasted text cleaned for the kind; a figure is read with DecimaleKomma, rounded to the kind's
+// decimals and cut to Lengte characters.
 rt::AnsiString SchoonInvoer(std::string_view Tekst, std::string_view Toegestaan, TvalType Soort, std::int32_t Lengte,
                             std::int32_t Decimalen);
 // 0 valid; 2 date, 3 period, 4 negative, 5 not a number, 6 reversed period, 7 outside 32 bits,

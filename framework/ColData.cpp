@@ -291,11 +291,28 @@ Int32 Valideer(std::string_view Tekst, const TColObject& Kolom, AnsiString& Fout
                 }
                 if (!Binnen) {
                     Code = 8;
-                    Detail = Grens(Kolom.MinWaarde()) + " .. " + Grens(Kolom.MaxWaarde());
+                    Detail = Bereik(Kolom);
                 }
             }
         }
     }
     Foutmelding = AnsiString(Foutteksten[static_cast<std::size_t>(Code)]) + "\r\n" + Detail;
     return Code;
+}
+
+AnsiString Bereik(const TColObject& Kolom) { return Grens(Kolom.MinWaarde()) + " .. " + Grens(Kolom.MaxWaarde()); }
+
+AnsiString GeplaktStuk(std::string_view Tekst, const TColObject& Kolom, Int32 Ruimte) {
+    // Room for any figure a cell could mean; the check says when it is too long for the column.
+    constexpr Int32 FiguurRuimte = 255;
+    const TvalType S = Kolom.Validatie();
+    return SchoonInvoer(Tekst, Kolom.SpecStr(), S, IsNumeriekeFamilie(S) ? FiguurRuimte : Ruimte, Kolom.Decs());
+}
+
+AnsiString GeplakteWaarde(std::string_view Tekst, const TColObject& Kolom) {
+    return StripString(GeplaktStuk(Tekst, Kolom, Kolom.IntikLengte()), Kolom);
+}
+
+AnsiString GetypteWaarde(std::string_view Tekst, const TColObject& Kolom) {
+    return IsNumeriekeFamilie(Kolom.Validatie()) ? GeplakteWaarde(Tekst, Kolom) : StripString(Tekst, Kolom);
 }

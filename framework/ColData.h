@@ -125,3 +125,16 @@ AnsiString StripString(std::string_view Tekst, const TColObject& Kolom);
 AnsiString StripGetal(std::string_view Tekst, Int32 Decimalen);
 // The check code 0..9 of a clean text; Foutmelding gets the code's text, CR LF and the detail.
 Int32 Valideer(std::string_view Tekst, const TColObject& Kolom, AnsiString& Foutmelding);
+// The range a limited column takes, as the check names it: "0 .. 999.999.999".
+AnsiString Bereik(const TColObject& Kolom);
+
+// A text the user pasted, cleaned for the column's kind (SchoonInvoer) and cut to Ruimte characters. A figure is
+// read with its decimal mark and thousands separators and rounded as the column rounds, but never cut to the
+// room: a figure too long for the column is refused by the check, not taken in part.
+AnsiString GeplaktStuk(std::string_view Tekst, const TColObject& Kolom, Int32 Ruimte);
+// The clean value text of what the user pasted into a cell of the column: GeplaktStuk in the cell's room, then
+// StripString.
+AnsiString GeplakteWaarde(std::string_view Tekst, const TColObject& Kolom);
+// The clean value text of what the user typed into a cell of the column: a figure as the same text pasted
+// reads, any other text as StripString gives it.
+AnsiString GetypteWaarde(std::string_view Tekst, const TColObject& Kolom);

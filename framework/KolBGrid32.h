@@ -280,6 +280,7 @@ public:
     // The middle button pastes the desktop's selection: true when the grid did (the editor then does not).
     virtual bool BijPlakkenSelectie() { return false; }
     virtual bool BijHerstellen() { return false; }
+    virtual bool BijOpnieuw() { return false; }
     virtual bool BijRijInvoegen() { return false; }
     // The cell in VorigeCel is left for (Kolom, Rij), or the grid is left (-1, -1); non-zero refuses.
     virtual Int32 CelVerlaten(Int32 /*Kolom*/, Int32 /*Rij*/) { return 0; }
@@ -302,6 +303,8 @@ public:
     // Whether the editor opens on the cell with its whole text selected, so that typing replaces it.
     virtual bool SelecteerBijBinnenkomst(Int32 /*Kolom*/, Int32 /*Rij*/) { return OverwriteMode; }
     virtual bool CanEditAcceptKey(char /*Key*/) { return true; }
+    // A character typed that the cell cannot take, with the message why.
+    virtual void TekenGeweigerd(const AnsiString& Melding);
     virtual bool CanGridAcceptKey(int /*Key*/, vq::ShiftState /*Shift*/) { return true; }
     virtual bool CanEditModify() { return canModify_; }
     virtual void TopLeftChanged();

@@ -12,6 +12,7 @@
 
 #include "foundation/ExtFunc.h"
 #include "foundation/ui/VitForm.h"
+#include "framework/ColData.h"
 #include "framework/KolBGrid32.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
@@ -95,6 +96,8 @@ void TVitCustomGrid::ShowEditorChar(char Teken) {
     ShowEditor();
     if (editor_) vq::postMessage(editor_, vq::msg::WM_CHAR, static_cast<unsigned char>(Teken), 0);
 }
+
+void TVitCustomGrid::TekenGeweigerd(const AnsiString&) { vq::beep(); }
 
 bool TVitCustomGrid::CanEditShow() {
     return (options_ & goEditing) && !(options_ & goRowSelect) && editorMode_ &&
@@ -226,6 +229,14 @@ void TVitInplaceEdit::KeyDown(vq::KeyInfo& K) {
             if (!Shift && !Ctrl && !Alt) Geef();
             else if (Shift && !Ctrl && !Alt && !grid_->CanEditModify()) K.key = 0;  // no paste into a read-only cell
             break;
+        case 'Y':
+        case 'Z':
+            // Redo: Ctrl+Y, or Ctrl+Shift+Z (Ctrl+Z alone is the undo of the cell's menu).
+            if (Ctrl && !Alt && ((K.key == 'Y' && !Shift) || (K.key == 'Z' && Shift))) {
+                grid_->BijOpnieuw();
+                K.key = 0;
+            }
+            break;
         case 'A':
             // Ctrl+A selects the cell's text, as in any text field: what is typed next replaces it.
             if (Ctrl && !Shift && !Alt) {
@@ -328,7 +339,7 @@ void TVitInplaceEdit::keyPressEvent(QKeyEvent* E) {
     else if (E->matches(QKeySequence::Cut)) vq::sendMessage(this, vq::msg::WM_CUT);
     else if (E->matches(QKeySequence::Copy)) vq::sendMessage(this, vq::msg::WM_COPY);
     else if (E->matches(QKeySequence::Undo)) vq::sendMessage(this, vq::msg::WM_UNDO);
-    else if (E->matches(QKeySequence::Redo)) return;  // the edit controls know one undo step, no redo
+    else if (E->matches(QKeySequence::Redo)) return;  // the grid's redo, on the key-down (the edit knows one step)
     else if (TypZonderVorm(E)) return;
     else if ((E->key() == Qt::Key_Left || E->key() == Qt::Key_Right) && E->modifiers() == Qt::NoModifier &&
              hasSelectedText()) {
@@ -351,7 +362,9 @@ bool TVitInplaceEdit::TypZonderVorm(QKeyEvent* E) {
         KeyPress(C);
         if (C) Typ(C);
     }
-    if (!Onbekend.empty()) vq::beep();
+    if (!Onbekend.empty())
+        grid_->TekenGeweigerd(AnsiString(Foutteksten[1]) + "\r\nHet teken " + vq::codePoints(Onbekend) +
+                              " kent het programma niet.");
     return true;
 }
 

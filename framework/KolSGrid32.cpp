@@ -405,6 +405,7 @@ void TKolomGrid::SetEditText(Int32 K, Int32 R, const AnsiString& Tekst) {
 
 bool TKolomGrid::SelectCell(Int32 K, Int32 R) {
     if (CelGesloten(K, R)) return false;
+    weigeringGemeld_ = false;
     OnthoudCel(K, R);
     return true;
 }
@@ -465,13 +466,13 @@ void TKolomGrid::MetOverloopMelding(const std::function<void()>& Actie) {
 }
 
 Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
-    if (Schikken) return 0;
+    if (Schikken || meldingOpen_) return 0;
     const TGridCoord V = VorigeCel;
     if (V.X < 0 || V.X >= ColData.Count() || V.X >= KolomCount() || V.Y < FixedRows() || V.Y >= RowCount()) return 0;
     if (!KanFocus() || CelAlleenLezen(V.X, V.Y)) return 0;
     const TColObject& C = Kol(V.X);
     const AnsiString Getypt = GetCel(V.X, V.Y);
-    const AnsiString Tekst = StripString(Getypt, V.X);
+    const AnsiString Tekst = GetypteWaarde(Getypt, C);
     Int32 Code = Valideer(Tekst, V.X, V.Y);
     // The period as it is stored: typed with slashes or without, one day is one day.
     TVeldWaarde Periode;
@@ -491,6 +492,10 @@ Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
         return Code;
     }
     Code = 0;
+    // A figure typed with its decimal mark or thousands separators goes into its variable as it reads: the
+    // variable takes the cell's text.
+    if (CelBewerkt(V.X, V.Y) && IsNumeriekeFamilie(C.Validatie()) && GetCel(V.X, V.Y) == Getypt && Tekst != Getypt)
+        ZetCel(V.X, V.Y, Tekst);
     // A text that the field-exit handler put into the cell (a postcode or BSN in its standard form) is an
     // edit like a typed one: the cell is stored as it is shown.
     if (CelBewerkt(V.X, V.Y)) {
@@ -531,6 +536,7 @@ Int32 TKolomGrid::BeeindigCel() {
 
 void TKolomGrid::DoEnter() {
     TVitDrawGrid::DoEnter();
+    weigeringGemeld_ = false;
     OnthoudCel(Kolom(), Rij());
     MeldInvoerFocus(this);
     SetOptions(Options() | goTabs);
@@ -581,6 +587,44 @@ bool TKolomGrid::wndProc(vq::Message& M) {
 
 // ---- characters typed
 
+namespace {
+
+// A column whose figures are whole (whole euros): a decimal mark typed there starts cents, which the column
+// rounds away as it rounds them pasted.
+bool IsGeheelBedrag(const TColObject& C) {
+    const TvalType S = C.Validatie();
+    return S == valPosInt || S == valInt || S == valPosInt64 || S == valInt64 || (IsDecimaleSoort(S) && C.Decs() == 0);
+}
+
+}  // namespace
+
+void TKolomGrid::TekenGeweigerd(const AnsiString& Melding) {
+    vq::beep();
+    if (weigeringGemeld_) return;
+    // Told once for the cell: the beep alone says nothing of why. The message box takes the focus in the middle
+    // of the cell's typing: the cell is not left for it (nothing half typed is checked or stored), and the typing
+    // goes on in the cell where it stood.
+    const TVitInplaceEdit* E = InplaceEditor();
+    const int Cursor = E && E->isVisible() ? E->cursorPosition() : -1;
+    meldingOpen_ = true;
+    try {
+        ToonMelding(Melding, mtWarning, mbOK);
+    } catch (...) {
+        meldingOpen_ = false;
+        throw;
+    }
+    meldingOpen_ = false;
+    if (KanFocus() && !hasFocus() && !(InplaceEditor() && InplaceEditor()->hasFocus())) {
+        SetFocus();
+        ShowEditor();
+        if (TVitInplaceEdit* Na = InplaceEditor(); Na && Cursor >= 0) {
+            Na->deselect();
+            Na->setCursorPosition(Cursor);
+        }
+    }
+    weigeringGemeld_ = true;
+}
+
 void TKolomGrid::KeyPress(char& Key) {
     const bool Vrij = Key == 24 || Key == 3 || Key == 22 || Key == 26 || Key == 0 || Key == 8 || Key == 9 ||
                       Key == 13 || Key == 27;
@@ -594,42 +638,59 @@ void TKolomGrid::KeyPress(char& Key) {
             Key = 0;
             return;
         }
-        if (LaatsteOngeldigTeken(std::string_view(&Key, 1), C->SpecStr(), S) > 0 ||
-            (Key == '-' && CelAlleenPositief(Kolom(), Rij()))) {
-            vq::beep();
+        const auto Weiger = [&](const AnsiString& Melding) {
             Key = 0;
+            TekenGeweigerd(Melding);
+        };
+        const bool Scheiding = Key == '.' || Key == ',';
+        const bool Centen = Scheiding && IsGeheelBedrag(*C);
+        if ((Key == '-' && CelAlleenPositief(Kolom(), Rij())) ||
+            (Key == '-' && (S == valPosInt || S == valPosExt || S == valPosInt64))) {
+            Weiger(AnsiString(Foutteksten[4]) + "\r\n");
             return;
         }
-        if ((Key == '.' || Key == ',') && IsDecimaleSoort(S) && C->Decs() == 0) {
-            vq::beep();
-            Key = 0;
+        if (!Centen && LaatsteOngeldigTeken(std::string_view(&Key, 1), C->SpecStr(), S) > 0) {
+            Weiger(AnsiString(Foutteksten[1]) + "\r\nHet teken \"" + Key + "\" kan hier niet ingevoerd worden.");
             return;
         }
         if (TVitInplaceEdit* E = InplaceEditor(); E && E->hasSelectedText()) E->del();
         if (S == val1KarStr || S == valJN) {
             ZetCel(Kolom(), Rij(), "");
             Key = rt::upperChar(Key);
-        } else if (IsDecimaleSoort(S)) {
-            if (Key == '.') Key = ',';
-            if (Key == ',' && GetCel(Kolom(), Rij()).find(',') != AnsiString::npos) {
-                Key = 0;
+        } else if (IsDecimaleSoort(S) || Centen) {
+            // One decimal mark: with cents, no thousands separator after it either.
+            if (Key == '.' && !Centen) Key = ',';
+            if ((Key == ',' || Centen) && GetCel(Kolom(), Rij()).find(',') != AnsiString::npos) {
+                Weiger(AnsiString(Foutteksten[5]) + "\r\n" + "Het getal heeft al een komma.");
                 return;
             }
         }
-        const auto L = static_cast<Int32>(GetCel(Kolom(), Rij()).size());
+        const AnsiString Nu = GetCel(Kolom(), Rij());
+        auto L = static_cast<Int32>(Nu.size());
         bool TeLang = false;
         if (S == valTekst || S == valTekstMetAcc) {
             TeLang = L >= C->IntikLengte();
         } else if (S == valPeriode || S == valDatum || S == valDatumEE) {
             TeLang = L >= C->Lengte() + 2;
+        } else if (IsGeheelBedrag(*C)) {
+            // The separators take no room; with a decimal mark there is room for two cents.
+            const bool MetScheiding = Scheiding || Nu.find_first_of(".,") != AnsiString::npos;
+            L -= static_cast<Int32>(std::count_if(Nu.begin(), Nu.end(), [](char T) { return T == '.' || T == ','; }));
+            Int32 Extra = S == valInt || S == valExt || S == valPercExt || S == valInt64 ? 1 : 0;
+            if (MetScheiding) Extra += 2;
+            TeLang = !Scheiding && L >= C->Lengte() + Extra;
         } else {
             Int32 Extra = IsDecimaleSoort(S) && C->Decs() > 0 ? C->Decs() + 1 : 0;
             if (S == valInt || S == valPercExt || S == valExt || S == valInt64) Extra += 1;
             TeLang = L >= C->Lengte() + Extra;
         }
         if (TeLang) {
-            vq::beep();
-            Key = 0;
+            if (IsNumeriekeFamilie(S)) {
+                Weiger(AnsiString(Foutteksten[8]) + "\r\n" + Bereik(*C));
+            } else {
+                const Int32 Ruimte = S == valTekst || S == valTekstMetAcc ? C->IntikLengte() : C->Lengte() + 2;
+                Weiger("Hier passen ten hoogste " + std::to_string(Ruimte) + " tekens.");
+            }
             return;
         }
     }

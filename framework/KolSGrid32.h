@@ -65,17 +65,28 @@ struct TUndoInfo {
 class TUndoList : public IUndoList {
 public:
     static constexpr std::size_t Maximum = 20;
-    // Appends a copy; a 21st record pushes out the oldest.
+    // Appends a copy of a new change's record; a 21st record pushes out the oldest. What was undone before it
+    // can no longer be redone.
     void VoegToe(const TUndoInfo& Info);
     // A copy of the last record (no grid when the list is empty), and the same taken off the list.
     TUndoInfo Laatste();
     TUndoInfo HaalLaatste();
-    void Leegmaken() override { records_.clear(); }
+    void Leegmaken() override {
+        records_.clear();
+        opnieuw_.clear();
+    }
     Int32 Count();
+
+    // Redo: an undo keeps the cells it puts back as they were before it, the last undone last; a redo takes
+    // that record and its own undo record goes onto the list without ending the redo of the others.
+    void VoegOpnieuwToe(const TUndoInfo& Info);
+    TUndoInfo LaatsteOpnieuw();
+    TUndoInfo HaalOpnieuw();
+    void VoegToeBijOpnieuw(const TUndoInfo& Info);
 
 private:
     void VergeetVerdwenenGrids();
-    std::deque<TUndoInfo> records_;
+    std::deque<TUndoInfo> records_, opnieuw_;
 };
 
 // The binding list's undo list, installed there on first use; nullptr when there is no binding list.
@@ -220,6 +231,8 @@ public:
     void PlakGebruikersTekst(const AnsiString& Tekst, const std::u32string& Onbekend = {});
     // Adds the cells that Tekst would cover from (Kolom, Rij) to the undo list as one record.
     void BewaarBlok(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
+    // That record: the cells of the grid's rows that Tekst would cover from (Kolom, Rij).
+    TUndoInfo BlokRecord(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
     // Empties the editable cells of a block.
     void WisBlok(Int32 Links, Int32 Boven, Int32 Onder, Int32 Rechts);
     bool IsLeegCel(Int32 Kolom, Int32 Rij);
@@ -244,6 +257,8 @@ public:
     Int32 GetEditLimit() override;
     bool SelecteerBijBinnenkomst(Int32 Kolom, Int32 Rij) override;
     void KeyPress(char& Key) override;
+    // A character the cell cannot take: a beep, and the first time in the cell the message why.
+    void TekenGeweigerd(const AnsiString& Melding) override;
     void DoEnter() override;
     void Loaded() override;
     void SizeChanged(Int32 OudeKolommen, Int32 OudeRijen) override;
@@ -254,6 +269,8 @@ public:
     bool BijPlakken() override;
     bool BijPlakkenSelectie() override;
     bool BijHerstellen() override;
+    // Redo (Ctrl+Y, Ctrl+Shift+Z): the change undone last comes back, in the grid that holds it.
+    bool BijOpnieuw() override;
     bool BijRijInvoegen() override;
     void BijDeleteToets() override;
 
@@ -309,13 +326,17 @@ private:
     // Runs Actie with the overflow message as the application's exception handler (put back afterwards,
     // also when an exception passes).
     void MetOverloopMelding(const std::function<void()>& Actie);
-    // PlakBlok of a text whose line ends are CR LF already; when its change report overflows and Herstel is
-    // given, Herstel (the paste's own undo record) is taken off the list and pasted back, so that the
-    // variables and the recalculation are those from before the paste.
-    bool PlakBlokMetHerstel(Int32 Kolom, Int32 Rij, const AnsiString& Tekst, const TUndoInfo* Herstel);
+    // PlakBlok of a text whose line ends are CR LF already. Herstel, when given, is the paste's own undo record:
+    // it gets an empty row for every row the paste added, and when the change report overflows it is pasted
+    // back, so that the variables and the recalculation are those from before the paste; the answer is then
+    // false (as for a text with nothing to paste).
+    bool PlakBlokMetHerstel(Int32 Kolom, Int32 Rij, const AnsiString& Tekst, TUndoInfo* Herstel);
     // The pieces of a text with TAB or CR into the cells from (Kolom, Rij) on; true when a piece failed
     // its check (its message stays in Foutmelding).
     bool SchrijfStukken(Int32 Kolom, Int32 Rij, const AnsiString& Tekst);
+    // Undo (or with Opnieuw redo) of the last record: its cells back in its grid, the cells as they were kept
+    // for the way back.
+    bool ZetRecordTerug(bool Opnieuw);
     // The current cell as the cell being left, then BeeindigCel: a value a command put there is checked
     // and stored.
     void BeeindigHuidigeCel();
@@ -334,6 +355,8 @@ private:
     bool alleenLezen_ = false, negeerAlleenLezen_ = false;
     bool bijwerken_ = false, bijwerkenNodig_ = false;
     bool vernietigd_ = false;
+    bool weigeringGemeld_ = false;  // a refused character of the current cell was told
+    bool meldingOpen_ = false;      // that message is shown: the cell is not left for it
     mutable TKolomPopUp* popup_ = nullptr;  // a Qt child of the grid, made by Popup()
 };
 

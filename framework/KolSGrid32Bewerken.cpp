@@ -26,8 +26,8 @@ constexpr char TAB = '\t', CR = '\r', LF = '\n';
 const AnsiString CRLF = "\r\n";
 
 // What a paste can take: TAB, the line ends and the characters of the set. A line ends at CR LF, at a lone
-// LF (what the programs of this desktop copy) and at a lone CR alike: each becomes CR LF. The control
-// characters, DEL and the five bytes without a character go.
+// LF (what the programs of this desktop copy) and at a lone CR alike: each becomes CR LF. A NUL ends its cell;
+// the other control characters, DEL and the five bytes without a character go.
 AnsiString PlakbareTekst(std::string_view Tekst) {
     AnsiString R;
     R.reserve(Tekst.size() + Tekst.size() / 8);
@@ -40,6 +40,10 @@ AnsiString PlakbareTekst(std::string_view Tekst) {
                 break;
             case LF: R += CRLF; break;
             case TAB: R += TAB; break;
+            case 0:
+                // A NUL ends its cell: the figures on either side of it never join.
+                while (I + 1 < Tekst.size() && Tekst[I + 1] != TAB && Tekst[I + 1] != CR && Tekst[I + 1] != LF) ++I;
+                break;
             case 0x7F: case 0x81: case 0x8D: case 0x8F: case 0x90: case 0x9D: break;
             default:
                 if (C >= 32) R += static_cast<char>(C);
@@ -66,33 +70,67 @@ AnsiString GewoneTekens(AnsiString Tekst) {
 
 bool IsTekstKolom(TvalType S) { return S == valTekst || S == valTekstMetAcc; }
 
+// The record's grid and all its parents are enabled and visible.
+bool KanTerugzetten(const TUndoInfo& R) { return R.Grid && R.Grid->isVisible() && R.Grid->isEnabled(); }
+
+// A list of records, the last on top: at most the undo list's maximum.
+void Stapel(std::deque<TUndoInfo>& L, const TUndoInfo& Info) {
+    if (!Info.Grid) return;
+    L.push_back(Info);
+    while (L.size() > TUndoList::Maximum) L.pop_front();
+}
+
+TUndoInfo Bovenste(const std::deque<TUndoInfo>& L) { return L.empty() ? TUndoInfo{} : L.back(); }
+
+TUndoInfo Neem(std::deque<TUndoInfo>& L) {
+    if (L.empty()) return {};
+    TUndoInfo R = L.back();
+    L.pop_back();
+    return R;
+}
+
 }  // namespace
 
 // ---- the undo list
 
 void TUndoList::VergeetVerdwenenGrids() {
-    records_.erase(std::remove_if(records_.begin(), records_.end(), [](const TUndoInfo& I) { return !I.Grid; }),
-                   records_.end());
+    for (auto* L : {&records_, &opnieuw_})
+        L->erase(std::remove_if(L->begin(), L->end(), [](const TUndoInfo& I) { return !I.Grid; }), L->end());
 }
 
 void TUndoList::VoegToe(const TUndoInfo& Info) {
+    opnieuw_.clear();
+    VoegToeBijOpnieuw(Info);
+}
+
+void TUndoList::VoegToeBijOpnieuw(const TUndoInfo& Info) {
     VergeetVerdwenenGrids();
-    if (!Info.Grid) return;
-    records_.push_back(Info);
-    while (records_.size() > Maximum) records_.pop_front();
+    Stapel(records_, Info);
+}
+
+void TUndoList::VoegOpnieuwToe(const TUndoInfo& Info) {
+    VergeetVerdwenenGrids();
+    Stapel(opnieuw_, Info);
+}
+
+TUndoInfo TUndoList::LaatsteOpnieuw() {
+    VergeetVerdwenenGrids();
+    return Bovenste(opnieuw_);
+}
+
+TUndoInfo TUndoList::HaalOpnieuw() {
+    VergeetVerdwenenGrids();
+    return Neem(opnieuw_);
 }
 
 TUndoInfo TUndoList::Laatste() {
     VergeetVerdwenenGrids();
-    return records_.empty() ? TUndoInfo{} : records_.back();
+    return Bovenste(records_);
 }
 
 TUndoInfo TUndoList::HaalLaatste() {
     VergeetVerdwenenGrids();
-    if (records_.empty()) return {};
-    TUndoInfo R = records_.back();
-    records_.pop_back();
-    return R;
+    return Neem(records_);
 }
 
 Int32 TUndoList::Count() {
@@ -109,9 +147,7 @@ TUndoList* UndoLijst() {
 
 bool TKolomGrid::KanHerstellen() {
     TUndoList* L = UndoLijst();
-    if (!L) return false;
-    const TUndoInfo R = L->Laatste();
-    return R.Grid && R.Grid->isVisible() && R.Grid->isEnabled();
+    return L && KanTerugzetten(L->Laatste());
 }
 
 // ---- remembering and pushing a cell
@@ -152,7 +188,7 @@ void TKolomGrid::BijDeleteToets() {
 
 // ---- pasting
 
-void TKolomGrid::BewaarBlok(Int32 K, Int32 R, const AnsiString& Tekst) {
+TUndoInfo TKolomGrid::BlokRecord(Int32 K, Int32 R, const AnsiString& Tekst) {
     const auto EersteCR = Tekst.find(CR);
     const std::string_view EersteRegel = std::string_view(Tekst).substr(0, EersteCR);
     const auto Kolommen = static_cast<rt::Int64>(std::count(EersteRegel.begin(), EersteRegel.end(), TAB));
@@ -169,7 +205,11 @@ void TKolomGrid::BewaarBlok(Int32 K, Int32 R, const AnsiString& Tekst) {
         }
         Blok += CRLF;
     }
-    if (TUndoList* L = UndoLijst()) L->VoegToe({this, K, R, Blok});
+    return {this, K, R, Blok};
+}
+
+void TKolomGrid::BewaarBlok(Int32 K, Int32 R, const AnsiString& Tekst) {
+    if (TUndoList* L = UndoLijst()) L->VoegToe(BlokRecord(K, R, Tekst));
 }
 
 void TKolomGrid::PlakTekst(const AnsiString& Tekst, bool MetUndo) {
@@ -179,10 +219,10 @@ void TKolomGrid::PlakTekst(const AnsiString& Tekst, bool MetUndo) {
         return;
     }
     if (T.empty()) return;  // nothing to paste, nothing to undo
-    BewaarBlok(Kolom(), Rij(), T);
-    TUndoList* L = UndoLijst();
-    const TUndoInfo Eigen = L ? L->Laatste() : TUndoInfo{};
-    PlakBlokMetHerstel(Kolom(), Rij(), T, Eigen.Grid == this ? &Eigen : nullptr);
+    // The record goes onto the list once the paste is done: with the rows the paste added.
+    TUndoInfo Record = BlokRecord(Kolom(), Rij(), T);
+    if (PlakBlokMetHerstel(Kolom(), Rij(), T, &Record))
+        if (TUndoList* L = UndoLijst()) L->VoegToe(Record);
 }
 
 bool TKolomGrid::PlakBlok(Int32 K, Int32 R, const AnsiString& Tekst) {
@@ -239,9 +279,7 @@ bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
             }
             if (Y < RowCount() && X >= FixedCols() && Y >= FixedRows() && X < ColData.Count() &&
                 !CelAlleenLezen(X, Y)) {
-                const TColObject& C = Kol(X);
-                const AnsiString Waarde =
-                    StripString(SchoonInvoer(Stuk, C.SpecStr(), C.Validatie(), C.IntikLengte(), C.Decs()), X);
+                const AnsiString Waarde = GeplakteWaarde(Stuk, Kol(X));
                 if (Valideer(Waarde, X, Y) != 0) {
                     if (!Fout) Melding = Foutmelding;
                     Fout = true;  // the cell keeps its text and value; the message comes after the paste
@@ -266,9 +304,10 @@ bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
     return Fout;
 }
 
-bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& T, const TUndoInfo* Herstel) {
+bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& T, TUndoInfo* Herstel) {
     if (T.empty()) return false;
     const TGridCoord Onthouden = Current();
+    const Int32 RijenVoor = RowCount();
     const bool GewijzigdVoor = Gewijzigd;
     // One change report for the whole paste; the switch and the cursor come back also when an
     // exception passes.
@@ -291,6 +330,14 @@ bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& T, const
     bool Fout = false;
     if (T.find_first_of("\t\r") != AnsiString::npos) Fout = SchrijfStukken(K, R, T);
     else PlakInEditor(T);
+    if (Herstel && RowCount() > RijenVoor) {
+        // The rows the paste added were empty before it: undone, they are empty again.
+        const auto EersteRegel = std::string_view(Herstel->Tekst).substr(0, Herstel->Tekst.find(CR));
+        const AnsiString LegeRij =
+            AnsiString(static_cast<std::size_t>(std::count(EersteRegel.begin(), EersteRegel.end(), TAB)), TAB) + CRLF;
+        const auto Regels = static_cast<Int32>(std::count(T.begin(), T.end(), CR)) + (T.ends_with(CRLF) ? 0 : 1);
+        for (Int32 Y = RijenVoor; Y < std::min(RowCount(), R + Regels); ++Y) Herstel->Tekst += LegeRij;
+    }
     if (Current() != Onthouden) ZetHuidigeCel(Onthouden.X, Onthouden.Y);
     if (Fout) ToonMelding(Foutmelding, mtWarning, mbOK);
     SchoneHuidigeCel();
@@ -298,17 +345,13 @@ bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& T, const
     MeldWijzigingAan = true;
     OverloopGemeld = false;
     const auto Item = static_cast<std::uint16_t>(ItemNummer(Kolom(), Rij() - FixedRows()));
+    bool Teruggenomen = false;
     MetOverloopMelding([&] {
         MeldWijziging(Item);
         if (!OverloopGemeld || !Herstel) return;
-        // The recalculation overflowed on the pasted values: the paste's own record goes back in, without
-        // undo, and the screen is recalculated on it (the message was shown once already).
-        if (TUndoList* L = UndoLijst()) {
-            const TUndoInfo Laatste = L->Laatste();
-            if (Laatste.Grid == Herstel->Grid && Laatste.Kolom == Herstel->Kolom && Laatste.Rij == Herstel->Rij &&
-                Laatste.Tekst == Herstel->Tekst)
-                L->HaalLaatste();
-        }
+        // The recalculation overflowed on the pasted values: the paste's own record is pasted back instead of
+        // kept for undo, and the screen is recalculated on it (the message was shown once already).
+        Teruggenomen = true;
         MeldWijzigingAan = false;
         SchrijfStukken(Herstel->Kolom, Herstel->Rij, PlakbareTekst(Herstel->Tekst));
         SchoneHuidigeCel();
@@ -316,7 +359,7 @@ bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& T, const
         MeldWijziging(Item);
         Gewijzigd = GewijzigdVoor;
     });
-    return true;
+    return !Teruggenomen;
 }
 
 void TKolomGrid::PlakInEditor(const AnsiString& Tekst) {
@@ -328,7 +371,7 @@ void TKolomGrid::PlakInEditor(const AnsiString& Tekst) {
     const auto L = static_cast<Int32>(Oud.size());
     const int Begin = MetEditor ? (E->hasSelectedText() ? E->selectionStart() : E->cursorPosition()) : L;
     const int Lengte = MetEditor && E->hasSelectedText() ? static_cast<int>(E->selectedText().size()) : 0;
-    const AnsiString Nieuw = SchoonInvoer(Tekst, C->SpecStr(), C->Validatie(), C->IntikLengte() - L + Lengte, C->Decs());
+    const AnsiString Nieuw = GeplaktStuk(Tekst, *C, C->IntikLengte() - L + Lengte);
     AnsiString Cel = Oud;
     Cel.replace(static_cast<std::size_t>(std::clamp(Begin, 0, L)), static_cast<std::size_t>(Lengte), Nieuw);
     if (MetEditor) {
@@ -377,21 +420,29 @@ bool TKolomGrid::BijPlakkenSelectie() {
     return true;
 }
 
-bool TKolomGrid::BijHerstellen() {
-    if (!KanHerstellen()) {
+bool TKolomGrid::BijHerstellen() { return ZetRecordTerug(false); }
+
+bool TKolomGrid::BijOpnieuw() { return ZetRecordTerug(true); }
+
+bool TKolomGrid::ZetRecordTerug(bool Opnieuw) {
+    TUndoList* L = UndoLijst();
+    if (!L || !KanTerugzetten(Opnieuw ? L->LaatsteOpnieuw() : L->Laatste())) {
         vq::beep();
         return false;
     }
     VorigeCel = Current();
     if (CelVerlaten(-1, -1) != 0) return false;
-    TUndoList* L = UndoLijst();
-    const TUndoInfo R = L ? L->HaalLaatste() : TUndoInfo{};
+    const TUndoInfo R = Opnieuw ? L->HaalOpnieuw() : L->HaalLaatste();
     TKolomGrid* G = R.Grid;
     if (!G) {
         vq::beep();
         return false;
     }
     G->ZetHuidigeCel(R.Kolom, R.Rij);
+    // The cells as they are now, for the way back.
+    const TUndoInfo Nu = G->BlokRecord(R.Kolom, R.Rij, R.Tekst);
+    if (Opnieuw) L->VoegToeBijOpnieuw(Nu);
+    else L->VoegOpnieuwToe(Nu);
     G->PlakTekst(R.Tekst, false);
     // The cursor goes to the restored cell, in the grid that holds it.
     if (G != this && G->KanFocus()) G->SetFocus();

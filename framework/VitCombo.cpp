@@ -19,7 +19,9 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/Messages.h"
 #include "platform/qt/Tekst.h"
+#include "platform/qt/TextFields.h"
 
 namespace {
 
@@ -76,6 +78,10 @@ void ZetComboKlok(std::function<std::int64_t()> Klok) {
 
 TVitCustomComboBox::TVitCustomComboBox(QWidget* Parent) : QComboBox(Parent), staat_(this) {
     setEditable(true);
+    // Every paste road of the edit part (the paste keys, the middle button, a drop) converts as "Plak" does.
+    auto* Invoer = new vq::LineEdit(this);  // the box takes it over
+    Invoer->setUnkeptReport(MeldNietGeplakteTekens);
+    setLineEdit(Invoer);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     setFont(vq::makeFont("Courier New", 10));
@@ -114,6 +120,24 @@ TVitCustomComboBox::TVitCustomComboBox(QWidget* Parent) : QComboBox(Parent), sta
     Hooks.onKeyDown = [this](vq::KeyInfo& K) { KeyDown(K); };
     Hooks.onKeyUp = [this](vq::KeyInfo& K) { KeyUp(K); };
     Hooks.onKeyPress = [this](char& Teken) { KeyPress(Teken); };
+    // The main window's editing commands reach the box as the editing messages: they do what its own menu does.
+    Hooks.onMessage = [this](vq::Message& M) {
+        switch (M.msg) {
+            case vq::msg::WM_PASTE: Plak(); return true;
+            case vq::msg::WM_CUT: Knip(); return true;
+            case vq::msg::WM_COPY: Kopieer(); return true;
+            case vq::msg::WM_UNDO:
+                if (KanOngedaanMaken()) OngedaanMaken();
+                return true;
+            case vq::msg::EM_CANUNDO: {
+                const std::int16_t Kan = KanOngedaanMaken() ? 1 : 0;
+                if (M.lParam) *reinterpret_cast<std::int16_t*>(M.lParam) = Kan;
+                M.result = Kan;
+                return true;
+            }
+            default: return false;
+        }
+    };
     // Tab and Enter come to the box as characters: it keeps the choice of the open list before moving on.
     Hooks.dialogCode = [] {
         return vq::dlgc::WantArrows | vq::dlgc::WantChars | vq::dlgc::WantTab | vq::dlgc::WantEnter;
@@ -385,6 +409,13 @@ void TVitCustomComboBox::KeyDown(vq::KeyInfo& K) {
                 K.key = 0;
             }
             return;
+        case vk::Insert:
+            // Shift+Ins pastes as Ctrl+V does; never into a pick-one list.
+            if ((K.shift & (shift::Ctrl | shift::Alt | shift::Shift)) == shift::Shift) {
+                if (!alleenLezen_ && KanPlakken()) Plak();
+                K.key = 0;
+            }
+            return;
         case 'X':
             if (Ctrl && !alleenLezen_ && KanKnippen()) {
                 Knip();
@@ -603,10 +634,7 @@ void TVitCustomComboBox::Kopieer() {
 
 void TVitCustomComboBox::Plak() {
     if (alleenLezen_) return;
-    std::u32string Onbekend;
-    lineEdit()->insert(vq::qs(vq::clipboardText(&Onbekend)));
-    Verander();
-    MeldNietGeplakteTekens(Onbekend);
+    if (vq::pasteInto(lineEdit())) Verander();
 }
 
 void TVitCustomComboBox::Knip() {

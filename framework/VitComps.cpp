@@ -114,8 +114,9 @@ void TVitCheckBox::changeEvent(QEvent* E) {
 
 // ---- TVitMemo
 
-TVitMemo::TVitMemo(QWidget* Parent) : QPlainTextEdit(Parent) {
+TVitMemo::TVitMemo(QWidget* Parent) : vq::PlainTextEdit(Parent) {
     setTabChangesFocus(true);
+    setUnkeptReport(MeldNietGeplakteTekens);
     auto& Hooks = vq::component(this).hooks;
     Hooks.onEnter = [this] {
         LaatsteVerlaatRichting = 0;
@@ -141,37 +142,7 @@ AnsiString TVitMemo::Tekst() const {
     return R;
 }
 
-namespace {
-
-// A text as the memo holds its lines: every line end (CR LF, LF, CR) one line break.
-QString MemoTekst(const std::string& Ansi) {
-    std::string T;
-    T.reserve(Ansi.size());
-    for (std::size_t I = 0; I < Ansi.size(); ++I) {
-        if (Ansi[I] == '\r') {
-            T += '\n';
-            if (I + 1 < Ansi.size() && Ansi[I + 1] == '\n') ++I;
-        } else {
-            T += Ansi[I];
-        }
-    }
-    return vq::qs(T);
-}
-
-}  // namespace
-
-void TVitMemo::ZetTekst(const AnsiString& Tekst) { setPlainText(MemoTekst(Tekst)); }
-
-void TVitMemo::insertFromMimeData(const QMimeData* Bron) {
-    if (!Bron || !Bron->hasText()) {
-        QPlainTextEdit::insertFromMimeData(Bron);
-        return;
-    }
-    std::u32string Onbekend;
-    insertPlainText(MemoTekst(vq::ansiInput(Bron->text(), &Onbekend)));
-    ensureCursorVisible();
-    MeldNietGeplakteTekens(Onbekend);
-}
+void TVitMemo::ZetTekst(const AnsiString& Tekst) { setPlainText(vq::qsLines(Tekst)); }
 
 void TVitMemo::keyPressEvent(QKeyEvent* E) {
     if (!vq::typedWithoutAnsiForm(*E)) {
@@ -179,14 +150,13 @@ void TVitMemo::keyPressEvent(QKeyEvent* E) {
         return;
     }
     std::u32string Onbekend;
-    if (const std::string A = vq::ansiInput(E->text(), &Onbekend); !A.empty()) insertPlainText(MemoTekst(A));
+    if (const std::string A = vq::ansiInput(E->text(), &Onbekend); !A.empty()) insertPlainText(vq::qsLines(A));
     if (!Onbekend.empty()) vq::beep();
 }
 
 void MeldNietGeplakteTekens(const std::u32string& Tekens) {
     if (Tekens.empty()) return;
-    ToonMelding("Deze tekens kent het programma niet; ze zijn niet geplakt: " + vq::codePoints(Tekens), mtWarning,
-                mbOK);
+    ToonMelding(vq::unkeptMessage(Tekens), mtWarning, mbOK);
 }
 
 void TVitMemo::SetWaarde(const TVeldWaarde& Waarde) {

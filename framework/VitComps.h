@@ -32,6 +32,7 @@
 #include "framework/AlleenLezenStaat.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Keys.h"
+#include "platform/qt/TextFields.h"
 
 class QAbstractItemView;
 class QAction;
@@ -88,7 +89,7 @@ private:
     bool staatOpVitVlak_ = false;
 };
 
-class TVitMemo : public QPlainTextEdit, public IBoundControl, public IInvoerAfsluiter {
+class TVitMemo : public vq::PlainTextEdit, public IBoundControl, public IInvoerAfsluiter {
 public:
     explicit TVitMemo(QWidget* Parent = nullptr);
     ~TVitMemo() override;
@@ -121,10 +122,9 @@ public:
 protected:
     // Reports a changed text: WaardeGewijzigd (ItemNr, memo).
     virtual void DataGewijzigd();
-    // What comes in (a paste, a drop, the middle button's selection, a typed character) is what the memo's
-    // Windows-1252 text can hold: a character without a form takes the one it reads as, or is left out
-    // with a word (a paste) or a beep (a key), never turned into "?" unseen.
-    void insertFromMimeData(const QMimeData* Bron) override;
+    // What comes in (a paste, a drop and the middle button's selection as vq::PlainTextEdit takes them, a
+    // typed character) is what the memo's Windows-1252 text can hold: a character without a form takes the one
+    // it reads as, or is left out with a word (a paste) or a beep (a key), never turned into "?" unseen.
     void keyPressEvent(QKeyEvent* E) override;
 
 private:

@@ -19,6 +19,7 @@
 #include "documents/Toeslagvergelijking.h"
 #include "documents/WBprint.h"
 #include "framework/Rekmach.h"
+#include "framework/VitComps.h"
 #include "print/Aandachtspunten.h"
 #include "print/AfdrukEngine.h"
 #include "print/Brieven.h"
@@ -40,6 +41,7 @@
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/SingleInstance.h"
+#include "platform/qt/TextFields.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/Ondernemingen.h"
 #include "sending/UitstelKoppeling.h"
@@ -64,6 +66,8 @@ void RegistreerDiensten() {
     if (Gedaan) return;
     Gedaan = true;
     RegistreerQtDiensten();
+    // A text field of a dialog names what a paste could not keep in the program's own message.
+    vq::setUnkeptReport(MeldNietGeplakteTekens);
     RegistreerTreeView();
     RegistreerRekenstaat();
     RegistreerHerberekening();

@@ -213,8 +213,33 @@ TEST(UsrData, SchoonInvoer) {
         {"12345", "", valJaarStr, 4, 0, "1234"},
         {"abc", "ab", val1KarStr, 1, 0, "a"},
         {"", "", valInt, 9, 0, ""},
+        // A figure with cents in a whole column is rounded as any other, halves to even: never 100 times it.
+        {"1.250,50", "", valInt, 9, 0, "1250"},
+        {"1250,50", "", valPosInt, 9, 0, "1250"},
+        {"1250.50", "", valPosInt, 9, 0, "1250"},
+        {"1251.50", "", valPosInt, 9, 0, "1252"},
+        {"1.250", "", valPosInt, 9, 0, "1250"},
+        {"\x80 1.250,-", "", valPosInt, 9, 0, "1250"},
+        {"1.250,50", "", valPosInt64, 10, 0, "1250"},
+        {"-12.345.678,49", "", valInt64, 10, 0, "-12345678"},
+        {"1,250.50", "", valExt, 11, 2, "1250,50"},
+        {"0.5", "", valPosExt, 11, 2, "0,50"},
     };
     for (const auto& c : cases) EXPECT_EQ(SchoonInvoer(c.in, c.toegestaan, c.soort, c.lengte, c.dec), c.uit) << c.in;
+}
+
+// A point is a thousands separator only where the digits stand in groups of three around it; otherwise a lone
+// point is the decimal mark, as the comma is.
+TEST(UsrData, DecimaleKomma) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.250", "1250"},         {"12.500.000", "12500000"}, {"-1.250", "-1250"},
+        {"1.250,50", "1250,50"},   {"1250,50", "1250,50"},     {"1250.50", "1250,50"},
+        {"1.25", "1,25"},          {"0.500", "0,500"},         {"1250.500", "1250,500"},
+        {"1,250.50", "1250,50"},   {"1.234.5", "1.234.5"},     {"1.2.3", "1.2.3"},
+        {"1.250,-", "1250"},       {"1.250,-- ", "1250"},      {"\x80 1.250", "\x80 1250"},
+        {"1,2,3", "1,2,3"},        {"", ""},
+    };
+    for (const auto& [in, uit] : cases) EXPECT_EQ(DecimaleKomma(in), uit) << in;
 }
 
 TEST(UsrData, CharacterSetsAndLengths) {

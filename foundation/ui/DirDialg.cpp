@@ -14,6 +14,7 @@
 #include "foundation/ui/FormGrootte.h"
 #include "platform/rt/Files.h"
 #include "platform/qt/Tekst.h"
+#include "platform/qt/TextFields.h"
 
 using vq::ansi;
 using vq::qs;
@@ -39,7 +40,7 @@ TDirDlg::TDirDlg(QWidget* Eigenaar) : vq::Form(Eigenaar) {
     Tree->setModel(Model);
     for (int c = 1; c < Model->columnCount(); ++c) Tree->hideColumn(c);
     Tree->header()->hide();
-    ESelectedDir = new QLineEdit(this);
+    ESelectedDir = new vq::LineEdit(this);  // a paste converts as every text field of the program
     ESelectedDir->setObjectName("ESelectedDir");
     lbHist = new QListWidget(this);
     lbHist->setObjectName("lbHist");

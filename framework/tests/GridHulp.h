@@ -2,6 +2,9 @@
 // Helpers of the grid tests: a column grid that records its leave-cell calls (and can refuse them), a
 // fixture that resets the program-wide state the grids share, records the message boxes and answers them.
 #include <QApplication>
+#include <QClipboard>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -146,3 +149,33 @@ struct GridTest : ::testing::Test {
 
 // The data row of the grid's current cell.
 inline std::pair<Int32, Int32> Cel(const TVitCustomGrid& G) { return {G.Kolom(), G.Rij() - G.FixedRows()}; }
+
+// The offscreen platform of the tests keeps no selection and gives the keys to no window once a menu closed
+// (it activates the closed menu): a test of them runs again on an X server of its own (xvfb-run, which the
+// set-up installs), where they behave as on the user's desktop. True when the test ran there (or could not).
+inline bool OpEigenXServer() {
+    if (QGuiApplication::clipboard()->supportsSelection()) return false;
+    const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess P;
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    Env.insert("QT_QPA_PLATFORM", "xcb");
+    P.setProcessEnvironment(Env);
+    P.setProcessChannelMode(QProcess::MergedChannels);
+    P.start("xvfb-run", {"-a", QCoreApplication::applicationFilePath(),
+                         QString("--gtest_filter=%1.%2").arg(Info->test_suite_name(), Info->name())});
+    if (!P.waitForStarted(10000)) {
+        ADD_FAILURE() << "xvfb-run does not start (scripts/setup installs xvfb)";
+        return true;
+    }
+    P.waitForFinished(120000);
+    const QString Uitvoer = QString::fromLocal8Bit(P.readAll());
+    EXPECT_EQ(P.exitCode(), 0) << Uitvoer.toStdString();
+    EXPECT_TRUE(Uitvoer.contains("[  PASSED  ] 1 test")) << Uitvoer.toStdString();
+    return true;
+}
+
+// A click of the middle button in the middle of a widget (a paste of the desktop's selection).
+inline void MiddenKlik(QWidget* W) {
+    QTest::mouseClick(W, Qt::MiddleButton, {}, QPoint(W->width() / 2, W->height() / 2));
+    vq::processMessages();
+}

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "framework/KolSGrid32.h"
 #include "framework/tests/GridHulp.h"
@@ -255,7 +256,7 @@ TEST_F(Bewerken, BadClipboardTextIsFilteredAndCutPerCell) {
         std::vector<Int32> getallen;
     };
     const Geval Gevallen[] = {
-        {std::string("1\0" "2\t3", 5), {12, 3, 9, 9}},  // a NUL is dropped
+        {std::string("1\0" "2\t3", 5), {1, 3, 9, 9}},   // a NUL ends its cell: 1 and 2 never join
         {"1\r2\t3", {1, 9, 2, 3}},                       // a lone CR ends the row; the 2 is kept
         {"1\t\t\t\r\n", {1, 0, 9, 9}},                   // trailing TABs: empty pieces, the surplus skipped
         {"\r\n\r\n\r\n9", {0, 9, 0, 9}},                  // pieces past the last row are skipped
@@ -274,6 +275,50 @@ TEST_F(Bewerken, BadClipboardTextIsFilteredAndCutPerCell) {
     vq::setClipboardText(Groot);
     Toets(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(getallen, (std::vector<Int32>{1234, 5678, 1234, 5678}));
+}
+
+// A block pasted into the last row of a grid that adds rows for it (as the card box adds cards): one undo gives
+// back every cell the paste changed, the rows it added included (empty again), with the variables and one
+// recalculation; redo gives the block back, and undo after it the first state again.
+TEST_F(Bewerken, UndoOfAPasteEmptiesTheRowsItAddedAndRedoGivesThePasteBack) {
+    Bouw<RijenGrid>(2, 2, valInt);
+    Getallen(1, 10, 2, 20);
+    Toets(Qt::Key_Down);
+    ASSERT_EQ(Cel(*g), std::make_pair(0, 1));
+    vq::setClipboardText("3\t30\n4\t40\n5\t50\n");
+    Toets(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(g->RijCount(), 4);
+    // The variables of the added rows are the grid's cells (the card box binds its new cards so).
+    EXPECT_EQ(Cellen(), (std::vector<AnsiString>{"1", "10", "3", "30", "4", "40", "5", "50"}));
+    EXPECT_EQ(getallen, (std::vector<Int32>{1, 10, 3, 30}));
+    ASSERT_EQ(Undo().Count(), 1);
+    const int Voor = form->Berekeningen;
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Cellen(), (std::vector<AnsiString>{"1", "10", "2", "20", "", "", "", ""}));
+    EXPECT_EQ(getallen, (std::vector<Int32>{1, 10, 2, 20}));
+    EXPECT_EQ(form->Berekeningen - Voor, 1);
+    EXPECT_EQ(Undo().Count(), 0);
+    const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers> Opnieuw[] = {
+        {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
+        {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    for (const auto& [Naam, Sleutel, Toetsen] : Opnieuw) {
+        SCOPED_TRACE(Naam);
+        Toets(Sleutel, Toetsen);
+        EXPECT_EQ(Cellen(), (std::vector<AnsiString>{"1", "10", "3", "30", "4", "40", "5", "50"}));
+        EXPECT_EQ(getallen, (std::vector<Int32>{1, 10, 3, 30}));
+        Toets(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Cellen(), (std::vector<AnsiString>{"1", "10", "2", "20", "", "", "", ""}));
+        EXPECT_EQ(getallen, (std::vector<Int32>{1, 10, 2, 20}));
+    }
+    // A new change ends the redo: the key then only beeps.
+    Toets(Qt::Key_Up);
+    Typ("7");
+    Toets(Qt::Key_Down);
+    const int Beeps = vq::beepCount();
+    Toets(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(vq::beepCount() - Beeps, 1);
+    EXPECT_EQ(getallen, (std::vector<Int32>{17, 10, 2, 20}));
 }
 
 TEST_F(Bewerken, AnOverflowAfterAPasteTakesThePasteBack) {
@@ -400,6 +445,9 @@ TEST_F(Bewerken, APasteKeepsWhatTypingTheSameCharactersKeeps) {
         {valTekstMetAcc, u"Jansen\r\nde Vries\r\n", "Jansen de Vries", false, nullptr},
         {valTekstMetAcc, u"Jan \U0001F600", "Jan", true,
          "Deze tekens kent het programma niet; ze zijn niet geplakt: U+1F600"},
+        // A letter and its mark as two characters (a PDF's text, another system's file name) are one letter.
+        {valTekstMetAcc, u"Mu\u0308ller", "M\xFCller", false, nullptr},
+        {valTekst, u"Mu\u0308ller", "Muller", false, nullptr},
     };
     for (const auto& G : Gevallen) {
         const QString Tekst = QString::fromUtf16(G.klembord);
@@ -426,6 +474,28 @@ TEST_F(Bewerken, APasteKeepsWhatTypingTheSameCharactersKeeps) {
     Klembord("Jansen\nde Vries");
     Toets(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(teksten, (std::vector<AnsiString>{"Jansen", "de Vries"}));
+}
+
+// A paste of a great many characters the program has no form for names each distinct character once, at most
+// two dozen of them and how many more: a message of a few lines, never one of millions of characters.
+TEST_F(Bewerken, APasteOfManyUnknownCharactersIsNamedInAFewLines) {
+    QString Veel;
+    for (char32_t U = 0x4E00; U < 0x4E00 + 20000; ++U) Veel += QChar(static_cast<char16_t>(U));
+    const std::pair<QString, std::string> Gevallen[] = {
+        {QString(1000000, QChar(0xFFFD)), "Deze tekens kent het programma niet; ze zijn niet geplakt: U+FFFD"},
+        {Veel, "Deze tekens kent het programma niet; ze zijn niet geplakt: U+4E00, U+4E01, U+4E02, U+4E03, U+4E04, "
+               "U+4E05, U+4E06, U+4E07, U+4E08, U+4E09, U+4E0A, U+4E0B, U+4E0C, U+4E0D, U+4E0E, U+4E0F, U+4E10, "
+               "U+4E11, U+4E12, U+4E13, U+4E14, U+4E15, U+4E16, U+4E17 en 19976 andere"},
+    };
+    for (const auto& [Tekst, Melding] : Gevallen) {
+        Bouw(1, 1, valTekstMetAcc);
+        meldingen.clear();
+        Klembord(Tekst);
+        Toets(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0].tekst, Melding);
+        EXPECT_EQ(teksten[0], "");
+    }
 }
 
 // ---- the keys of a cell
@@ -472,39 +542,6 @@ TEST_F(Bewerken, CtrlZUndoesCopyingDownAsTheMenusUndoDoes) {
 }
 
 // ---- the middle button and the real cell menu, on an X server
-
-namespace {
-
-// The offscreen platform of the tests keeps no selection and gives the keys to no window once a menu closed
-// (it activates the closed menu): a test of them runs again on an X server of its own (xvfb-run, which the
-// set-up installs), where they behave as on the user's desktop.
-bool OpEigenXServer() {
-    if (QGuiApplication::clipboard()->supportsSelection()) return false;
-    const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcess P;
-    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-    Env.insert("QT_QPA_PLATFORM", "xcb");
-    P.setProcessEnvironment(Env);
-    P.setProcessChannelMode(QProcess::MergedChannels);
-    P.start("xvfb-run", {"-a", QCoreApplication::applicationFilePath(),
-                         QString("--gtest_filter=%1.%2").arg(Info->test_suite_name(), Info->name())});
-    if (!P.waitForStarted(10000)) {
-        ADD_FAILURE() << "xvfb-run does not start (scripts/setup installs xvfb)";
-        return true;
-    }
-    P.waitForFinished(120000);
-    const QString Uitvoer = QString::fromLocal8Bit(P.readAll());
-    EXPECT_EQ(P.exitCode(), 0) << Uitvoer.toStdString();
-    EXPECT_TRUE(Uitvoer.contains("[  PASSED  ] 1 test")) << Uitvoer.toStdString();
-    return true;
-}
-
-void MiddenKlik(QWidget* W) {
-    QTest::mouseClick(W, Qt::MiddleButton, {}, QPoint(W->width() / 2, W->height() / 2));
-    vq::processMessages();
-}
-
-}  // namespace
 
 // The middle button pastes the desktop's selection (what was last selected in any program) as Ctrl+V pastes the
 // clipboard: through the grid's paste, with its line ends, its characters and its undo, never past them into the

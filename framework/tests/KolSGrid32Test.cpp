@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <array>
 #include <functional>
 #include <stdexcept>
 
@@ -465,11 +466,138 @@ TEST_F(KolomGrid, DecimalPointBecomesACommaOnce) {
     EXPECT_EQ(g->InplaceEditor()->text(), "12,57");
 }
 
-TEST_F(KolomGrid, NoDecimalsNoDecimalPoint) {
-    Bouw(1, 1, valExt);
-    Typ("1.2");
-    EXPECT_EQ(g->InplaceEditor()->text(), "12");
-    EXPECT_EQ(NieuweBeeps(), 1);
+// A figure of whole euros typed with cents reads as the same text pasted: its decimal mark (a comma, or a
+// point that does not stand between thousands) starts the cents, which the column rounds as it rounds them
+// pasted (a whole column halves to even: 1250,50 is 1250, 1251,50 is 1252; a column of decimals without
+// decimals halves away from nought: 1251); a point between thousands is skipped. Never 100 times the figure, as
+// the cents appended to the euros made it.
+TEST_F(KolomGrid, AFigureWithCentsTypedInAWholeColumnReadsAsTheSameTextPasted) {
+    struct Geval {
+        const char* tekst;
+        Int32 geheel, decimalen;
+    };
+    const Geval Gevallen[] = {
+        {"1.250,50", 1250, 1251}, {"1250,50", 1250, 1251}, {"1250.50", 1250, 1251},
+        {"1251,50", 1252, 1252},  {"1250,99", 1251, 1251}, {"1.250", 1250, 1250},
+        {"1250", 1250, 1250},     {"12.500.000", 12500000, 12500000},
+        {"1.2", 1, 1},            {"0,4", 0, 0},
+    };
+    // A column of decimals is bound to a real, as the screens bind one.
+    std::array<long double, 2> Reeel{};
+    const auto BouwKolom = [&](TvalType Soort) {
+        if (Soort != valPosExt) {
+            Bouw(1, 2, Soort);
+            return;
+        }
+        Reeel = {};
+        form = CreeerForm<TTestForm>(
+            [&](TTestForm& F) {
+                g = F.Nieuw<ProefGrid>();
+                g->move(10, 10);
+                Kolommen(*g, 1, 2, valPosExt);
+            },
+            [&](TTestForm&) {
+                for (Int32 R = 0; R < 2; ++R) KoppelGridCelExtended(0, R, *g, Reeel[static_cast<std::size_t>(R)]);
+            });
+        ToonActief(*form);
+    };
+    for (const TvalType Soort : {valPosInt, valInt, valPosExt}) {
+        for (const Geval& G : Gevallen) {
+            SCOPED_TRACE(std::string(G.tekst) + " kind " + std::to_string(Soort));
+            const Int32 Waarde = Soort == valPosExt ? G.decimalen : G.geheel;
+            const auto Variabele = [&]() -> long double { return Soort == valPosExt ? Reeel[0] : getallen[0]; };
+            BouwKolom(Soort);
+            meldingen.clear();
+            beeps = vq::beepCount();
+            Typ(G.tekst);
+            Toets(Qt::Key_Down);
+            const AnsiString Getypt = g->Tekst(0, 0);
+            EXPECT_EQ(Getypt, rt::trim(FormatteerWaarde(Waarde ? std::to_string(Waarde) : "", false, 0, valInt, 11,
+                                                        false, "")));
+            EXPECT_EQ(Variabele(), Waarde);
+            EXPECT_TRUE(meldingen.empty());
+            EXPECT_EQ(NieuweBeeps(), 0);
+            BouwKolom(Soort);
+            vq::setClipboardText(G.tekst);
+            Toets(Qt::Key_V, Qt::ControlModifier);
+            Toets(Qt::Key_Down);
+            EXPECT_EQ(g->Tekst(0, 0), Getypt) << "pasted";
+            EXPECT_EQ(Variabele(), Waarde) << "pasted";
+        }
+    }
+}
+
+// A character a cell cannot take is refused with a beep, and the first one in the cell with the message why,
+// once: a letter in a figure, a minus in a figure of 0 or more, a second decimal mark, a figure longer than the
+// column takes (the one-digit days column of the commuting cards), a text longer than the cell. The message
+// comes again in the next cell.
+TEST_F(KolomGrid, ACharacterTheCellCannotTakeIsToldOnceNotOnlyByABeep) {
+    struct Geval {
+        TvalType soort;
+        Int32 kars;
+        Int32 decs;
+        const char* getypt;
+        const char* tekst;
+        int beeps;
+        const char* melding;
+    };
+    const Geval Gevallen[] = {
+        {valInt, 0, 0, "12a3b", "123", 2,
+         "U heeft een of meer onacceptabele karakters ingevoerd.\r\nHet teken \"a\" kan hier niet ingevoerd worden."},
+        {valPosInt, 0, 0, "-5", "5", 1, "U mag hier alleen positieve getallen invoeren.\r\n"},
+        {valPosInt, 0, 0, "1,5,0", "1,50", 1, "U heeft het getal niet juist ingevoerd.\r\nHet getal heeft al een komma."},
+        {valExt, 0, 2, "1,5,0", "1,50", 1, "U heeft het getal niet juist ingevoerd.\r\nHet getal heeft al een komma."},
+        {valPosInt, 1, 0, "123", "1", 2, "Het getal moet vallen binnen het bereik: \r\n0 .. 9"},
+        {valTekst, 3, 0, "abcde", "abc", 2, "Hier passen ten hoogste 3 tekens."},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.getypt);
+        Bouw(1, 2, G.soort, [&G](ProefGrid& P) {
+            P.ZetMaxKars(0, static_cast<std::int16_t>(G.kars));
+            P.Kol(0).SetDecs(static_cast<std::uint8_t>(G.decs));
+        });
+        meldingen.clear();
+        beeps = vq::beepCount();
+        Typ(G.getypt);
+        EXPECT_EQ(vq::ansi(g->InplaceEditor()->text()), G.tekst);
+        EXPECT_EQ(NieuweBeeps(), G.beeps);
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0].tekst, G.melding);
+        EXPECT_EQ(meldingen[0].soort, mtWarning);
+        g->GaNaarCel(0, 1);
+        vq::processMessages();
+        Typ(G.getypt);
+        EXPECT_EQ(meldingen.size(), 2u) << "the next cell";
+    }
+}
+
+// The message box of a refused character takes the focus, as a window of its own does, in the middle of the
+// cell's typing: the cell is not left for it (the half-typed "12" is neither checked nor stored), and the keys
+// after it go on in the cell where the typing stood.
+TEST_F(KolomGrid, TheMessageOfARefusedCharacterLeavesTheTypingInTheCell) {
+    Bouw(1, 2, valInt);
+    QLineEdit* Ander = nullptr;
+    Int32 TijdensMelding = -1;
+    ZetMeldingPresenter([&](const AnsiString& T, TMsgDlgType S, TMsgDlgButtons, Int32) {
+        Ander->setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        TijdensMelding = getallen[0];
+        meldingen.push_back({T, S});
+        return mrOk;
+    });
+    Ander = vq::create<QLineEdit>(form.get(), form.get());
+    Ander->setGeometry(10, 200, 80, 20);
+    Ander->show();
+    g->setFocus(Qt::OtherFocusReason);
+    vq::processMessages();
+    Typ("12a34");
+    EXPECT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(TijdensMelding, 0);
+    ASSERT_TRUE(g->InplaceEditor() && g->InplaceEditor()->hasFocus());
+    EXPECT_EQ(vq::ansi(g->InplaceEditor()->text()), "1234");
+    Toets(Qt::Key_Down);
+    EXPECT_EQ(getallen[0], 1234);
+    EXPECT_EQ(meldingen.size(), 1u);
 }
 
 TEST_F(KolomGrid, AFullTextCellBeepsUnlessTextIsSelected) {
@@ -523,7 +651,7 @@ TEST_F(KolomGrid, ACellThatTakesNoMinusRefusesANegativeByEveryRoad) {
         bool Melding;
     };
     const Geval Gevallen[] = {
-        {"typed", [] { Typ("-5"); Toets(Qt::Key_Down); }, 5, 0, 1, false},
+        {"typed", [] { Typ("-5"); Toets(Qt::Key_Down); }, 5, 0, 1, true},
         {"pasted into the cell",
          [] {
              vq::setClipboardText("-5");

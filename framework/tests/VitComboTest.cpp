@@ -2,12 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QClipboard>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 
 #include "framework/tests/InvoerHulp.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/Messages.h"
 #include "platform/qt/Tekst.h"
 
 namespace {
@@ -675,6 +677,61 @@ TEST_F(ComboBox, CopyPasteAndCutWorkOnTheSelectedTextOfAFreeTextBox) {
     emit c->Menu()->aboutToShow();
     EXPECT_TRUE(c->Menu()->actions()[3]->isVisible());
     EXPECT_TRUE(c->KanOngedaanMaken());  // modified
+}
+
+// Every paste road of a free-text box converts what it pastes as Ctrl+V does: Shift+Ins, the box's menu "Plak" and
+// the main window's paste (its paste message to the box's edit): a minus sign of another program is "-", a letter
+// and its mark are one letter, the lines of a text are one line, and a character the program has no form for is
+// left out and named once. Before, Shift+Ins kept the line end and the minus sign, which the box's text then read
+// as "?".
+TEST_F(ComboBox, EveryPasteRoadOfAFreeTextBoxConvertsAsCtrlVDoes) {
+    const std::pair<const char*, std::function<void()>> Wegen[] = {
+        {"Ctrl+V", [] { Toets(Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Ins", [] { Toets(Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"the menu", [this] {
+             emit c->Menu()->aboutToShow();
+             c->Menu()->actions()[3]->trigger();
+             vq::processMessages();
+         }},
+        {"the main window's paste", [] { vq::sendMessage(QApplication::focusWidget(), vq::msg::WM_PASTE); }},
+        {"the paste message to the edit part", [this] { vq::sendMessage(c->lineEdit(), vq::msg::WM_PASTE); }},
+    };
+    for (const auto& [Weg, Doe] : Wegen) {
+        SCOPED_TRACE(Weg);
+        tekst.clear();
+        Bouw([](TVitComboBox& C) { C.SetAlleenLezen(false); });
+        NaarCombo();
+        meldingen.clear();
+        QApplication::clipboard()->setText(QString::fromUtf16(u"\u2212" "5 Mu\u0308ller\nJansen \U0001F600\n"));
+        Doe();
+        EXPECT_EQ(Tekst(), "-5 M\xFCller Jansen ");
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0].tekst, "Deze tekens kent het programma niet; ze zijn niet geplakt: U+1F600");
+        Toets(Qt::Key_Tab);
+        EXPECT_EQ(tekst, "-5 M\xFCller Jansen");
+    }
+    // A pick-one list takes no paste by any road.
+    BouwLijst({"Appel", "Geel"}, 1);
+    NaarCombo();
+    QApplication::clipboard()->setText("Gerst");
+    Toets(Qt::Key_Insert, Qt::ShiftModifier);
+    vq::sendMessage(QApplication::focusWidget(), vq::msg::WM_PASTE);
+    vq::sendMessage(c->lineEdit(), vq::msg::WM_PASTE);
+    EXPECT_EQ(Tekst(), "Geel");
+}
+
+// The middle button pastes the desktop's selection into a free-text box as Ctrl+V pastes the clipboard.
+TEST_F(ComboBox, TheMiddleButtonPastesTheSelectionAsCtrlVPastesTheClipboard) {
+    if (OpEigenXServer()) return;
+    Bouw([](TVitComboBox& C) { C.SetAlleenLezen(false); });
+    NaarCombo();
+    meldingen.clear();
+    QApplication::clipboard()->setText(QString::fromUtf16(u"\u2212" "5 Mu\u0308ller\n\U0001F600"),
+                                       QClipboard::Selection);
+    MiddenKlik(c->lineEdit());
+    EXPECT_EQ(Tekst(), "-5 M\xFCller");
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].tekst, "Deze tekens kent het programma niet; ze zijn niet geplakt: U+1F600");
 }
 
 // ---- read-only

@@ -74,7 +74,8 @@ struct SubFrmDoosInkomenTest : AangifteSchermTest {
         vq::processMessages();
     }
     // Types into a cell of a grid and leaves it with Return.
-    static void TypIn(TKolomGrid* G, const char* Tekst, Int32 Kolom = 0, Int32 Rij = 0) {
+    // With Vervang the cell's text is selected first (Ctrl+A), so that what is typed replaces it.
+    static void TypIn(TKolomGrid* G, const char* Tekst, Int32 Kolom = 0, Int32 Rij = 0, bool Vervang = false) {
         ASSERT_NE(G, nullptr);
         G->setFocus(Qt::OtherFocusReason);
         vq::processMessages();
@@ -84,6 +85,7 @@ struct SubFrmDoosInkomenTest : AangifteSchermTest {
         G->GeefCel(K, R);
         EXPECT_EQ(K, Kolom);
         EXPECT_EQ(R, Rij);
+        if (Vervang) QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         for (const char* C = Tekst; *C; ++C) QTest::keyClick(QApplication::focusWidget(), *C);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         vq::processMessages();
@@ -983,15 +985,17 @@ TEST_F(SubFrmDoosInkomenTest, AnAmountThatOverflowsTheStepIsPutBackNotWrapped) {
     TypIn(Op<TKolomGrid>("0965.00", "kgOndVermCor"), "1000");
     ASSERT_EQ(PersoonsItem(0, 6591), 1000);
     // The annual accounts' equity of the one-man businesses: 200000000 + 2000000000 passes the grid's check
-    // but overflows the step's sum.
+    // but overflows the step's sum. It replaces the cell's figure (Ctrl+A first): typed after "1000" it would be a
+    // figure of twelve digits, which the grid's own check refuses before the step is reached.
     PersoonsItem(0, 6581) = 200000000;
     Meldingen.clear();
-    TypIn(Op<TKolomGrid>("0965.00", "kgOndVermCor"), "2000000000");
+    TypIn(Op<TKolomGrid>("0965.00", "kgOndVermCor"), "2000000000", 0, 0, true);
     EXPECT_EQ(PersoonsItem(0, 6591), 1000);
     EXPECT_GE(PersoonsItem(0, 6596), 0);
     ASSERT_EQ(Meldingen.size(), 1u);
     EXPECT_EQ(rt::trim(Meldingen.front().Tekst),
-              "Het getal moet kleiner zijn dan 2,1 miljard. Voer een kleiner getal in AUB.");
+              "Er is een rekenfout opgetreden doordat een eind- \n\rof tussenresultaat groter is "
+              "dan toegestaan.\n\rVoer een kleiner getal in.");
     PersoonsItem(0, 6581) = 0;
 }
 

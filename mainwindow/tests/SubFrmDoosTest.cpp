@@ -17,6 +17,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "calculation/Herberekening.h"
 #include "mainwindow/ZelHoofdFormActies.h"
@@ -867,6 +868,100 @@ TEST_F(SubFrmDoosTest, ARowAddedAfterTheScreenBoundMoreKeepsWhatIsTypedOrPastedI
         TDsGrid& Na = *F->Doos->Grid;
         EXPECT_EQ(rt::trim(Na.GetCel(0, (Plakken ? 6 : 5) + Na.FixedRows())), "nieuw");
     }
+}
+
+// A gift typed with its cents in "1471.00 Gewone giften", as a Dutch amount is written: the cents start at the
+// decimal comma and the whole-euro column rounds them away as it rounds them pasted (1.250,50 is 1.250, halves
+// to even; 99,99 is 100), the thousands point is skipped; the card and the box's total hold the figure meant,
+// never 100 times it.
+TEST_F(SubFrmDoosTest, AGiftTypedWithCentsIsTheFigureMeant) {
+    struct Geval {
+        const char* Getypt;
+        Int32 Gift;
+    };
+    for (const Geval& G : {Geval{"1.250,50", 1250}, Geval{"1250.50", 1250}, Geval{"99,99", 100},
+                           Geval{"1.250", 1250}}) {
+        SCOPED_TRACE(G.Getypt);
+        Open("0100.00");
+        WisKaarten();
+        TSubFrmDoos& F = *S;
+        Ga("1471.00");
+        TDsGrid& Grid = *F.Doos->Grid;
+        ASSERT_EQ(rt::trim(Grid.GetCel(1, 0)), "Gift");
+        Grid.setFocus(Qt::OtherFocusReason);
+        Grid.GaNaarCel(0, 0);
+        vq::processMessages();
+        TypEnEnter("Kerk");
+        ASSERT_EQ(Grid.Kolom(), 1);
+        TypEnEnter(G.Getypt);
+        ASSERT_FALSE(F.Doos->Lijst().empty());
+        EXPECT_EQ(F.Doos->Lijst()[0]->Kaart.Bedrag[2], G.Gift);
+        ASSERT_NE(F.Doos->Totalen[2]->Variabele, nullptr);
+        EXPECT_EQ(*F.Doos->Totalen[2]->Variabele, G.Gift);
+    }
+}
+
+// A block of three rows pasted into the last shown row of the pension cards ("0111.00") adds two cards below the
+// shown rows. One Ctrl+Z gives back every cell the paste changed, those two rows included: the box's totals are
+// those of the two cards again (loonheffing 1.000 + 4.500 = 5.500, uitkering 10.000 + 25.000 = 35.000), the
+// overview's "Totaal AOW, pensioenen e.d." shows 35.000, and the page shown again holds the two cards only.
+// Ctrl+Y gives the block back (5.500 + 10 + 20 + 30 = 5.560; 35.000 + 100 + 200 + 300 = 35.600).
+TEST_F(SubFrmDoosTest, ABlockPastedBelowTheShownRowsOfACardBoxIsUndoneWholeAndRedone) {
+    Open("0100.00");
+    WisKaarten();
+    for (const auto& [Naam, Loonheffing, Uitkering] :
+         {std::tuple{"SVB", 1000, 10000}, std::tuple{"Pensioenfonds", 4500, 25000}}) {
+        TKaartPositie& K = Kaart("0111.00", "A", 0, "");
+        K.Kaart.Omschrijving = Naam;
+        K.Kaart.Bedrag[1] = Loonheffing;
+        K.Kaart.Bedrag[2] = Uitkering;
+    }
+    Ga("0111.00");
+    TDoos& D = *S->Doos;
+    TDsGrid& G = *D.Grid;
+    ASSERT_EQ(rt::trim(G.GetCel(1, 0)), "Loonhef.");
+    ASSERT_EQ(rt::trim(G.GetCel(2, 0)), "Uitkering");
+    ASSERT_NE(D.Totalen[1]->Variabele, nullptr);
+    ASSERT_NE(D.Totalen[2]->Variabele, nullptr);
+    const auto Totalen = [&] { return std::pair{*D.Totalen[1]->Variabele, *D.Totalen[2]->Variabele}; };
+    ASSERT_EQ(Totalen(), std::pair(5500, 35000));
+    const Int32 Getoond = G.RijCountShow();
+    ASSERT_EQ(G.RijCount(), Getoond);
+    std::vector<AnsiString> Voor;
+    for (Int32 R = 0; R < G.RijCount(); ++R)
+        for (Int32 K = 0; K < G.KolomCount(); ++K) Voor.push_back(G.GetCel(K, R + G.FixedRows()));
+    const auto Toets = [](Qt::Key T) {
+        QTest::keyClick(QApplication::focusWidget(), T, Qt::ControlModifier);
+        vq::processMessages();
+    };
+    G.setFocus(Qt::OtherFocusReason);
+    G.GaNaarCel(0, Getoond - 1);
+    vq::processMessages();
+    vq::setClipboardText("Aegon\t10\t100\nBank\t20\t200\nZoe\t30\t300\n");
+    Toets(Qt::Key_V);
+    ASSERT_EQ(G.RijCount(), Getoond + 2);
+    EXPECT_EQ(Totalen(), std::pair(5560, 35600));
+    Toets(Qt::Key_Z);
+    EXPECT_EQ(Totalen(), std::pair(5500, 35000));
+    for (Int32 R = Getoond - 1; R < G.RijCount(); ++R)
+        for (Int32 K = 0; K < 3; ++K) EXPECT_EQ(rt::trim(G.GetCel(K, R + G.FixedRows())), "") << R << " " << K;
+    Toets(Qt::Key_Y);
+    EXPECT_EQ(Totalen(), std::pair(5560, 35600));
+    EXPECT_EQ(rt::trim(G.GetCel(0, Getoond + 1 + G.FixedRows())), "Zoe");
+    Toets(Qt::Key_Z);
+    EXPECT_EQ(Totalen(), std::pair(5500, 35000));
+    // The overview, and the page shown again: the two cards, as before the paste.
+    Ga("0105.00");
+    EXPECT_EQ((*Waardetabel)(0, 0, 42), 35000);
+    TCalcLabel* Overzicht = Kind<TCalcLabel>("clTotaalPensioenA", "0105.00");
+    ASSERT_NE(Overzicht, nullptr);
+    EXPECT_EQ(rt::trim(vq::ansi(Overzicht->text())), "35.000");
+    Ga("0111.00");
+    TDsGrid& Na = *S->Doos->Grid;
+    std::vector<AnsiString> Weer;
+    for (Int32 R = 0; R < Na.RijCount(); ++R)
+        for (Int32 K = 0; K < Na.KolomCount(); ++K) Weer.push_back(Na.GetCel(K, R + Na.FixedRows()));
+    EXPECT_EQ(Weer, Voor);
 }
 
 namespace {

@@ -1,12 +1,16 @@
 #include "platform/qt/MessageBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "platform/qt/Application.h"
@@ -59,10 +63,7 @@ public:
             l->setAlignment(Qt::AlignTop);
             top->addWidget(l);
         }
-        auto* message = new QLabel(vq::qs(text), this);
-        message->setObjectName("Message");
-        message->setTextFormat(Qt::PlainText);
-        top->addWidget(message, 1);
+        top->addWidget(messageText(text), 1);
         auto* row = new QHBoxLayout;
         row->addStretch();
         outer->addLayout(row);
@@ -105,6 +106,33 @@ public:
         move(screen.center() - QPoint(width() / 2, height() / 2));
     }
     int escapeResult() const { return escapeResult_; }
+
+    // The text keeps its lines up to about 80 characters and never takes more than two thirds of the screen's
+    // width: a longer line wraps at its blanks. A text higher than half the screen scrolls within that height.
+    QWidget* messageText(const std::string& text) {
+        auto* message = new QLabel(vq::qs(text), this);
+        message->setObjectName("Message");
+        message->setTextFormat(Qt::PlainText);
+        message->setWordWrap(true);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        const QFontMetrics metrics(message->font());
+        const int most = std::min(metrics.averageCharWidth() * 80, room.width() * 2 / 3);
+        const QRect lines =
+            metrics.boundingRect(QRect(0, 0, most, room.height() * 1000), Qt::TextWordWrap, message->text());
+        const int width = std::min(lines.width() + 1, most);
+        const int height = message->heightForWidth(width);
+        message->setFixedWidth(width);
+        if (height <= room.height() / 2) return message;
+        message->setFixedHeight(height);
+        auto* area = new QScrollArea(this);
+        area->setObjectName("MessageArea");
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setWidget(message);
+        area->setFixedSize(width + area->verticalScrollBar()->sizeHint().width(), room.height() / 2);
+        return area;
+    }
     bool frameClosed() const { return frameClosed_; }
 
 protected:

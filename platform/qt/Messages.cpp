@@ -14,6 +14,7 @@
 
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
+#include "platform/qt/TextFields.h"
 
 namespace vq {
 namespace {
@@ -63,7 +64,11 @@ bool editCommand(E* e, Message& m) {
     switch (m.msg) {
         case msg::WM_CUT: e->cut(); return true;
         case msg::WM_COPY: e->copy(); return true;
-        case msg::WM_PASTE: e->paste(); return true;
+        case msg::WM_PASTE:
+            // A document editor takes what it pastes as it stands; a text field converts it.
+            if constexpr (std::is_same_v<E, QTextEdit>) e->paste();
+            else pasteInto(e);
+            return true;
         case msg::WM_UNDO: e->undo(); return true;
         case msg::EM_CANUNDO: {
             bool can = false;

@@ -8,16 +8,24 @@ namespace vq {
 
 // A Windows-1252 text as a Qt string.
 QString qs(std::string_view ansi);
+// A Windows-1252 text of several lines as a Qt text field holds it: every line end (CR LF, LF, CR) one line
+// break.
+QString qsLines(std::string_view ansi);
 // A Qt string as a Windows-1252 text; characters without a Windows-1252 form become '?'.
 std::string ansi(const QString& s, bool* ok = nullptr);
 
-// Text the user brings in (pasted or typed) as a Windows-1252 text. A character the set lacks takes the form
-// it reads as: a minus sign, hyphen or dash '-', a special blank ' ', a line separator a line end, a letter
-// with a stroke or a mark the set lacks its plain letter, a compatibility form (a ligature such as "ij", a
-// wide digit) its plain characters. An invisible format character (a zero-width blank, a direction mark)
-// goes; any other character without a form is left out and added to missing, so that the caller can name it.
+// Text the user brings in (pasted or typed) as a Windows-1252 text. It is composed first (a letter followed by
+// its mark is the one letter). A character the set lacks takes the form it reads as: a minus sign, hyphen or
+// dash '-', a special blank ' ', a line separator a line end, a letter with a stroke or a mark the set lacks its
+// plain letter, a compatibility form (a ligature such as "ij", a wide digit) its plain characters. An invisible
+// format character goes, and so does a mark left over; a NUL ends the piece it stands in (up to the next TAB
+// or line end). Any other character without a form is left out and added to missing once, in the order met,
+// so that the caller can name it.
 std::string ansiInput(const QString& s, std::u32string* missing = nullptr);
-// Characters as the user can look them up: "U+0141, U+1F600".
-std::string codePoints(const std::u32string& characters);
+// Text brought into a field of one line: as ansiInput, the line ends at its end dropped and every other line
+// end or TAB a blank.
+std::string ansiInputLine(const QString& s, std::u32string* missing = nullptr);
+// Characters as the user can look them up: "U+0141, U+1F600"; past the first most of them, " en 12 andere".
+std::string codePoints(const std::u32string& characters, std::size_t most = 24);
 
 }  // namespace vq

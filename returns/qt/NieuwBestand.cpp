@@ -12,6 +12,7 @@
 #include "foundation/ui/DirDialg.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
+#include "platform/qt/TextFields.h"
 #include "platform/rt/Files.h"
 
 const TTekenSet& BestandsnaamTekens() {
@@ -42,7 +43,7 @@ TfrmNieuw::TfrmNieuw(QWidget* Parent) : vq::Form(Parent) {
     bbWijzigMap->setObjectName("bbWijzigMap");
     bbWijzigMap->setGeometry(16, 56, 150, 25);
     LNaam = new QLabel(vq::qs("Naam nieuwe aangifte"), this);
-    eNaamAangifte = new QLineEdit(this);
+    eNaamAangifte = new vq::LineEdit(this);
     eNaamAangifte->setObjectName("eNaamAangifte");
     eNaamAangifte->setMaxLength(40);
     eNaamAangifte->installEventFilter(this);

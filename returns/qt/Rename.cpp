@@ -10,6 +10,7 @@
 #include "foundation/Meldingen.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
+#include "platform/qt/TextFields.h"
 #include "returns/qt/NieuwBestand.h"
 
 TfrmRename::TfrmRename(QWidget* Parent) : vq::Form(Parent) {
@@ -21,7 +22,7 @@ TfrmRename::TfrmRename(QWidget* Parent) : vq::Form(Parent) {
     QFont Kop = LNieuweNaam->font();
     Kop.setBold(true);
     LNieuweNaam->setFont(Kop);
-    edRename = new QLineEdit(this);
+    edRename = new vq::LineEdit(this);
     edRename->setObjectName("edRename");
     edRename->setGeometry(16, 34, 360, 24);
     edRename->installEventFilter(this);

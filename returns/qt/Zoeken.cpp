@@ -12,6 +12,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
+#include "platform/qt/TextFields.h"
 
 std::vector<TTocRec*> ZoekInInhoud(const TTocList& Inhoud, const AnsiString& Tekst) {
     std::vector<TTocRec*> Treffers;
@@ -52,7 +53,7 @@ TdlgZoeken::TdlgZoeken(QWidget* Parent) : TVitDlgForm(Parent) {
     Label1 = vq::create<QLabel>(this, this);
     Label1->setText(vq::qs("Zoeken naar:"));
     Label1->setGeometry(8, 8, 200, 16);
-    SearchKey1 = vq::create<QLineEdit>(this, this);
+    SearchKey1 = vq::create<vq::LineEdit>(this, this);
     SearchKey1->setObjectName("SearchKey1");
     SearchKey1->setGeometry(8, 26, 404, 22);
     Label2 = vq::create<QLabel>(this, this);

@@ -16,6 +16,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/Tekst.h"
+#include "platform/qt/TextFields.h"
 #include "print/WinPrinterCalc.h"
 #include "sending/qt/VerzendBesturing.h"
 
@@ -57,11 +58,11 @@ TdlgSerieAfdruk::TdlgSerieAfdruk(QWidget* Parent) : vq::Form(Parent) {
     // The signing block beside the boxes.
     LOndertekening = label("LOndertekening", "Ondertekening aangiftebiljet", loSubKop, 220, 16);
     LDatum = label("LDatum", "Datum", loNormaal, 220, 46);
-    eDatum = vq::create<QLineEdit>(this, this);
+    eDatum = vq::create<vq::LineEdit>(this, this);
     eDatum->setObjectName("eDatum");
     eDatum->setGeometry(280, 42, 200, 24);
     LPlaats = label("LPlaats", "Plaats", loNormaal, 220, 76);
-    ePlaats = vq::create<QLineEdit>(this, this);
+    ePlaats = vq::create<vq::LineEdit>(this, this);
     ePlaats->setObjectName("ePlaats");
     ePlaats->setGeometry(280, 72, 200, 24);
     LTeksten = label("LTeksten", "Af te drukken teksten:", loNormaal, 16, 124);

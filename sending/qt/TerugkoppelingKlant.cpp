@@ -14,6 +14,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
+#include "platform/qt/TextFields.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "sending/QtrOpslaggebieden.h"
@@ -49,7 +50,7 @@ TdlgTerugkoppelingKlant::TdlgTerugkoppelingKlant(QWidget* Parent) : TVitDlgForm(
     LGebruikerKop = label("LGebruikerKop", "Gebruiker", 12, y + 4);
     LGebruiker = label("LGebruiker", "", 110, y + 4, loInfo);
     LRedenKop = label("LRedenKop", "Reden klant", 12, y + 4);
-    mOpmerking = vq::create<QPlainTextEdit>(this, this);
+    mOpmerking = vq::create<vq::PlainTextEdit>(this, this);
     mOpmerking->setObjectName("mOpmerking");
     mOpmerking->setGeometry(110, y, TerugkoppelingBreedte - 122, 60);
     for (QWidget* W : {static_cast<QWidget*>(bbWijzigDatum), static_cast<QWidget*>(LDatumBuiten),

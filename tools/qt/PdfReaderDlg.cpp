@@ -25,6 +25,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Printer.h"
 #include "platform/qt/Tekst.h"
+#include "platform/qt/TextFields.h"
 #include "tools/VitPdfReader.h"
 
 using rt::AnsiString;
@@ -126,7 +127,7 @@ TPDFReaderDlg::TPDFReaderDlg(QWidget* Parent) : vq::Form(Parent), document_(std:
     auto* Links = new QVBoxLayout(Panel5);
     auto* Zoeken = new QGroupBox(vq::qs("Zoeken"), Panel5);
     auto* ZoekRij = new QHBoxLayout(Zoeken);
-    edZoeken = new QLineEdit(Zoeken);
+    edZoeken = new vq::LineEdit(Zoeken);  // a paste converts as every text field of the program
     edZoeken->setObjectName("edZoeken");
     sbZoeken = new QToolButton(Zoeken);
     sbZoeken->setObjectName("sbZoeken");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QScrollArea>
 #include <QScreen>
 #include <QTest>
 
@@ -144,6 +146,37 @@ TEST(MessageBox, KeepsTheSizeOfItsTextFixed) {
         EXPECT_EQ(min, size) << text;
         EXPECT_EQ(max, size) << text;
         EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << text;
+    }
+}
+
+// A long line wraps at its blanks, and a text higher than half the screen scrolls: the box always fits on the
+// screen, however long the message.
+TEST(MessageBox, ALongMessageWrapsAndFitsTheScreen) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    std::string line, many;
+    for (int i = 0; i < 200; ++i) line += "woord ";
+    for (int i = 0; i < 20000; ++i) many += "U+4E00, ";
+    for (const std::string* text : {&line, &many}) {
+        QSize box;
+        QLabel* label = nullptr;
+        int labelHeight = 0, lineHeight = 0;
+        bool scrolls = false;
+        vqtest::onNextModal([&](QWidget* w) {
+            box = w->frameGeometry().size();
+            label = w->findChild<QLabel*>("Message");
+            if (label) {
+                labelHeight = label->height();
+                lineHeight = label->fontMetrics().height();
+            }
+            scrolls = w->findChild<QScrollArea*>("MessageArea") != nullptr;
+            w->close();
+        });
+        showMessageBox(*text, MessageKind::Warning, buttons::Ok);
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(box.width(), room.width() * 3 / 4) << text->size();
+        EXPECT_LE(box.height(), room.height()) << text->size();
+        EXPECT_GE(labelHeight, 3 * lineHeight) << text->size();  // wrapped
+        EXPECT_EQ(scrolls, text == &many);
     }
 }
 

@@ -166,7 +166,9 @@ void BerekenReserveringsruimte(int p) {
             rij.BerekendeBeschikbareRuimte = 0;
             rij.Ongebruikt16 = 1;
         }
-        P(p, 6371) = plus(P(p, 6371), rij.BeschikbareRuimte);
+        // A room typed over the calculated one beyond 32 bits together (only a file holds that) is as much room as
+        // there can be: the cap of the carry-forward room takes it.
+        P(p, 6371) = Binnen32Bits(static_cast<long double>(P(p, 6371)) + rij.BeschikbareRuimte);
         SchrijfJaarruimte(p, r, rij);
     }
     Int32 status = 0;

@@ -448,7 +448,8 @@ void KopieerAangifteNaarIndicatie(bool overnemen) {
         rij[53] = overnemen ? P(p, 6758) : P(p, 6193);
         rij[166] = overnemen ? P(p, 6759) : P(p, 6744);
         rij[77] = P(p, 6365);
-        rij[73] = P(p, 6385);
+        // The accrual as the possible room of 2021 counts it: a negative one (a file's; typing refuses it) as none.
+        rij[73] = NietNegatief(P(p, 6385));
         rij[75] = minus(P(p, 6085), P(p, 6087));
         codes[1] = P(p, 6060) >= 1 ? "2" : P(p, 6059) >= 1 ? "1" : "";
     }

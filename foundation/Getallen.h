@@ -35,6 +35,13 @@ inline Int32 Grootste(Int32 A, Int32 B) { return A > B ? A : B; }
 inline Int32 Kleinste(Int32 A, Int32 B) { return A < B ? A : B; }
 inline Int32 NietNegatief(Int32 A) { return A < 0 ? 0 : A; }
 inline Int32 NegatiefDeel(Int32 A) { return A < 0 ? rt::checked::neg(A) : 0; }
+// A whole number held within 32 bits (truncated; beyond them the nearest limit), where a figure no return holds
+// but a file can (an amount near the limit, times a factor) may only make a result as large as it can be.
+inline Int32 Binnen32Bits(long double X) {
+    if (!(X < 2147483647.0L)) return 2147483647;
+    if (X <= -2147483648.0L) return -2147483647 - 1;
+    return static_cast<Int32>(X);
+}
 inline long double GrootsteFloat(double A, double B) { return A > B ? A : B; }
 inline long double KleinsteFloat(double A, double B) { return A < B ? A : B; }
 inline long double NietNegatiefFloat(double A) { return A < 0 ? 0 : A; }

@@ -511,6 +511,27 @@ std::int32_t ControleerWaarde(std::string_view Tekst, TvalType Soort) {
     return code;
 }
 
+namespace {
+
+bool BestaatUitCijfers(std::string_view Tekst) {
+    return std::all_of(Tekst.begin(), Tekst.end(), [](char C) { return C >= '0' && C <= '9'; });
+}
+
+}  // namespace
+
+std::int32_t ControleerOpgeslagenPeriode(std::string_view Periode) {
+    if (Periode.empty()) return 0;
+    const bool Vorm = Periode.size() == 9 && Periode[4] == '-' && BestaatUitCijfers(Periode.substr(0, 4)) &&
+                      BestaatUitCijfers(Periode.substr(5, 4));
+    if (!Vorm) return 3;
+    return ControleerWaarde(Periode, valPeriode);
+}
+
+std::int32_t ControleerOpgeslagenDatum(std::string_view Datum) {
+    if (Datum.empty()) return 0;
+    return Datum.size() == 8 && BestaatUitCijfers(Datum) && IsGeldigeDatum(Datum) ? 0 : 9;
+}
+
 rt::AnsiString ValutaConversie(std::string_view Tekst, std::int16_t Decimalen, long double Factor) {
     if (Tekst.empty()) return {};
     try {

@@ -90,6 +90,11 @@ rt::AnsiString SchoonInvoer(std::string_view Tekst, std::string_view Toegestaan,
 // 0 valid; 2 date, 3 period, 4 negative, 5 not a number, 6 reversed period, 7 outside 32 bits,
 // 9 date with century.
 std::int32_t ControleerWaarde(std::string_view Tekst, TvalType Soort);
+// A period or date as typing stores it ("ddmm-ddmm", "ddmmyyyy"), judged by typing's own rule: 0 when it is one
+// (or nothing is stored), else the code ControleerWaarde gives it typed (3 or 6; 9 for a date). A stored text of
+// another form is none: the calculation and the message read the stored form only.
+std::int32_t ControleerOpgeslagenPeriode(std::string_view Periode);
+std::int32_t ControleerOpgeslagenDatum(std::string_view Datum);
 
 // The steps behind the conversions, also used by the entry controls.
 rt::AnsiString Eeuw(char EersteCijfer);

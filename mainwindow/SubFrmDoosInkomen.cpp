@@ -898,6 +898,9 @@ TPaginaDef Pagina0601() {
                     "annuity room step 5: P6363; migration name b_reserveringsruimteReken"),
         BedragRegel("Aftrekbaar", "Aftrekbare premies", V::PB, 6130,
                     "annuity room step 7: P6130; migration name b_PremiesInRuimtesN"),
+        // This year's accrual, which the possible room of next year is worked on: under "Ja" the factor A above.
+        {"LPensioenaangroeiDitJaar", "Pensioenaangroei ####", "kgPensioenaangroeiDitJaar", TVorm::Getal, V::PB, 6385,
+         "annuity room step 2.6: P6385, this year's pension accrual; migration name b_pensioenaangroeiHuidigjaar"},
         {"LJaarruimteVJ", "Jaarruimte  ###+", "ClJaarruimteVJ", TVorm::Bedrag, V::PB, 6315,
          "annuity room step 2.6: P6315; migration name b_jaarruimteVJ"},
         {"LPrintJR", "Afdrukken jaarruimte", "ERGPrintJR", TVorm::Keuze, V::Code, 12025,
@@ -919,6 +922,9 @@ TPaginaDef Pagina0601() {
         schermbouw::Koppen(*Uit, Jaren);
         RijKoppen(F, *In, "LRuimteIn", RuimteInvoer);
         RijKoppen(F, *Uit, "LRuimteUit", RuimteUitvoer);
+        // A pension accrual is never negative.
+        for (const char* N : {"kgPensioenaangroei", "kgPensioenaangroeiDitJaar"})
+            if (auto* G = Kind<TKolomGrid>(Blad, N)) G->ZetValidatie(0, valPosInt);
     };
     for (Int32 C = 0; C < RuimteJaren; ++C) {
         for (std::size_t R = 0; R < RuimteInvoer.size(); ++R)
@@ -947,6 +953,8 @@ TPaginaDef Pagina0601() {
         // and shows them in their cells, which take nothing typed then; this year's pension accrual is typed.
         const bool Getypt = !IsCode(P, 12053, "j");
         for (const char* N : {"kgPremieInkomen", "kgForToevoeging"}) Actief(Blad, N, Getypt);
+        // Under "Nee" this year's accrual, which next year's room is worked on, has a row of its own.
+        for (const char* N : {"LPensioenaangroeiDitJaar", "kgPensioenaangroeiDitJaar"}) Zichtbaar(Blad, N, Getypt);
     };
     // Both persons, so that the step of either person finds the figures as they were bound.
     D.BijKoppelen = [](TSubFrmDoos&, QWidget*) {

@@ -297,7 +297,9 @@ void TsubfrmInd2003::BouwPersoonlijk(TIndBouwer& B) {
                   "Pensioen en uitkeringen AOW, WAO, Anw, WW, bijstand"});
     B.InvoerPaar("kgNietLoon", "kgNietLoonEcht", {15, 16, 17, 18});
     B.InvoerPaar("kgAf", "kgAfEcht", {21, 37, 53});
-    B.InvoerPaar("KgJaarruimteA", "KgJaarruimteE", {77, 73, 75});
+    const auto [JaarruimteA, JaarruimteE] = B.InvoerPaar("KgJaarruimteA", "KgJaarruimteE", {77, 73, 75});
+    // The pension accrual, the second row, is never negative.
+    for (TKolomGrid* G : {JaarruimteA, JaarruimteE}) G->ZetCelAlleenPositief(0, G->FixedRows() + 1, true);
     B.BedragPaar("clJaarruimteA", "clJaarruimteE", 76);
     B.InvoerPaar("kgEldersA", "kgEldersE", {155});
     B.BedragPaar("clEldersBegrepenA", "clEldersBegrepenE", 154);

@@ -285,7 +285,9 @@ void InitBerekeningRecord(TStudiejaarTotaal& Rij) { Rij = TStudiejaarTotaal{}; }
 Int32 Franchise() { return FranchiseBedrag; }
 
 Int32 PremiegrondslagVolgens(Int32 Inkomen, Int32 Franchise, Int32 Maximum) {
-    return Kleinste(NietNegatief(ck::sub(Inkomen, Franchise)), Maximum);
+    // Compared first, so that no income of 32 bits reaches beyond them below the franchise.
+    if (Inkomen <= Franchise) return 0;
+    return Kleinste(Binnen32Bits(static_cast<long double>(Inkomen) - Franchise), Maximum);
 }
 
 Int32 Premiegrondslag(Int32 Inkomen) { return PremiegrondslagVolgens(Inkomen, FranchiseBedrag, MaximumPremiegrondslag); }
@@ -294,7 +296,7 @@ Int32 NettoNaarBruto(Int32 Bedrag, Int32 Jaar) {
     if (Jaar < 2016 || Jaar > 2020) return 0;
     const long double factor = NettoBrutoFactoren[static_cast<size_t>(Jaar - 2016)];
     if (factor == 0) return 0;
-    return ck::trunc(Bedrag / factor);
+    return Binnen32Bits(Bedrag / factor);
 }
 
 Int32 BerekenJaarruimte(Int32 Leeftijd, Int32 Inkomen, Int32 NettoBijdrage, Int32 FactorA, Int32 Verminderingen,
@@ -305,10 +307,12 @@ Int32 BerekenJaarruimte(Int32 Leeftijd, Int32 Inkomen, Int32 NettoBijdrage, Int3
     TotaalVerminderingen = 0;
     NettoAlsBruto = 0;
     if (Leeftijd >= 65) return 0;
-    FactorAVermindering = ck::trunc(FactorA * 6.27L);
+    // A negative accrual or reduction counts as none; reductions beyond 32 bits take the whole room.
+    FactorAVermindering = Binnen32Bits(NietNegatief(FactorA) * 6.27L);
     BrutoRuimte = truncNudge(Premiegrondslag(Inkomen) * 0.133L, 0.99999L);
     NettoAlsBruto = NettoNaarBruto(NietNegatief(NettoBijdrage), 2020);
-    TotaalVerminderingen = ck::add(ck::add(NietNegatief(Verminderingen), NettoAlsBruto), FactorAVermindering);
+    TotaalVerminderingen = Binnen32Bits(static_cast<long double>(NietNegatief(Verminderingen)) + NettoAlsBruto +
+                                        FactorAVermindering);
     return NietNegatief(ck::sub(BrutoRuimte, TotaalVerminderingen));
 }
 
@@ -316,14 +320,15 @@ void JaarruimteVanJaar(TJaarruimteRij& Rij, const TJaarruimteRij& /*ZelfdeRij*/,
     const Int32 i = PremieruimteIndex(Jaar);
     Rij.BeschikbareRuimte = 0;
     Rij.Franchise = PremieruimteFranchise[i];
-    Rij.Premiegrondslag = Kleinste(NietNegatief(ck::sub(Rij.Inkomen, Rij.Franchise)), PremieruimteMaximum[i]);
+    Rij.Premiegrondslag = PremiegrondslagVolgens(Rij.Inkomen, Rij.Franchise, PremieruimteMaximum[i]);
     Rij.BrutoRuimte = truncNudge(Rij.Premiegrondslag * PremieruimtePercentage[i], 0.9999L);
-    Rij.FactorAVermindering = NietNegatief(ck::trunc(Rij.FactorA * PremieruimteFactorAMaal[i]));
+    // Figures of the year rows beyond 32 bits (only a file holds them) take the whole room of the year.
+    Rij.FactorAVermindering = NietNegatief(Binnen32Bits(Rij.FactorA * PremieruimteFactorAMaal[i]));
     Rij.NettoBijdrageAlsBruto = NettoNaarBruto(Rij.NettoBijdrage, Jaar);
     Rij.TotaalVerminderingen =
-        ck::add(ck::add(ck::add(NietNegatief(Rij.Vermindering1), Rij.FactorAVermindering), Rij.NettoBijdrageAlsBruto),
-                NietNegatief(Rij.Vermindering2));
-    Rij.RuimteVanJaar = NietNegatief(ck::sub(Rij.BrutoRuimte, Rij.TotaalVerminderingen));
+        Binnen32Bits(static_cast<long double>(NietNegatief(Rij.Vermindering1)) + Rij.FactorAVermindering +
+                     Rij.NettoBijdrageAlsBruto + NietNegatief(Rij.Vermindering2));
+    Rij.RuimteVanJaar = NietNegatief(Binnen32Bits(static_cast<long double>(Rij.BrutoRuimte) - Rij.TotaalVerminderingen));
     Rij.BerekendeBeschikbareRuimte = NietNegatief(ck::sub(Rij.RuimteVanJaar, NietNegatief(Rij.EerderGebruikt)));
     Rij.BeschikbareRuimte =
         Rij.IngevuldeBeschikbareRuimte > 0 ? Rij.IngevuldeBeschikbareRuimte : Rij.BerekendeBeschikbareRuimte;

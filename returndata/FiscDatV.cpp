@@ -436,10 +436,14 @@ Int32 BerekenJaarruimte2021(Int32 Leeftijd, Int32 Inkomen1, Int32 Inkomen2, Int3
                             Int32& BrutoRuimte, Int32& TotaalVerminderingen) {
     FactorAVermindering = BrutoRuimte = TotaalVerminderingen = 0;
     if (Leeftijd >= 65) return 0;
-    FactorAVermindering = ck::trunc(FactorA * JaarruimteFactorAMaal2021);
-    BrutoRuimte = truncNudge(Premiegrondslag2021(ck::add(ck::add(Inkomen1, Inkomen2), Inkomen3)) * JaarruimtePercentage2021, 0.5L);
-    TotaalVerminderingen = ck::add(ck::add(NietNegatief(Vermindering1), Vermindering2), FactorAVermindering);
-    return NietNegatief(ck::sub(BrutoRuimte, TotaalVerminderingen));
+    // A negative accrual counts as none; incomes and reductions beyond 32 bits (only a file holds them) give
+    // the largest premium base and take the whole room.
+    FactorAVermindering = Binnen32Bits(NietNegatief(FactorA) * JaarruimteFactorAMaal2021);
+    const Int32 Inkomen = Binnen32Bits(static_cast<long double>(Inkomen1) + Inkomen2 + Inkomen3);
+    BrutoRuimte = truncNudge(Premiegrondslag2021(Inkomen) * JaarruimtePercentage2021, 0.5L);
+    TotaalVerminderingen =
+        Binnen32Bits(static_cast<long double>(NietNegatief(Vermindering1)) + Vermindering2 + FactorAVermindering);
+    return NietNegatief(Binnen32Bits(static_cast<long double>(BrutoRuimte) - TotaalVerminderingen));
 }
 
 Int32 Reserveringsruimte2021(std::string_view Geboortedatum, Int32 Ruimte, Int32 Grondslag) {

@@ -1,5 +1,6 @@
 #include "returndata/RekenKaart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/Controles.h"
@@ -30,6 +31,13 @@ void NaarHoofdletters(AnsiString& veld, std::size_t lengte) {
     veld = KortTekst(Hoofdletters(veld), static_cast<int>(lengte));
 }
 void AlleenCijfersHouden(AnsiString& veld) { veld = AlleenTekens(veld, TTekenSet::Bereik('0', '9')); }
+// A WOZ object number keeps its digits, the blanks, points and hyphens between its groups dropped. A text with
+// anything else (a letter) is no number: it stays as it was typed or read, not erased without a word, and the
+// check before sending names it.
+void ObjectnummerHouden(AnsiString& veld) {
+    const auto InNummer = [](char c) { return (c >= '0' && c <= '9') || c == ' ' || c == '.' || c == '-'; };
+    if (std::all_of(veld.begin(), veld.end(), InNummer)) AlleenCijfersHouden(veld);
+}
 bool Bevat(const AnsiString& s, char c) { return s.find(c) != AnsiString::npos; }
 
 // Trunc(x + 0.01) of the home formulas: a percentage of a yearly figure.
@@ -84,7 +92,7 @@ void Soort5() {
         else
             B(3) = DeelVan(Eigenwoningforfait2020(B(1), KalenderdagenInPeriode(k.VeldA, "2020")), B(2));
     }
-    AlleenCijfersHouden(k.TekstB);
+    ObjectnummerHouden(k.TekstB);
     if (!k.Land.empty())
         k.PostcodeFout.clear();
     else
@@ -143,7 +151,7 @@ void Soort30() {
     B(4) = 0;
     if (IsGeldigeDatum(k.VeldA) && k.VeldA.size() >= 8 && k.VeldA.substr(4, 4) == "2020") B(4) = MaandVanDatum(k.VeldA);
     B(9) = VerkoopjaarCorrectie(B(8), B(4), k.Persoonsletter);
-    if (k.KaartCode == "3040.00") AlleenCijfersHouden(k.TekstB);
+    if (k.KaartCode == "3040.00") ObjectnummerHouden(k.TekstB);
     B(17) = 0;
     B(18) = 0;
 }

@@ -27,6 +27,7 @@
 #include "foundation/Getallen.h"
 #include "foundation/Meldingen.h"
 #include "foundation/Starten.h"
+#include "foundation/UsrData.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/FiscDat.h"
@@ -281,6 +282,12 @@ void TVerzendControleRun::GebiedLijfrenten() {
             const AnsiString Hint = Bron_.LijfrenteHint ? Bron_.LijfrenteHint(p) : AnsiString();
             Waarschuw(8, Pr + Hint + VcZieRapport, "0601.00", p, "Persoonlijke_premies#ZeventienProcent");
         }
+        // A negative pension accrual, which typing refuses and the rooms count as none, as its row shows it.
+        const bool DitJaar = Kj(p, 12053);
+        const Int32 FactorA = DitJaar ? P(p, VcPensioenaangroeiDitJaar) : LijfrentePremieRecord[Pers(p)][1];
+        if (FactorA < 0) Waarschuw(B_[p], Pr + VcAangroeiFactorA + VcKolomNegatief, "0601.00", p);
+        if (!DitJaar && P(p, VcPensioenaangroeiDitJaar) < 0)
+            Waarschuw(B_[p], Pr + VcAangroeiDitJaar + VcKolomNegatief, "0601.00", p);
     }
 }
 
@@ -468,8 +475,19 @@ bool TVerzendControleRun::GeenCijfers(const AnsiString& Tekst, bool Periode) {
                        [Periode](char C) { return (C < '0' || C > '9') && !(Periode && C == '-'); });
 }
 
+AnsiString TVerzendControleRun::DatumFout(const AnsiString& Tekst, bool Periode) {
+    const AnsiString Getoond = ZonderStuurtekens(Tekst);
+    if (GeenCijfers(Tekst, Periode)) return VcGeenCijfer1 + Getoond + VcGeenCijfer2;
+    switch (Periode ? ControleerOpgeslagenPeriode(Tekst) : ControleerOpgeslagenDatum(Tekst)) {
+    case 0: return {};
+    case 6: return VcPeriodeOmgekeerd1 + Getoond + VcGeenCijfer2;
+    default: return (Periode ? VcGeenBestaandePeriode1 : VcGeenBestaandeDatum1) + Getoond + VcGeenCijfer2;
+    }
+}
+
 // The card box's typing rule, by the rubric's definition: a column that takes no minus, a date or period column
-// that keeps digits only. A card kept otherwise is named once per person, rubric and column, at the rubric.
+// that takes a date or period that exists, of digits only; and a WOZ object number the message can send as a
+// number. A card kept otherwise is named once per person, rubric and column, at the rubric.
 void TVerzendControleRun::KaartKolommen() {
     struct TVondst {
         int Persoon;
@@ -507,21 +525,30 @@ void TVerzendControleRun::KaartKolommen() {
             Meld(p, K.KaartCode, k, Kop + " bij " + Code + VcKolomNegatief);
         }
         const auto Datum = [&](std::uint8_t Soort, const AnsiString& Kop, const AnsiString& Veld, int Kolom) {
-            if ((Soort != 1 && Soort != 2) || !GeenCijfers(Veld, Soort == 2)) return;
+            if (Soort != 1 && Soort != 2) return;
+            const AnsiString Fout = DatumFout(Veld, Soort == 2);
+            if (Fout.empty()) return;
             AnsiString Naam = rt::trim(ZonderStuurtekens(Kop));
             if (Naam.empty()) Naam = Soort == 2 ? "Periode" : "Datum";
-            Meld(p, K.KaartCode, Kolom, Naam + " bij " + Code + VcGeenCijfer1 + ZonderStuurtekens(Veld) + VcGeenCijfer2);
+            Meld(p, K.KaartCode, Kolom, Naam + " bij " + Code + Fout);
         };
         Datum(C.Extra1Soort(), C.VeldAKop, K.VeldA, 19);
         Datum(C.Extra2Soort(), C.VeldCKop, K.VeldC, 20);
+        const auto Objectnummer = std::find(VcObjectnummerRubrieken.begin(), VcObjectnummerRubrieken.end(),
+                                            std::string_view(K.KaartCode));
+        if (Objectnummer != VcObjectnummerRubrieken.end() && GeenCijfers(rt::trim(K.TekstB), false)) {
+            AnsiString Naam = rt::trim(ZonderStuurtekens(C.TekstBKop));
+            if (Naam.empty()) Naam = "Kolom 2";
+            Meld(p, K.KaartCode, 21, Naam + " bij " + Code + VcGeenCijfer1 + ZonderStuurtekens(K.TekstB) + VcGeenCijfer2);
+        }
     }
     for (int p = 0; p < Personen(); ++p)
         for (const TVondst& V : Vondsten)
             if (V.Persoon == p) Waarschuw(B_[p], Pre_[p] + V.Melding, V.Code, p);
 }
 
-// The person's dates and periods that the message carries, as typing keeps them: digits only (a period's
-// hyphen aside). Named at the page they are typed on.
+// The person's dates and periods that the message carries, as typing keeps them: dates and periods that exist,
+// of digits only (a period's hyphen aside). Named at the page they are typed on.
 void TVerzendControleRun::DatumVelden() {
     for (int p = 0; p < Personen(); ++p)
         for (const TVcDatumVeld& Veld : VcDatumVelden) {
@@ -529,8 +556,12 @@ void TVerzendControleRun::DatumVelden() {
             if (Veld.Geldt == TVcDatumGeldt::Buitenland && !IsBuitenlands[Pers(p)]) continue;
             if (Veld.Geldt == TVcDatumGeldt::MBiljet && !IsMBiljet[Pers(p)]) continue;
             const AnsiString& Tekst = X(p, Veld.Item);
-            if (!GeenCijfers(Tekst, Veld.Periode)) continue;
-            Waarschuw(B_[p], Pre_[p] + Veld.Naam + VcGeenCijfer1 + ZonderStuurtekens(Tekst) + VcGeenCijfer2,
+            // A birth date of digits that is no date is named with the age's own words (Geboortedatums).
+            const bool Geboorte = Veld.Item == 10027 || Veld.Item == 10038;
+            if (Geboorte && !GeenCijfers(Tekst, false)) continue;
+            const AnsiString Fout = DatumFout(Tekst, Veld.Periode);
+            if (Fout.empty()) continue;
+            Waarschuw(B_[p], Pre_[p] + Veld.Naam + Fout,
                       Veld.Rubriek ? AnsiString(Veld.Rubriek) : AnsiString(RubPersoon(p)), p);
         }
 }
@@ -719,6 +750,7 @@ void TVerzendControleRun::GebiedToeslagen() {
     if (Gekoppeld && P(0, 6467) >= 1 && Overlijden) Waarschuw(8, VcKinderopvangOverlijden, VcRubKinderopvang, 0);
     if (P(0, 6656) >= 1 && (P(0, 6635) == 0 || (G(8) == "j" && P(1, 6635) == 0)))
         Waarschuw(8, VcKinderopvangUren1 + IntNaarStr(P(0, 6657)) + VcKinderopvangUren2, VcRubKinderopvang, 0);
+    KinderenKindgebondenBudget();
 }
 
 // ---- area 19, the expected assessment
@@ -832,6 +864,25 @@ void TVerzendControleRun::Geboortedatums(int p) {
     if (const AnsiString Fout = GeboortedatumFout(Kind); !Fout.empty())
         Waarschuw(9, Pre_[p] + VcGeboortedatumKind + ZonderStuurtekens(VcDatumMetStreepjes(Kind)) + Fout, VcRubKind,
                   0);
+}
+
+// The children of the child-related budget, each a row of initials (the partner's texts) and a birth date (the
+// filer's): a date the budget cannot count leaves the child out without a word.
+void TVerzendControleRun::KinderenKindgebondenBudget() {
+    for (int k = 0; k < VcKgbKinderen; ++k) {
+        const AnsiString& Datum = X(0, VcKgbGeboortedatum + k);
+        if (Datum.empty()) continue;
+        AnsiString Fout;
+        if (GeenCijfers(Datum, false))
+            Fout = VcGeenCijfer1 + ZonderStuurtekens(Datum) + VcGeenCijfer2;
+        else if (const AnsiString Reden = GeboortedatumFout(Datum); !Reden.empty())
+            Fout = " " + VcDatumMetStreepjes(Datum) + Reden;
+        if (Fout.empty()) continue;
+        const AnsiString Voorletters = rt::trim(ZonderStuurtekens(X(1, VcKgbGeboortedatum + k)));
+        Waarschuw(9,
+                  VcKgbKind + std::to_string(k + 1) + (Voorletters.empty() ? "" : " (" + Voorletters + ")") + Fout,
+                  VcRubKindgebondenBudget, 0);
+    }
 }
 
 // ---- area 13
@@ -1022,12 +1073,29 @@ void TVerzendControleRun::GebiedKwalificatieKantoor() {
 // ---- area 19
 
 void TVerzendControleRun::GebiedPerPersoon() {
+    // Review mode builds no message; but more cards of a rubric than the message takes end its build, which the
+    // user hears before the send as well: with that many cards the message is built and only that is named.
+    const bool TeVeelKaarten = !BijVerzenden_ && MeerKaartenDanHetBerichtNeemt();
     for (int p = 0; p < Personen(); ++p) {
         AanslagPersoon(p);
         // The foreign general credit follows here; not built yet.
         PremieplichtPersoon(p);
-        if (BijVerzenden_ && IsElektronischMedium(p)) DubbeleTuples(p);
+        if (BijVerzenden_ && IsElektronischMedium(p)) DubbeleTuples(p, false);
+        if (TeVeelKaarten) DubbeleTuples(p, true);
     }
+}
+
+bool TVerzendControleRun::MeerKaartenDanHetBerichtNeemt() {
+    std::vector<std::string_view> Codes;
+    const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
+    for (Int32 N = 1; N <= Laatste; ++N) {
+        const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
+        if (Pos.Status == KaartInGebruik) Codes.push_back(Pos.Kaart.KaartCode);
+    }
+    std::sort(Codes.begin(), Codes.end());
+    for (std::size_t I = 0; I + VcBerichtMaxKaarten < Codes.size(); ++I)
+        if (Codes[I] == Codes[I + VcBerichtMaxKaarten]) return true;
+    return false;
 }
 
 void TVerzendControleRun::PremieplichtPersoon(int p) {
@@ -1046,17 +1114,18 @@ void TVerzendControleRun::PremieplichtPersoon(int p) {
     if (V0(p, 684) == 1 && V0(p, 722) >= 1) Waarschuw(8, Pr + VcZvwBijdrage, Rub, p);
 }
 
-void TVerzendControleRun::DubbeleTuples(int p) {
+void TVerzendControleRun::DubbeleTuples(int p, bool AlleenRubrieken) {
     // Owned here so that the checker is freed on every path, an exception included.
     std::unique_ptr<TDubbeleTupleControle> Controle =
         Bron_.MaakDubbelControle ? Bron_.MaakDubbelControle() : std::make_unique<TDubbelControleNietBeschikbaar>();
     if (!Controle) Controle = std::make_unique<TDubbelControleNietBeschikbaar>();
-    if (!Controle->ControleerDubbeleTuples(p)) Waarschuw(2, VcXbrlUit, "4000.00", p);
+    if (!Controle->ControleerDubbeleTuples(p) && !AlleenRubrieken) Waarschuw(2, VcXbrlUit, "4000.00", p);
     // The lines name typed texts (a description, a date): shown without their control bytes, as every finding
     // shows a typed text. A line that names its rubric leads there.
     for (const TDubbelRegel& Regel : Controle->Resultaten())
-        Waarschuw(Regel.Niveau && *Regel.Niveau != 0 ? 8 : 9, ZonderStuurtekens(Regel.Tekst), Regel.Rubriek, p,
-                  VcQtrAnker);
+        if (!AlleenRubrieken || !Regel.Rubriek.empty())
+            Waarschuw(Regel.Niveau && *Regel.Niveau != 0 ? 8 : 9, ZonderStuurtekens(Regel.Tekst), Regel.Rubriek, p,
+                      VcQtrAnker);
 }
 
 // ---- area 20

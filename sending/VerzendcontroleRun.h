@@ -121,6 +121,7 @@ private:
     void GebiedAantekeningen();
 
     void Geboortedatums(int p);
+    void KinderenKindgebondenBudget();
     void BuitenlandPersoon(int p);
     void AftrekpostenPersoon(int p);
     void LooninkomenPersoon(int p);
@@ -142,12 +143,17 @@ private:
         return Teken;
     }
     void KaartScan(char Scan);
-    // What typing refuses but a file may hold, which the message cannot carry: a minus in a card column that
-    // takes none, a date or period on a card or of a person with a byte that is no digit.
+    // What typing refuses but a file may hold, which the calculation or the message drops: a minus in a card
+    // column that takes none, a date or period on a card or of a person that typing would refuse, a WOZ object
+    // number that is no number.
     void KaartKolommen();
     void DatumVelden();
     // A date (Periode: a period ddmm-ddmm) with a byte other than a digit, the period's hyphen aside.
     static bool GeenCijfers(const AnsiString& Tekst, bool Periode);
+    // What is wrong with a date or period as the calculation and the message read it, by typing's own rule (a
+    // byte that is no digit, no date or period that exists, an end before the begin), as the end of a finding
+    // that begins with its name: empty when nothing.
+    static AnsiString DatumFout(const AnsiString& Tekst, bool Periode);
     // The cards of a period the person's form does not have, which count nowhere.
     void KaartenBuitenBiljet();
     static std::vector<AnsiString> RubriekenVanLetter(std::string_view Letter);
@@ -163,5 +169,9 @@ private:
         while (VolgendeKaart(Positie, Letters, Code) == 1) Doe(static_cast<const TKaart&>(HuidigeKaart));
     }
     void PremieplichtPersoon(int p);
-    void DubbeleTuples(int p);
+    // The duplicate-tuple check of the person's message; AlleenRubrieken: only the lines that name their rubric,
+    // the error that ends the message's build (more cards of a rubric than it takes).
+    void DubbeleTuples(int p, bool AlleenRubrieken);
+    // Some rubric holds more active cards than the message takes of a rubric.
+    static bool MeerKaartenDanHetBerichtNeemt();
 };

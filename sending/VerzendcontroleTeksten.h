@@ -241,6 +241,10 @@ constexpr const char* VcPolisAo =
 constexpr const char* VcPolisRuimte =
     "Vul Verzekeraar \xe9n Polisnummer in bij lijfrentepremies voor jaar- en reserveringsruimte";
 constexpr const char* VcZieRapport = " zie ook afdruk Rapport";
+// The pension accruals of "0601.00" by the captions of their rows: under "Jaarruimte met gegevens van dit jaar?"
+// "Ja" factor A is this year's accrual, under "Nee" the record's, with this year's in a row of its own.
+constexpr const char* VcAangroeiFactorA = "Pensioenaangroei (factor A)";
+constexpr const char* VcAangroeiDitJaar = "Pensioenaangroei 2020";
 // Own home.
 constexpr const char* VcForfait = "Eigenwoningforfait ";
 constexpr const char* VcGeenWoz = ": Geen WOZ-waarde ingevuld";
@@ -340,11 +344,21 @@ constexpr const char* VcAbVerlies = "Verlies AB en inkomen AB vorig jaar niet lo
 constexpr const char* VcAbAflopend = "Aflopend aanmerkelijk belang en vorig jaar inkomsten uit AB gaat niet samen";
 constexpr const char* VcAbVerzoek = "Doe zelf het verzoek om aflopend aanmerkelijk belang met belasting in box 1 te verrekenen";
 constexpr const char* VcAbAflopendVerlies = "Aflopend verlies en inkomen AB dit jaar niet logisch";
-// What the message cannot carry, kept from a file as typing never leaves it: a minus in a card column that takes
-// none, a date or period with a byte that is no digit.
+// What the calculation or the message drops, kept from a file as typing never leaves it: a minus in a card column
+// that takes none, a date or period with a byte that is no digit or that does not exist.
 constexpr const char* VcKolomNegatief = " mag niet negatief zijn";
 constexpr const char* VcGeenCijfer1 = " bevat een teken dat geen cijfer is (";
 constexpr const char* VcGeenCijfer2 = "): vul opnieuw in";
+// A date or period of digits that typing would refuse: none that exists, or one whose end lies before its begin,
+// which the calculation counts for no day and the message leaves out.
+constexpr const char* VcGeenBestaandeDatum1 = " is geen bestaande datum (";
+constexpr const char* VcGeenBestaandePeriode1 = " is geen bestaande periode (";
+constexpr const char* VcPeriodeOmgekeerd1 = " eindigt voor het begin (";
+// The message takes at most this many cards of a rubric of a person; more end its build.
+constexpr std::size_t VcBerichtMaxKaarten = 99;
+// The rubrics whose second text column the message sends as a number, the WOZ object number: it keeps the
+// digits only, so a text with anything else is another number there, or none.
+constexpr std::array<std::string_view, 2> VcObjectnummerRubrieken = {"1110.00", "3040.00"};
 // The dates and periods of a person that the message carries, each with the page it is typed on (none: the
 // person's own page); the couple's ones are the filer's. The foreign ones count for a person in a foreign
 // situation and the migration date on the M form only: the message carries them then, and only then does the
@@ -431,6 +445,11 @@ constexpr const char* VcRubKortingen = "\\Aanslagen\\Heffingskortingen";
 constexpr const char* VcRubHuurtoeslag = "\\Aanslagen\\Huurtoeslag";
 constexpr const char* VcRubZorgtoeslag = "\\Aanslagen\\Zorgtoeslag";
 constexpr const char* VcRubKinderopvang = "\\Aanslagen\\Kinderopvangtoeslag";
+constexpr const char* VcRubKindgebondenBudget = "\\Aanslagen\\Kindgebonden budget";
+// The child-related budget's eight children: a birth date in the filer's texts from this item on.
+constexpr int VcKgbKinderen = 8;
+constexpr int VcKgbGeboortedatum = 10004;
+constexpr const char* VcKgbKind = "Kindgebonden budget: geboortedatum kind ";
 constexpr const char* VcVerliesInkomenAangever = "Verlies (bij Aangifte Verliezen) en inkomen (bij Aanslagen/Carry back)?";
 constexpr const char* VcVerliesInkomenPartner = "Verlies en inkomen in zelfde jaar?";
 constexpr const char* VcVerliesVerrekend = "In de aangifte is een verlies verrekend van ";
@@ -655,6 +674,7 @@ constexpr long double VcMinimaleQtrVersie = 12.7L;
 constexpr int VcMaandOverlijden = 6022;
 constexpr int VcLijfrentenForNietVoor = 6151;
 constexpr int VcLijfrentenForWelVoor = 6152;
+constexpr int VcPensioenaangroeiDitJaar = 6385;
 constexpr std::array<int, 2> VcInkomenAfwijkendTarief = {6045, 6046};
 
 inline bool VcGevuld(const AnsiString& T) { return !T.empty(); }

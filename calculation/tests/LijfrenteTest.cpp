@@ -1,5 +1,7 @@
 #include "calculation/Lijfrente.h"
 
+#include <limits>
+
 #include "calculation/tests/PersoonTestHulp.h"
 
 using namespace persoonshulp;
@@ -93,6 +95,63 @@ TEST_F(LijfrenteTest, NextYearRoomTakesTheMonthOfTheStatePensionTest) {
     BerekenLijfrenteruimte(0);
     EXPECT_EQ(P(0, 6313), 5294);
     EXPECT_EQ(P(0, 6315), 1959);
+}
+
+// This year's pension accrual as a file may hold it, under "Jaarruimte met gegevens van dit jaar?" "Ja": below zero
+// it counts as none in both rooms, at either 32-bit limit the step ends without a range error. By hand, with this
+// year's premium income 52,472 and a reserve increase of 300 - 100 = 200:
+//   2020: base 52,472 - 12,472 = 40,000; 13.3 % = 5,320; less 200: 5,120.
+//   2021: base 52,472 - 12,672 = 39,800; 13.3 % = 5,293.4, rounded 5,293; less 200: 5,093.
+//   an accrual of 3,000 takes 6.27 x 3,000 = 18,810 off either room, the largest one all of it: 0 and 0.
+TEST_F(LijfrenteTest, AnAccrualBelowZeroCountsAsNoneAndOneAtTheLimitTakesTheWholeRoom) {
+    struct Geval {
+        Int32 Aangroei, Ruimte2020, Ruimte2021;
+    } Gevallen[] = {{-50000, 5120, 5093},
+                    {std::numeric_limits<Int32>::min(), 5120, 5093},
+                    {3000, 0, 0},
+                    {std::numeric_limits<Int32>::max(), 0, 0}};
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Aangroei);
+        Code(0, 12053) = "j";
+        P(0, 6365) = 52472;
+        P(0, 6085) = 300;
+        P(0, 6087) = 100;
+        P(0, 6385) = G.Aangroei;
+        BerekenLijfrenteruimte(0);
+        EXPECT_EQ(P(0, 6386), G.Ruimte2020);
+        EXPECT_EQ(P(0, 6315), G.Ruimte2021);
+        EXPECT_EQ(P(0, 6385), G.Aangroei);  // kept as the file holds it, for the check to name
+    }
+}
+
+// A person's records with every figure at a 32-bit limit, as only a file holds them (an absent partner's, left
+// from an earlier situation): the room step ends without a range error, within bounds. At the upper limit the
+// income gives the largest premium base (110,111 - 12,472 = 97,639; 13.3 % = 12,985.99, rounded up 12,986) and the
+// accrual, reserve increase and net contributions take all of it; at the lower limit there is no base at all. The
+// year rows' room typed over the calculated one, at the limit in every year, sums to the limit and is capped as the
+// carry-forward room is: at 17 % of the base (none at the lower limit, status 1) and at the statutory maximum of
+// 7,371 (status 2).
+TEST_F(LijfrenteTest, RecordsAtTheLimitsOfTheirTypeGiveRoomsWithinBounds) {
+    for (const Int32 Grens : {std::numeric_limits<Int32>::max(), std::numeric_limits<Int32>::min()}) {
+        SCOPED_TRACE(Grens);
+        for (std::size_t n : {0u, 1u, 2u, 17u}) LijfrentePremieRecord[1][n] = Grens;
+        P(1, 6385) = Grens;
+        P(1, 6365) = Grens;
+        for (int r = 1; r <= 7; ++r) {
+            TJaarruimteRij Rij = LeesJaarruimte(1, r);
+            Rij.Inkomen = Rij.FactorA = Rij.Vermindering1 = Rij.NettoBijdrage = Grens;
+            Rij.IngevuldeBeschikbareRuimte = std::numeric_limits<Int32>::max();
+            SchrijfJaarruimte(1, r, Rij);
+        }
+        Tekst(1, 10027) = "01011980";
+        BerekenLijfrenteruimte(1);
+        EXPECT_EQ(P(1, 6145), Grens > 0 ? 97639 : 0);
+        EXPECT_EQ(P(1, 6381), 0);
+        EXPECT_EQ(P(1, 6315), 0);
+        EXPECT_EQ(P(1, 6371), std::numeric_limits<Int32>::max());
+        EXPECT_EQ(P(1, 6372), Grens > 0 ? 7371 : 0);
+        EXPECT_EQ(P(1, 6380), Grens > 0 ? 2 : 1);
+    }
 }
 
 TEST_F(LijfrenteTest, PremiumSplitOverBothRooms) {

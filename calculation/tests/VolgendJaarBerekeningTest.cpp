@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class VolgendJaarBerekeningTest : public ::testing::Test {
@@ -164,6 +166,23 @@ TEST_F(VolgendJaarBerekeningTest, AnnualRoomFactorA) {
     P(0, 75) = 1000;
     BerekenIndicatieVolgendJaar();
     EXPECT_EQ(P(0, 76), zonder - 1000);
+}
+
+// A pension accrual typed below zero on an older screen, or kept so in the next-year file, counts as none (it would
+// make the room larger); one at either 32-bit limit computes without a range error, the largest taking all room.
+TEST_F(VolgendJaarBerekeningTest, AnAccrualBelowZeroCountsAsNoneAndOneAtTheLimitTakesAllRoom) {
+    P(0, 77) = 60000;
+    BerekenIndicatieVolgendJaar();
+    const Int32 zonder = P(0, 76);
+    ASSERT_GT(zonder, 0);
+    for (const Int32 Aangroei : {-1000, std::numeric_limits<Int32>::min()}) {
+        P(0, 73) = Aangroei;
+        BerekenIndicatieVolgendJaar();
+        EXPECT_EQ(P(0, 76), zonder) << Aangroei;
+    }
+    P(0, 73) = std::numeric_limits<Int32>::max();
+    BerekenIndicatieVolgendJaar();
+    EXPECT_EQ(P(0, 76), 0);
 }
 
 TEST_F(VolgendJaarBerekeningTest, GreenExemptionOnEqualIncomesGoesToTheOlderPerson) {

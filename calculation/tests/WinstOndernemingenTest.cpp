@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "calculation/AangeverPartner.h"
 #include "calculation/Herberekening.h"
@@ -463,6 +464,27 @@ TEST_F(OndernemingenTest, CopyOfTheReturnIntoTheNextYearIndication) {
             for (int i : {501, 509, 510})
                 EXPECT_EQ(IndGezamenlijk.Pct[static_cast<std::size_t>(TIndGezamenlijk::Index(i))], 100) << i;
             EXPECT_EQ(f[91], 100);
+        }
+    }
+}
+
+// This year's pension accrual below zero, as a file may hold it (typing refuses it), is copied as the return's room
+// of 2021 counts it, as none: the indication's "Pensioenaangroei" shows 0 and its room of 2021 is worked on that,
+// down to the deepest figure of 32 bits, which no longer stops the copy and the indication with a range error.
+TEST_F(OndernemingenTest, ACopiedAccrualBelowZeroCountsAsNone) {
+    for (const Int32 Aangroei : {-50000, std::numeric_limits<Int32>::min(), 3000}) {
+        SCOPED_TRACE(Aangroei);
+        SetUp();
+        PersoonsTekst(0, 10027) = "01011980";
+        P(0, 6365) = 52472;
+        P(0, 6385) = Aangroei;
+        for (const bool overnemen : {false, true}) {
+            KopieerAangifteNaarIndicatie(overnemen);
+            EXPECT_EQ(IndPersoon[0][73], Aangroei < 0 ? 0 : Aangroei);
+            EXPECT_EQ(IndPersoon[0][77], 52472);
+            BerekenIndicatieVolgendJaar();
+            // 2021: base 52,472 - 12,672 = 39,800; 13.3 % = 5,293.4, rounded 5,293; 3,000 x 6.27 takes all of it.
+            EXPECT_EQ(IndPersoon[0][76], Aangroei < 0 ? 5293 : 0);
         }
     }
 }

@@ -525,6 +525,53 @@ TEST_F(SubFrmDoosInkomenTest, ThisYearsPensionAccrualTypedUnderThisYearsFiguresC
     EXPECT_EQ(PersoonsItem(0, 6385), 300);
 }
 
+// Under "Jaarruimte met gegevens van dit jaar?" "Nee" this year's pension accrual, which the possible room of 2021
+// is worked on, has a row of its own ("Pensioenaangroei 2020"), so that the page's "Jaarruimte 2021", the printout's
+// "Berekening mogelijke jaarruimte 2021" and the next-year indication never rest on a figure the page does not show;
+// under "Ja" the factor-A row is that accrual, and the row is away. A minus typed in either, or in factor A under
+// "Nee", is refused with a beep, as a column of positive numbers refuses it: the digits are the accrual.
+// Wages of 40,000 make this year's premium income 40,000; no old-age reserve. By hand (2021): base 40,000 - 12,672 =
+// 27,328; 13.3 % = 3,634.62, rounded 3,635; an accrual of 300 takes 6.27 x 300 = 1,881 off: 1,754; one of 500 takes
+// 3,135 off: 500.
+TEST_F(SubFrmDoosInkomenTest, UnderNeeThisYearsPensionAccrualHasARowOfItsOwnAndNoAccrualTakesAMinus) {
+    Op0601MetLoon(40000);
+    ASSERT_NE(PersoonsCode(0, 12053), "j");
+    auto* DitJaar = Op<TKolomGrid>("0601.00", "kgPensioenaangroeiDitJaar");
+    ASSERT_NE(DitJaar, nullptr);
+    EXPECT_TRUE(Getoond("0601.00", "kgPensioenaangroeiDitJaar"));
+    EXPECT_TRUE(Getoond("0601.00", "LPensioenaangroeiDitJaar"));
+    EXPECT_EQ(Tekst(Op<QLabel>("0601.00", "LPensioenaangroeiDitJaar")), "Pensioenaangroei 2020");
+    int Beeps = vq::beepCount();
+    paginacontrole::TypInCel(*DitJaar, 0, 0, "-300");
+    EXPECT_EQ(vq::beepCount() - Beeps, 1);
+    EXPECT_EQ(PersoonsItem(0, 6385), 300);
+    EXPECT_EQ(PersoonsItem(0, 6315), 1754);
+    EXPECT_EQ(BedragOp("0601.00", "ClJaarruimteVJ"), "1.754");
+    // Factor A of the room of 2020, typed under "Nee", is the record's figure, not this year's.
+    EXPECT_EQ(LijfrentePremieRecord[0][1], 0);
+    EXPECT_EQ(BedragOp("0601.00", "kgPensioenaangroei"), "");
+
+    Kies(Op<TVitRadioGroup>("0601.00", "ergGebruikdj"), 'j');
+    ASSERT_EQ(PersoonsCode(0, 12053), "j");
+    EXPECT_FALSE(Getoond("0601.00", "kgPensioenaangroeiDitJaar"));
+    EXPECT_FALSE(Getoond("0601.00", "LPensioenaangroeiDitJaar"));
+    EXPECT_EQ(BedragOp("0601.00", "kgPensioenaangroei"), "300");
+    Beeps = vq::beepCount();
+    paginacontrole::TypInCel(*Op<TKolomGrid>("0601.00", "kgPensioenaangroei"), 0, 0, "-500");
+    EXPECT_EQ(vq::beepCount() - Beeps, 1);
+    EXPECT_EQ(PersoonsItem(0, 6385), 500);
+
+    Kies(Op<TVitRadioGroup>("0601.00", "ergGebruikdj"), 'n');
+    EXPECT_TRUE(Getoond("0601.00", "kgPensioenaangroeiDitJaar"));
+    EXPECT_EQ(BedragOp("0601.00", "kgPensioenaangroeiDitJaar"), "500");
+    EXPECT_EQ(PersoonsItem(0, 6315), 500);
+    EXPECT_EQ(LijfrentePremieRecord[0][1], 0);
+    Beeps = vq::beepCount();
+    paginacontrole::TypInCel(*Op<TKolomGrid>("0601.00", "kgPensioenaangroei"), 0, 0, "-100");
+    EXPECT_EQ(vq::beepCount() - Beeps, 1);
+    EXPECT_EQ(LijfrentePremieRecord[0][1], 100);
+}
+
 // ---- "0950.00"
 
 // "Overnemen uit investeringen?": what is typed in the return's column under "Nee" comes back after a look at "Ja",

@@ -114,22 +114,6 @@ struct AanslagenTest : ZelSubFormTest {
         }
         TypEnEnter(Tekst);
     }
-};
-
-// ---- the world income of a non-resident taxpayer, typed on the Wereld/PH pages
-
-struct WereldinkomenTest : AanslagenTest {
-    // A taxpayer of the C form living in Germany, who asks to qualify, answers the foreign questions and has
-    // Dutch wages of 36,000 on a "0110.00" card (its column 3), as the Persoon screen and the card box keep them.
-    static void GekwalificeerdeBuitenlander() {
-        xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
-        AlgemeneCode(11036) = "4";
-        PersoonsCode(0, 12010) = "c";
-        for (int Land : {10151, 10156}) PersoonsTekst(0, Land) = "DEU";
-        for (int Ja : {12076, 12079, 12064}) PersoonsCode(0, Ja) = "j";
-        xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 36000}}, "Werkgever");
-        RekenAllesDoor();
-    }
     // The findings of the check before sending on the open return, as the main form's "Controle" runs it.
     std::vector<TWaarschuwing> Bevindingen() {
         TWarningList Lijst;
@@ -150,6 +134,22 @@ struct WereldinkomenTest : AanslagenTest {
     AnsiString Pagina(const TWaarschuwing& W) {
         return W.PaginaIndex >= 0 && W.PaginaIndex < Zel->TocList.Count() ? Zel->TocList[W.PaginaIndex]->Naam
                                                                          : "rubriek " + W.Rubriek;
+    }
+};
+
+// ---- the world income of a non-resident taxpayer, typed on the Wereld/PH pages
+
+struct WereldinkomenTest : AanslagenTest {
+    // A taxpayer of the C form living in Germany, who asks to qualify, answers the foreign questions and has
+    // Dutch wages of 36,000 on a "0110.00" card (its column 3), as the Persoon screen and the card box keep them.
+    static void GekwalificeerdeBuitenlander() {
+        xbrlfixtures::XbrlPersoon(0, "J.", "Jansen", "01011970", "123456782");
+        AlgemeneCode(11036) = "4";
+        PersoonsCode(0, 12010) = "c";
+        for (int Land : {10151, 10156}) PersoonsTekst(0, Land) = "DEU";
+        for (int Ja : {12076, 12079, 12064}) PersoonsCode(0, Ja) = "j";
+        xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 36000}}, "Werkgever");
+        RekenAllesDoor();
     }
 };
 

@@ -1282,6 +1282,28 @@ TEST_F(AanslagenTest, TheChildrensBirthDatesDecideTheChildBudget) {
     }
 }
 
+// A child of the child budget typed with a birth date after 2020 (typing takes any date that exists) counts as no
+// child; the check before sending, run as "Controle" runs it, names the date and leads to the budget's page, and
+// the return may not be sent. A date of 2020 is a child and no finding.
+TEST_F(AanslagenTest, AChildOfTheChildBudgetBornAfterTheYearIsNamedAtTheBudgetsPage) {
+    Alleenstaande();
+    AlgemeneCode(11019) = "n";
+    TsubfrmAanslagen& S = Toon(13);
+    TKolomGrid& G = *S.kgKinderenKgb;
+    TypInCel(G, 0, 0, "AB");
+    const std::string Melding = "Kindgebonden budget: geboortedatum kind 1 (AB) 01-01-2021 ligt na 2020";
+    TypOver(G, 1, 0, "01012021");
+    ASSERT_EQ(PersoonsTekst(0, 10004), "01012021");
+    const std::optional<TWaarschuwing> W = Bevinding(Melding);
+    ASSERT_TRUE(W.has_value());
+    EXPECT_EQ(W->Melding, Melding);
+    EXPECT_EQ(W->Soort, TWarningList::SoortBlokkerend);
+    EXPECT_EQ(Pagina(*W), "Kindgebonden budget");
+    TypOver(G, 1, 0, "31122020");
+    EXPECT_FALSE(Bevinding("31-12-2020 ligt na 2020").has_value());
+    for (const TWaarschuwing& F : Bevindingen()) EXPECT_EQ(F.Melding.find("Kindgebonden"), std::string::npos) << F.Melding;
+}
+
 TEST_F(AanslagenTest, TheCapitalComparisonShowsEachPersonsOtherIncomeAndSpending) {
     Echtpaar();
     // Card totals are set once a screen is open: the main form totals the cards anew on the way there.

@@ -338,6 +338,29 @@ TEST_F(IndTest, AnEnteredAmountIsStoredInItsPositionAndRecalculated) {
     EXPECT_EQ(IndPersoon[0][29], 30000);
 }
 
+// The pension accrual, the second row of the room's grid, takes no minus: typed, it is refused with a beep and the
+// digits are the accrual; the reserve increase below it keeps its minus.
+TEST_F(IndTest, ThePensionAccrualTakesNoMinus) {
+    Begin();
+    TTelInd& S = Toon(1);
+    auto* Jaarruimte = S.findChild<TKolomGrid*>("KgJaarruimteA");
+    ASSERT_NE(Jaarruimte, nullptr);
+    const auto TypIn = [Jaarruimte](Int32 Rij, const char* Tekst) {
+        Jaarruimte->setFocus(Qt::OtherFocusReason);
+        vq::processMessages();
+        Jaarruimte->GaNaarCel(0, Rij);
+        QTest::keyClicks(Jaarruimte, Tekst);
+        QTest::keyClick(Jaarruimte, Qt::Key_Return);
+        vq::processMessages();
+    };
+    const int Beeps = vq::beepCount();
+    TypIn(1, "-700");
+    EXPECT_EQ(vq::beepCount() - Beeps, 1);
+    EXPECT_EQ(IndPersoon[0][73], 700);
+    TypIn(2, "-800");
+    EXPECT_EQ(IndPersoon[0][75], -800);
+}
+
 TEST_F(IndTest, TheCopyButtonsReachTheCopyFromTheReturn) {
     Begin();
     TsubfrmInd2003::KopieerHook() = OudKopieer;

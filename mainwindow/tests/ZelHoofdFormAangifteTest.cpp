@@ -10,11 +10,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 #include <regex>
 
 #include "calculation/Herberekening.h"
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/tests/MigratieAangiften.h"
+#include "calculation/tests/Proefaangiften.h"
+#include "calculation/VolgendJaar.h"
+#include "mainwindow/SubfrmInd2003.h"
+#include "print/capture/AfdrukOpvang.h"
+#include "print/tests/AfdrukGolden.h"
+#include "sending/Verzendcontrole.h"
+#include "sending/qt/MaakVerzending.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/ZelSchermen.h"
 #include "print/Rapportageinstellingen.h"
@@ -560,6 +568,66 @@ TEST_F(AangifteTest, AReturnReadIsRecalculated) {
     VolledigeNaam(0, Volledig);
     EXPECT_NE(Volledig.find("Jansen"), AnsiString::npos);
     EXPECT_EQ(H.AanslagTotaalBijControle, H.AanslagTotaal());
+}
+
+// A single filer's return file with figures no screen types: this year's pension accrual below zero (-50,000, and the
+// deepest 32 bits hold) and the records of a partner the return no longer has at the upper limit (the premium record,
+// the partner's accrual, a wage card of the partner's letter of 2,000,000,000). It opens, recalculated; "Controle"
+// names the accrual at its rubric and refuses the send; the indication's "Kopieer aangifte" and "Overnemen" copy the
+// accrual as none and its printout prints. The wage of 40,000 (premium income 40,000, no old-age reserve) gives the
+// room of 2021 by hand: base 40,000 - 12,672 = 27,328; 13.3 % = 3,634.62, rounded 3,635.
+TEST_F(AangifteTest, AReturnWithFiguresNoScreenTypesOpensAndItsIndicationIsCopiedAndPrinted) {
+    std::filesystem::create_directories(root / "IB2020");
+    const AnsiString Naam = pad(root / "IB2020" / "Jansen");
+    for (const Int32 Aangroei : {-50000, std::numeric_limits<Int32>::min()}) {
+        SCOPED_TRACE(Aangroei);
+        InitAangifteGegevens();
+        WisAangifteGegevens();
+        WisIndicatieVolgendJaar();
+        proefaangiften::NieuweAangifteIngezetene("01021970");
+        VulCompletePersoon("J.", "Jansen", "123456782");
+        proefaangiften::ProefKaart("0110.00", "A", {{3, 40000}}, "Werkgever");
+        PersoonsCode(0, 12053) = "j";
+        PersoonsItem(0, 6385) = Aangroei;
+        constexpr Int32 Grens = std::numeric_limits<Int32>::max();
+        for (std::size_t n : {0u, 1u, 2u, 17u}) LijfrentePremieRecord[1][n] = Grens;
+        PersoonsItem(1, 6385) = Grens;
+        proefaangiften::ProefKaart("0110.00", "E", {{3, 2000000000}}, "Werkgever partner");
+        SchrijfAangifteBestand(Naam + ".A21a");
+        WisAangifteGegevens();
+        Parameters({Naam + ".A21a"});
+        TZelHoofdForm& H = StartZel();
+        ASSERT_EQ(HuidigBestand, Naam);
+        ASSERT_EQ(PersoonsItem(0, 6385), Aangroei);
+        EXPECT_EQ(PersoonsItem(0, 6315), 3635);
+
+        TWarningList Lijst;
+        const THoofdformToc Toc(H);
+        ControleerVoorVerzending(Lijst, false, StandaardVerzendControleBron("Jansen", &Toc));
+        std::vector<std::string> Meldingen;
+        for (int I = 0; I < Lijst.Count(); ++I) Meldingen.push_back(Lijst.GetWaarschuwing(I).Melding);
+        const std::string Melding = "Pensioenaangroei (factor A) mag niet negatief zijn";
+        EXPECT_EQ(std::count(Meldingen.begin(), Meldingen.end(), Melding), 1);
+        EXPECT_FALSE(Lijst.MagDoorgaan);
+
+        ASSERT_TRUE(H.ActiveerSubForm(SchermVolgendJaar, "", 0));
+        vq::processMessages();
+        auto* S = dynamic_cast<TsubfrmInd2003*>(H.ZoekSubForm(SchermVolgendJaar));
+        ASSERT_NE(S, nullptr);
+        for (QPushButton* Knop : {S->SBKopieerAangifte, S->sbOvernemen}) {
+            Antwoorden.assign(1, mrYes);
+            Knop->click();
+            vq::processMessages();
+            EXPECT_EQ(IndPersoon[0][73], 0);
+            EXPECT_EQ(IndPersoon[0][77], 40000);
+            EXPECT_EQ(IndPersoon[0][76], 3635);
+        }
+        const std::vector<std::string> Afdruk = afdrukgolden::Lijst(VangTaak([] { DrukAfdrukOnderdeel(0, 18); }));
+        EXPECT_NE(std::find(Afdruk.begin(), Afdruk.end(), "Inkomsten uit tegenwoordige arbeid 40.000"), Afdruk.end());
+        Antwoorden.clear();
+        EXPECT_TRUE(H.close());
+        StopZel();
+    }
 }
 
 // A migrant couple's return stored before the personal deductions reached the Dutch period: its file holds

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 #include "calculation/VolgendJaar.h"
@@ -86,6 +87,22 @@ TEST_F(Indicatie, ASingleFilerWithoutAnEnterprise) {
     EXPECT_TRUE(Heeft(l, "In te houden loonheffing tegenwoordige arbeid 8.000"));
     EXPECT_TRUE(Heeft(l, "Saldo "));
     VergelijkGolden(op, "indicatie_alleenstaand");
+}
+
+// A pension accrual kept in the next-year file at either 32-bit limit (typing refuses a minus there, a file may
+// hold anything): the printout computes the indication and prints it; the room takes the lowest as none and the
+// highest takes it all, so the tax and its balance are those of a room of 0 and of an accrual of 0 alike here.
+TEST_F(Indicatie, AnAccrualAtEitherLimitPrintsTheIndication) {
+    IndDatums[0] = "01011975";
+    P(0, 11) = 40000;
+    P(0, 77) = 40000;
+    for (const Int32 Aangroei : {std::numeric_limits<Int32>::min(), std::numeric_limits<Int32>::max()}) {
+        SCOPED_TRACE(Aangroei);
+        P(0, 73) = Aangroei;
+        const auto l = Lijst(VangTaak([] { DrukAfdrukOnderdeel(0, 18); }));
+        EXPECT_TRUE(Heeft(l, "Inkomsten uit tegenwoordige arbeid 40.000"));
+        EXPECT_EQ(P(0, 76), Aangroei < 0 ? 3635 : 0);  // 40,000 - 12,672 = 27,328; 13.3 % = 3,634.6, rounded
+    }
 }
 
 // A couple: the filer's enterprise, an own home split 60/40, personal deductions split 40/60 and a

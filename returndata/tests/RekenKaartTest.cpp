@@ -226,6 +226,29 @@ struct BuitenlandseToestand : TRekenToestandHooks {
     bool Emigratie() override { return emigratie; }
 };
 
+// The WOZ object number of the own home (kind 5) and of property (kind 30) keeps its digits, the blanks, points
+// and hyphens between its groups dropped. A text with a letter is no number: it stays as it stands, neither erased
+// nor made another number ("0363 ab 12" is not 036312), for the check before sending to name.
+TEST(RekenKaart, AWozObjectNumberKeepsItsDigitsAndATextWithLettersStaysAsItStands) {
+    BuitenlandseToestand t;
+    RegistreerRekenToestandHooks(&t);
+    for (const int Soort : {5, 30}) {
+        for (const auto& [Getypt, Bewaard] : {std::pair{"0363-010 1234", "03630101234"},
+                                              std::pair{"0363.0001.2345", "036300012345"},
+                                              std::pair{"ABCDEFGHIJKL", "ABCDEFGHIJKL"},
+                                              std::pair{"0363 ab 12", "0363 ab 12"}}) {
+            SCOPED_TRACE(std::to_string(Soort) + " " + Getypt);
+            HuidigeKaart = TKaart{};
+            HuidigeKaart.KaartCode = Soort == 5 ? "1110.00" : "3040.00";
+            HuidigeKaart.Persoonsletter = "A";
+            HuidigeKaart.TekstB = Getypt;
+            RekenKaartDoor(Soort);
+            EXPECT_EQ(HuidigeKaart.TekstB, Bewaard);
+        }
+    }
+    RegistreerRekenToestandHooks(nullptr);
+}
+
 TEST(RekenKaart, Kind30SaleYearCorrection) {
     BuitenlandseToestand t;
     RegistreerRekenToestandHooks(&t);
@@ -233,7 +256,7 @@ TEST(RekenKaart, Kind30SaleYearCorrection) {
     HuidigeKaart.KaartCode = "3040.00";
     HuidigeKaart.Persoonsletter = "A";
     HuidigeKaart.VeldA = "15062020";
-    HuidigeKaart.TekstB = "0363 ab 12";
+    HuidigeKaart.TekstB = "0363 10.12";
     HuidigeKaart.Bedrag[6] = 1200;
     HuidigeKaart.Bedrag[17] = 5;
     RekenKaartDoor(30);
@@ -241,7 +264,7 @@ TEST(RekenKaart, Kind30SaleYearCorrection) {
     EXPECT_EQ(HuidigeKaart.Bedrag[8], 1200);
     EXPECT_EQ(HuidigeKaart.Bedrag[9], 0);  // a resident has no correction
     EXPECT_EQ(HuidigeKaart.Bedrag[17], 0);
-    EXPECT_EQ(HuidigeKaart.TekstB, "036312");
+    EXPECT_EQ(HuidigeKaart.TekstB, "03631012");
 
     t.buitenlands = true;
     RekenKaartDoor(30);

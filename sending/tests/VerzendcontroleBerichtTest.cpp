@@ -23,7 +23,7 @@ public:
         Herbereken();
         Bron = StandaardVerzendControleBron("Jansen", &Toc);
         Toc = TTestToc();
-        for (const char* Rubriek : {"0110.00", "1110.00", "1433.00", "3050.00", "3110.00", "4110.05"})
+        for (const char* Rubriek : {"0110.00", "1110.00", "1433.00", "3040.00", "3050.00", "3110.00", "4110.05"})
             Toc.Paginas.push_back({AnsiString("\\Aangifte\\") + Rubriek, AnsiString(Rubriek) + "  Rubriek"});
         Controleer(BijVerzenden);
     }
@@ -82,9 +82,9 @@ TEST_F(VerzendcontroleBerichtTest, AResidencePeriodWithAControlByteIsNamedAndSto
     EXPECT_FALSE(Lijst.MagDoorgaan);
 }
 
-// A hundred wage cards of the filer, one more than the message takes of a rubric: in sending mode the check
-// names the rubric (the message's own error, which making the send files would end in) and leads there; the
-// return may not be sent. With 99 it may.
+// A hundred wage cards of the filer, one more than the message takes of a rubric: the check names the rubric (the
+// message's own error, which making the send files would end in) and leads there, in review mode as in sending
+// mode; the return may not be sent. With 99 it may.
 TEST_F(VerzendcontroleBerichtTest, MoreCardsOfARubricThanTheMessageTakesStopSending) {
     const auto Loon = [](int Aantal) {
         return [Aantal] {
@@ -93,12 +93,62 @@ TEST_F(VerzendcontroleBerichtTest, MoreCardsOfARubricThanTheMessageTakesStopSend
         };
     };
     const std::string Melding = "0110.00: Niet meer dan 99 specificaties toegestaan";
-    Voer(Loon(99), true);
-    EXPECT_TRUE(Lijst.MagDoorgaan) << Alles();
-    EXPECT_EQ(Aantal(Melding), 0);
-    Voer(Loon(100), true);
-    VerwachtEen(Melding, 9, 0, "\\Aangifte\\0110.00");
-    EXPECT_FALSE(Lijst.MagDoorgaan);
+    for (bool BijVerzenden : {false, true}) {
+        SCOPED_TRACE(BijVerzenden);
+        Voer(Loon(99), BijVerzenden);
+        EXPECT_TRUE(Lijst.MagDoorgaan) << Alles();
+        EXPECT_EQ(Aantal(Melding), 0);
+        Voer(Loon(100), BijVerzenden);
+        VerwachtEen(Melding, 9, 0, "\\Aangifte\\0110.00");
+        EXPECT_FALSE(Lijst.MagDoorgaan);
+    }
+}
+
+// The filer's own home (card "1110.00") with a period or a WOZ object number a file holds as typing never leaves
+// them: a day that does not exist (31 February), an end before the begin, a hyphen that parts no two days, letters
+// where the message sends the object number as a number. The calculation counts such a home for no day and the
+// message leaves its whole block out, or sends no object number; the check names the column at the rubric, by
+// typing's own rule, in either mode, and the return may not be sent. The period and number typing stores pass.
+TEST_F(VerzendcontroleBerichtTest, AnOwnHomePeriodOrObjectNumberTypingRefusesIsNamedAtTheRubric) {
+    struct Geval {
+        const char* Periode;
+        const char* Objectnummer;
+        std::string Melding;  // empty: no finding
+    };
+    const Geval Gevallen[] = {
+        {"0101-3112", "034400012345", ""},
+        {"0101-2902", "034400012345", ""},
+        {"3102-3112", "034400012345",
+         "Aangever - Periode bij 1110.00 is geen bestaande periode (3102-3112): vul opnieuw in"},
+        {"0101-3102", "034400012345",
+         "Aangever - Periode bij 1110.00 is geen bestaande periode (0101-3102): vul opnieuw in"},
+        {"3112-0101", "034400012345",
+         "Aangever - Periode bij 1110.00 eindigt voor het begin (3112-0101): vul opnieuw in"},
+        {"01-1-3112", "034400012345",
+         "Aangever - Periode bij 1110.00 is geen bestaande periode (01-1-3112): vul opnieuw in"},
+        {"0101-3112", "ABCDEFGHIJKL",
+         "Aangever - WOZ-objectnr. bij 1110.00 bevat een teken dat geen cijfer is (ABCDEFGHIJKL): vul opnieuw in"},
+    };
+    for (const Geval& G : Gevallen)
+        for (bool BijVerzenden : {false, true}) {
+            SCOPED_TRACE(std::string(G.Periode) + " " + G.Objectnummer + " " + std::to_string(BijVerzenden));
+            Voer(
+                [&G] {
+                    TKaart& K = NieuweKaart("1110.00", "A", 1, 300000).Kaart;
+                    K.Omschrijving = "Dorpsstraat 12";
+                    K.VeldA = G.Periode;
+                    K.TekstB = G.Objectnummer;
+                    K.Bedrag[2] = 100;
+                },
+                BijVerzenden);
+            if (G.Melding.empty()) {
+                EXPECT_FALSE(IetsOver("bij 1110.00")) << Alles();
+                EXPECT_TRUE(Lijst.MagDoorgaan) << Alles();
+                continue;
+            }
+            VerwachtEen(G.Melding, 9, 0, "\\Aangifte\\1110.00");
+            EXPECT_FALSE(Lijst.MagDoorgaan);
+        }
 }
 
 // A minus kept on a card in a column that takes none, by the card box's own rule of the rubric (WOZ value, use
@@ -163,8 +213,9 @@ TEST_F(VerzendcontroleBerichtTest, ANegativeWozValueStopsSending) {
     EXPECT_TRUE(Mag);
 }
 
-// A date or period on a card or of a person kept with a byte that is no digit (a control byte, a blank) is named
-// at its rubric or page without its control bytes, once per person, rubric and column; a typed one is not.
+// A date or period on a card or of a person kept with a byte that is no digit (a control byte, a blank), or of
+// digits that make no date, is named at its rubric or page without its control bytes, once per person, rubric and
+// column; a typed one is not.
 TEST_F(VerzendcontroleBerichtTest, DatesWithAByteThatIsNoDigitAreNamedAtTheirPage) {
     struct Geval {
         const char* Naam;
@@ -191,6 +242,20 @@ TEST_F(VerzendcontroleBerichtTest, DatesWithAByteThatIsNoDigitAreNamedAtTheirPag
          },
          "Aangever - Periode bij 1110.00 bevat een teken dat geen cijfer is (0101-3112): vul opnieuw in", 0,
          "\\Aangifte\\1110.00"},
+        // Digits that make no date: the divorce request's, a card's date of sale.
+        {"a person's date that does not exist", [] {
+             AlgemeneCode(11030) = "j";
+             Tekst(0, 10138) = "31022020";
+         },
+         "Aangever - Datum verzoek echtscheiding is geen bestaande datum (31022020): vul opnieuw in", 0,
+         "\\Persoon\\Situatie"},
+        {"a card's date that does not exist", [] {
+             TKaart& K = NieuweKaart("3040.00", "A", 6, 200000).Kaart;
+             K.Omschrijving = "Kerkstraat 3";
+             K.VeldA = "31022020";
+         },
+         "Aangever - Datum verkoop bij 3040.00 is geen bestaande datum (31022020): vul opnieuw in", 0,
+         "\\Aangifte\\3040.00"},
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.Naam);

@@ -1,8 +1,10 @@
 // The findings that rest on what the recalculation keeps (the annuity-room text, the box-3 split, the
 // health-care allowance), on returns entered as the program enters them and checked through the view
 // the running program fills.
+#include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calculation/Lijfrente.h"
 #include "calculation/Toeslagen.h"
@@ -82,6 +84,70 @@ TEST_F(VerzendcontroleRekenstandTest, AnnuityRoomTextOfTheRecalculation) {
         }
         VerwachtEen(G.Melding, 8, G.Persoon, "0601.00", "Persoonlijke_premies#ZeventienProcent");
     }
+}
+
+// A pension accrual of "0601.00" below zero, which typing refuses and the rooms count as none, kept from a file: the
+// check names it by the row that shows it under the person's answer to "Jaarruimte met gegevens van dit jaar?"
+// ("Ja": factor A is this year's accrual; "Nee": factor A is the record's, and this year's has a row of its own),
+// blocking. The deepest a file can hold, -2,147,483,648, is named as -50,000 is and computes without a range
+// error. A figure the page does not show under the answer is not named: the user could not mend it there.
+TEST_F(VerzendcontroleRekenstandTest, ANegativePensionAccrualIsNamedByTheRowThatShowsIt) {
+    const std::string FactorA = "Pensioenaangroei (factor A) mag niet negatief zijn";
+    const std::string DitJaar = "Pensioenaangroei 2020 mag niet negatief zijn";
+    constexpr Int32 Diepst = std::numeric_limits<Int32>::min();
+    struct Geval {
+        int Persoon;
+        const char* Antwoord;  // "Jaarruimte met gegevens van dit jaar?"
+        Int32 Record, Aangroei;
+        std::string Melding;  // empty: none
+    } Gevallen[] = {
+        {0, "j", 0, -50000, "Aangever - " + FactorA},   {0, "j", 0, Diepst, "Aangever - " + FactorA},
+        {1, "j", 0, -50000, "Echtgenoot - " + FactorA}, {0, "n", 0, -50000, "Aangever - " + DitJaar},
+        {0, "n", 0, Diepst, "Aangever - " + DitJaar},   {0, "n", -500, 0, "Aangever - " + FactorA},
+        {0, "j", -500, 0, ""},                          {0, "n", 0, 3000, ""},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(std::to_string(G.Persoon) + G.Antwoord + " " + std::to_string(G.Record) + " " +
+                     std::to_string(G.Aangroei));
+        Voer([&G] {
+            PersoonsCode(G.Persoon, 12053) = G.Antwoord;
+            LijfrentePremieRecord[static_cast<std::size_t>(G.Persoon)][1] = G.Record;
+            PersoonsItem(G.Persoon, 6385) = G.Aangroei;
+        });
+        if (G.Melding.empty()) {
+            for (const auto& M : Meldingen()) EXPECT_EQ(M.find("Pensioenaangroei"), std::string::npos) << M;
+            continue;
+        }
+        VerwachtEen(G.Melding, 9, G.Persoon, "0601.00", "");
+        EXPECT_FALSE(Lijst.MagDoorgaan);
+    }
+}
+
+// A single filer whose return file still holds an absent partner's records with figures no return has (the
+// premium record and this year's accrual at the 32-bit limit, a wage card of the partner's letter of 2,000,000,000):
+// the recalculation ends without a range error, the records count for nothing of the filer's (every item of the
+// filer's entity in every variant as without them), and the check names nothing of the partner the user does not
+// see.
+TEST_F(VerzendcontroleRekenstandTest, AnAbsentPartnersRecordsAtTheLimitCountForNothing) {
+    constexpr Int32 Grens = std::numeric_limits<Int32>::max();
+    const auto Alleen = [] { AlgemeneCode(11036) = "4"; };
+    Voer(Alleen);
+    ASSERT_EQ(PartnerAanwezig, 0);
+    const std::vector<std::string> Zonder = Meldingen();
+    std::vector<Int32> Aangever;
+    for (int v = 0; v < AantalVarianten; ++v)
+        for (int i = 1; i <= AantalWaardeItems; ++i) Aangever.push_back(T(v, 0, i));
+    Voer([&Alleen] {
+        Alleen();
+        for (std::size_t n : {0u, 1u, 2u, 17u}) LijfrentePremieRecord[1][n] = Grens;
+        PersoonsItem(1, 6385) = Grens;
+        NieuweKaart("0110.00", "E", 3, 2000000000).Kaart.Omschrijving = "Werkgever";
+    });
+    ASSERT_EQ(PartnerAanwezig, 0);
+    std::size_t k = 0;
+    for (int v = 0; v < AantalVarianten; ++v)
+        for (int i = 1; i <= AantalWaardeItems; ++i) EXPECT_EQ(T(v, 0, i), Aangever[k++]) << v << " " << i;
+    EXPECT_EQ(Meldingen(), Zonder);
 }
 
 // Savings of 80000 give the couple a box-3 base of 80000 - 2 x 30846 = 18308. Without an allocation it

@@ -143,6 +143,46 @@ TEST_F(VerzendcontroleTest, ABirthDateAfterTheYearOrThatIsNoDateBlocksSending) {
     EXPECT_FALSE(Lijst.MagDoorgaan);
 }
 
+// The children of the child-related budget (their initials the partner's texts from 10004 on, their birth dates
+// the filer's): a birth date the budget cannot count leaves the child out of it, so the check names each such
+// date at the budget's page, in either mode, and the return may not be sent. A date that exists, of 2020 or
+// before, passes; so does an empty row.
+TEST_F(VerzendcontroleTest, AChildOfTheChildBudgetBornOnNoDateIsNamedAtItsPage) {
+    struct Geval {
+        const char* Geboren;
+        std::string Melding;  // empty: no finding
+    };
+    const Geval Gevallen[] = {
+        {"15062010", ""},
+        {"31122020", ""},
+        {"31022020", "Kindgebonden budget: geboortedatum kind 2 (P.) 31-02-2020 is geen bestaande datum"},
+        {"01019999", "Kindgebonden budget: geboortedatum kind 2 (P.) 01-01-9999 ligt na 2020"},
+        {"00000000", "Kindgebonden budget: geboortedatum kind 2 (P.) 00-00-0000 is geen bestaande datum"},
+        {"1506\x01" "2010",
+         "Kindgebonden budget: geboortedatum kind 2 (P.) bevat een teken dat geen cijfer is (15062010): vul opnieuw in"},
+    };
+    Tekst(1, 10005) = "P.";
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Geboren);
+        Tekst(0, 10005) = G.Geboren;
+        Herbereken();
+        for (bool BijVerzenden : {false, true}) {
+            Controleer(BijVerzenden);
+            if (G.Melding.empty()) {
+                EXPECT_EQ(Lijst.Count(), 0) << Alles();
+                EXPECT_TRUE(Lijst.MagDoorgaan);
+                continue;
+            }
+            ASSERT_EQ(Aantal(G.Melding), 1) << Alles();
+            const TWaarschuwing& W = *Zoek(G.Melding);
+            EXPECT_EQ(W.Soort, 9);
+            EXPECT_EQ(W.Waarde, 0);
+            EXPECT_EQ(W.Rubriek, "\\Aanslagen\\Kindgebonden budget");
+            EXPECT_FALSE(Lijst.MagDoorgaan);
+        }
+    }
+}
+
 TEST_F(VerzendcontroleTest, PrefixFollowsThePartnerKind) {
     Tekst(0, 10021).clear();
     Tekst(1, 10021).clear();

@@ -1,7 +1,6 @@
 #include "returndata/Persoonsrecords.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/TestPaths.h"
 
 namespace fs = std::filesystem;
@@ -78,7 +78,7 @@ std::string ZonderCommentaar(const std::string& Tekst) {
                 ++i;
             }
             if (i < n) Uit[i] = Uit[i + 1] = ' ', i += 2;
-        } else if (c == 'R' && i + 1 < n && Uit[i + 1] == '"' && (i == 0 || !std::isalnum(static_cast<unsigned char>(Uit[i - 1])))) {
+        } else if (c == 'R' && i + 1 < n && Uit[i + 1] == '"' && (i == 0 || !rt::isLetterOrDigit(Uit[i - 1]))) {
             // A raw string: R"delimiter( ... )delimiter".
             const std::size_t Open = Uit.find('(', i + 2);
             if (Open == std::string::npos) break;
@@ -88,7 +88,7 @@ std::string ZonderCommentaar(const std::string& Tekst) {
             for (std::size_t k = i + 2; k < Tot; ++k)
                 if (Uit[k] != '\n') Uit[k] = ' ';
             i = Tot + 1;
-        } else if (c == '"' || (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(Uit[i - 1]))))) {
+        } else if (c == '"' || (c == '\'' && !(i > 0 && rt::isHexDigit(Uit[i - 1])))) {
             // A literal (a digit separator, as in 1'000, is none).
             ++i;
             while (i < n && Uit[i] != c && Uit[i] != '\n') {
@@ -122,7 +122,7 @@ std::vector<std::string> EersteWoorden(const std::string& s, std::size_t n) {
     while (Uit.size() < n) {
         while (i < s.size() && s[i] == ' ') ++i;
         std::size_t b = i;
-        while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_')) ++i;
+        while (i < s.size() && (rt::isLetterOrDigit(s[i]) || s[i] == '_')) ++i;
         if (i == b) break;
         Uit.push_back(s.substr(b, i - b));
     }
@@ -156,7 +156,7 @@ std::string LaatsteWoord(const std::string& s) {
     std::size_t e = s.size();
     while (e > 0 && s[e - 1] == ' ') --e;
     std::size_t b = e;
-    while (b > 0 && (std::isalnum(static_cast<unsigned char>(s[b - 1])) || s[b - 1] == '_')) --b;
+    while (b > 0 && (rt::isLetterOrDigit(s[b - 1]) || s[b - 1] == '_')) --b;
     return s.substr(b, e - b);
 }
 

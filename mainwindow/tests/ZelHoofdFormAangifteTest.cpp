@@ -14,6 +14,7 @@
 #include <regex>
 
 #include "calculation/Herberekening.h"
+#include "calculation/Lijfrente.h"
 #include "calculation/RekenAllesDoor.h"
 #include "calculation/tests/MigratieAangiften.h"
 #include "calculation/tests/Proefaangiften.h"

@@ -224,8 +224,9 @@ void BepaalPeriodeDagen() {
             // A migrant who does not qualify has the general credit's tax part of a resident for his Dutch period
             // alone, also when he was liable to Dutch tax abroad (code 12076): a foreign taxpayer who does not
             // qualify has none abroad. The earned-income credit's tax part he has abroad only while he lives in
-            // the EU, the EEA, Switzerland or the BES islands (code 12004); while no country is entered, which
-            // the check before sending asks for, he keeps it. His premium parts follow his insured days.
+            // the EU, the EEA, Switzerland or the BES islands (code 12004), and the combination credit's, which
+            // counts the same days, goes with it; while no country is entered, which the check before sending
+            // asks for, he keeps them. His premium parts follow his insured days.
             if (d) {
                 T(v, p, 802) = Kwalificeert[p] ? 360 : a;
                 T(v, p, 803) = Kwalificeert[p] ? 360 : a;

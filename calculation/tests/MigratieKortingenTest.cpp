@@ -28,8 +28,9 @@ protected:
 // By hand from the 2020 rules: the general credit is 2.711 less 5,672 % of the income above 20.711 (the
 // reduction rounded down); its tax part is 9,70 / 37,35 of it, its premium parts 27,65 / 37,35 (AOW 17,90, Anw
 // 0,10, Wlz 9,65). The Dutch period is counted in days of 30 a month. A credit split over part of the year has
-// each part rounded up to a whole euro, as every credit split over the year is (the same migrant without Dutch
-// income abroad got 1.306 already):
+// each part rounded up to a whole euro, as every credit split over the year is: the tax part apart from the
+// premium parts together, in the taxpayer's favour, not their sum to the nearest euro (which would give 1.305,
+// 1.832, 1.626 and 1.612 below). The same migrant without Dutch income abroad got 1.306 already:
 //   left 29 February, Dutch period 1-1 to 28-2 = 58 days, wages 9.000 + 30.084 = 39.084: 2.711 - 1.042 = 1.669;
 //     tax part 433,45 x 58/360 = 69,83 -> 70, premium parts 1.235,55 -> 1.236: 1.306 (was 1.669);
 //   came 30 September, 30-9 to 31-12 = 91 days, wages 20.000 + 8.440 = 28.440: 2.711 - 438 = 2.273;
@@ -113,6 +114,17 @@ TEST_F(MigratieKortingen, AMigrantWhoDoesNotQualifyHasTheEarnedIncomeCreditsTaxP
         ASSERT_EQ(BerekeningsVariant[0], 2);
         EXPECT_EQ(T(2, 0, 806), G.Dagen);
         EXPECT_EQ(T(2, 0, 482), G.Arbeidskorting);
+    }
+    // The combination credit of a child born in 2015 follows the same days: 11,45 % of 39.084 above 5.072,
+    // at most 2.881; its tax part 748,22, its premium parts 2.132,78 -> 2.133. Elsewhere 748,22 x 58/360 =
+    // 120,55 -> 121: 2.254.
+    for (const char* Woonland : {"USA", "DEU"}) {
+        SCOPED_TRACE(Woonland);
+        BelastingplichtigeMigrant("e", "29022020", 9000, 30084);
+        PersoonsTekst(0, 10151) = Woonland;
+        PersoonsTekst(0, 10038) = "01062015";
+        RekenAllesDoor();
+        EXPECT_EQ(T(2, 0, 484), AnsiString(Woonland) == "USA" ? 2254 : 2881);
     }
     // One who qualifies has it whole, wherever the check sends him to mend his country.
     BelastingplichtigeMigrant("e", "29022020", 9000, 30084);

@@ -226,11 +226,12 @@ void BepaalPeriodeDagen() {
             // qualify has none abroad. The earned-income credit's tax part he has abroad only while he lives in
             // the EU, the EEA, Switzerland or the BES islands (code 12004), and the combination credit's, which
             // counts the same days, goes with it; while no country is entered, which the check before sending
-            // asks for, he keeps them. His premium parts follow his insured days.
+            // asks for, or while he claims the non-discrimination rule of Suriname or Aruba (code 12077), he
+            // keeps them. His premium parts follow his insured days.
             if (d) {
                 T(v, p, 802) = Kwalificeert[p] ? 360 : a;
                 T(v, p, 803) = Kwalificeert[p] ? 360 : a;
-                if (!Kwalificeert[p] && woonlandBekend && !J(p, 12004)) T(v, p, 806) = a;
+                if (!IsPartnerSituatieCode(p) && woonlandBekend && !J(p, 12004)) T(v, p, 806) = a;
             }
             if (IsBuitenlands[p]) {
                 if (T(v, p, 802) == 0 && T(v, p, 803) == 0) T(v, p, 801) = 2;

@@ -92,6 +92,7 @@ TEST_F(MigratieKortingen, AMigrantWhoDoesNotQualifyHasTheEarnedIncomeCreditsTaxP
         Int32 Loon, LoonBuitenland;
         const char* Woonland;  // text item 10151
         Int32 Dagen, Arbeidskorting;
+        const char* NonDiscriminatie = "";  // code 12077
     };
     const Geval Gevallen[] = {
         {"e", "29022020", 9000, 30084, "USA", 58, 2795},
@@ -103,13 +104,17 @@ TEST_F(MigratieKortingen, AMigrantWhoDoesNotQualifyHasTheEarnedIncomeCreditsTaxP
         {"i", "30092020", 20000, 8440, "NOR", 360, 3712},
         {"e", "01012020", 0, 29780, "CAN", 0, 2765},
         {"e", "01012020", 0, 29780, "BEL", 360, 3734},
-        // No country entered yet, which the check before sending asks for: the credit stays whole.
+        // No country entered yet, which the check before sending asks for: the credit stays whole. So it does
+        // for one who claims the non-discrimination rule of Suriname or Aruba, which the check asks him to.
         {"e", "29022020", 9000, 30084, "", 360, 3572},
+        {"e", "29022020", 9000, 30084, "SUR", 360, 3572, "j"},
+        {"e", "29022020", 9000, 30084, "SUR", 58, 2795, "n"},
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(std::string(G.Richting) + " " + G.Datum + " " + G.Woonland);
         BelastingplichtigeMigrant(G.Richting, G.Datum, G.Loon, G.LoonBuitenland);
         PersoonsTekst(0, 10151) = G.Woonland;
+        PersoonsCode(0, 12077) = G.NonDiscriminatie;
         RekenAllesDoor();
         ASSERT_EQ(BerekeningsVariant[0], 2);
         EXPECT_EQ(T(2, 0, 806), G.Dagen);

@@ -1099,7 +1099,9 @@ bool TZelHoofdForm::VerbreekPartnerKoppeling() {
     SchrijfGegevens();
     ActiveerSubForm(SchermPersoon, "", 1);
     vq::processMessages();
-    ToonMelding("De aangiftegegevens van " + P + " zijn verwijderd", mtInformation, mbOK);
+    // A return may hold a partner's figures without his name (the situation page offers the removal for them).
+    ToonMelding("De aangiftegegevens van " + (P.empty() ? AnsiString("de partner") : P) + " zijn verwijderd",
+                mtInformation, mbOK);
     return true;
 }
 

@@ -640,6 +640,10 @@ TEST_F(ActiesTest, BreakingThePartnerLinkAsksAndClearsThePartner) {
     EXPECT_EQ(Aantal("De aangiftegegevens van "), 1);
     EXPECT_NE(Meldingen.back().Tekst.find("Pietersen"), AnsiString::npos);
     EXPECT_EQ(H.HuidigePagina(), 1);
+    // Without a name (a return that holds only a partner's figures) the partner is named by his role.
+    Antwoorden.push_back(mrOk);
+    EXPECT_TRUE(H.VerbreekPartnerKoppeling());
+    EXPECT_EQ(Meldingen.back().Tekst, "De aangiftegegevens van de partner zijn verwijderd");
 }
 
 TEST_F(ActiesTest, LinkingAnnualAccountsOfAnotherExtensionWarns) {

@@ -265,6 +265,10 @@ void WisPartnerGegevens(bool herbereken) {
     PersoonsItem(0, 6451) = 0;
     Totaaltabel[1].fill(0);
     Inhaalruimtetabel[1] = {};
+    // The premium screen's entries, which the calculation copies into the person block again and a write stores:
+    // kept, the removed partner's premiums would stay in the return (and the split-off return would hold the
+    // filer's).
+    LijfrentePremieRecord[1] = {};
     // The partner's land parcels and holdings of a substantial interest go with the loans, or the next partner
     // of the return would meet them as hers.
     Leningenlijst[1] = {};
@@ -297,6 +301,30 @@ void WisPartnerGegevens(bool herbereken) {
         }
     }
     Herbereken(herbereken);
+}
+
+std::vector<AnsiString> RubriekenVanLetters(std::initializer_list<std::string_view> letters) {
+    const Int32 laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
+    std::vector<AnsiString> rubrieken;
+    for (Int32 n = 1; n <= laatste; ++n) {
+        const TKaartPositie& pos = Kaartenbak[static_cast<std::size_t>(n - 1)];
+        if (pos.Status != KaartInGebruik) continue;
+        if (std::find(letters.begin(), letters.end(), pos.Kaart.Persoonsletter) == letters.end()) continue;
+        if (std::find(rubrieken.begin(), rubrieken.end(), pos.Kaart.KaartCode) == rubrieken.end())
+            rubrieken.push_back(pos.Kaart.KaartCode);
+    }
+    return rubrieken;
+}
+
+std::vector<AnsiString> RubriekenAfwezigePartner() {
+    if (PartnerAanwezig != 0) return {};
+    std::vector<AnsiString> rubrieken = RubriekenVanLetters({"E", "F", "G"});
+    const auto& premie = LijfrentePremieRecord[1];
+    const bool premies = std::any_of(premie.begin(), premie.end(), [](Int32 b) { return b != 0; });
+    if ((premies || PersoonsItem(1, 6385) != 0) &&
+        std::find(rubrieken.begin(), rubrieken.end(), "0601.00") == rubrieken.end())
+        rubrieken.push_back("0601.00");
+    return rubrieken;
 }
 
 bool IsOverledenVoorJaar(int persoon) {

@@ -4,6 +4,7 @@
 // filer of another return joins this one as partner.
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@ extern void (*HerberekenNaPersoonswissel)();
 AnsiString KaartKolomOmgewisseld(std::string_view letter);
 void WisselAangeverPartner(bool herbereken);
 void WisPartnerGegevens(bool herbereken);
+// The rubrics of the cards in use with one of the person letters, each once, in the card table's order.
+std::vector<AnsiString> RubriekenVanLetters(std::initializer_list<std::string_view> letters);
+// What a return without a partner still holds of the partner's own figures, which count nowhere and go nowhere:
+// the rubrics of the cards of the partner's letters, then "0601.00" when the premium record or this year's
+// pension accrual of the partner holds a figure. Empty when the return has a partner.
+std::vector<AnsiString> RubriekenAfwezigePartner();
 bool IsOverledenVoorJaar(int persoon);
 void VerwijderOverledenen();
 inline void WisVolgendJaarblokken() { WisVolgendJaarBlokken(); }

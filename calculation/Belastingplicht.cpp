@@ -213,6 +213,7 @@ void BepaalPeriodeDagen() {
         Tekst(p, 10013) = Tekst(p, 10014);
         if (d && Kwalificeert[p]) Tekst(p, 10013) = "0101-3112";
         const Int32 a = DagenInPeriode(Tekst(p, 10013));
+        const bool woonlandBekend = EenLandIs(p, [](std::string_view c) { return !c.empty(); });
         for (int v = 0; v < AantalVarianten; ++v) {
             T(v, p, 801) = 0;
             T(v, p, 802) = T(v, p, 803) = T(v, p, 806) = 360;
@@ -222,10 +223,15 @@ void BepaalPeriodeDagen() {
             }
             // A migrant who does not qualify has the general credit's tax part of a resident for his Dutch period
             // alone, also when he was liable to Dutch tax abroad (code 12076): a foreign taxpayer who does not
-            // qualify has none abroad. His premium parts follow his insured days.
+            // qualify has none abroad. The earned-income credit's tax part he has abroad only while he lives in
+            // the EU, the EEA, Switzerland or the BES islands (code 12004), and the combination credit's, which
+            // counts the same days, goes with it; while no country is entered, which the check before sending
+            // asks for, or while he claims the non-discrimination rule of Suriname or Aruba (code 12077), he
+            // keeps them. His premium parts follow his insured days.
             if (d) {
                 T(v, p, 802) = Kwalificeert[p] ? 360 : a;
                 T(v, p, 803) = Kwalificeert[p] ? 360 : a;
+                if (!IsPartnerSituatieCode(p) && woonlandBekend && !J(p, 12004)) T(v, p, 806) = a;
             }
             if (IsBuitenlands[p]) {
                 if (T(v, p, 802) == 0 && T(v, p, 803) == 0) T(v, p, 801) = 2;

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+#include "calculation/AangeverPartner.h"
 #include "calculation/Belastingplicht.h"
 #include "calculation/Herberekening.h"
 #include "calculation/Namenkaart.h"
@@ -1377,7 +1378,10 @@ void TsubFrmPersoon::ToonSituatie() {
     ZetLabelTekst(Label("eeOpmerkingen"), Opmerking);
     AnsiString Naam;
     VolledigeNaam(1, Naam);
-    Knop("sbWisPartner")->setVisible(FiscaalPartnerschap == 0 && !rt::trim(Naam).empty());
+    // Also without a name: the check before sending leads here for the partner's figures a return without a
+    // partner still holds.
+    Knop("sbWisPartner")->setVisible(FiscaalPartnerschap == 0 &&
+                                     (!rt::trim(Naam).empty() || !RubriekenAfwezigePartner().empty()));
 }
 
 void TsubFrmPersoon::ToonKind() {

@@ -212,6 +212,7 @@ void TVerzendControleRun::Verzendmedium() {
 
 void TVerzendControleRun::GebiedConversie() {
     KaartenBuitenBiljet();
+    GegevensAfwezigePartner();
     const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
     for (Int32 N = 1; N <= Laatste; ++N) {
         const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
@@ -226,19 +227,6 @@ void TVerzendControleRun::GebiedConversie() {
                   VanPartner ? 1 : 0);
         return;
     }
-}
-
-// The rubrics of the cards in use with the person letter, each once, in the card table's order.
-std::vector<AnsiString> TVerzendControleRun::RubriekenVanLetter(std::string_view Letter) {
-    const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
-    std::vector<AnsiString> Rubrieken;
-    for (Int32 N = 1; N <= Laatste; ++N) {
-        const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
-        if (Pos.Status != KaartInGebruik || Pos.Kaart.Persoonsletter != Letter) continue;
-        if (std::find(Rubrieken.begin(), Rubrieken.end(), Pos.Kaart.KaartCode) == Rubrieken.end())
-            Rubrieken.push_back(Pos.Kaart.KaartCode);
-    }
-    return Rubrieken;
 }
 
 // The rubrics as a finding names them: "0110.00, 1471.00".
@@ -259,11 +247,19 @@ void TVerzendControleRun::KaartenBuitenBiljet() {
         } Perioden[] = {{p == 0 ? "C" : "G", VcKaartenNLDPeriode}, {p == 0 ? "B" : "F", VcKaartenBuitenlandsePeriode}};
         for (const auto& Periode : Perioden) {
             if (RubriekToegestaan(Periode.Letter)) continue;
-            const std::vector<AnsiString> Rubrieken = RubriekenVanLetter(Periode.Letter);
+            const std::vector<AnsiString> Rubrieken = RubriekenVanLetters({Periode.Letter});
             if (Rubrieken.empty()) continue;
             Waarschuw(8, Pre_[p] + Periode.Tekst + RubriekNamen(Rubrieken), Rubrieken.front(), p);
         }
     }
+}
+
+// A return without a partner keeps what was entered for a partner (the situation changed, a file from elsewhere):
+// no screen of the return shows it, the calculation and the message leave it out. Named, not blocking: the return
+// as it stands is right; the situation page, where this leads, offers to remove the partner's data.
+void TVerzendControleRun::GegevensAfwezigePartner() {
+    const std::vector<AnsiString> Rubrieken = RubriekenAfwezigePartner();
+    if (!Rubrieken.empty()) Waarschuw(8, VcGegevensAfwezigePartner + RubriekNamen(Rubrieken), VcRubSituatie, 0);
 }
 
 // ---- area 4
@@ -995,7 +991,7 @@ void TVerzendControleRun::BuitenlandPersoon(int p) {
             // An emigrant of 1 January was not resident a single day (the migration step leaves his Dutch period
             // empty): what was typed for his Dutch period belongs to the foreign period.
             if (VcGevuld(Migratiekeus()) && X(p, 10050).empty() && Emigratie) {
-                const std::vector<AnsiString> Rubrieken = RubriekenVanLetter(p == 0 ? "C" : "G");
+                const std::vector<AnsiString> Rubrieken = RubriekenVanLetters({p == 0 ? "C" : "G"});
                 if (!Rubrieken.empty())
                     Waarschuw(Bp, Pr + VcGeenNLDPeriode + RubriekNamen(Rubrieken), Rubrieken.front(), p);
             }

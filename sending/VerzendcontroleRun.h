@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculation/AangeverPartner.h"
 #include "calculation/Biljetsoort.h"
 #include "calculation/Kwalificatie.h"
 #include "calculation/LeningRegel.h"
@@ -156,7 +157,8 @@ private:
     static AnsiString DatumFout(const AnsiString& Tekst, bool Periode);
     // The cards of a period the person's form does not have, which count nowhere.
     void KaartenBuitenBiljet();
-    static std::vector<AnsiString> RubriekenVanLetter(std::string_view Letter);
+    // The partner's figures a return without a partner still holds, which count nowhere.
+    void GegevensAfwezigePartner();
     static AnsiString RubriekNamen(const std::vector<AnsiString>& Rubrieken);
 
     // The second card-total table: 6 for the filer, 7 for the partner.

@@ -42,6 +42,8 @@ constexpr const char* VcConversie = "Nog niet alle kaarten gezien na conversie. 
 constexpr const char* VcKaartenNLDPeriode = "Kaarten Nederlandse periode tellen niet mee zonder M-biljet: ";
 constexpr const char* VcKaartenBuitenlandsePeriode =
     "Kaarten buitenlandse periode tellen niet mee zonder C- of M-biljet: ";
+// What a return without a partner still holds of a partner's; the rubrics follow.
+constexpr const char* VcGegevensAfwezigePartner = "Gegevens partner tellen niet mee zonder fiscale partner: ";
 // Personal data.
 constexpr std::array<const char*, 6> VcPersoonsgegevens = {
     "", "BSN is fout", "BSN partner is fout (wordt meeverzonden)",

@@ -1570,6 +1570,26 @@ TEST_F(PersoonTest, ThePartnerRemovalOffersTheTwoChoicesAndCancelLeavesThePartne
     PersoonKoppelingHooks() = Oud;
 }
 
+// A return without a partner that holds a partner's figures but no partner's name (a file from elsewhere): the
+// check before sending leads to the situation page for them, so the removal is offered there too; without them
+// there is nothing of a partner to remove.
+TEST_F(PersoonTest, ThePartnerRemovalIsOfferedForAPartnersFiguresWithoutAName) {
+    for (const bool Cijfers : {true, false}) {
+        SCOPED_TRACE(Cijfers);
+        TsubFrmPersoon& S = Open([Cijfers] {
+            PersoonsTekst(0, 10021) = "Jansen";
+            PersoonsTekst(0, 10027) = "15061970";
+            PersoonsCode(0, 12007) = "m";
+            AlgemeneCode(11036) = "4";
+            if (Cijfers) PersoonsItem(1, 6385) = 3000;
+        });
+        ASSERT_TRUE(Naar(1));
+        EXPECT_EQ(S.Knop("sbWisPartner")->isVisible(), Cijfers);
+        EXPECT_TRUE(Zel->close());
+        StopZel();
+    }
+}
+
 TEST_F(PersoonTest, NoAtTheMoveQuestionHidesTheButtonForGoodAndCancelDoesNothing) {
     TsubFrmPersoon& S = Open([] {
         PersoonsTekst(0, 10021) = "Jansen";

@@ -576,7 +576,8 @@ TEST_F(AangifteTest, AReturnReadIsRecalculated) {
 // the partner's accrual, a wage card of the partner's letter of 2,000,000,000). It opens, recalculated; "Controle"
 // names the accrual at its rubric and refuses the send; the indication's "Kopieer aangifte" and "Overnemen" copy the
 // accrual as none and its printout prints. The wage of 40,000 (premium income 40,000, no old-age reserve) gives the
-// room of 2021 by hand: base 40,000 - 12,672 = 27,328; 13.3 % = 3,634.62, rounded 3,635.
+// room of 2021 by hand: base 40,000 - 12,672 = 27,328; 13.3 % = 3,634.62, rounded 3,635. "Controle" names the
+// absent partner's figures too, with their rubrics, as a warning.
 TEST_F(AangifteTest, AReturnWithFiguresNoScreenTypesOpensAndItsIndicationIsCopiedAndPrinted) {
     std::filesystem::create_directories(root / "IB2020");
     const AnsiString Naam = pad(root / "IB2020" / "Jansen");
@@ -609,6 +610,8 @@ TEST_F(AangifteTest, AReturnWithFiguresNoScreenTypesOpensAndItsIndicationIsCopie
         for (int I = 0; I < Lijst.Count(); ++I) Meldingen.push_back(Lijst.GetWaarschuwing(I).Melding);
         const std::string Melding = "Pensioenaangroei (factor A) mag niet negatief zijn";
         EXPECT_EQ(std::count(Meldingen.begin(), Meldingen.end(), Melding), 1);
+        const std::string Partner = "Gegevens partner tellen niet mee zonder fiscale partner: 0110.00, 0601.00";
+        EXPECT_EQ(std::count(Meldingen.begin(), Meldingen.end(), Partner), 1);
         EXPECT_FALSE(Lijst.MagDoorgaan);
 
         ASSERT_TRUE(H.ActiveerSubForm(SchermVolgendJaar, "", 0));

@@ -1,11 +1,13 @@
 // The findings that rest on what the recalculation keeps (the annuity-room text, the box-3 split, the
 // health-care allowance), on returns entered as the program enters them and checked through the view
 // the running program fills.
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "calculation/AangeverPartner.h"
 #include "calculation/Lijfrente.h"
 #include "calculation/Toeslagen.h"
 #include "returndata/AangifteTabellen.h"
@@ -123,31 +125,68 @@ TEST_F(VerzendcontroleRekenstandTest, ANegativePensionAccrualIsNamedByTheRowThat
     }
 }
 
-// A single filer whose return file still holds an absent partner's records with figures no return has (the
-// premium record and this year's accrual at the 32-bit limit, a wage card of the partner's letter of 2,000,000,000):
-// the recalculation ends without a range error, the records count for nothing of the filer's (every item of the
-// filer's entity in every variant as without them), and the check names nothing of the partner the user does not
-// see.
-TEST_F(VerzendcontroleRekenstandTest, AnAbsentPartnersRecordsAtTheLimitCountForNothing) {
+// A single filer whose return still holds what was entered for a partner: the quiet couple's situation turned to
+// single keeps the partner's name, and a file can hold more (the premium record and this year's accrual at the
+// 32-bit limit, a wage card of the partner's letter of 2,000,000,000). The recalculation ends without a range error,
+// the partner's figures count for nothing of the filer's (every item of the filer's entity in every variant as
+// without them), and the check names them once, with their rubrics, at the situation page where the partner's data
+// are removed: a warning, since the return as it stands is right. With the partner in the return nothing is named;
+// after "Partnergegevens verwijderen" ("Niet opslaan, alleen verwijderen") nothing is left to name.
+TEST_F(VerzendcontroleRekenstandTest, AnAbsentPartnersRecordsCountForNothingAndAreNamed) {
     constexpr Int32 Grens = std::numeric_limits<Int32>::max();
+    const std::string Melding = "Gegevens partner tellen niet mee zonder fiscale partner: ";
     const auto Alleen = [] { AlgemeneCode(11036) = "4"; };
     Voer(Alleen);
     ASSERT_EQ(PartnerAanwezig, 0);
     const std::vector<std::string> Zonder = Meldingen();
+    const bool MagZonder = Lijst.MagDoorgaan;
     std::vector<Int32> Aangever;
     for (int v = 0; v < AantalVarianten; ++v)
         for (int i = 1; i <= AantalWaardeItems; ++i) Aangever.push_back(T(v, 0, i));
-    Voer([&Alleen] {
-        Alleen();
+
+    const auto Loon = [] { NieuweKaart("0110.00", "E", 3, 25000).Kaart.Omschrijving = "Werkgever"; };
+    const auto Aangroei = [] { PersoonsItem(1, 6385) = 3000; };
+    const auto Grenzen = [] {
         for (std::size_t n : {0u, 1u, 2u, 17u}) LijfrentePremieRecord[1][n] = Grens;
         PersoonsItem(1, 6385) = Grens;
         NieuweKaart("0110.00", "E", 3, 2000000000).Kaart.Omschrijving = "Werkgever";
-    });
-    ASSERT_EQ(PartnerAanwezig, 0);
-    std::size_t k = 0;
-    for (int v = 0; v < AantalVarianten; ++v)
-        for (int i = 1; i <= AantalWaardeItems; ++i) EXPECT_EQ(T(v, 0, i), Aangever[k++]) << v << " " << i;
-    EXPECT_EQ(Meldingen(), Zonder);
+        NieuweKaart("1471.00", "G", 2, 400).Kaart.Omschrijving = "Dierenasiel";
+    };
+    const struct {
+        const char* Naam;
+        std::function<void()> Partner;
+        std::string Rubrieken;
+    } Gevallen[] = {
+        {"loon", Loon, "0110.00"},
+        {"aangroei", Aangroei, "0601.00"},
+        {"grenzen", Grenzen, "0110.00, 1471.00, 0601.00"},
+    };
+    for (const auto& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        Voer(G.Partner);
+        ASSERT_NE(PartnerAanwezig, 0);
+        EXPECT_EQ(Aantal(Melding + G.Rubrieken), 0) << Alles();
+
+        Voer([&G, &Alleen] {
+            Alleen();
+            G.Partner();
+        });
+        ASSERT_EQ(PartnerAanwezig, 0);
+        std::size_t k = 0;
+        for (int v = 0; v < AantalVarianten; ++v)
+            for (int i = 1; i <= AantalWaardeItems; ++i) EXPECT_EQ(T(v, 0, i), Aangever[k++]) << v << " " << i;
+        VerwachtEen(Melding + G.Rubrieken, 8, 0, "", "");
+        EXPECT_EQ(Zoek(Melding + G.Rubrieken)->PaginaIndex, 2);  // the situation page
+        std::vector<std::string> Rest = Meldingen();
+        std::erase(Rest, Melding + G.Rubrieken);
+        EXPECT_EQ(Rest, Zonder);
+        EXPECT_EQ(Lijst.MagDoorgaan, MagZonder);
+
+        WisPartnerGegevens(true);
+        EXPECT_EQ(LijfrentePremieRecord[1], TLijfrentePremieRecord{});
+        Controleer(false);
+        EXPECT_EQ(Meldingen(), Zonder);
+    }
 }
 
 // Savings of 80000 give the couple a box-3 base of 80000 - 2 x 30846 = 18308. Without an allocation it

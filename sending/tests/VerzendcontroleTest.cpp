@@ -237,12 +237,14 @@ TEST_F(VerzendcontroleTest, FirstUnseenConvertedCardIsReportedAndSetsTheFlag) {
     EXPECT_EQ(W.PaginaIndex, -1);
     EXPECT_TRUE(Lijst.MagDoorgaan);
 
-    // Without a partner the partner's card is passed over; the filer's is next.
+    // Without a partner the partner's card is passed over; the filer's is next. The partner's card, which counts
+    // nowhere then, is named before it as the partner's figure a return without a partner holds.
     PartnerAanwezig = 0;
     Controleer(false);
-    ASSERT_EQ(Lijst.Count(), 1) << Alles();
-    EXPECT_EQ(Lijst.GetWaarschuwing(0).Melding, "Nog niet alle kaarten gezien na conversie. (Aangifte 0340.00)");
-    EXPECT_EQ(Lijst.GetWaarschuwing(0).Waarde, 0);
+    ASSERT_EQ(Lijst.Count(), 2) << Alles();
+    EXPECT_EQ(Lijst.GetWaarschuwing(0).Melding, "Gegevens partner tellen niet mee zonder fiscale partner: 0410.00");
+    EXPECT_EQ(Lijst.GetWaarschuwing(1).Melding, "Nog niet alle kaarten gezien na conversie. (Aangifte 0340.00)");
+    EXPECT_EQ(Lijst.GetWaarschuwing(1).Waarde, 0);
 }
 
 // Findings of areas 1, 3, 9, 12, 13 and 14 in one return come in the order of the areas, filer before

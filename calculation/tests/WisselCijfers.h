@@ -1,6 +1,9 @@
 #pragma once
 // Each person's figures and the couple's, as a swap of filer and partner must leave them: what person p had
-// before a swap is what person 1 - p has after it, within 1 euro.
+// before a swap is what person 1 - p has after it, within 1 euro; the 2021 indication's figures worked out of its
+// splits within as many euros as the swap moved those.
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -112,21 +115,58 @@ inline TCijfers Paarcijfers() {
     return c;
 }
 
-// The indication divides each joint item by the filer's percentage, the filer's part truncated and the partner's
-// the rest: after a swap the part of each can be 1 euro off, and a figure that adds up several parts as many euros,
-// 1 for each of the eleven joint items the indication divides by a percentage (500, 501, 503-507, 509, 510, 512 and
-// 515).
-inline constexpr long double IndicatieMarge = 11;
+// A figure of a person's or the couple's figures; 0 where it is not among them.
+inline long double Waarde(const TCijfers& c, const std::string& k) { return c.count(k) ? c.at(k) : 0; }
 
-// Each figure that differs by more than 1 euro (an indication's by more than its margin), named.
-inline std::vector<std::string> Verschillen(const TCijfers& a, const TCijfers& b) {
+// The figures either holds.
+inline std::set<std::string> Sleutels(const TCijfers& a, const TCijfers& b) {
+    std::set<std::string> s;
+    for (const auto& [k, x] : a) s.insert(k);
+    for (const auto& [k, x] : b) s.insert(k);
+    return s;
+}
+
+// The indication's splits: each person's part of a joint item divided by a percentage (the parts of 502, 511 and
+// 514 are worked out, not divided), and the own home's forfait and interest divided by the filer's share of the
+// home (positions 40 and 36). The filer's part is truncated and the partner has the rest, so after a swap a part
+// can be 1 euro off: 1000 at 45 % gives the filer 450 and the partner 550, and at 55 % after the swap each person
+// the same; 1001 gives 450 and 551, and after the swap the new filer 550 and the new partner 451.
+inline bool IsIndicatiedeel(const std::string& k) {
+    static const std::set<std::string> Delen = [] {
+        std::set<std::string> d{"indication 36", "indication 40"};
+        for (int i : {500, 501, 503, 504, 505, 506, 507, 509, 510, 512, 515})
+            d.insert("indication part " + std::to_string(i));
+        return d;
+    }();
+    return Delen.count(k) != 0;
+}
+
+// How far a swap may move the indication's other figures: as many euros as it moved one person's splits (the other
+// person's moved as many the other way), 1 at least. The figures worked out of the parts add them up (the
+// deductions, the income, the threshold income) or take less than a euro of each euro (tax and premiums, the
+// limitation of the deductions, box 2 and 3, the credits and their phase-out, the allowance), and the roundings on
+// the way have not taken any of them further over these couples.
+inline long double IndicatieMarge(const std::array<TCijfers, 2>& Voor, const std::array<TCijfers, 2>& Na) {
+    long double marge = 1;
+    for (std::size_t p = 0; p <= 1; ++p) {
+        long double euros = 0;
+        for (const std::string& k : Sleutels(Voor[p], Na[1 - p]))
+            if (IsIndicatiedeel(k)) {
+                const long double d = Waarde(Voor[p], k) - Waarde(Na[1 - p], k);
+                euros += d < 0 ? -d : d;
+            }
+        marge = std::max(marge, euros);
+    }
+    return marge;
+}
+
+// Each figure that differs by more than 1 euro (an indication's figure other than a split by more than
+// Indicatiemarge), named.
+inline std::vector<std::string> Verschillen(const TCijfers& a, const TCijfers& b, long double Indicatiemarge) {
     std::vector<std::string> uit;
-    std::set<std::string> sleutels;
-    for (const auto& [k, x] : a) sleutels.insert(k);
-    for (const auto& [k, x] : b) sleutels.insert(k);
-    for (const std::string& k : sleutels) {
-        const long double x = a.count(k) ? a.at(k) : 0, y = b.count(k) ? b.at(k) : 0;
-        const long double marge = k.starts_with("indication") ? IndicatieMarge : 1;
+    for (const std::string& k : Sleutels(a, b)) {
+        const long double x = Waarde(a, k), y = Waarde(b, k);
+        const long double marge = k.starts_with("indication") && !IsIndicatiedeel(k) ? Indicatiemarge : 1;
         if (x - y > marge || y - x > marge)
             uit.push_back(k + ": " + std::to_string(static_cast<long long>(x)) + " then " +
                           std::to_string(static_cast<long long>(y)));

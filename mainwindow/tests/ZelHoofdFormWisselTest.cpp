@@ -502,11 +502,13 @@ TEST_F(WisselTest, ACoupleOverOneDutchPeriodWithATypedDivisionAndACoupleOfTwoDat
         ASSERT_TRUE(Inhoud.has_value());
 
         Wissel(H);
-        for (int P = 0; P <= 1; ++P)
-            for (const std::string& V : wisselcijfers::Verschillen(Voor[static_cast<std::size_t>(P)],
-                                                                   wisselcijfers::Persoonscijfers(1 - P)))
+        const std::array<wisselcijfers::TCijfers, 2> Na{wisselcijfers::Persoonscijfers(0),
+                                                        wisselcijfers::Persoonscijfers(1)};
+        const long double Marge = wisselcijfers::IndicatieMarge(Voor, Na);
+        for (std::size_t P = 0; P <= 1; ++P)
+            for (const std::string& V : wisselcijfers::Verschillen(Voor[P], Na[1 - P], Marge))
                 ADD_FAILURE() << "person " << P << " before, " << 1 - P << " after the swap: " << V;
-        for (const std::string& V : wisselcijfers::Verschillen(Paar, wisselcijfers::Paarcijfers()))
+        for (const std::string& V : wisselcijfers::Verschillen(Paar, wisselcijfers::Paarcijfers(), Marge))
             ADD_FAILURE() << "the couple: " << V;
         const std::vector<std::array<Int32, 2>> Gewisseld = Kolommen();
         ASSERT_EQ(Gewisseld.size(), Kolom.size());

@@ -4,8 +4,9 @@
 // care costs, an enterprise of either or both, averaging years and a 2021 indication, with parts typed on the split
 // page within the pair's amounts or above them), one swap gives each person the figures the other had (box 1, 2
 // and 3, the deductions, the credits and the care-cost compensation, the tax, the person's items and card totals,
-// the indication and the averaging years, each person's message), within 1 euro, and a swap back gives the return
-// file started from, byte for byte. The swap
+// the indication and the averaging years, each person's message), within 1 euro (the figures the indication works
+// out of its splits within as many euros as the swap moved those), and a swap back gives the return file started
+// from, byte for byte. The swap
 // recalculates the return, as the menu's does. The returns' builders live in the folders below this one; this is
 // the lowest whose tests see all of them.
 #include <algorithm>
@@ -143,13 +144,16 @@ void ControleerWissel(const std::string& Naam) {
     const std::array<std::string, 2> berichten{Bericht(0), Bericht(1)};
     WisselAangeverPartner(true);
     BerekenIndicatieVolgendJaar();
+    const std::array<TCijfers, 2> na{Persoonscijfers(0), Persoonscijfers(1)};
+    const long double marge = wisselcijfers::IndicatieMarge(voor, na);
     for (int p = 0; p <= 1; ++p) {
-        for (const std::string& v : Verschillen(voor[static_cast<std::size_t>(p)], Persoonscijfers(1 - p)))
+        const std::size_t q = static_cast<std::size_t>(p);
+        for (const std::string& v : Verschillen(voor[q], na[1 - q], marge))
             ADD_FAILURE() << Naam << ": person " << p << " before, " << 1 - p << " after the swap: " << v;
-        const std::string m = BerichtVerschil(berichten[static_cast<std::size_t>(p)], Bericht(1 - p));
+        const std::string m = BerichtVerschil(berichten[q], Bericht(1 - p));
         EXPECT_EQ(m, "") << Naam << ": the message of person " << p << " before, " << 1 - p << " after the swap";
     }
-    for (const std::string& v : Verschillen(paar, Paarcijfers())) ADD_FAILURE() << Naam << ": the couple: " << v;
+    for (const std::string& v : Verschillen(paar, Paarcijfers(), marge)) ADD_FAILURE() << Naam << ": the couple: " << v;
     WisselAangeverPartner(true);
     BerekenIndicatieVolgendJaar();
     const std::string terug = Bestand();

@@ -175,8 +175,10 @@ TEST_F(VerzendcontroleRekenstandTest, AnAbsentPartnersRecordsCountForNothingAndA
         std::size_t k = 0;
         for (int v = 0; v < AantalVarianten; ++v)
             for (int i = 1; i <= AantalWaardeItems; ++i) EXPECT_EQ(T(v, 0, i), Aangever[k++]) << v << " " << i;
+        const TWaarschuwing* W = Zoek(Melding + G.Rubrieken);
+        ASSERT_NE(W, nullptr) << Alles();
         VerwachtEen(Melding + G.Rubrieken, 8, 0, "", "");
-        EXPECT_EQ(Zoek(Melding + G.Rubrieken)->PaginaIndex, 2);  // the situation page
+        EXPECT_EQ(W->PaginaIndex, 2);  // the situation page
         std::vector<std::string> Rest = Meldingen();
         std::erase(Rest, Melding + G.Rubrieken);
         EXPECT_EQ(Rest, Zonder);

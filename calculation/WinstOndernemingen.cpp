@@ -14,6 +14,7 @@
 #include "returndata/FiscDat.h"
 #include "returndata/Ondernemingen.h"
 #include "returndata/Persoonsrecords.h"
+#include "returndata/RekenKaart.h"
 #include "returndata/Specificaties.h"
 #include "returndata/VolgendJaarData.h"
 
@@ -404,8 +405,9 @@ Int32 WozEigenWoning(bool Samen) {
                 k.Persoonsletter.size() != 1 || letters.find(k.Persoonsletter[0]) == AnsiString::npos)
                 continue;
             const Int32 waarde = k.Bedrag[5] != 0 ? k.Bedrag[5] : k.Bedrag[1];
-            const Int32 deel = k.Bedrag[2] <= 0 || k.Bedrag[2] > 100 ? 100 : k.Bedrag[2];
-            woz = plus(woz, rt::checked::trunc(static_cast<long double>(waarde) * 0.01L * deel + 0.01L));
+            Int32 deel = k.Bedrag[2];
+            Percentage100(deel);
+            woz = plus(woz, DeelVan(waarde, deel));
         }
     }
     return woz;

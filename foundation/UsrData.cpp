@@ -9,6 +9,7 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
 #include "foundation/LogFile.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/NumFormat.h"
 #include "platform/rt/Rounding.h"
 
@@ -409,19 +410,17 @@ std::int32_t LaatsteOngeldigTeken(std::string_view Tekst, std::string_view Toege
 
 namespace {
 
-bool isDecimaalCijfer(char c) { return c >= '0' && c <= '9'; }
-
 // Every point of the text stands between groups of three digits: the first group one to three digits that do
 // not start with a nought, every later one three.
 bool puntenTussenDuizendtallen(std::string_view t) {
     const auto eerste = t.find('.');
     std::size_t begin = eerste;
-    while (begin > 0 && isDecimaalCijfer(t[begin - 1])) --begin;
+    while (begin > 0 && rt::isDigit(t[begin - 1])) --begin;
     const std::size_t voor = eerste - begin;
     if (voor < 1 || voor > 3 || t[begin] == '0') return false;
     for (std::size_t p = eerste; p != std::string_view::npos; p = t.find('.', p + 1)) {
         std::size_t n = 0;
-        while (p + 1 + n < t.size() && isDecimaalCijfer(t[p + 1 + n])) ++n;
+        while (p + 1 + n < t.size() && rt::isDigit(t[p + 1 + n])) ++n;
         if (n != 3) return false;
     }
     return true;
@@ -434,7 +433,7 @@ rt::AnsiString DecimaleKomma(std::string_view Tekst) {
     // ",-" and ",--" after the last digit: no cents.
     for (const std::string_view Geen : {",--", ",-"}) {
         const auto p = t.rfind(Geen);
-        if (p != rt::AnsiString::npos && p > 0 && isDecimaalCijfer(t[p - 1]) && rt::trimRight(t.substr(p)) == Geen) {
+        if (p != rt::AnsiString::npos && p > 0 && rt::isDigit(t[p - 1]) && rt::trimRight(t.substr(p)) == Geen) {
             t.erase(p);
             break;
         }
@@ -513,9 +512,7 @@ std::int32_t ControleerWaarde(std::string_view Tekst, TvalType Soort) {
 
 namespace {
 
-bool BestaatUitCijfers(std::string_view Tekst) {
-    return std::all_of(Tekst.begin(), Tekst.end(), [](char C) { return C >= '0' && C <= '9'; });
-}
+bool BestaatUitCijfers(std::string_view Tekst) { return std::all_of(Tekst.begin(), Tekst.end(), rt::isDigit); }
 
 }  // namespace
 

@@ -19,6 +19,14 @@
 
 namespace ck = rt::checked;
 
+Int32 DeelVan(Int32 bedrag, Int32 percentage) {
+    return ck::trunc(static_cast<long double>(bedrag) * 0.01L * percentage + 0.01L);
+}
+
+void Percentage100(Int32& b) {
+    if (b <= 0 || b > 100) b = 100;
+}
+
 namespace {
 
 TKaart& HuidigK() { return *KaartInBewerking; }
@@ -39,11 +47,6 @@ void ObjectnummerHouden(AnsiString& veld) {
     if (std::all_of(veld.begin(), veld.end(), InNummer)) AlleenCijfersHouden(veld);
 }
 bool Bevat(const AnsiString& s, char c) { return s.find(c) != AnsiString::npos; }
-
-// Trunc(x + 0.01) of the home formulas: a percentage of a yearly figure.
-Int32 DeelVan(Int32 bedrag, Int32 percentage) {
-    return ck::trunc(static_cast<long double>(bedrag) * 0.01L * percentage + 0.01L);
-}
 
 void AdresControle() {
     TKaart& k = HuidigK();
@@ -70,10 +73,6 @@ void Box3SplitsingMetSchuldBV() {
         B(15) = B(8);
         B(16) = B(13);
     }
-}
-
-void Percentage100(Int32& b) {
-    if (b <= 0 || b > 100) b = 100;
 }
 
 void Soort5() {

@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "foundation/Bestanden.h"
@@ -198,11 +197,8 @@ bool TVitHoofdForm::Herlees(const AnsiString& Bestand, AnsiString& Reden) {
     // Ours once claimed: then, not before, its read-only attribute goes, through the folder its lock was made in,
     // and those of its annual accounts as they are read. A flag that stays is said: the return is ours and opens
     // editable, and the save that meets the flag says so again, keeping the changes.
-    std::optional<TOpslagMap> InMap;
-    if (!AlsAlleenLezen) {
-        if (const rt::files::Folder* Map = GehoudenMap(Naam)) InMap.emplace(*Map);
-        HefAlleenLezenOp(*this, Aangiftebestand);
-    }
+    const TOpslagMap InMap(AlsAlleenLezen ? nullptr : GehoudenMap(Naam));
+    if (!AlsAlleenLezen) HefAlleenLezenOp(*this, Aangiftebestand);
     // The folder held since the open goes on with the return read again.
     std::unique_ptr<rt::files::Folder> Map = std::move(geopendeMap_);
     ResetAlles();
@@ -460,9 +456,7 @@ void TVitHoofdForm::SchrijfGegevens() {
     if (naOpslagControle()) naOpslagControle()();
     // Everything the save writes beside the return goes into the folder just checked, held since the return was
     // opened, whatever its name reaches by the time it is written.
-    const rt::files::Folder* Map = DocumentIdVlag() ? nullptr : GehoudenMap(HuidigBestand);
-    std::optional<TOpslagMap> InMap;
-    if (Map) InMap.emplace(*Map);
+    const TOpslagMap InMap(DocumentIdVlag() ? nullptr : GehoudenMap(HuidigBestand));
     SchrijfSubForms();
     // 4
     if (DocumentIdVlag()) {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <optional>
 
 #include "foundation/ExtFunc.h"
 #include "foundation/Getallen.h"
@@ -1201,8 +1200,7 @@ void TSubFrmWinst::bbOntgrendelenClick() {
         // the annual accounts stay as they were.
         const AnsiString Pad = BestandElkeExtensie(O.JaarstukkenbestandNaam());
         {
-            std::optional<TOpslagMap> InMap;
-            if (const rt::files::Folder* Map = JaarstukHooks().GehoudenMap()) InMap.emplace(*Map);
+            const TOpslagMap InMap(JaarstukHooks().GehoudenMap());
             if (rt::files::isReadOnly(Pad) && !TOpslagMap::MaakSchrijfbaar(Pad))
                 throw EVitFouten(Pad + "\r\n" + rt::winErrorText(rt::lastError()));
         }

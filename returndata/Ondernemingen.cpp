@@ -996,8 +996,7 @@ void TOndernemingen::VerwijderOnderneming(Int32 index) {
     {
         // Saved on their way out, outside a save of the return, into the return's folder all the same: the folder
         // held since the open, not whatever its name reaches by now.
-        std::optional<TOpslagMap> inMap;
-        if (const rt::files::Folder* map = JaarstukHooks().GehoudenMap()) inMap.emplace(*map);
+        const TOpslagMap inMap(JaarstukHooks().GehoudenMap());
         GetOnderneming(index).SlaJaarstukkenOp();
     }
     KaartenbakStanden().erase(&GetOnderneming(index));

@@ -134,16 +134,20 @@ namespace {
 const TOpslagMap* huidigeMap = nullptr;
 }
 
-TOpslagMap::TOpslagMap(const rt::files::Folder& map) : map_(map), vorige_(huidigeMap) { huidigeMap = this; }
+TOpslagMap::TOpslagMap(const rt::files::Folder* map) : map_(map), vorige_(huidigeMap) {
+    if (map_) huidigeMap = this;
+}
 
-TOpslagMap::~TOpslagMap() { huidigeMap = vorige_; }
+TOpslagMap::~TOpslagMap() {
+    if (map_) huidigeMap = vorige_;
+}
 
 const rt::files::Folder* TOpslagMap::Van(const rt::AnsiString& pad, rt::AnsiString& naam) {
-    if (!huidigeMap || !huidigeMap->map_.isOpen()) return nullptr;
+    if (!huidigeMap || !huidigeMap->map_->isOpen()) return nullptr;
     const std::size_t plek = pad.rfind('/');
-    if (plek == rt::AnsiString::npos || pad.compare(0, plek + 1, huidigeMap->map_.path()) != 0) return nullptr;
+    if (plek == rt::AnsiString::npos || pad.compare(0, plek + 1, huidigeMap->map_->path()) != 0) return nullptr;
     naam = pad.substr(plek + 1);
-    return rt::files::isPlainName(naam) ? &huidigeMap->map_ : nullptr;
+    return rt::files::isPlainName(naam) ? huidigeMap->map_ : nullptr;
 }
 
 std::unique_ptr<rt::files::AtomicFile> TOpslagMap::NieuwBestand(const rt::AnsiString& pad) {

@@ -82,7 +82,9 @@ void StartLezen(TVitIOStream& s);
 // folder too; without a held folder every path is taken by its name.
 class TOpslagMap {
 public:
-    explicit TOpslagMap(const rt::files::Folder& map);
+    // Binds the folder for the lifetime of this object; a null folder binds nothing (paths go by their names, or
+    // through a folder bound around it).
+    explicit TOpslagMap(const rt::files::Folder* map);
     ~TOpslagMap();
     TOpslagMap(const TOpslagMap&) = delete;
     TOpslagMap& operator=(const TOpslagMap&) = delete;
@@ -103,7 +105,7 @@ public:
     static bool Verwijder(const rt::AnsiString& pad);
 
 private:
-    const rt::files::Folder& map_;
+    const rt::files::Folder* map_;
     const TOpslagMap* vorige_;
 };
 

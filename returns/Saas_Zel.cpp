@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <optional>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <string>
@@ -1419,8 +1418,7 @@ bool TMigratieMapping::Migreer(TMigratieHoofdform& H, const AnsiString& Map, con
                     // folder held since the return was opened. A share that keeps the bits (one without
                     // permissions) leaves the return writable: the return's messages say so; it is migrated all
                     // the same.
-                    std::optional<TOpslagMap> inMap;
-                    if (const rt::files::Folder* map = H.GehoudenMap()) inMap.emplace(*map);
+                    const TOpslagMap inMap(H.GehoudenMap());
                     const AnsiString eigen = H.AangifteBestand();
                     const bool gemarkeerd = TOpslagMap::ZetAlleenLezen(eigen, true);
                     const int fout = gemarkeerd ? 0 : rt::lastError();

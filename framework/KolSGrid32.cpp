@@ -638,6 +638,13 @@ void TKolomGrid::KeyPress(char& Key) {
             Key = 0;
             return;
         }
+        // A control key that no command took (Ctrl+S where nothing can be saved) is no character typed: it types
+        // nothing, with a beep, and is not named as a character the cell refuses.
+        if (static_cast<unsigned char>(Key) < 32) {
+            Key = 0;
+            vq::beep();
+            return;
+        }
         const auto Weiger = [&](const AnsiString& Melding) {
             Key = 0;
             TekenGeweigerd(Melding);

@@ -571,6 +571,22 @@ TEST_F(KolomGrid, ACharacterTheCellCannotTakeIsToldOnceNotOnlyByABeep) {
     }
 }
 
+// A control key that no command takes (Ctrl+S while nothing can be saved, Ctrl+B) is no character typed: the cell
+// types nothing for it and names no character it refuses; the typing around it goes on.
+TEST_F(KolomGrid, AControlKeyNoCommandTakesTypesNothingAndIsNotNamedAsACharacter) {
+    for (const TvalType Soort : {valInt, valTekst}) {
+        SCOPED_TRACE(Soort);
+        Bouw(1, 2, Soort);
+        meldingen.clear();
+        Typ("12");
+        Toets(Qt::Key_S, Qt::ControlModifier);
+        Toets(Qt::Key_B, Qt::ControlModifier);
+        Typ("3");
+        EXPECT_EQ(vq::ansi(g->InplaceEditor()->text()), "123");
+        EXPECT_TRUE(meldingen.empty()) << (meldingen.empty() ? "" : meldingen[0].tekst);
+    }
+}
+
 // The message box of a refused character takes the focus, as a window of its own does, in the middle of the
 // cell's typing: the cell is not left for it (the half-typed "12" is neither checked nor stored), and the keys
 // after it go on in the cell where the typing stood.

@@ -20,6 +20,7 @@
 #include "foundation/Datums.h"
 #include "platform/rt/Cp1252.h"
 #include "returndata/Persoonsgegevens.h"
+#include "returndata/Persoonsrecords.h"
 
 bool GezamenlijkeKeuzeVlag = false;
 bool Optimalisatievlag = false;
@@ -202,7 +203,9 @@ constexpr int MetItems[] = {778, 792, 793, 840, 881, 882};     // the compensati
 
 struct TWatAlsInvoer {
     Int32 Zonder[3][2][std::size(ZonderItems)];
+    PERSOONSLID(Afgeleid, Zonder);  // put back after each run
     Int32 Met[3][2][std::size(MetItems)];
+    PERSOONSLID(Afgeleid, Met);
 };
 
 TWatAlsInvoer BewaarWatAlsInvoer() {

@@ -86,7 +86,8 @@ void KoppelElders(TSubFrmDoos& F) {
 
 void RegelsElders(TSubFrmDoos& F) {
     Aan(F, "NlVolgtBox3", FiscaalPartnerschap != 0);
-    Toon(F, "ErgBox3Gevolgd", FiscaalPartnerschap != 0);
+    Toon(F, "NlVolgtBox3", OpTabVanAangever(F));
+    Toon(F, "ErgBox3Gevolgd", FiscaalPartnerschap != 0 && OpTabVanAangever(F));
 }
 
 }  // namespace
@@ -277,13 +278,15 @@ namespace {
 const TKoppelTabel& BijzonderTabel() {
     static const TKoppelTabel T = [] {
         TKoppelTabel R;
+        // Each person's own answer and dates, on his own tab: the calculation (item 203 of each person) and the
+        // check before sending read each person's.
         R.push_back(MetKop(Ctl("ergPartBuitBelA", V::Code, "", 12059, true,
-                               "person code 12059 JN_PartBuitBel: partial foreign tax liability (item 203)", K::A),
+                               "person code 12059 JN_PartBuitBel: partial foreign tax liability (item 203)"),
                            "LPartBuitBel"));
         R.push_back(Cel("kgPartBuitBelA", 0, 0, V::Tekst, "", 10179, true,
-                        "text 10179 p_DatumBeginPartieel (RubriekBijzondereSituaties)", K::A));
+                        "text 10179 p_DatumBeginPartieel (RubriekBijzondereSituaties)"));
         R.push_back(Cel("kgPartBuitBelA", 1, 0, V::Tekst, "", 10180, true,
-                        "text 10180 p_DatumEindePartieel (RubriekBijzondereSituaties)", K::A));
+                        "text 10180 p_DatumEindePartieel (RubriekBijzondereSituaties)"));
         R.push_back(Cel("kgDividendBuit", 0, 0, V::PB, "", 6545, true,
                         "P6545 b_M_DivBElBuitINput: the dividend tax of a migration-form person's foreign period, "
                         "taken off P6546 for the Dutch period (BerekenItem586); counts for this rubric's card total "

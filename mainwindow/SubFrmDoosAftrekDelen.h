@@ -89,6 +89,10 @@ inline void Toon(TSubFrmDoos& F, const char* Naam, bool Zichtbaar) {
     if (QWidget* W = Kind<QWidget>(F, Naam)) W->setVisible(Zichtbaar);
 }
 
+// Whether a question the couple answers once, kept in the filer's record, shows: on a page with the person tabs
+// on the filer's tab only, so that the partner's tab never shows or changes the filer's answer.
+inline bool OpTabVanAangever(const TSubFrmDoos& F) { return !F.PersoonTabsGetoond || F.HuidigePersoon() == 0; }
+
 inline void Aan(TSubFrmDoos& F, const char* Naam, bool Aan) {
     if (QWidget* W = Kind<QWidget>(F, Naam)) W->setEnabled(Aan);
 }

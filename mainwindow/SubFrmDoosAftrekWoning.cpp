@@ -292,6 +292,10 @@ void BouwBijleen(TSubFrmDoos& F, QWidget* Pagina) {
 
 void KoppelBijleen(TSubFrmDoos& F) { KoppelTabel(F, "1200.00"); }
 
+void RegelsBijleen(TSubFrmDoos& F) {
+    for (const char* Naam : {"LKeusBijleen", "ErgKeusBijleen"}) Toon(F, Naam, OpTabVanAangever(F));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -419,7 +423,7 @@ void RegistreerWoningTabellen() {
 void VulWoningPaginas(const TZetPagina& Zet) {
     Zet("1100.00", BouwWoning, KoppelWoning, RegelsWoning, {});
     Zet("1400.00", BouwAlimentatie, KoppelAlimentatie, std::function<void(TSubFrmDoos&)>{}, {});
-    Zet("1200.00", BouwBijleen, KoppelBijleen, std::function<void(TSubFrmDoos&)>{}, {});
+    Zet("1200.00", BouwBijleen, KoppelBijleen, RegelsBijleen, {});
     Zet("1448.00", BouwGiften, KoppelGiften, RegelsGiften, {});
 }
 

@@ -73,7 +73,7 @@ inline AnsiString RondgangGetoond(const TRondgangInvoer& I) {
 }
 
 // The text typed into a cell for the n-th entry, by the column's kind: numbers that differ per entry, a
-// real with the column's decimals, a date, a text, or the first letter the column allows.
+// real with the column's decimals, a date, a period, a year, a text, or the first letter the column allows.
 inline AnsiString RondgangTekst(TKolomGrid& G, Int32 Kolom, int n) {
     const TColObject& K = G.Kol(Kolom);
     char B[32];
@@ -89,6 +89,10 @@ inline AnsiString RondgangTekst(TKolomGrid& G, Int32 Kolom, int n) {
         case valDatumEE:
             std::snprintf(B, sizeof B, "%02d%02d%04d", 1 + n % 28, 1 + n % 12, 1960 + n % 40);
             return B;
+        // A period of this year: from the first of a month to the end of the year.
+        case valPeriode: std::snprintf(B, sizeof B, "01%02d3112", 1 + n % 12); return B;
+        case valJaarInt:
+        case valJaarStr: return std::to_string(2011 + n % 8);
         case valTekst:
         case valTekstMetAcc: return "T" + std::to_string(n);
         case val1KarStr:
@@ -145,12 +149,13 @@ struct TRondgangKeuzes {
 // Fills every entry of the page that takes input, one at a time: after each the page may have opened or
 // closed others, so the list is read again. An entry whose variable was filled through another control
 // (the same question on several pages) is left as it stands. Gives what each filled entry showed
-// after it was left; Teller numbers the entries across pages.
+// after it was left; Teller numbers the entries across pages. Hoogstens bounds the entries filled (a card
+// view opens a new card for each card filled).
 inline std::map<std::string, AnsiString> RondgangVulPagina(QWidget* Scherm, int& Teller,
                                                           std::set<const void*>& Gevuld,
-                                                          const TRondgangKeuzes& Keuzes = {}) {
+                                                          const TRondgangKeuzes& Keuzes = {}, int Hoogstens = 500) {
     std::map<std::string, AnsiString> Getypt;
-    for (int Ronde = 0; Ronde < 500; ++Ronde) {
+    for (int Ronde = 0; Ronde < Hoogstens; ++Ronde) {
         const std::vector<TRondgangInvoer> Lijst = RondgangInvoer(Scherm);
         const TRondgangInvoer* Volgende = nullptr;
         for (const TRondgangInvoer& I : Lijst)

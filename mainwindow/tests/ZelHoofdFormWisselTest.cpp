@@ -32,6 +32,7 @@
 #include "framework/KolSGrid32.h"
 #include "framework/VitComps.h"
 #include "framework/VitLabel.h"
+#include "framework/VitRBgrp.h"
 #include "mainwindow/PersoonGegevens.h"
 #include "mainwindow/SubFrmDoos.h"
 #include "mainwindow/SubFrmPersoon.h"
@@ -289,6 +290,48 @@ TEST_F(WisselTest, ACoupleSwappedOnceKeepsLastYearsSituationAtTheFilersPlace) {
     ASSERT_TRUE(H.OpenBestand(pad(root / "IB2020" / "Jansen") + ".A21a"));
     EXPECT_EQ(PersoonsTekst(0, 10021), "Smit");
     EXPECT_EQ(Tekst(Persoon(1).Label("NlVorigjaar")), "Vorig jaar: heel jaar gehuwd ");
+}
+
+// "Gekozen voor partiële buitenlandse belastingplicht?" "Ja" with 01-01-2020 to 30-06-2020 typed on Els's tab of
+// "3800.00" are her code 12059 and her texts 10179 and 10180; Jan's tab shows his own, empty answer and dates.
+// Swapped once, Els is the filer: her answer and dates stand on the filer's tab, and Jan's empty ones on the
+// partner's.
+TEST_F(WisselTest, ThePartialForeignTaxLiabilityTypedOnThePartnersTabIsHersAndGoesWithHerThroughASwap) {
+    TZelHoofdForm& H = OpenGeconverteerdEchtpaar();
+    ASSERT_NE(FiscaalPartnerschap, 0);
+    TSubFrmDoos& S = Rubriek("3800.00", 1);
+    ASSERT_TRUE(S.PersoonTabsGetoond);
+    ASSERT_EQ(S.HuidigePersoon(), 1);
+    QWidget* Blad = S.RubriekPagina("3800.00");
+    auto* Groep = Blad->findChild<TVitRadioGroup*>("ergPartBuitBelA");
+    auto* Data = Blad->findChild<TKolomGrid*>("kgPartBuitBelA");
+    ASSERT_TRUE(Groep && Data);
+    paginacontrole::Kies(Blad, "ergPartBuitBelA", "&Ja");
+    TypOver(*Data, 0, 0, "01012020");
+    TypOver(*Data, 1, 0, "30062020");
+    EXPECT_EQ(PersoonsCode(1, 12059), "j");
+    EXPECT_EQ(PersoonsTekst(1, 10179), "01012020");
+    EXPECT_EQ(PersoonsTekst(1, 10180), "30062020");
+    EXPECT_EQ(PersoonsCode(0, 12059), "");
+    EXPECT_EQ(PersoonsTekst(0, 10179), "");
+    EXPECT_EQ(PersoonsTekst(0, 10180), "");
+    Rubriek("3800.00", 0);
+    EXPECT_EQ(Groep->ItemIndex(), -1);
+    EXPECT_EQ(Cel(*Data, 0, 0), "");
+    EXPECT_EQ(Cel(*Data, 1, 0), "");
+
+    Wissel(H);
+    EXPECT_EQ(PersoonsCode(0, 12059), "j");
+    EXPECT_EQ(PersoonsTekst(0, 10179), "01012020");
+    EXPECT_EQ(PersoonsTekst(0, 10180), "30062020");
+    EXPECT_EQ(PersoonsCode(1, 12059), "");
+    Rubriek("3800.00", 0);
+    EXPECT_EQ(Groep->ItemIndex(), 1);
+    EXPECT_EQ(Cel(*Data, 0, 0), "01012020");
+    EXPECT_EQ(Cel(*Data, 1, 0), "30062020");
+    Rubriek("3800.00", 1);
+    EXPECT_EQ(Groep->ItemIndex(), -1);
+    EXPECT_EQ(Cel(*Data, 0, 0), "");
 }
 
 // Jan's remainder of personal deductions of last year, 1.200, is the couple's to divide: 845 typed on the split

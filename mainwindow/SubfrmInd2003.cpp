@@ -160,6 +160,9 @@ struct TIndBouwer {
     // "Deel hiervan van de aangever" with its percentage grid and "%" after it.
     TKolomGrid* Deel(const AnsiString& Naam, Int32* Percentage) {
         auto* G = Grid(Naam, KolAang, 1);
+        // A share in percent: the partner has the rest, which a swap makes the filer's share.
+        G->Kol(0).SetMinValueStr("0");
+        G->Kol(0).SetMaxValueStr("100");
         auto* Kop = Tekst(Naam + "Deel", "Deel hiervan van de aangever", 20, Y);
         auto* Procent = Tekst(Naam + "Procent", "%", G->x() + G->width() + 4, Y);
         schermbouw::HoudLevel(*G, {{Kop, 0}, {Procent, 0}});

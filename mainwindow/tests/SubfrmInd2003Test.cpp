@@ -361,6 +361,45 @@ TEST_F(IndTest, ThePensionAccrualTakesNoMinus) {
     EXPECT_EQ(IndPersoon[0][75], -800);
 }
 
+// The filer's share in percent of the home, the joint deductions, box 2 and box 3 takes 0 to 100: 150, 2.203 or
+// -50 is refused with the grid's message for a figure outside its range, and the share stays what it was; 100
+// and 0 are taken.
+TEST_F(IndTest, AShareInPercentOutside0To100IsRefusedWithTheRangesMessage) {
+    struct Geval {
+        Int32 Pagina;
+        const char* Grid;
+        Int32 Index;  // of the share in the split: box 2, box 3, the home, the deductions
+    };
+    const Geval Gevallen[] = {{3, "kgPercWon", 2}, {3, "kgPercAf", 3}, {4, "kgPercAB", 0}, {4, "kgPErcBox3", 1}};
+    Begin();
+    IndDatums[IndDatumGetrouwd] = "j";
+    const char* const Bereik = "Het getal moet vallen binnen het bereik: \r\n0 .. 100";
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Grid);
+        ZetIndVerdeling({60, 60, 60, 60});
+        TTelInd& S = Toon(G.Pagina);
+        auto* Deel = S.findChild<TKolomGrid*>(G.Grid);
+        ASSERT_NE(Deel, nullptr);
+        ASSERT_TRUE(Zichtbaar(Deel));
+        for (const char* Tekst : {"150", "2.203", "-50"}) {
+            Meldingen.clear();
+            paginacontrole::TypInCel(*Deel, 0, 0, Tekst);
+            ASSERT_EQ(Meldingen.size(), 1u) << Tekst;
+            EXPECT_EQ(Meldingen[0].Tekst, Bereik) << Tekst;
+            EXPECT_EQ(HuidigeIndVerdeling()[static_cast<std::size_t>(G.Index)], 60) << Tekst;
+            // The refused text leaves the cell as the user leaves it, with Escape.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            vq::processMessages();
+        }
+        for (const Int32 Waarde : {100, 0}) {
+            Meldingen.clear();
+            paginacontrole::TypInCel(*Deel, 0, 0, std::to_string(Waarde));
+            EXPECT_TRUE(Meldingen.empty()) << Waarde;
+            EXPECT_EQ(HuidigeIndVerdeling()[static_cast<std::size_t>(G.Index)], Waarde);
+        }
+    }
+}
+
 TEST_F(IndTest, TheCopyButtonsReachTheCopyFromTheReturn) {
     Begin();
     TsubfrmInd2003::KopieerHook() = OudKopieer;

@@ -572,6 +572,9 @@ public:
     Int32 FormulierWijdte = 0;
     // The form width the font size gives the screen container (before the splitter is moved).
     static Int32 FormulierWijdteBij(Int32 Grootte);
+    // The screen container's least height for the font size, as far as the window then still fits the work area
+    // with its frame: at a desktop's larger scale the work area has fewer points than the font size asks for.
+    Int32 FormulierMinHoogteBij(Int32 Grootte) const;
     Int32 NieuweFontGrootte = 0;
     AnsiString FontNaam;
     Int32 FontGrootte = 9;

@@ -485,6 +485,19 @@ Int32 TVitHoofdForm::FormulierWijdteBij(Int32 Grootte) {
     return (Grootte >= 10 ? (Grootte - 9) * 16 : 0) + SchaalDPI(Grootte * 74);
 }
 
+Int32 TVitHoofdForm::FormulierMinHoogteBij(Int32 Grootte) const {
+    const Int32 Gewenst = SchaalDPI(Grootte * 48);
+    if (!FormulierContainer) return Gewenst;
+    // The frame of the window system, its own once it framed the window; before that room for a title bar.
+    constexpr int TitelbalkRuimte = 32;
+    const int Rand = frameGeometry().height() > height() ? frameGeometry().height() - height() : TitelbalkRuimte;
+    // What the window's other parts need below and above the container (its own least height left out).
+    const int Container = FormulierContainer->minimumHeight();
+    const int Rest = std::max(0, minimumSizeHint().height() - std::max(Container, FormulierContainer->minimumSizeHint().height()));
+    const int Ruimte = vq::monitorWorkArea(this).height() - Rand - Rest;
+    return std::max<Int32>(0, std::min<Int32>(Gewenst, Ruimte));
+}
+
 void TVitHoofdForm::VerwerkFont(const TVoorkeuren& Voorkeuren) {
     // A size below 1 would scale the window to nothing.
     const Int32 Grootte = Voorkeuren.FormGrootte >= 1 ? Voorkeuren.FormGrootte : 9;
@@ -505,7 +518,7 @@ void TVitHoofdForm::VerwerkFont(const TVoorkeuren& Voorkeuren) {
     setFont(vq::makeFont(FontNaam, NieuweFontGrootte));
     KleurenEnFontToepassen(this, NieuweFontGrootte, FontNaam);
     FormulierWijdte = FormulierWijdteBij(Grootte);
-    FormulierMinHoogte = SchaalDPI(Grootte * 48);
+    FormulierMinHoogte = FormulierMinHoogteBij(Grootte);
     if (isMinimized()) return;
     if (isMaximized()) {
         PasSubFormGrootteAan();

@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "foundation/Getallen.h"
@@ -79,9 +80,12 @@ public:
             if (Node && (!Partner || form_.PartnerKolom) && dmVitImages) {
                 const Int32 Status = TfrmVitTreeView::ErgsteStatus(Node, Kolom);
                 const QPixmap Beeld = Status > 0 ? dmVitImages->imlWaarschuwingen.pixmap(Status) : QPixmap();
-                if (!Beeld.isNull())
-                    P->drawPixmap(Optie.rect.x() + (Optie.rect.width() - Beeld.width()) / 2,
-                                  Optie.rect.y() + (Optie.rect.height() - Beeld.height()) / 2, Beeld);
+                if (!Beeld.isNull()) {
+                    P->save();
+                    P->setRenderHint(QPainter::SmoothPixmapTransform);
+                    P->drawPixmap(TfrmVitTreeView::StatusVak(Optie.rect, Beeld.deviceIndependentSize()), Beeld);
+                    P->restore();
+                }
             }
         }
         P->save();
@@ -91,11 +95,31 @@ public:
         P->restore();
     }
 
+    // A row as high as the tree's font with room for its descenders, whatever size the main form's scaling
+    // gave the font: the status icons are fitted into it.
+    QSize sizeHint(const QStyleOptionViewItem& Optie, const QModelIndex& Index) const override {
+        QSize Maat = QStyledItemDelegate::sizeHint(Optie, Index);
+        Maat.setHeight(std::max(Maat.height(), QFontMetrics(Optie.font).height() + RijMarge));
+        return Maat;
+    }
+
 private:
+    static constexpr int RijMarge = 2;
     TfrmVitTreeView& form_;
 };
 
 }  // namespace
+
+QRect TfrmVitTreeView::StatusVak(const QRect& Cel, QSizeF Beeld) {
+    // The pictures keep a transparent pixel around their shape: that may stand over the row's edge.
+    if (Beeld.height() > Cel.height() + 2 && Beeld.height() > 0) {
+        const qreal Hoogte = std::max(Cel.height(), 1);
+        Beeld = QSizeF(Beeld.width() * Hoogte / Beeld.height(), Hoogte);
+    }
+    QRect Vak(QPoint(0, 0), Beeld.toSize());
+    Vak.moveCenter(Cel.center());
+    return Vak;
+}
 
 // ---- the tree list
 

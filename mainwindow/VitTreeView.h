@@ -40,6 +40,9 @@ public:
     static int StandaardBreedte();
     // A page that cannot be entered.
     static constexpr Int32 StatusOntoegankelijk = 10;
+    // Where a status icon of that size (in points) stands in its cell: centred, made smaller where the row,
+    // which follows the tree's font, is lower than the icon's picture.
+    static QRect StatusVak(const QRect& Cel, QSizeF Beeld);
 
     explicit TfrmVitTreeView(QWidget* Parent = nullptr);
     ~TfrmVitTreeView() override;

@@ -242,3 +242,30 @@ TEST_F(BoomTest, TheRubricColumnFillsWhatTheStatusColumnsLeave) {
     const int Balk = B.cxTreeList1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, B.cxTreeList1);
     EXPECT_EQ(B.cxTreeList1->columnWidth(0), Binnen - 48 - Balk);
 }
+
+// The main form scales the tree's font with the window (at twice the scale on a full-HD screen the font is 6
+// points): each row is as high as the font with room for its descenders, and a status icon of 16 points stands
+// inside its row, made smaller where the row is lower.
+TEST_F(BoomTest, TheRowsFollowTheTreesFontAndTheStatusIconsStandInsideThem) {
+    Begin();
+    TProefLijst L({2, 2, 2});
+    Bouw(L);
+    QTreeWidget& T = *Boom().cxTreeList1;
+    for (const int Punten : {5, 6, 7, 8, 10, 12}) {
+        SCOPED_TRACE(Punten);
+        QFont F = T.font();
+        F.setPointSize(Punten);
+        T.setFont(F);
+        vq::processMessages();
+        const int Tekst = QFontMetrics(F).height();
+        for (int I = 0; I < T.topLevelItemCount(); ++I) {
+            const QRect Rij = T.visualItemRect(T.topLevelItem(I));
+            EXPECT_GE(Rij.height(), Tekst + 2);
+            const QRect Cel = T.visualRect(T.indexFromItem(T.topLevelItem(I), TfrmVitTreeView::KolomAangever));
+            const QRect Icoon = TfrmVitTreeView::StatusVak(Cel, QSizeF(16, 16));
+            EXPECT_TRUE(Cel.adjusted(0, -1, 0, 1).contains(Icoon))
+                << Icoon.y() << "+" << Icoon.height() << " in " << Cel.y() << "+" << Cel.height();
+            EXPECT_EQ(Icoon.center(), Cel.center());
+        }
+    }
+}

@@ -7,12 +7,16 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
@@ -576,6 +580,7 @@ int colourDepth() {
 }
 
 QRect monitorWorkArea(const QWidget* w) {
+    if (!state().screenSize.isEmpty()) return QRect(QPoint(0, 0), state().screenSize);
     QScreen* s = w ? w->screen() : nullptr;
     if (!s) s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -583,9 +588,104 @@ QRect monitorWorkArea(const QWidget* w) {
 
 namespace {
 
+// The property that marks a window kept on screen: 1 a main window, which fits its own content; 2 a dialog, whose
+// content scrolls where the room is smaller than it.
+constexpr const char* kKeptOnScreen = "vqKeptOnScreen";
+
+bool isPushButton(const QWidget* w) { return qobject_cast<const QPushButton*>(w) != nullptr; }
+
+// A dialog's content on a surface that scrolls, for a dialog larger than the room the screen gives it. Its push
+// buttons along the bottom edge (below every other control: its OK, Cancel and Help) stay in the window under the
+// scrolled part, at their distance from the bottom; a dialog laid out by a layout scrolls as a whole.
+class ScrolledContent : public QObject {
+public:
+    explicit ScrolledContent(QWidget* window) : QObject(window), window_(window) {
+        const QSize full = window->size();
+        std::vector<QWidget*> children;
+        for (QObject* o : window->children())
+            if (o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow()) children.push_back(static_cast<QWidget*>(o));
+        QLayout* layout = window->layout();
+        int contentBottom = 0;
+        for (QWidget* c : children)
+            if (c->isVisibleTo(window) && !isPushButton(c)) contentBottom = std::max(contentBottom, c->geometry().bottom() + 1);
+        int bandTop = full.height();
+        if (!layout)
+            for (QWidget* c : children)
+                if (c->isVisibleTo(window) && isPushButton(c) && c->y() >= contentBottom && c->y() >= full.height() / 2) {
+                    buttons_.push_back({c, QPoint(c->x(), full.height() - c->y())});
+                    bandTop = std::min(bandTop, c->y());
+                }
+        // The room between the content and the buttons stays with the buttons.
+        band_ = buttons_.empty() ? 0 : full.height() - std::max(contentBottom, bandTop - 8);
+        for (const auto& b : buttons_) rowRight_ = std::max(rowRight_, b.first->geometry().right() + 1);
+
+        area_ = new QScrollArea(window);  // a Qt child of the window
+        area_->setObjectName("vqScrolledContent");
+        area_->setFrameShape(QFrame::NoFrame);
+        area_->viewport()->setAutoFillBackground(false);
+        auto* surface = new QWidget;  // owned by the scroll area
+        surface->setObjectName("vqScrolledSurface");
+        surface->setAutoFillBackground(false);
+        if (layout) {
+            // Taken off the window with the controls it lays out.
+            surface->setLayout(layout);
+            area_->setWidgetResizable(true);
+        } else {
+            surface->resize(full.width(), full.height() - band_);
+        }
+        for (QWidget* c : children) {
+            if (c->parentWidget() != window || std::any_of(buttons_.begin(), buttons_.end(), [c](const auto& b) { return b.first == c; }))
+                continue;
+            const bool shown = c->isVisibleTo(window);
+            const QRect at = c->geometry();
+            c->setParent(surface);
+            c->setGeometry(at);
+            c->setVisible(shown);
+        }
+        area_->setWidget(surface);
+        window->setMinimumSize(0, 0);
+        window->installEventFilter(this);
+        place();
+        area_->show();
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == window_ && e->type() == QEvent::Resize) place();
+        return false;
+    }
+
+private:
+    void place() {
+        const int w = window_->width(), h = window_->height();
+        area_->setGeometry(0, 0, w, std::max(h - band_, 0));
+        // A row wider than the window moves left, so that its last button stays in view.
+        const int shift = std::max(0, rowRight_ - w);
+        for (const auto& [b, fromBottom] : buttons_) b->move(std::max(fromBottom.x() - shift, 0), h - fromBottom.y());
+    }
+
+    QWidget* window_;
+    QScrollArea* area_ = nullptr;
+    std::vector<std::pair<QWidget*, QPoint>> buttons_;  // with x and the distance of the top from the bottom
+    int band_ = 0;
+    int rowRight_ = 0;
+};
+
+// Whether the window shows all its controls at its present size: no visible control of its own stands outside it.
+bool showsAll(const QWidget* window) {
+    const QRect inside(QPoint(0, 0), window->size());
+    for (QObject* o : window->children())
+        if (o->isWidgetType())
+            if (auto* c = static_cast<QWidget*>(o); !c->isWindow() && c->isVisibleTo(window) && !inside.contains(c->geometry()))
+                return false;
+    return true;
+}
+
 class FramedOnScreen : public QObject {
 public:
-    explicit FramedOnScreen(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    FramedOnScreen(QWidget* window, bool dialog) : QObject(window), window_(window), dialog_(dialog) {
+        window->setProperty(kKeptOnScreen, dialog ? 2 : 1);
+        window->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* o, QEvent* e) override {
         const auto t = e->type();
@@ -604,29 +704,73 @@ public:
         return false;
     }
 
-private:
     void fit() {
         if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-        const QRect area = state().screenSize.isEmpty() ? monitorWorkArea(window_) : QRect(QPoint(0, 0), state().screenSize);
+        const QRect area = monitorWorkArea(window_);
         const QRect frame = window_->frameGeometry();
-        const QSize extra = frame.size() - window_->size();
+        const bool framed = frame.size() != window_->size();
+        QSize extra = frame.size() - window_->size();
+        // Where the window's own area begins in its frame.
+        QPoint inner = window_->geometry().topLeft() - frame.topLeft();
+        // Until the window system frames a dialog its frame is taken to be its owner's, so that it is made small
+        // enough before it shows.
+        if (dialog_ && !framed)
+            if (const QWidget* owner = window_->parentWidget() ? window_->parentWidget()->window() : nullptr) {
+                extra = (owner->frameGeometry().size() - owner->size()).expandedTo(QSize(0, 0));
+                inner = owner->geometry().topLeft() - owner->frameGeometry().topLeft();
+            }
         busy_ = true;
         const QSize room = (area.size() - extra).expandedTo(QSize(1, 1));
-        if (window_->width() > room.width() || window_->height() > room.height())
-            window_->resize(window_->size().boundedTo(room));
+        const bool tooLarge = window_->width() > room.width() || window_->height() > room.height();
+        if (tooLarge && dialog_) makeSmaller(room);
+        else if (tooLarge) window_->resize(window_->size().boundedTo(room));
         const QSize outer = window_->size() + extra;
-        const QPoint at(std::clamp(frame.x(), area.left(), std::max(area.left(), area.x() + area.width() - outer.width())),
-                        std::clamp(frame.y(), area.top(), std::max(area.top(), area.y() + area.height() - outer.height())));
-        if (at != frame.topLeft()) window_->move(at);
+        QPoint at(std::clamp(frame.x(), area.left(), std::max(area.left(), area.x() + area.width() - outer.width())),
+                  std::clamp(frame.y(), area.top(), std::max(area.top(), area.y() + area.height() - outer.height())));
+        // A dialog made smaller stands in the middle of the screen, as dialogs open.
+        if (tooLarge && dialog_) at = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+        at = QPoint(std::max(at.x(), area.left()), std::max(at.y(), area.top()));
+        const bool inside = area.contains(QRect(frame.topLeft(), outer));
+        // A dialog is placed as it shows, later moved only when its frame lies outside the work area. It is placed
+        // by its own area: its frame is not known before the window system frames it.
+        if (at != frame.topLeft() && (!dialog_ || !framed || !inside))
+            window_->setGeometry(QRect(at + inner, window_->size()));
         busy_ = false;
         // Framed: from here on the window is where the user puts it.
-        if (extra.width() > 0 || extra.height() > 0) {
+        if (framed) {
             window_->removeEventFilter(this);
+            if (dialog_) window_->setProperty(kKeptOnScreen, QVariant());
             deleteLater();
         }
     }
 
+private:
+    // A dialog that lays itself out again at a smaller size is made smaller; one that would then hide controls
+    // gets its content on a surface that scrolls.
+    void makeSmaller(QSize room) {
+        const bool scrolled = window_->findChild<QScrollArea*>("vqScrolledContent", Qt::FindDirectChildrenOnly);
+        const QSize before = window_->size();
+        if (!scrolled) {
+            const QLayout* layout = window_->layout();
+            const bool fitsLayout = layout && layout->minimumSize().width() <= room.width() &&
+                                    layout->minimumSize().height() <= room.height();
+            if (!fitsLayout && !layout) {
+                window_->resize(before.boundedTo(room));
+                if (window_->size().boundedTo(room) == window_->size() && showsAll(window_)) return;
+                window_->resize(before);
+            }
+            if (!fitsLayout) new ScrolledContent(window_);
+        }
+        // Where the content scrolls down, the window is wider by its scroll bar when the room allows, so that the
+        // content does not scroll sideways as well.
+        QSize size = window_->size();
+        if (size.height() > room.height() && window_->findChild<QScrollArea*>("vqScrolledContent", Qt::FindDirectChildrenOnly))
+            size.rwidth() += window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+        window_->resize(size.boundedTo(room));
+    }
+
     QWidget* window_;
+    bool dialog_;
     bool busy_ = false;
     bool pending_ = false;
 };
@@ -634,7 +778,12 @@ private:
 }  // namespace
 
 void keepFramedOnScreen(QWidget* window) {
-    if (window) new FramedOnScreen(window);
+    if (window) new FramedOnScreen(window, false);
+}
+
+void keepDialogOnScreen(QWidget* window) {
+    if (!window || window->property(kKeptOnScreen).isValid()) return;
+    (new FramedOnScreen(window, true))->fit();
 }
 
 Form* activeForm() { return dynamic_cast<Form*>(QApplication::activeWindow()); }

@@ -122,13 +122,19 @@ void setScreenSize(QSize size);
 // Bits per pixel of the primary screen; a test may force another value (0 returns to the real one).
 int colourDepth();
 void setColourDepth(int bits);
-// The work area of the monitor that shows w (the primary monitor for none).
+// The work area of the monitor that shows w (the primary monitor for none); the screen size a test set, when it
+// set one.
 QRect monitorWorkArea(const QWidget* w = nullptr);
 // Keeps a window with its frame inside the work area (the screen size a test set, when it set one), as a Windows
 // program's stored bounds hold the frame: a window whose contents are as high as the screen would have its title
 // bar above the top. The window is fitted when it shows, moves or is resized, until the window system has framed
 // it; where the user moves it after that is his choice.
 void keepFramedOnScreen(QWidget* window);
+// The same for a dialog, from the moment it shows: a dialog larger than the room is made smaller, and where it
+// would then hide controls its content scrolls, the push buttons along its bottom staying in view below it (a
+// dialog laid out by a layout scrolls as a whole). A dialog made smaller stands in the middle of the work area.
+// A window kept on screen already is left as it is.
+void keepDialogOnScreen(QWidget* window);
 // The active top-level form, nullptr when the active window is not a form.
 Form* activeForm();
 // The top-level forms, in creation order.

@@ -179,6 +179,9 @@ void Form::showEvent(QShowEvent* e) {
     // A form that was not built through the framework's two steps loads its controls at its first show.
     runLoaded();
     doShow();
+    // A dialog fits the screen it opens on, whatever the desktop's scale, with what its show put in it: its
+    // controls scroll where it cannot.
+    if (isWindow()) keepDialogOnScreen(this);
     if (isWindow() && !focusWidget())
         if (QWidget* first = firstControl()) first->setFocus(Qt::OtherFocusReason);
 }

@@ -154,7 +154,10 @@ TfrmBapiOpslaggebieden::TfrmBapiOpslaggebieden(QWidget* Parent) : TVitDlgForm(Pa
     bbOK->setDefault(true);
     bbAnnuleren = knop("bbAnnuleren", "Annuleren", Rechts - 88, y);
     bbHelp = knop("bbHelp", "Help", Rechts, y);
-    resize(Rechts + 92, y + 38);
+    // As wide as its widest button asks ("wijzigen..." is wider than the others in some fonts).
+    int Breedte = Rechts + 92;
+    for (QPushButton* K : findChildren<QPushButton*>()) Breedte = std::max(Breedte, K->geometry().right() + 13);
+    resize(Breedte, y + 38);
 
     for (QCheckBox* C : {cbxAlleenHuidigeGebruiker, cbxApartUit, cbxApartWeb, cbxStartQTR})
         QObject::connect(C, &QCheckBox::toggled, this, [this, C] { BoxGewijzigd(C); });

@@ -85,9 +85,10 @@ void KoppelElders(TSubFrmDoos& F) {
 }
 
 void RegelsElders(TSubFrmDoos& F) {
+    // The couple's answer with its caption: without a fiscal partner the caption would stand beside no answer.
+    const bool Box3 = FiscaalPartnerschap != 0 && OpTabVanAangever(F);
     Aan(F, "NlVolgtBox3", FiscaalPartnerschap != 0);
-    Toon(F, "NlVolgtBox3", OpTabVanAangever(F));
-    Toon(F, "ErgBox3Gevolgd", FiscaalPartnerschap != 0 && OpTabVanAangever(F));
+    for (const char* Naam : {"NlVolgtBox3", "ErgBox3Gevolgd"}) Toon(F, Naam, Box3);
 }
 
 }  // namespace

@@ -943,8 +943,9 @@ TPaginaDef Pagina0601() {
         const bool Zelf = !IsCode(P, 12036, "j");
         for (const char* N : {"KGOverrulePremies", "KGOverrulePremiesRR", "NlVulin", "LOverruleJR", "LOverruleRR"})
             Zichtbaar(Blad, N, Zelf);
+        // Next year's room with its caption: a caption without its amount would stand beside no cell of its own.
         const bool VJ = Pb(P, 6315) != 0;
-        Zichtbaar(Blad, "ClJaarruimteVJ", VJ);
+        for (const char* N : {"ClJaarruimteVJ", "LJaarruimteVJ"}) Zichtbaar(Blad, N, VJ);
         Actief(Blad, "LJaarruimteVJ", VJ);
         // "X (nee)": the room step makes both print choices "Nee" again; they take no other answer then.
         const bool Ruimte = !IsCode(P, 12036, "x");

@@ -383,9 +383,11 @@ TEST_F(AftrekTest, TheBox3WithholdingQuestionNeedsAFiscalPartner) {
     Open("4100.00");
     EXPECT_FALSE(Zichtbaar("ErgBox3Gevolgd"));
     EXPECT_FALSE(Kind<QWidget>("NlVolgtBox3")->isEnabled());
+    EXPECT_FALSE(Zichtbaar("NlVolgtBox3"));  // no caption beside an answer not asked
     KiesPartner(1);
     S->ToonToestand();
     EXPECT_TRUE(Zichtbaar("ErgBox3Gevolgd"));
+    EXPECT_TRUE(Zichtbaar("NlVolgtBox3"));
     EXPECT_TRUE(Kind<QWidget>("NlVolgtBox3")->isEnabled());
 }
 

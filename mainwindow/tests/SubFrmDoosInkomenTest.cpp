@@ -1106,6 +1106,7 @@ TEST_F(SubFrmDoosInkomenTest, ThePageRulesFollowTheCalculatedFigures) {
         S->ToonToestand();
         EXPECT_EQ(Getoond("0601.00", "ClJaarruimteVJ"), VJ != 0);
         EXPECT_EQ(Aan("0601.00", "LJaarruimteVJ"), VJ != 0);
+        EXPECT_EQ(Getoond("0601.00", "LJaarruimteVJ"), VJ != 0);  // the caption only beside its amount
     }
     Ga("0965.00");
     for (const Int32 Vof : {0, 1}) {

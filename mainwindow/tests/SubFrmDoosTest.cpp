@@ -1405,6 +1405,17 @@ struct PaginaOpmaakTest : SubFrmDoosTest {
     paginacontrole::TDefinitie Definitie(QWidget* Blad, const TKoppelTabel* Tabel, const std::string& Waar) {
         paginacontrole::TDefinitie D;
         if (!Tabel) return D;
+        // A caption that shows while none of the cells it names does stands level with no cell of its own.
+        std::map<std::string, bool> KopMetCel;
+        for (const TKoppelRij& R : *Tabel) {
+            if (!*R.Kop) continue;
+            auto* W = Blad->findChild<QWidget*>(R.Control);
+            KopMetCel[R.Kop] = KopMetCel[R.Kop] || (W && W->isVisibleTo(Blad));
+        }
+        for (const auto& [Naam, MetCel] : KopMetCel)
+            if (auto* Kop = Blad->findChild<QWidget*>(Naam.c_str()); Kop && Kop->isVisibleTo(Blad) && !MetCel)
+                C.Fout(Waar + ": the caption " + Naam + " (" + paginacontrole::Tekst(Kop) +
+                       ") shows without any cell it names");
         for (const TKoppelRij& R : *Tabel) {
             auto* W = Blad->findChild<QWidget*>(R.Control);
             if (!W) continue;

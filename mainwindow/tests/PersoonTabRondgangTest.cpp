@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "calculation/Herberekening.h"
+#include "calculation/Namenkaart.h"
 #include "calculation/RekenAllesDoor.h"
 #include "framework/DoosBase.h"
 #include "framework/DoosFrame.h"

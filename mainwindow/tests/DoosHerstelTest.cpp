@@ -150,6 +150,87 @@ TEST_F(DoosHerstelTest, UndoOfAPasteGivesBackTheCellItChangedBesideTheOnePastedI
 }
 
 
+// A pasted text that no rule reads as one figure is refused with the message of the check, never joined into another
+// figure: "1,,5" in the whole-euro column "Loonhef." of "0111.00" (not 15) and "0101-3112" in its amount column
+// "Uitkering" (not -1.013.112), pasted as one value and as a cell of a block. The cards keep their figures.
+TEST_F(DoosHerstelTest, APastedTextThatIsNoFigureIsRefusedWithAMessageInACardBox) {
+    Open("0100.00");
+    WisKaarten();
+    TKaartPositie& K = Kaart("0111.00", "SVB");
+    K.Kaart.Bedrag[1] = 1000;
+    K.Kaart.Bedrag[2] = 10000;
+    Ga("0111.00");
+    ASSERT_EQ(rt::trim(Grid().GetCel(1, 0)), "Loonhef.");
+    ASSERT_EQ(rt::trim(Grid().GetCel(2, 0)), "Uitkering");
+    struct Geval {
+        Int32 Kolom;
+        const char* Klembord;
+    };
+    for (const Geval& G : {Geval{1, "1,,5"}, Geval{2, "0101-3112"}}) {
+        for (const bool Blok : {false, true}) {
+            SCOPED_TRACE(std::string(G.Klembord) + (Blok ? " in a block" : ""));
+            NaarCel(G.Kolom, 0);
+            Meldingen.clear();
+            vq::setClipboardText(std::string(G.Klembord) + (Blok ? "\n" : ""));
+            Toets(Qt::Key_A);
+            Toets(Qt::Key_V);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            vq::processMessages();
+            ASSERT_EQ(Meldingen.size(), 1u);
+            EXPECT_EQ(Meldingen[0], "U heeft het getal niet juist ingevoerd.\r\nUit \"" + std::string(G.Klembord) +
+                                        "\" is geen getal te lezen.");
+            ASSERT_FALSE(S->Doos->Lijst().empty());
+            EXPECT_EQ(S->Doos->Lijst()[0]->Kaart.Bedrag[1], 1000);
+            EXPECT_EQ(S->Doos->Lijst()[0]->Kaart.Bedrag[2], 10000);
+            EXPECT_EQ(Cel(1, 0), "1000");
+            EXPECT_EQ(Cel(2, 0), "10000");
+        }
+    }
+}
+
+// Ctrl+Z and Ctrl+Y show every cell as the column shows it: the one the cursor left and the ones put back with their
+// currency and thousands separators ("€ 1.000", not "1000"), only the cell the cursor stands on in its clean form.
+TEST_F(DoosHerstelTest, ACellUndoneOrRedoneShowsItsFigureAsEveryOtherCellDoes) {
+    Open("0100.00");
+    WisKaarten();
+    for (const auto& [Naam, Loonheffing, Uitkering] :
+         {std::tuple{"SVB", 1000, 10000}, std::tuple{"Pensioenfonds", 4500, 25000}}) {
+        TKaartPositie& K = Kaart("0111.00", Naam);
+        K.Kaart.Bedrag[1] = Loonheffing;
+        K.Kaart.Bedrag[2] = Uitkering;
+    }
+    Ga("0111.00");
+    TDsGrid& G = Grid();
+    const auto Toont = [&](const char* Wanneer) {
+        SCOPED_TRACE(Wanneer);
+        for (Int32 R = G.FixedRows(); R < G.RowCount(); ++R)
+            for (Int32 K = 1; K <= 3; ++K) {
+                const AnsiString Schoon = G.StripString(G.GetCel(K, R), K);
+                const bool Huidig = K == G.Kolom() && R == G.Rij();
+                EXPECT_EQ(G.GetCel(K, R), Huidig ? Schoon : G.Weergave(Schoon, K)) << R << " " << K;
+            }
+    };
+    NaarCel(2, 1);
+    Toets(Qt::Key_A);
+    Typ("999");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    vq::processMessages();
+    NaarCel(1, 0);
+    Toets(Qt::Key_Z);
+    EXPECT_EQ(Cel(2, 1), "25000");
+    Toont("undone");
+    // The cell the cursor left: "€ 1.000", not "1000".
+    EXPECT_EQ(G.GetCel(1, 1), G.Weergave("1000", 1));
+    EXPECT_EQ(rt::trim(G.GetCel(1, 1)).substr(0, 1), "\x80");
+    NaarCel(1, 0);
+    Toets(Qt::Key_Y);
+    EXPECT_EQ(Cel(2, 1), "999");
+    Toont("redone");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    vq::processMessages();
+    Toont("moved on");
+}
+
 // "&Invoegen blanco regel" (Ctrl+Ins) in a card box whose last row holds a card: the box adds a row for the rows
 // that move down, and the blank row comes where the cursor stands, not at the top.
 TEST_F(DoosHerstelTest, ABlankRowInsertedWhileTheLastRowIsFilledComesAtTheCursor) {

@@ -188,74 +188,6 @@ TEST_F(DoosHerstelTest, APastedTextThatIsNoFigureIsRefusedWithAMessageInACardBox
     }
 }
 
-// Ctrl+Z and Ctrl+Y show every cell as the column shows it: the one the cursor left and the ones put back with their
-// currency and thousands separators ("€ 1.000", not "1000"), only the cell the cursor stands on in its clean form.
-TEST_F(DoosHerstelTest, ACellUndoneOrRedoneShowsItsFigureAsEveryOtherCellDoes) {
-    Open("0100.00");
-    WisKaarten();
-    for (const auto& [Naam, Loonheffing, Uitkering] :
-         {std::tuple{"SVB", 1000, 10000}, std::tuple{"Pensioenfonds", 4500, 25000}}) {
-        TKaartPositie& K = Kaart("0111.00", Naam);
-        K.Kaart.Bedrag[1] = Loonheffing;
-        K.Kaart.Bedrag[2] = Uitkering;
-    }
-    Ga("0111.00");
-    TDsGrid& G = Grid();
-    const auto Toont = [&](const char* Wanneer) {
-        SCOPED_TRACE(Wanneer);
-        for (Int32 R = G.FixedRows(); R < G.RowCount(); ++R)
-            for (Int32 K = 1; K <= 3; ++K) {
-                const AnsiString Schoon = G.StripString(G.GetCel(K, R), K);
-                const bool Huidig = K == G.Kolom() && R == G.Rij();
-                EXPECT_EQ(G.GetCel(K, R), Huidig ? Schoon : G.Weergave(Schoon, K)) << R << " " << K;
-            }
-    };
-    NaarCel(2, 1);
-    Toets(Qt::Key_A);
-    Typ("999");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    vq::processMessages();
-    NaarCel(1, 0);
-    Toets(Qt::Key_Z);
-    EXPECT_EQ(Cel(2, 1), "25000");
-    Toont("undone");
-    // The cell the cursor left: "€ 1.000", not "1000".
-    EXPECT_EQ(G.GetCel(1, 1), G.Weergave("1000", 1));
-    EXPECT_EQ(rt::trim(G.GetCel(1, 1)).substr(0, 1), "\x80");
-    NaarCel(1, 0);
-    Toets(Qt::Key_Y);
-    EXPECT_EQ(Cel(2, 1), "999");
-    Toont("redone");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    vq::processMessages();
-    Toont("moved on");
-}
-
-// "&Invoegen blanco regel" (Ctrl+Ins) in a card box whose last row holds a card: the box adds a row for the rows
-// that move down, and the blank row comes where the cursor stands, not at the top.
-TEST_F(DoosHerstelTest, ABlankRowInsertedWhileTheLastRowIsFilledComesAtTheCursor) {
-    Open("0100.00");
-    WisKaarten();
-    for (const char* Naam : {"SVB", "Pensioenfonds", "ABP"}) Kaart("0111.00", Naam).Kaart.Bedrag[2] = 1000;
-    Ga("0111.00");
-    const Int32 Laatste = Grid().RijCount() - 1;
-    NaarCel(0, Laatste);
-    Typ("Bank");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    vq::processMessages();
-    ASSERT_EQ(Cel(0, Laatste), "Bank");
-    NaarCel(0, 1);
-    Toets(Qt::Key_Insert);
-    EXPECT_EQ(Cel(0, 0), "SVB");
-    EXPECT_EQ(Cel(0, 1), "");
-    EXPECT_EQ(Cel(0, 2), "Pensioenfonds");
-    EXPECT_EQ(Cel(0, 3), "ABP");
-    EXPECT_EQ(Cel(0, Laatste + 1), "Bank");
-    Toets(Qt::Key_Z);
-    EXPECT_EQ(Cel(0, 1), "Pensioenfonds");
-    EXPECT_EQ(Cel(0, Laatste), "Bank");
-}
-
 // ---- long random sequences of edits, undos and redos
 
 // What the user entered in a card box, as the rules of undo see it: the clean text of every editable cell, and the
@@ -480,7 +412,7 @@ struct DoosWillekeurigTest : DoosHerstelTest {
             default: return static_cast<std::size_t>(Willekeurig(0, static_cast<Int32>(N) - 1));
         }
     }
-    void Toets(Qt::Key T, Qt::KeyboardModifiers Mod = Qt::NoModifier) {
+    static void Druk(Qt::Key T, Qt::KeyboardModifiers Mod = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), T, Mod);
         vq::processMessages();
     }
@@ -496,14 +428,14 @@ struct DoosWillekeurigTest : DoosHerstelTest {
         if (Erachter) {
             Na = Was + Getypt;
         } else if (!Was.empty() || Munt(30)) {
-            Toets(Qt::Key_A, Qt::ControlModifier);
+            Druk(Qt::Key_A, Qt::ControlModifier);
         }
         if (M.Aard[K] == TDoosModel::Kar) Getypt = rt::lowerCase(Getypt);
         if (Getypt.empty()) return;
         Spoor.push_back("type " + Getypt + (Erachter ? " after " : " over ") + "\"" + Was + "\" at row " +
                         std::to_string(R) + " column " + std::to_string(K));
         Typ(Getypt.c_str());
-        Toets(Qt::Key_Return);
+        Druk(Qt::Key_Return);
         M.Bewerk([&] { M.Cellen[R][K] = Na; }, !Was.empty());
     }
     void PlakEen() {
@@ -512,7 +444,6 @@ struct DoosWillekeurigTest : DoosHerstelTest {
         AnsiString Na = Waarde(K), Tekst = Na;
         bool Fout = false;
         if (M.Aard[K] == TDoosModel::Bedrag && !Na.empty()) {
-            const Int32 G = AlsGetal(Na);
             switch (Willekeurig(0, 5)) {
                 case 0: Tekst = "\x80 " + PuntenInGetalTekst(Na); break;
                 case 1: Tekst = Na + ",00"; break;
@@ -520,15 +451,14 @@ struct DoosWillekeurigTest : DoosHerstelTest {
                 case 3: Tekst = PuntenInGetalTekst(Na); break;
                 default: break;
             }
-            (void)G;
         }
         if (M.Aard[K] == TDoosModel::Kar) Tekst = rt::lowerCase(Na);
         Spoor.push_back("paste \"" + Tekst + "\" over \"" + M.Cellen[R][K] + "\" at row " + std::to_string(R) +
                         " column " + std::to_string(K));
         vq::setClipboardText(Tekst);
-        Toets(Qt::Key_A, Qt::ControlModifier);
+        Druk(Qt::Key_A, Qt::ControlModifier);
         const std::size_t Voor = Meldingen.size();
-        Toets(Qt::Key_V, Qt::ControlModifier);
+        Druk(Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(Meldingen.size() - Voor, Fout ? 1u : 0u) << Waar();
         M.Bewerk([&] { if (!Fout) M.Cellen[R][K] = Na; }, true);
     }
@@ -564,7 +494,7 @@ struct DoosWillekeurigTest : DoosHerstelTest {
         Spoor.push_back("paste block \"" + Getoond + "\" at row " + std::to_string(R) + " column " + std::to_string(K));
         vq::setClipboardText(Tekst);
         const std::size_t Voor = Meldingen.size();
-        Toets(Qt::Key_V, Qt::ControlModifier);
+        Druk(Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(Meldingen.size(), Voor) << Waar();
         M.Bewerk(
             [&] {
@@ -579,7 +509,7 @@ struct DoosWillekeurigTest : DoosHerstelTest {
         const std::size_t R = KiesRij();
         NaarCel(static_cast<Int32>(Kies(Invoerkolommen())), static_cast<Int32>(R));
         Spoor.push_back("Ctrl+Del at row " + std::to_string(R));
-        Toets(Qt::Key_Delete, Qt::ControlModifier);
+        Druk(Qt::Key_Delete, Qt::ControlModifier);
         M.Bewerk(
             [&] {
                 for (std::size_t K : Invoerkolommen()) M.Cellen[R][K].clear();
@@ -590,7 +520,7 @@ struct DoosWillekeurigTest : DoosHerstelTest {
         const std::size_t R = KiesRij();
         NaarCel(static_cast<Int32>(Kies(Invoerkolommen())), static_cast<Int32>(R));
         Spoor.push_back("Ctrl+Ins at row " + std::to_string(R));
-        Toets(Qt::Key_Insert, Qt::ControlModifier);
+        Druk(Qt::Key_Insert, Qt::ControlModifier);
         M.Bewerk(
             [&] {
                 if (!M.LegeRij(M.Rijen() - 1)) M.RijErbij();
@@ -603,13 +533,13 @@ struct DoosWillekeurigTest : DoosHerstelTest {
     void Ongedaan() {
         Focus();
         Spoor.push_back("Ctrl+Z");
-        Toets(Qt::Key_Z, Qt::ControlModifier);
+        Druk(Qt::Key_Z, Qt::ControlModifier);
         M.Ongedaan();
     }
     void Weer() {
         Focus();
         Spoor.push_back("Ctrl+Y");
-        Toets(Qt::Key_Y, Qt::ControlModifier);
+        Druk(Qt::Key_Y, Qt::ControlModifier);
         M.Weer();
     }
     void Stap1(bool AlleenMetRecord) {
@@ -661,7 +591,6 @@ struct DoosWillekeurigTest : DoosHerstelTest {
         Vergelijk();
         ASSERT_FALSE(HasFatalFailure());
         const auto Begin = Aangifte();
-        const auto BeginCellen = M.Cellen;
         for (int I = 0; I < 12 && !HasFatalFailure(); ++I) Stap1(true);
         if (HasFatalFailure()) return;
         const auto Eind = Aangifte();
@@ -669,7 +598,6 @@ struct DoosWillekeurigTest : DoosHerstelTest {
         ASSERT_LE(M.Herstel.size(), 20u);
         AllesTerug(false);
         if (HasFatalFailure()) return;
-        EXPECT_EQ(M.Cellen.size() >= BeginCellen.size(), true);
         ASSERT_EQ(Aangifte(), Begin) << "after every undo; " << Waar();
         AllesTerug(true);
         if (HasFatalFailure()) return;
@@ -687,7 +615,10 @@ struct DoosWillekeurigTest : DoosHerstelTest {
 // card works out), each from two cards, through a long random sequence of the user's edits: typing (over the text,
 // after it, into an empty cell), single and block pastes in any row (the last shown among them, below it the box
 // adds cards), a paste that is no figure, Ctrl+Del, Ctrl+Ins, Ctrl+Z and Ctrl+Y, and more of them than there are
-// edits to take back or give back. A fixed seed; VIT_HERSTEL_SEED and VIT_HERSTEL_STAPPEN run others.
+// edits to take back or give back. After every step the cells and the cards are what the edits not taken back give,
+// every cell shows its figure as its column shows it, the totals are the cards' sums, and the return is the one the
+// same cards gave before; after all undos it is the start byte for byte, after all redos the end. A fixed seed;
+// VIT_HERSTEL_SEED and VIT_HERSTEL_STAPPEN (steps per box after the first round) run others.
 TEST_F(DoosWillekeurigTest, UndoAndRedoGiveBackWhatTheEditsNotTakenBackMakeOverLongRandomSequences) {
     const char* Zaad = std::getenv("VIT_HERSTEL_SEED");
     const char* Aantal = std::getenv("VIT_HERSTEL_STAPPEN");

@@ -59,6 +59,18 @@ struct DoosHerstelTest : AangifteSchermTest {
             vq::processMessages();
         }
     }
+    // The screen open, with the pension cards ("0111.00") SVB (wage tax 1.000, benefit 10.000) and Pensioenfonds
+    // (4.500, 25.000) and no other card.
+    void PensioenKaarten() {
+        Open("0100.00");
+        WisKaarten();
+        for (const auto& [Naam, Loonheffing, Uitkering] :
+             {std::tuple{"SVB", 1000, 10000}, std::tuple{"Pensioenfonds", 4500, 25000}}) {
+            TKaartPositie& K = Kaart("0111.00", Naam);
+            K.Kaart.Bedrag[1] = Loonheffing;
+            K.Kaart.Bedrag[2] = Uitkering;
+        }
+    }
     TDsGrid& Grid() const { return *S->Doos->Grid; }
     // The cell's value in clean form.
     AnsiString Cel(Int32 K, Int32 R) const {
@@ -82,14 +94,7 @@ struct DoosHerstelTest : AangifteSchermTest {
 // Ctrl+Z, with nothing left to take back, changes nothing: no "Aegon" comes back into the box, and Ctrl+Y still
 // gives both edits back.
 TEST_F(DoosHerstelTest, OneCtrlZMoreThanThereWereEditsChangesNothingAndRedoStillWorks) {
-    Open("0100.00");
-    WisKaarten();
-    for (const auto& [Naam, Loonheffing, Uitkering] :
-         {std::tuple{"SVB", 1000, 10000}, std::tuple{"Pensioenfonds", 4500, 25000}}) {
-        TKaartPositie& K = Kaart("0111.00", Naam);
-        K.Kaart.Bedrag[1] = Loonheffing;
-        K.Kaart.Bedrag[2] = Uitkering;
-    }
+    PensioenKaarten();
     Ga("0111.00");
     TDoos& D = *S->Doos;
     const auto Totalen = [&] { return std::pair{*D.Totalen[1]->Variabele, *D.Totalen[2]->Variabele}; };
@@ -149,16 +154,11 @@ TEST_F(DoosHerstelTest, UndoOfAPasteGivesBackTheCellItChangedBesideTheOnePastedI
     EXPECT_EQ(S->Doos->Lijst()[0]->Kaart.Bedrag[2], 4000);
 }
 
-
 // A pasted text that no rule reads as one figure is refused with the message of the check, never joined into another
 // figure: "1,,5" in the whole-euro column "Loonhef." of "0111.00" (not 15) and "0101-3112" in its amount column
 // "Uitkering" (not -1.013.112), pasted as one value and as a cell of a block. The cards keep their figures.
 TEST_F(DoosHerstelTest, APastedTextThatIsNoFigureIsRefusedWithAMessageInACardBox) {
-    Open("0100.00");
-    WisKaarten();
-    TKaartPositie& K = Kaart("0111.00", "SVB");
-    K.Kaart.Bedrag[1] = 1000;
-    K.Kaart.Bedrag[2] = 10000;
+    PensioenKaarten();
     Ga("0111.00");
     ASSERT_EQ(rt::trim(Grid().GetCel(1, 0)), "Loonhef.");
     ASSERT_EQ(rt::trim(Grid().GetCel(2, 0)), "Uitkering");
@@ -238,22 +238,15 @@ struct TDoosModel {
         Stapel(Herstel, std::move(R));
         return true;
     }
-    bool Ongedaan() {
-        if (Herstel.empty()) return false;
-        TRecord R = std::move(Herstel.back());
-        Herstel.pop_back();
-        for (const auto& W : R) Cellen[W.Rij][W.Kolom] = W.Voor;
+    // Undo (the cells as they were before the last edit) or, with Na, redo (as they were after the last undone).
+    bool Terug(bool Na) {
+        std::deque<TRecord>& Van = Na ? Opnieuw : Herstel;
+        if (Van.empty()) return false;
+        TRecord R = std::move(Van.back());
+        Van.pop_back();
+        for (const auto& W : R) Cellen[W.Rij][W.Kolom] = Na ? W.Na : W.Voor;
         KlemAlles();
-        Stapel(Opnieuw, std::move(R));
-        return true;
-    }
-    bool Weer() {
-        if (Opnieuw.empty()) return false;
-        TRecord R = std::move(Opnieuw.back());
-        Opnieuw.pop_back();
-        for (const auto& W : R) Cellen[W.Rij][W.Kolom] = W.Na;
-        KlemAlles();
-        Stapel(Herstel, std::move(R));
+        Stapel(Na ? Herstel : Opnieuw, std::move(R));
         return true;
     }
     // Every row, each cell ended by a TAB: a row is one card of the table, which keeps its place (an empty one the
@@ -505,42 +498,28 @@ struct DoosWillekeurigTest : DoosHerstelTest {
             },
             true);
     }
-    void LeegRij() {
+    // A row command at a row: Ctrl+Del ("&Leegmaken regel") or Ctrl+Ins ("&Invoegen blanco regel").
+    void RijOpdracht(bool Invoegen) {
         const std::size_t R = KiesRij();
         NaarCel(static_cast<Int32>(Kies(Invoerkolommen())), static_cast<Int32>(R));
-        Spoor.push_back("Ctrl+Del at row " + std::to_string(R));
-        Druk(Qt::Key_Delete, Qt::ControlModifier);
+        Spoor.push_back(std::string(Invoegen ? "Ctrl+Ins" : "Ctrl+Del") + " at row " + std::to_string(R));
+        Druk(Invoegen ? Qt::Key_Insert : Qt::Key_Delete, Qt::ControlModifier);
         M.Bewerk(
             [&] {
-                for (std::size_t K : Invoerkolommen()) M.Cellen[R][K].clear();
-            },
-            true);
-    }
-    void RijInvoegen() {
-        const std::size_t R = KiesRij();
-        NaarCel(static_cast<Int32>(Kies(Invoerkolommen())), static_cast<Int32>(R));
-        Spoor.push_back("Ctrl+Ins at row " + std::to_string(R));
-        Druk(Qt::Key_Insert, Qt::ControlModifier);
-        M.Bewerk(
-            [&] {
-                if (!M.LegeRij(M.Rijen() - 1)) M.RijErbij();
-                for (std::size_t Y = M.Rijen() - 1; Y > R; --Y)
+                // A blank row: the rows below move down, the box adding a card when its last row is filled.
+                if (Invoegen && !M.LegeRij(M.Rijen() - 1)) M.RijErbij();
+                for (std::size_t Y = M.Rijen() - 1; Invoegen && Y > R; --Y)
                     for (std::size_t K : Invoerkolommen()) M.Cellen[Y][K] = M.Cellen[Y - 1][K];
                 for (std::size_t K : Invoerkolommen()) M.Cellen[R][K].clear();
             },
             true);
     }
-    void Ongedaan() {
+    // Ctrl+Z, or with Na Ctrl+Y.
+    void Terug(bool Na) {
         Focus();
-        Spoor.push_back("Ctrl+Z");
-        Druk(Qt::Key_Z, Qt::ControlModifier);
-        M.Ongedaan();
-    }
-    void Weer() {
-        Focus();
-        Spoor.push_back("Ctrl+Y");
-        Druk(Qt::Key_Y, Qt::ControlModifier);
-        M.Weer();
+        Spoor.push_back(Na ? "Ctrl+Y" : "Ctrl+Z");
+        Druk(Na ? Qt::Key_Y : Qt::Key_Z, Qt::ControlModifier);
+        M.Terug(Na);
     }
     void Stap1(bool AlleenMetRecord) {
         ++Stap;
@@ -550,20 +529,15 @@ struct DoosWillekeurigTest : DoosHerstelTest {
             case 1: Typen(AlleenMetRecord); break;
             case 2: PlakEen(); break;
             case 3: PlakBlok(); break;
-            case 4: (AlleenMetRecord || Munt(50)) ? LeegRij() : RijInvoegen(); break;
-            case 5: RijInvoegen(); break;
+            case 4: RijOpdracht(!AlleenMetRecord && Munt(50)); break;
+            case 5: RijOpdracht(true); break;
             case 6:
-            case 7: Ongedaan(); break;
-            case 8: Weer(); break;
-            case 9:
-                for (int I = Willekeurig(2, 6); I > 0 && !HasFatalFailure(); --I) {
-                    Ongedaan();
-                    Vergelijk();
-                }
-                break;
+            case 7: Terug(false); break;
+            case 8: Terug(true); break;
             default:
+                // A run of undos or redos.
                 for (int I = Willekeurig(2, 6); I > 0 && !HasFatalFailure(); --I) {
-                    Weer();
+                    Terug(Soort == 10);
                     Vergelijk();
                 }
                 break;
@@ -575,7 +549,7 @@ struct DoosWillekeurigTest : DoosHerstelTest {
         const std::size_t N = (Opnieuw ? M.Opnieuw : M.Herstel).size() + 3;
         for (std::size_t I = 0; I < N && !HasFatalFailure(); ++I) {
             ++Stap;
-            Opnieuw ? Weer() : Ongedaan();
+            Terug(Opnieuw);
             Vergelijk();
         }
     }
@@ -626,14 +600,7 @@ TEST_F(DoosWillekeurigTest, UndoAndRedoGiveBackWhatTheEditsNotTakenBackMakeOverL
     const int Stappen = Aantal ? std::atoi(Aantal) : 60;
     Kans.seed(Seed);
     SCOPED_TRACE("seed " + std::to_string(Seed));
-    Open("0100.00");
-    WisKaarten();
-    for (const auto& [Naam, Loonheffing, Uitkering] :
-         {std::tuple{"SVB", 1000, 10000}, std::tuple{"Pensioenfonds", 4500, 25000}}) {
-        TKaartPositie& K = Kaart("0111.00", Naam);
-        K.Kaart.Bedrag[1] = Loonheffing;
-        K.Kaart.Bedrag[2] = Uitkering;
-    }
+    PensioenKaarten();
     for (const auto& [Naam, Waarde, Premies, Termijnen] :
          {std::tuple{"Polis", 5000, 6000, 4000}, std::tuple{"Lijfrente", 2000, 1500, 1500}}) {
         TKaartPositie& K = Kaart("0505.00", Naam);

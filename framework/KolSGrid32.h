@@ -359,7 +359,6 @@ private:
     // The cell was left or its value stored: it holds what its variable holds.
     void CelOpgeslagen(Int32 Kolom, Int32 Rij);
     void PasCellenAan();
-    friend class TUndoList;  // it takes the texts of the cells bound to no variable
     // Runs Actie with the overflow message as the application's exception handler (put back afterwards,
     // also when an exception passes).
     void MetOverloopMelding(const std::function<void()>& Actie);

@@ -597,7 +597,7 @@ bool TKolomGrid::ZetRecordTerug(bool Opnieuw) {
         if (Opnieuw) L->VoegToeBijOpnieuw(R);
         else L->VoegOpnieuwToe(R);
     } else {
-        // A grid bound to no variable: its cells as they are now are the way back.
+        // A record of its text alone (VoegToe, BewaarBlok): the cells as they are now are the way back.
         const TUndoInfo Nu = G->BlokRecord(R.Kolom, R.Rij, R.Tekst);
         G->PlakTekst(R.Tekst, false);
         if (Opnieuw) L->VoegToeBijOpnieuw(Nu);

@@ -436,13 +436,17 @@ bool TKolomGrid::SelectCell(Int32 K, Int32 R) {
     // cell left shows its figure as every other cell does, unless something typed there waits for its check,
     // and the cell entered, in the grid the user works in, its clean form, which typing and pasting work on.
     const Int32 Was = Kolom(), WasRij = Rij();
+    // Only a text that changes form is shown again: showing the editor's cell refills the editor.
+    const auto Toon = [this](Int32 X, Int32 Y, const AnsiString& Tekst) {
+        if (Tekst != GetCel(X, Y)) ToonCel(X, Y, Tekst);
+    };
     if ((Was != K || WasRij != R) && !Schikken) {
         if (Was >= FixedCols() && Was < ColData.Count() && WasRij >= FixedRows() && WasRij < RowCount() &&
             !CelAlleenLezen(Was, WasRij) && !CelBewerkt(Was, WasRij))
-            ToonCel(Was, WasRij, Weergave(StripString(GetCel(Was, WasRij), Was), Was));
+            Toon(Was, WasRij, Weergave(StripString(GetCel(Was, WasRij), Was), Was));
         if (K >= FixedCols() && K < ColData.Count() && R >= FixedRows() && R < RowCount() && !CelAlleenLezen(K, R) &&
             !CelBewerkt(K, R) && IsActieveControl())
-            ToonCel(K, R, StripString(GetCel(K, R), K));
+            Toon(K, R, StripString(GetCel(K, R), K));
     }
     OnthoudCel(K, R);
     return true;

@@ -398,11 +398,7 @@ TEST_F(KolomGrid, TheOneDayQuestionAsksForOneDayTypedWithOrWithoutSlashes) {
 }
 
 TEST_F(KolomGrid, ARefusedCellInRow280BringsTheCursorBackThere) {
-    // Ten digits typed into a column of ten: above the 32-bit limit.
-    Bouw(1, 300, valInt, [](ProefGrid& G) {
-        G.ZetRijen(300, 10);
-        G.ZetMaxKars(0, 10);
-    });
+    Bouw(1, 300, valInt, [](ProefGrid& G) { G.ZetRijen(300, 10); });
     g->GaNaarCel(0, 299);
     EXPECT_EQ(Cel(*g), std::make_pair(0, 299));
     g->GaNaarCel(0, 280);

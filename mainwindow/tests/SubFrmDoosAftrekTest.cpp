@@ -746,7 +746,7 @@ TEST_F(AftrekTest, TheDutchPeriodShareOfOtherLendersInterestSaysWhyItTakesNoMore
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         vq::processMessages();
-        ASSERT_FALSE(Meldingen.empty());
+        ASSERT_EQ(Meldingen.size(), 1u);
         EXPECT_EQ(Meldingen[0].Tekst, Geen);
         EXPECT_EQ(PersoonsItem(0, 6197), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);

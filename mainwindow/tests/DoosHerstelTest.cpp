@@ -125,6 +125,68 @@ TEST_F(DoosHerstelTest, OneCtrlZMoreThanThereWereEditsChangesNothingAndRedoStill
     EXPECT_EQ(Cel(2, 0), "999");
 }
 
+// A cell an undo or a redo puts back shows its figure as the page shows every other one (thousands points), not bare
+// until the page is built again; only the cell the cursor stands on shows its clean form. "0111.00": two blocks
+// pasted over the figures of the two cards, then two Ctrl+Z and two Ctrl+Y in a row, each moving the cursor to the
+// block it takes back or gives back and so away from the cell the one before put back; then the cursor moved away
+// by the program.
+TEST_F(DoosHerstelTest, ACellAnUndoOrRedoPutsBackShowsItsFigureAsThePageShowsIt) {
+    PensioenKaarten();
+    Ga("0111.00");
+    // The figures of both cards as shown, the current cell's in its clean form.
+    const auto Getoond = [&] {
+        std::vector<AnsiString> T;
+        for (Int32 R = 0; R < 2; ++R)
+            for (Int32 K = 1; K < 3; ++K) T.push_back(Grid().GetCel(K, R + Grid().FixedRows()));
+        return T;
+    };
+    const auto MetHuidig = [&](std::vector<AnsiString> T) {
+        const Int32 K = Grid().Kolom(), R = Grid().Rij() - Grid().FixedRows();
+        if (K >= 1 && K < 3 && R >= 0 && R < 2) {
+            AnsiString& C = T[static_cast<std::size_t>(R * 2 + K - 1)];
+            C = Grid().StripString(C, K);
+        }
+        return T;
+    };
+    // The cursor to the first card's name as the program moves it there (the grid left, the box entered again),
+    // past no check of the cell left.
+    const auto NaarNaam = [this] {
+        Grid().GaNaarCel(0, Grid().FixedRows());
+        vq::processMessages();
+        ASSERT_EQ(Grid().Kolom(), 0);
+    };
+    NaarNaam();
+    const auto Begin = Getoond();
+    ASSERT_NE(Begin[1].find("10.000"), AnsiString::npos) << Begin[1];
+    ASSERT_NE(Begin[3].find("25.000"), AnsiString::npos) << Begin[3];
+    for (const auto& [Rij, Blok] : {std::pair{0, "1500\t12000\n"}, std::pair{1, "2500\t13000\n"}}) {
+        NaarCel(1, Rij);
+        vq::setClipboardText(Blok);
+        Toets(Qt::Key_V);
+    }
+    NaarNaam();
+    const auto Geplakt = Getoond();
+    ASSERT_NE(Geplakt[1].find("12.000"), AnsiString::npos) << Geplakt[1];
+    ASSERT_NE(Geplakt[3].find("13.000"), AnsiString::npos) << Geplakt[3];
+    for (const bool Opnieuw : {false, true}) {
+        SCOPED_TRACE(Opnieuw ? "redo" : "undo");
+        const auto& Doel = Opnieuw ? Geplakt : Begin;
+        for (int I = 0; I < 2; ++I) {
+            Toets(Opnieuw ? Qt::Key_Y : Qt::Key_Z);
+            ASSERT_EQ(Grid().Kolom(), 1);
+            ASSERT_EQ(Grid().Rij() - Grid().FixedRows(), Opnieuw ? I : 1 - I);
+        }
+        EXPECT_EQ(Getoond(), MetHuidig(Doel));
+        NaarNaam();
+        EXPECT_EQ(Getoond(), Doel);
+    }
+    // As the page built again shows them.
+    Ga("0100.00");
+    Ga("0111.00");
+    NaarNaam();
+    EXPECT_EQ(Getoond(), Geplakt);
+}
+
 // "0505.00" with Waarde 5.000, Premies 6.000, Onbel.term. 4.000: "779" pasted into "Premies" lowers "Onbel.term."
 // to 779 (it is held within the premiums). Ctrl+Z gives back both: 6.000 and 4.000, and the settlement 5.000 -
 // 6.000 + 4.000 = 3.000.

@@ -649,6 +649,31 @@ TEST_F(Bestanden, TheOpenDialogTakesTheExtensionInAnyCaseAndTheReturnIsSavedUnde
     EXPECT_TRUE(Getoond("Bestand " + pad(root / "d" / "geen.A21a") + " niet gevonden"));
 }
 
+// On a share that ignores case (a FAT stick, a Windows share) the return "jansen.a21a" is also found as
+// "jansen.A21a": opened by its name without extension, as the list of recent returns keeps it, it keeps the spelling
+// the folder lists, and its save leaves it so instead of respelling it.
+TEST_F(Bestanden, OnAShareThatIgnoresCaseAReturnKeepsItsSpelling) {
+    const AnsiString Jansen = Aangifte("jansen", 0);
+    fs::rename(rt::cp1252::toUtf8(Jansen + ".A21a"), rt::cp1252::toUtf8(Jansen + ".a21a"));
+    rt::files::setCaseBlindFolderForTesting(pad(root / "d"));
+    struct Terug {
+        ~Terug() { rt::files::setCaseBlindFolderForTesting(""); }
+    } Herstel;
+    ASSERT_TRUE(rt::files::fileExists(Jansen + ".A21a"));  // the share's own answer
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.OpenBestand(Jansen));
+    EXPECT_EQ(H.AangifteBestand(), Jansen + ".a21a");
+    TypWaarde("7");
+    Scherm().Grid->setFocus();
+    Toets(Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_FALSE(fs::exists(rt::cp1252::toUtf8(Jansen + ".A21a")));
+    Int32 Bewaard = -1;
+    TWaardeStroom Stroom(Bewaard);
+    EXPECT_TRUE(LeesBestand(Stroom, Jansen + ".a21a"));
+    EXPECT_EQ(Bewaard, 7);
+}
+
 TEST_F(Bestanden, ACancelledOpenClaimsThePreviousReturnAgainOrClearsWhenItVanished) {
     const AnsiString Klant = Aangifte("klant", 2);
     TTestHoofdForm& H = StartEcht();

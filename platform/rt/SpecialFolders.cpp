@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/Paths.h"
 #include "platform/rt/WinError.h"
 
 namespace rt::folders {
@@ -38,7 +39,7 @@ std::string withoutTrailingSlash(std::string s) {
 
 AnsiString toAnsi(const std::string& utf8) {
     bool ok = false;
-    AnsiString a = cp1252::fromUtf8(utf8, &ok);
+    AnsiString a = paths::fromSystem(utf8, &ok);
     return ok ? a : AnsiString();
 }
 
@@ -154,8 +155,9 @@ AnsiString currentFolder() {
 }
 
 bool setCurrentFolder(std::string_view folder) {
-    if (::chdir(cp1252::toUtf8(folder).c_str()) == 0) return true;
-    return failForPath(errno, cp1252::toUtf8(folder));
+    const std::string system = paths::toSystem(folder);
+    if (::chdir(system.c_str()) == 0) return true;
+    return failForPath(errno, system);
 }
 
 }  // namespace rt::folders

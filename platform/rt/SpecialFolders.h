@@ -14,8 +14,9 @@
 //
 // A VIT_ variable that is set wins even when empty (an empty value means "not available").
 // Results are Windows-1252 paths without a trailing separator (the temporary folder excepted, as
-// the call it stands in for); a folder whose path has no Windows-1252 form is reported as
-// unavailable (""), never as a mangled name. The folders are not created.
+// the call it stands in for); a folder in a home whose name has no Windows-1252 form is named from
+// the home's "~" (rt::paths::fromSystem), and one whose path has no such form even so is reported
+// as unavailable (""), never as a mangled name. The folders are not created.
 #include <string>
 #include <string_view>
 

@@ -17,7 +17,6 @@
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
-#include "platform/rt/Paths.h"
 #include "platform/rt/SpecialFolders.h"
 #include "returndata/FiscDat.h"
 
@@ -120,24 +119,13 @@ void ControleerKorvalinNetWerkINI(const AnsiString& Bestand, bool& Bestaat, bool
 
 // ---- folders
 
-namespace {
-
-// The home folder as the program names it ("~" for one whose own name it cannot hold); empty without one.
-AnsiString Thuismap() {
-    bool Leesbaar = false;
-    const AnsiString Map = rt::paths::fromSystem(rt::folders::homeFolderUtf8(), &Leesbaar);
-    return Leesbaar && Map != "/" ? Map : AnsiString();
-}
-
-}  // namespace
-
-bool StandaardInstellingenInThuismap() { return GetMyDocumentsDir().empty() && !Thuismap().empty(); }
+bool StandaardInstellingenInThuismap() { return GetMyDocumentsDir().empty() && !rt::folders::homeFolder().empty(); }
 
 AnsiString StandaardInstellingenDir() {
     // A documents folder named in another script (Cyrillic, as a Russian desktop names it) has no Windows-1252
     // form: the program's folders then lie in the home itself, never at the root of the file system.
     const AnsiString Documenten = GetMyDocumentsDir();
-    const AnsiString Basis = Documenten.empty() ? Thuismap() : Documenten;
+    const AnsiString Basis = Documenten.empty() ? rt::folders::homeFolder() : Documenten;
     return Basis.empty() ? AnsiString() : MetBackslash(Basis) + "Korvalin/" + VolgendJaarTekst + "/";
 }
 

@@ -34,7 +34,6 @@
 #include "platform/qt/Tekst.h"
 #include "platform/rt/DateTime.h"
 #include "platform/rt/Files.h"
-#include "platform/rt/Paths.h"
 #include "platform/rt/SpecialFolders.h"
 #include <cmath>
 #include "print/WinRtf.h"
@@ -333,7 +332,7 @@ AnsiString TZelHoofdForm::Getopslaggebied(const AnsiString& Sleutel, const AnsiS
                 const AnsiString Standaard = StandaardInstellingenDir();
                 Map = Standaard.empty() ? AnsiString() : MetBackslash(Standaard) + Submap;
                 if (!GeldigMetAanmaken(Map, &Waarom))
-                    Map = MetBackslash(rt::paths::fromSystem(rt::folders::homeFolderUtf8())) + "HalvertDesktop/2021/" + Submap;
+                    Map = MetBackslash(rt::folders::homeFolder()) + "HalvertDesktop/2021/" + Submap;
             }
             // 4
             if (Windowsmap)

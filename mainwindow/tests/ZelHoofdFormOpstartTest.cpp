@@ -54,14 +54,24 @@ TEST_F(OpstartTest, TheTraceShowsTheHooksInStartUpOrder) {
     EXPECT_LT(Instellingen, Start);
 }
 
-TEST_F(OpstartTest, FreshHomeGetsSevenKeysAndSixFoldersWithoutAQuestion) {
-    int Mapvragen = 0;
-    BijModaal([&](QWidget* M) {
-        if (!dynamic_cast<TDirDlg*>(M)) return false;
-        ++Mapvragen;
-        static_cast<TDirDlg*>(M)->bbAnnuleren->click();
+namespace {
+
+// Counts the folder questions while the test runs, cancelling each.
+void TelMapvragen(ZelHoofdFormTest& T, int& Aantal) {
+    T.BijModaal([&Aantal](QWidget* M) {
+        auto* D = dynamic_cast<TDirDlg*>(M);
+        if (!D) return false;
+        ++Aantal;
+        D->bbAnnuleren->click();
         return true;
     });
+}
+
+}  // namespace
+
+TEST_F(OpstartTest, FreshHomeGetsSevenKeysAndSixFoldersWithoutAQuestion) {
+    int Mapvragen = 0;
+    TelMapvragen(*this, Mapvragen);
     StartZel();
     const fs::path Basis = root / "docs" / "Korvalin" / "2021";
     const std::pair<const char*, const char*> Sleutels[] = {
@@ -343,6 +353,8 @@ TEST_F(OpstartTest, AHomeAndDocumentsFolderNamedInOtherScriptsHoldTheSettingsAnd
         {"documents in Polish", "Dokumenty", "~/Dokumenty/Korvalin/2021", false},
     };
     const bool WortelVoor = fs::exists("/Korvalin");
+    int Mapvragen = 0;
+    TelMapvragen(*this, Mapvragen);
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.naam);
         const fs::path Thuis = root / G.naam / "\xC5\x81ukasz";
@@ -354,13 +366,6 @@ TEST_F(OpstartTest, AHomeAndDocumentsFolderNamedInOtherScriptsHoldTheSettingsAnd
                               "XDG_DATA_HOME"})
             Weg.push_back(std::make_unique<rt::testing::EnvOverride>(V, std::nullopt));
         VergeetNetwerkIni();
-        int Mapvragen = 0;
-        BijModaal([&](QWidget* M) {
-            if (!dynamic_cast<TDirDlg*>(M)) return false;
-            ++Mapvragen;
-            static_cast<TDirDlg*>(M)->bbAnnuleren->click();
-            return true;
-        });
         Meldingen.clear();
         TZelHoofdForm& H = StartZel();
         EXPECT_EQ(Mapvragen, 0);

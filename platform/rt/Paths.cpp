@@ -24,10 +24,16 @@ std::string utf8(std::string_view ansi) { return toSystem(ansi); }
 
 constexpr std::string_view kHome = "~";
 
-// The home folder as $HOME names it and as the system resolves it (links followed), without a trailing "/".
-std::vector<std::string> homeForms() {
+// The home folder as $HOME names it, without a trailing "/".
+std::string homeUtf8() {
     std::string home = folders::homeFolderUtf8();
     while (home.size() > 1 && home.back() == '/') home.pop_back();
+    return home;
+}
+
+// The home folder as $HOME names it and as the system resolves it (links followed).
+std::vector<std::string> homeForms() {
+    const std::string home = homeUtf8();
     std::vector<std::string> forms{home};
     std::error_code ec;
     const std::string real = std::filesystem::weakly_canonical(home, ec).string();
@@ -84,8 +90,7 @@ bool isHomeRelative(std::string_view path) {
 
 std::string toSystem(std::string_view path) {
     if (!isHomeRelative(path)) return cp1252::toUtf8(path);
-    std::string home = folders::homeFolderUtf8();
-    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    const std::string home = homeUtf8();
     const std::string rest = cp1252::toUtf8(path.substr(kHome.size()));
     return home == "/" && !rest.empty() ? rest : home + rest;
 }

@@ -95,6 +95,11 @@ std::string homeFolderUtf8() {
     return "/";
 }
 
+AnsiString homeFolder() {
+    const AnsiString home = toAnsi(withoutTrailingSlash(homeFolderUtf8()));
+    return home == "/" ? AnsiString() : home;
+}
+
 std::string userDirFromText(std::string_view text, std::string_view key, std::string_view homeDir) {
     std::istringstream in{std::string(text)};
     std::string line;

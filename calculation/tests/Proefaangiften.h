@@ -50,9 +50,7 @@ inline TKaart& ProefKaart(const char* Code, const char* Letter, std::initializer
     pos.Status = KaartInGebruik;
     pos.Kaart = {};
     pos.Kaart.KaartCode = Code;
-    // Made apart and moved in: GCC 12 warns falsely, in an optimised build, of its own char_traits.h for a string
-    // assigned a text of one character.
-    pos.Kaart.Persoonsletter = std::string(Letter);
+    pos.Kaart.Persoonsletter = Letter;
     pos.Kaart.Omschrijving = Omschrijving;
     for (const auto& [kolom, bedrag] : Bedragen) pos.Kaart.Bedrag[static_cast<size_t>(kolom)] = bedrag;
     return pos.Kaart;
@@ -199,7 +197,7 @@ PROEFAANGIFTE_IN_EIGEN_MAP(VulVolleAangifte, false) {
         TKaartPositie& pos = KaartOp(n);
         pos.Status = KaartInGebruik;
         pos.Kaart.KaartCode = Rubrieken[static_cast<std::size_t>(n) % Rubrieken.size()];
-        pos.Kaart.Persoonsletter = std::string(n % 2 ? "A" : "E");
+        pos.Kaart.Persoonsletter = n % 2 ? "A" : "E";
         pos.Kaart.Omschrijving = "Kaart " + std::to_string(n);
         for (int k = 1; k <= 3; ++k) pos.Kaart.Bedrag[static_cast<std::size_t>(k)] = 10 + n % 50;
     }
@@ -484,7 +482,7 @@ PROEFAANGIFTE(VulPartnerAangifte, true) {
         TKaartPositie& pos = KaartOp(n);
         pos.Status = KaartInGebruik;
         pos.Kaart.KaartCode = Rubrieken[static_cast<std::size_t>(n) % Rubrieken.size()];
-        pos.Kaart.Persoonsletter = std::string(n % 2 ? "A" : "E");
+        pos.Kaart.Persoonsletter = n % 2 ? "A" : "E";
         pos.Kaart.Omschrijving = "Kaart " + std::to_string(n);
         for (int k = 1; k <= 3; ++k) pos.Kaart.Bedrag[static_cast<std::size_t>(k)] = 1000 + 37 * n;
     }
@@ -517,7 +515,7 @@ PROEFAANGIFTE_IN_EIGEN_MAP(VulVerzendcontroleAangifte, false) {
         TKaartPositie& pos = KaartOp(n);
         pos.Status = KaartInGebruik;
         pos.Kaart.KaartCode = Rubrieken[n % 6];
-        pos.Kaart.Persoonsletter = std::string(n % 2 ? "A" : "E");
+        pos.Kaart.Persoonsletter = n % 2 ? "A" : "E";
         pos.Kaart.Omschrijving = "Kaart " + std::to_string(n);
         for (int k = 1; k <= 3; ++k) pos.Kaart.Bedrag[static_cast<std::size_t>(k)] = 10 + n % 50;
     }

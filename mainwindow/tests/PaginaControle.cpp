@@ -122,7 +122,13 @@ AnsiString Invoer(TKolomGrid& G, Int32 Kol, int N) {
             const auto Ruimte = static_cast<std::size_t>(std::max<Int32>(K.IntikLengte() - 1, 0));
             return AnsiString("T") + std::to_string(N).substr(0, Ruimte);
         }
-        default: return std::to_string(11 + N);
+        default: {
+            // Within the column's range where it has one (a share in percent takes 0 to 100).
+            const long long Getal = 11 + N;
+            if (K.MaxValueStr().empty() || Getal <= K.MaxWaarde()) return std::to_string(Getal);
+            const long long Max = std::max(static_cast<long long>(K.MaxWaarde()), 1LL);
+            return std::to_string(1 + Getal % Max);
+        }
     }
 }
 

@@ -381,7 +381,7 @@ TEST_F(IndTest, AShareInPercentOutside0To100IsRefusedWithTheRangesMessage) {
         auto* Deel = S.findChild<TKolomGrid*>(G.Grid);
         ASSERT_NE(Deel, nullptr);
         ASSERT_TRUE(Zichtbaar(Deel));
-        for (const char* Tekst : {"150", "2.203", "-50"}) {
+        for (const char* Tekst : {"150", "101", "-50"}) {
             Meldingen.clear();
             paginacontrole::TypInCel(*Deel, 0, 0, Tekst);
             ASSERT_EQ(Meldingen.size(), 1u) << Tekst;

@@ -261,17 +261,19 @@ void TfrmSchermPrtStrList::activate() {
     const int Hoogte = pBackGround->height() + pOnder->height() + ScrollBox->horizontalScrollBar()->sizeHint().height() +
                        Kop + 2;
     const QRect Werk = vq::monitorWorkArea(this).adjusted(15, 15, -15, -15);
+    // Where the form's own area begins in its frame: the frame is what stands centred.
+    const QPoint Binnen = geometry().topLeft() - frameGeometry().topLeft();
     QRect Doel = geometry();
     if (Breedte <= Werk.width()) {
         Doel.setWidth(Breedte - Rand);
-        Doel.moveLeft(Werk.left() + (Werk.width() - Breedte) / 2);
+        Doel.moveLeft(Werk.left() + (Werk.width() - Breedte) / 2 + Binnen.x());
     } else {
         Doel.setLeft(Werk.left());
         Doel.setWidth(Werk.width() - Rand);
     }
     if (Hoogte <= Werk.height()) {
         Doel.setHeight(Hoogte - Kop);
-        Doel.moveTop(Werk.top() + (Werk.height() - Hoogte) / 2);
+        Doel.moveTop(Werk.top() + (Werk.height() - Hoogte) / 2 + Binnen.y());
     } else {
         Doel.setTop(Werk.top());
         Doel.setHeight(Werk.height() - Kop);

@@ -747,6 +747,10 @@ Int32 BijdrageZvw(Int32 AlBelast, Int32 Inkomen, Int32 Bedrag, Int32& Ruimte, In
                   Int32& Bijdrage);
 Int32 BijdrageinkomenUitWerkgeversheffing(Int32 Ingevuld, Int32 Heffing);
 Int32 BijdrageinkomenUitInhouding(Int32 Ingevuld, Int32 Ingehouden);
+// Whether a contribution withheld (at the employer's rate of 6,7 %, HoogTarief, or at 5,45 %) stands for an income
+// beyond 32 bits, as the two routines above reckon it back: no return means such a contribution, and the income is
+// then taken as large as it can be.
+bool BijdrageBovenElkInkomen(Int32 Bijdrage, bool HoogTarief);
 bool InhoudingBovenNorm(Int32 Inkomen, Int32 Ingehouden);
 
 Int32 Aanslaggrens();       // 47

@@ -78,4 +78,8 @@ long double StrNaarFloat(std::string_view Tekst);
 long double BedragTekstNaarFloat(std::string_view Tekst);
 AnsiString NLGetalNaarPunt(std::string_view Tekst);
 Int64 GeheelDeelInt64(std::string_view Tekst);
+// Whether GeheelDeelInt64 reads the text as a number of at most MaxCijfers digits: the rule of every text the return
+// message sends as a whole number (a WOZ object number, a transaction number), which the message's builder and the
+// check before sending share. A text without digits is none and passes.
+bool GeheelDeelPast(std::string_view Tekst, std::size_t MaxCijfers);
 long double PuntTekstNaarFloat(std::string_view Tekst);

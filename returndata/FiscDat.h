@@ -493,10 +493,14 @@ void BeperkHeffingskortingen(Int32 Bedrag, THeffingskortingRecord& Record);
 // Ages, periods, state-pension age and annual-premium room.
 // ---------------------------------------------------------------------------------------------------
 
-// A birth date the calculation can age a person by: eight characters of a date that can be ("ddmmyyyy"). A date
-// that is missing or cannot be (00-00-1950, 01-13-1950, 31-02-2020) gives no age: its person is computed as
-// younger than the state-pension age, and a child as none.
+// Eight characters of a date that can be ("ddmmyyyy"). A birth date that is missing or cannot be (00-00-1950,
+// 01-13-1950, 31-02-2020) gives no age: its person is computed as younger than the state-pension age, and a child
+// as none; so does one too long ago (BruikbareGeboortedatum).
 bool GeldigeGeboortedatum(std::string_view Datum);
+// A birth date the calculation ages its person by: one that exists, in 2020 or the 120 years before it
+// (LeeftijdOpEenJanuari gives it an age in 2020). The one rule of the calculation and of the check before sending,
+// which names any other birth date.
+bool BruikbareGeboortedatum(std::string_view Datum);
 // -3 for a text that is not eight characters ending in a year, -2 for one that is no date or lies outside the 120
 // years before the year, -1 for a person born in the year.
 Int32 LeeftijdOpEenJanuari(std::string_view Datum, Int32 Jaar);

@@ -380,7 +380,11 @@ AnsiString JongsteKindVanAangifte() {
 // typed there who is younger than the return's youngest stays too: a child born since.
 void KopieerGeboortedatums(const std::array<AnsiString, 3>& Getypt) {
     for (int p = 0; p < 2; ++p) {
-        const AnsiString datum = p == 0 || FiscaalPartner != 0 ? BerekeningsGeboortedatum(p) : AnsiString();
+        AnsiString datum = p == 0 || FiscaalPartner != 0 ? BerekeningsGeboortedatum(p) : AnsiString();
+        // A date the indication cannot age its person by either is kept as the return holds it, as far as the
+        // indication keeps a date, so that it names what was entered ("00-00-1950", not its first eight characters).
+        if (!IndGeboortedatumBruikbaar(datum, false) && !datum.empty())
+            datum = persoonshulp::Tekst(p, 10027).substr(0, IndDatumLengte);
         const AnsiString& getypt = Getypt[static_cast<std::size_t>(p)];
         const bool vanAangifte = IndGeboortedatumBruikbaar(datum, false) ||
                                  (!IndGeboortedatumBruikbaar(getypt, false) && !datum.empty());

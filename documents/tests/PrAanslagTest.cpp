@@ -1434,6 +1434,43 @@ TEST_F(AanslagDispatch, ABirthDateWithoutAnAgeIsNamedAboveTheComputation) {
     }
 }
 
+// The English and the German computation name such a date too, in their own words, above their first section: the
+// filer's missing one, one that cannot be (00-00-1950), one more than 120 years before 2020 (01-01-1800, which the
+// calculation gives no age either), and a youngest child's that cannot be.
+TEST_F(AanslagDispatch, TheEnglishAndGermanComputationsNameABirthDateWithoutAnAge) {
+    struct Geval {
+        const char *Geboren, *Kind;
+        std::vector<std::string> Engels, Duits;
+    };
+    const Geval Gevallen[] = {
+        {"", "", {"Date of birth taxpayer is missing", "Computed as younger than the state pension age"},
+         {"Geburtsdatum Steuerpflichtiger fehlt", "Berechnet als j\xFCnger als das Rentenalter"}},
+        {"00001950", "", {"Date of birth taxpayer 00-00-1950 is incorrect", "Computed as younger than the state pension age"},
+         {"Geburtsdatum Steuerpflichtiger 00-00-1950 ist ung\xFCltig", "Berechnet als j\xFCnger als das Rentenalter"}},
+        {"01011800", "", {"Date of birth taxpayer 01-01-1800 is incorrect", "Computed as younger than the state pension age"},
+         {"Geburtsdatum Steuerpflichtiger 01-01-1800 ist ung\xFCltig", "Berechnet als j\xFCnger als das Rentenalter"}},
+        {"01021970", "31022020", {"Date of birth youngest child 31-02-2020 is incorrect", "The child is not counted"},
+         {"Geburtsdatum j\xFCngstes Kind 31-02-2020 ist ung\xFCltig", "Das Kind wird nicht ber\xFC" "cksichtigt"}},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Geboren);
+        proefaangiften::NieuweAangifteIngezetene(G.Geboren);
+        PersoonsTekst(0, 10038) = G.Kind;
+        Kaart("0110.00", "A", {{3, 30000}}, "Werkgever");
+        RekenAllesDoor();
+        // Under the page header's rule, above the heading of box 1.
+        for (const auto& [Soort, Regels, Box1] : {std::tuple{uint8_t{10}, G.Engels, "Taxable income box 1"},
+                                                  std::tuple{uint8_t{11}, G.Duits, "Einkommen Box 1"}}) {
+            const AanslagLijst r = Onderdeel(0, Soort);
+            const size_t Eerste = Waar(r, Regels[0]);
+            ASSERT_TRUE(Eerste >= 1 && Eerste + 2 < r.size()) << ::testing::PrintToString(r);
+            EXPECT_EQ(r[Eerste - 1], std::string(77, '-'));
+            EXPECT_EQ(r[Eerste + 1], Regels[1]);
+            EXPECT_EQ(r[Eerste + 2], Box1);
+        }
+    }
+}
+
 // A section of the English part that raises: the dispatch switches English off, restores the Dutch
 // notation and the report kind, and passes the error on.
 // The Zvw section of a person insured for part of the year, on whole returns entered as the program enters

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "calculation/Belastingplicht.h"
@@ -514,26 +516,28 @@ void TVerzendControleRun::KaartKolommen() {
         AnsiString Kop = rt::trim(ZonderStuurtekens(C.BedragKop()[static_cast<std::size_t>(k)].waarde()));
         return Kop.empty() ? "Kolom " + std::to_string(k) : Kop;
     };
-    // What the walk needs of a card's rubric, found again by its code's last place: a walk meets few codes, each
-    // many times.
+    // What the walk needs of a card's rubric, found by its code: a full card table holds a hundred codes and more,
+    // each met many times.
     struct TRubriek {
-        std::string_view Code;
         const TCode* Definitie;
         bool Objectnummer;
         const TXbrlGetalTekst* Getal;
     };
-    std::vector<TRubriek> Rubrieken;
-    std::size_t Vorige = 0;
+    std::unordered_map<std::string_view, TRubriek> Rubrieken;
+    // The cards of a rubric mostly follow each other: the last one found goes first.
+    std::pair<std::string_view, const TRubriek*> Vorige{};
     const auto RubriekVan = [&](std::string_view Code) -> const TRubriek& {
-        if (Vorige < Rubrieken.size() && Rubrieken[Vorige].Code == Code) return Rubrieken[Vorige];
-        for (Vorige = 0; Vorige < Rubrieken.size(); ++Vorige)
-            if (Rubrieken[Vorige].Code == Code) return Rubrieken[Vorige];
-        const Int32 Slot = ZoekCode(Code);
-        const TCode* C = Slot > 0 ? CodeTabel[static_cast<std::size_t>(Slot)].get() : nullptr;
-        const bool Objectnummer =
-            std::find(VcObjectnummerRubrieken.begin(), VcObjectnummerRubrieken.end(), Code) != VcObjectnummerRubrieken.end();
-        Rubrieken.push_back({Code, C, Objectnummer, ZoekXbrlKaartGetalTekst(Code)});
-        return Rubrieken.back();
+        if (Vorige.second && Vorige.first == Code) return *Vorige.second;
+        auto Gevonden = Rubrieken.find(Code);
+        if (Gevonden == Rubrieken.end()) {
+            const Int32 Slot = ZoekCode(Code);
+            const TCode* C = Slot > 0 ? CodeTabel[static_cast<std::size_t>(Slot)].get() : nullptr;
+            const bool Objectnummer = std::find(VcObjectnummerRubrieken.begin(), VcObjectnummerRubrieken.end(), Code) !=
+                                      VcObjectnummerRubrieken.end();
+            Gevonden = Rubrieken.emplace(Code, TRubriek{C, Objectnummer, ZoekXbrlKaartGetalTekst(Code)}).first;
+        }
+        Vorige = {Gevonden->first, &Gevonden->second};
+        return Gevonden->second;
     };
     const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
     for (Int32 N = 1; N <= Laatste; ++N) {
@@ -1170,26 +1174,18 @@ void TVerzendControleRun::GebiedPerPersoon() {
 }
 
 // Whether a person has more cards of one rubric than the message takes (each collection of a rubric takes that many
-// of one person): counted by person and rubric in one walk, a rubric's count found again by its last place.
+// of one person): counted by person and rubric in one walk.
 bool TVerzendControleRun::MeerKaartenDanHetBerichtNeemt() {
     struct TTelling {
-        std::string_view Code;
         std::size_t VanAangever = 0, VanPartner = 0;
     };
-    std::vector<TTelling> Tellingen;
-    std::size_t Vorige = 0;
+    std::unordered_map<std::string_view, TTelling> Tellingen;
     const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
     for (Int32 N = 1; N <= Laatste; ++N) {
         const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
         if (Pos.Status != KaartInGebruik) continue;
-        const std::string_view Code = Pos.Kaart.KaartCode;
-        if (Vorige >= Tellingen.size() || Tellingen[Vorige].Code != Code) {
-            Vorige = 0;
-            while (Vorige < Tellingen.size() && Tellingen[Vorige].Code != Code) ++Vorige;
-            if (Vorige == Tellingen.size()) Tellingen.push_back({Code, {}});
-        }
         const std::string_view Letter = Pos.Kaart.Persoonsletter;
-        TTelling& T = Tellingen[Vorige];
+        TTelling& T = Tellingen[std::string_view(Pos.Kaart.KaartCode)];
         if (++(Letter == "A" || Letter == "C" || Letter == "B" ? T.VanAangever : T.VanPartner) > VcBerichtMaxKaarten)
             return true;
     }

@@ -1364,6 +1364,14 @@ protected:
     static AanslagLijst Onderdeel(int Persoon, uint8_t Soort) {
         return aanslagtest::AanslagTaakRegels([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); });
     }
+    // A resident filer born on that date (empty: none), his youngest child on that one, with wages of 30.000,
+    // recalculated.
+    void GeborenMetLoon(const char* Geboren, const char* Kind) {
+        proefaangiften::NieuweAangifteIngezetene(Geboren);
+        PersoonsTekst(0, 10038) = Kind;
+        Kaart("0110.00", "A", {{3, 30000}}, "Werkgever");
+        RekenAllesDoor();
+    }
     // The part as it stands on paper, every blank in place, for the goldens.
     static std::vector<AnsiString> OnderdeelKolommen(int Persoon, uint8_t Soort) {
         return afdrukgolden::Kolomregels(VangTaak([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); }));
@@ -1411,10 +1419,7 @@ TEST_F(AanslagDispatch, ABirthDateWithoutAnAgeIsNamedAboveTheComputation) {
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.Geboren);
-        proefaangiften::NieuweAangifteIngezetene(G.Geboren);
-        PersoonsTekst(0, 10038) = G.Kind;
-        Kaart("0110.00", "A", {{3, 30000}}, "Werkgever");
-        RekenAllesDoor();
+        GeborenMetLoon(G.Geboren, G.Kind);
         const AanslagLijst nl = Onderdeel(0, 9);
         // Under the page header, above box 1.
         const size_t box1 = Waar(nl, "Belastbaar inkomen box 1");
@@ -1454,10 +1459,7 @@ TEST_F(AanslagDispatch, TheEnglishAndGermanComputationsNameABirthDateWithoutAnAg
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.Geboren);
-        proefaangiften::NieuweAangifteIngezetene(G.Geboren);
-        PersoonsTekst(0, 10038) = G.Kind;
-        Kaart("0110.00", "A", {{3, 30000}}, "Werkgever");
-        RekenAllesDoor();
+        GeborenMetLoon(G.Geboren, G.Kind);
         // Under the page header's rule, above the heading of box 1.
         for (const auto& [Soort, Regels, Box1] : {std::tuple{uint8_t{10}, G.Engels, "Taxable income box 1"},
                                                   std::tuple{uint8_t{11}, G.Duits, "Einkommen Box 1"}}) {

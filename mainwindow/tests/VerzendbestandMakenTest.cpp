@@ -194,6 +194,17 @@ struct VerzendTest : HoofdActiesTest {
         return H;
     }
 
+    // The couple's return with wages, its messages made to wait for the client's approval and the return locked after
+    // making them; the menu's actions registered.
+    TZelHoofdForm& MetLoonVergrendeldNaMaken() {
+        TZelHoofdForm& H = AangifteMetLoon();
+        Wachten = "j";
+        Vergrendelen = "j";
+        Maak(H);
+        RegistreerHoofdActies();
+        return H;
+    }
+
     // "Akkoord klant (en verzenden)" as the menu starts it, and in the real approval dialog the client agrees:
     // its OK places the files. The messages shown are those of this approval.
     void KlantGaatAkkoord(TZelHoofdForm& H) {
@@ -942,12 +953,8 @@ TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothing) {
 // the save's message, which says what it leaves undone. The return stays open, editable and changed, holding the
 // approval (each person's answer and its date) and its placing; its file keeps its bytes and its flag.
 TEST_F(VerzendTest, TheApprovalOfAnImmutableReturnStaysInTheOpenChangedReturnAndItsFailedSaveIsShown) {
-    TZelHoofdForm& H = AangifteMetLoon();
-    Wachten = "j";
-    Vergrendelen = "j";
-    Maak(H);
+    TZelHoofdForm& H = MetLoonVergrendeldNaMaken();
     ASSERT_TRUE(H.AlleenLezen);
-    RegistreerHoofdActies();
     const AnsiString Aangifte = H.GeefHuidigBestand();
     const AnsiString Bestand = H.AangifteBestand();
     const std::string Bytes = VerzendLees(std::string(Bestand));
@@ -1018,12 +1025,8 @@ private:
 // is changeable again, Ctrl+S lifts the flag and saves the approval under the return's own name, without a word:
 // the file holds each person's answer and its date.
 TEST_F(VerzendTest, AnApprovalAnUnchangeableFileRefusedIsSavedByCtrlSOnceTheFileIsChangeableAgain) {
-    TZelHoofdForm& H = AangifteMetLoon();
-    Wachten = "j";
-    Vergrendelen = "j";
-    Maak(H);
+    TZelHoofdForm& H = MetLoonVergrendeldNaMaken();
     ASSERT_TRUE(H.AlleenLezen);
-    RegistreerHoofdActies();
     const AnsiString Aangifte = H.GeefHuidigBestand();
     const AnsiString Bestand = H.AangifteBestand();
     const std::string Bytes = VerzendLees(std::string(Bestand));

@@ -20,7 +20,7 @@ AnsiString foutTekst() { return rt::winErrorText(rt::lastError()); }
 
 bool isLink(const AnsiString& path) {
     std::error_code ec;
-    return std::filesystem::is_symlink(rt::cp1252::toUtf8(path), ec);
+    return std::filesystem::is_symlink(rt::paths::toSystem(path), ec);
 }
 
 AnsiString metSlash(std::string_view map) { return rt::paths::includeTrailingSeparator(map); }
@@ -43,6 +43,11 @@ bool pasKenmerkenAan(std::string_view Bestand, std::span<const Int32> Kenmerken,
 }
 
 }  // namespace
+
+AnsiString GeenGewoonBestandReden(std::string_view Pad) {
+    if (rt::files::isRegularFile(Pad) || !rt::files::entryExists(Pad)) return {};
+    return isLink(AnsiString(Pad)) ? BestandIsKoppeling : BestandIsGeenBestand;
+}
 
 bool IsEnkeleBestandsnaam(std::string_view Naam) {
     if (Naam.empty() || Naam == "." || Naam == "..") return false;

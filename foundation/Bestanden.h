@@ -23,6 +23,15 @@ using rt::Int32;
 // Said of a file whose name has no Windows-1252 form, the only form in which the program names files.
 inline constexpr const char* OnleesbareBestandsnaam = "De bestandsnaam bevat tekens die het programma niet kan lezen.";
 
+// Said of a name in a folder of returns that holds no file of its own, which the program never follows nor opens:
+// a symbolic link (another client's return elsewhere, a device), or a pipe, a device or a folder.
+inline constexpr const char* BestandIsKoppeling =
+    "Het bestand is een koppeling (symbolische link) naar een bestand elders: het programma opent het niet.";
+inline constexpr const char* BestandIsGeenBestand =
+    "Het bestand is geen gewoon bestand (maar een pipe, een apparaat of een map): het programma opent het niet.";
+// Which of the two a path is, looked at without following a link; empty for a regular file and for nothing at all.
+AnsiString GeenGewoonBestandReden(std::string_view Pad);
+
 // A name read from a file (a list, a record, a return) names one file in the folder it is looked up in: no
 // folder, drive or way up, and no character that a file name cannot hold.
 bool IsEnkeleBestandsnaam(std::string_view Naam);

@@ -11,6 +11,7 @@
 #include "foundation/VitUtils.h"
 #include "foundation/VoortgangVensters.h"
 #include "platform/rt/Exceptions.h"
+#include "platform/rt/Paths.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +44,7 @@ public:
 
     // A file under its own name; a folder under its name with everything below it.
     void voegToe(const rt::AnsiString& invoer) {
-        const fs::path pad = fs::absolute(fs::path(rt::cp1252::toUtf8(invoer))).lexically_normal();
+        const fs::path pad = fs::absolute(fs::path(rt::paths::toSystem(invoer))).lexically_normal();
         fs::path naam = pad.filename();
         if (naam.empty()) naam = pad.parent_path().filename();  // a trailing separator
         std::error_code ec;
@@ -109,7 +110,7 @@ bool TCompressie::AppendFiles(const rt::AnsiString& ZipNaam, const rt::AnsiStrin
     VoortgangSluiter voortgang;
     try {
         if (!Wachtwoord.empty()) this->Wachtwoord = Wachtwoord;
-        const std::string doel = rt::cp1252::toUtf8(MetBackslash(Map) + ZipNaam);
+        const std::string doel = rt::paths::toSystem(MetBackslash(Map) + ZipNaam);
         int fout = 0;
         ZipPtr zip(zip_open(doel.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &fout));
         if (!zip) {

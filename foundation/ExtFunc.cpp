@@ -6,6 +6,7 @@
 #include "foundation/Meldingen.h"
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/Exceptions.h"
+#include "platform/rt/Paths.h"
 
 const std::array<const char*, 71> Tussenvoegseltabel = {
     "af",   "aan",   "bij",  "de",   "den",   "der",   "d'",    "het",  "'t",  "in",  "onder", "op",
@@ -342,7 +343,8 @@ AnsiString NaamVanPad(std::string_view Pad) {
 AnsiString MetBackslash(std::string_view Map) {
     if (Map.empty()) return {};
     AnsiString r(Map);
-    if (r[0] != '/') r.insert(0, 1, '/');
+    // A folder in the home may be named from its "~" (rt::paths::toSystem), which begins no name of the root.
+    if (r[0] != '/' && !rt::paths::isHomeRelative(r)) r.insert(0, 1, '/');
     if (r.back() != '/') r += '/';
     return r;
 }

@@ -111,7 +111,7 @@ void zoekNetwerkIni() {
     probeer(GetAdminIniNaam());
     if (!gevonden) {
         const rt::IniFile windows(kKorvalinIni);
-        if (!windows.path().empty()) probeer(rt::cp1252::fromUtf8(windows.path()));
+        if (!windows.path().empty()) probeer(windows.path());
     }
     if (!gevonden) probeer(zusterIni());
 
@@ -231,7 +231,8 @@ bool TKorvalinINI::writeString(std::string_view Section, std::string_view Ident,
         return true;
     } catch (const std::exception& e) {
         ToonFout("voVoz32 - WriteString()\r\nKon \"" + AnsiString(Value) + "\" niet schrijven naar instellingenbestand:\r\n" +
-                 fileName() + "\r\n" + e.what());
+                     fileName() + "\r\n" + e.what(),
+                 SchrijffoutGemeld);
         return false;
     }
 }
@@ -301,7 +302,8 @@ void TKorvalinINI::WriteDirectory(std::string_view Section, std::string_view Ide
         if (!ok) throw schrijfFout();
     } catch (const std::exception& e) {
         ToonFout("voVoz32 - WriteDirectory()\r\nKon opslaggebied niet schrijven naar instellingenbestand:\r\n" +
-                 fileName() + "\r\n" + AnsiString(Value) + "\r\n" + e.what());
+                     fileName() + "\r\n" + AnsiString(Value) + "\r\n" + e.what(),
+                 SchrijffoutGemeld);
     }
 }
 

@@ -51,6 +51,10 @@ public:
     rt::IniFile* AdminIni() const { return admin_.get(); }
     rt::IniFile* WindowsIni() const { return windows_.get(); }
 
+    // Set once the user was told that the file cannot be written (the main form's MeldSchrijfFout, at the start when
+    // it can be foreseen): a write that fails then is only logged, not shown again for every setting.
+    bool SchrijffoutGemeld = false;
+
 private:
     std::unique_ptr<rt::IniFile> windows_;
     std::unique_ptr<rt::IniFile> admin_;

@@ -8,6 +8,7 @@
 #include "foundation/Hooks.h"
 #include "foundation/KorvalinIni.h"
 #include "platform/rt/DateTime.h"
+#include "platform/rt/Paths.h"
 
 TLogFile::TLogFile(std::string_view FileName, bool Overschrijven) : fileName_(FileName) { Open(Overschrijven); }
 
@@ -15,7 +16,7 @@ TLogFile::~TLogFile() { Sluit(); }
 
 void TLogFile::Open(bool Overschrijven) {
     if (file_ || failed_) return;
-    const std::string native = rt::cp1252::toUtf8(fileName_);
+    const std::string native = rt::paths::toSystem(fileName_);
     file_ = std::fopen(native.c_str(), Overschrijven ? "wb" : "ab");
     if (!file_) failed_ = true;
 }

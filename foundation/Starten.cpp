@@ -294,8 +294,8 @@ rt::AnsiString programmaVanDesktopBestand(const rt::AnsiString& id) {
             std::string_view p = pad ? pad : "";
             while (!p.empty()) {
                 const size_t d = p.find(':');
-                const rt::AnsiString kandidaat = rt::paths::join(rt::cp1252::fromUtf8(p.substr(0, d)), programma);
-                if (::access(rt::cp1252::toUtf8(kandidaat).c_str(), X_OK) == 0) return kandidaat;
+                const rt::AnsiString kandidaat = rt::paths::join(rt::paths::fromSystem(p.substr(0, d)), programma);
+                if (::access(rt::paths::toSystem(kandidaat).c_str(), X_OK) == 0) return kandidaat;
                 p = d == std::string_view::npos ? std::string_view() : p.substr(d + 1);
             }
             return {};

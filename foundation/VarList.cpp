@@ -1,6 +1,7 @@
 #include "foundation/VarList.h"
 
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "foundation/Getallen.h"
@@ -199,6 +200,33 @@ bool TVarList::HerstelLaatsteOpslag() {
     return true;
 }
 
+TInhoud TVarList::Inhoud(Int32 Positie) const {
+    if (Positie < 1 || Positie >= aantalInGebruik_) return {};
+    return InhoudVan(entries_[static_cast<std::size_t>(Positie)]->Variabele);
+}
+
+const void* TVarList::Adres(Int32 Positie) const {
+    if (Positie < 1 || Positie >= aantalInGebruik_) return nullptr;
+    return std::visit(
+        [](const auto& V) -> const void* {
+            using T = std::decay_t<decltype(V)>;
+            if constexpr (std::is_same_v<T, TekstVariabele>) return V.Adres;
+            else if constexpr (std::is_same_v<T, std::monostate>) return nullptr;
+            else return V;
+        },
+        entries_[static_cast<std::size_t>(Positie)]->Variabele);
+}
+
+bool TVarList::ZetTerug(Int32 Positie, const void* VarAdres, const TInhoud& Inhoud) {
+    if (!VarAdres || Adres(Positie) != VarAdres) return false;
+    TTransClass& E = *entries_[static_cast<std::size_t>(Positie)];
+    // A binding whose control went (a dialog closed) may name a variable that went with it.
+    if (!E.Control) return false;
+    ZetInhoud(E.Variabele, Inhoud);
+    ToonEntry(E);
+    return true;
+}
+
 TVarList::TVarList() {
     entries_.push_back(std::make_unique<TTransClass>());  // entry 0: the permanent placeholder
     Leegmaken();
@@ -223,6 +251,7 @@ TTransClass& TVarList::Toevoegen(TvalType Soort, TVariabele Variabele, IBoundCon
     E.Rij = Rij;
     // A reused entry of a dialog's own choice is a field of the return again: a change marks it modified.
     E.EigenKeuze = false;
+    E.Begin = InhoudVan(E.Variabele);
     ++aantalInGebruik_;
     return E;
 }

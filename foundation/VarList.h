@@ -61,6 +61,8 @@ struct TekstVariabele {
     Int32 Capaciteit;
 };
 using TVariabele = std::variant<std::monostate, TekstVariabele, Int32*, long double*, std::int64_t*>;
+// What a variable holds: its text or number (none for a binding without a variable).
+using TInhoud = std::variant<std::monostate, AnsiString, Int32, long double, std::int64_t>;
 
 // One binding.
 class TTransClass {
@@ -75,6 +77,9 @@ public:
     // A choice of the dialog itself (kept in the settings, not in the return): storing it leaves the
     // return unmodified.
     bool EigenKeuze = false;
+    // What the variable held when it was bound: a row bound during an edit (a card a paste added) held this
+    // before the edit.
+    TInhoud Begin;
 };
 
 // The entry grids' undo list, owned by the binding list; the grid framework supplies it.
@@ -116,8 +121,16 @@ public:
     IUndoList* UndoList() const { return undo_.get(); }
 
     // Remembers what a store replaces; WaardeGewijzigd calls it just before it stores.
-    using TOudeWaarde = std::variant<std::monostate, AnsiString, Int32, long double, std::int64_t>;
+    using TOudeWaarde = TInhoud;
     void OnthoudOpslag(Int32 Positie, TOudeWaarde Oud, bool GewijzigdVoor);
+
+    // The undo of an edit: what the variable of the binding at Positie holds now, and the variable itself (its
+    // address: a binding of another variable at that position is another field).
+    TInhoud Inhoud(Int32 Positie) const;
+    const void* Adres(Int32 Positie) const;
+    // Puts back what the variable held and shows it in its control; false when the binding at Positie is no
+    // longer of that variable, or its control is gone (nothing is changed then).
+    bool ZetTerug(Int32 Positie, const void* Adres, const TInhoud& Inhoud);
 
 private:
     struct TLaatsteOpslag {

@@ -23,8 +23,8 @@ AnsiString resolved(std::string_view pad) {
     const AnsiString abs = rt::paths::absolutePath(pad);
     if (abs.empty()) return {};
     std::error_code ec;
-    const auto canon = std::filesystem::weakly_canonical(rt::cp1252::toUtf8(abs), ec);
-    const AnsiString r = ec ? abs : rt::cp1252::fromUtf8(canon.string());
+    const auto canon = std::filesystem::weakly_canonical(rt::paths::toSystem(abs), ec);
+    const AnsiString r = ec ? abs : rt::paths::fromSystem(canon.string());
     return rt::paths::excludeTrailingSeparator(r);
 }
 

@@ -316,3 +316,61 @@ AnsiString GeplakteWaarde(std::string_view Tekst, const TColObject& Kolom) {
 AnsiString GetypteWaarde(std::string_view Tekst, const TColObject& Kolom) {
     return IsNumeriekeFamilie(Kolom.Validatie()) ? GeplakteWaarde(Tekst, Kolom) : StripString(Tekst, Kolom);
 }
+
+namespace {
+
+// Between the first and the last digit of one figure stand digits, its decimal comma, blanks between groups and
+// an exponent ("1E3"); a point there is no thousands separator (DecimaleKomma took those out).
+bool IsEenFiguur(std::string_view D) {
+    const auto Eerste = std::find_if(D.begin(), D.end(), rt::isDigit);
+    const auto Laatste = std::find_if(D.rbegin(), D.rend(), rt::isDigit);
+    if (Eerste == D.end()) return false;
+    const std::string_view Binnen(&*Eerste, static_cast<std::size_t>(Laatste.base() - Eerste));
+    int Kommas = 0;
+    for (std::size_t I = 0; I < Binnen.size(); ++I) {
+        const char C = Binnen[I];
+        if (rt::isDigit(C) || C == ' ') continue;
+        if (C == ',') {
+            if (++Kommas > 1) return false;
+            continue;
+        }
+        const bool Exponent = (C == 'E' || C == 'e') && I > 0 && rt::isDigit(Binnen[I - 1]);
+        if (Exponent && I + 1 < Binnen.size() && (Binnen[I + 1] == '+' || Binnen[I + 1] == '-')) ++I;
+        if (!Exponent) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+AnsiString FiguurFout(std::string_view Tekst, const TColObject& Kolom, bool Geplakt) {
+    if (!IsNumeriekeFamilie(Kolom.Validatie())) return {};
+    const AnsiString T = TrimSpaties(Tekst);
+    if (T.empty()) return {};
+    const AnsiString D = DecimaleKomma(T);
+    const bool Cijfers = std::any_of(D.begin(), D.end(), rt::isDigit);
+    if (!Cijfers && !Geplakt) return {};
+    const AnsiString Fout = AnsiString(Foutteksten[5]) + "\r\n";
+    if (!IsEenFiguur(D)) return Fout + "Uit " + Tussen(T) + " is geen getal te lezen.";
+    // The figure as it reads, against what the column keeps of it.
+    long double X = 0;
+    try {
+        AnsiString F;
+        for (char C : D)
+            if (rt::isDigit(C) || C == ',' || C == 'E' || C == 'e' || C == '+' || C == '-') F += C;
+        X = StrNaarFloat(F);
+    } catch (const rt::Exception&) {
+        return {};  // the check says what is wrong with it
+    }
+    if (X == 0) return {};
+    try {
+        const AnsiString W = GeplakteWaarde(T, Kolom);
+        if (!W.empty() && StrNaarFloat(W) != 0) return {};
+    } catch (const rt::Exception&) {
+        return {};
+    }
+    const Int32 Decs = Kolom.Decs();
+    return Fout + Tussen(T) + " wordt in deze kolom afgerond op 0 (" +
+           (Decs == 0 ? AnsiString("geen decimalen") : std::to_string(Decs) + (Decs == 1 ? " decimaal" : " decimalen")) +
+           ").";
+}

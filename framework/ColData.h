@@ -138,3 +138,9 @@ AnsiString GeplakteWaarde(std::string_view Tekst, const TColObject& Kolom);
 // The clean value text of what the user typed into a cell of the column: a figure as the same text pasted
 // reads, any other text as StripString gives it.
 AnsiString GetypteWaarde(std::string_view Tekst, const TColObject& Kolom);
+// Why a text typed or pasted into a figure column is refused where the check would take it: its digits stand
+// apart, so that no rule reads them as one figure ("1,,5", "0101-3112"; joined they would make another), a pasted
+// text holds no digit at all, or the figure rounds to nothing in the column ("0,4" in a column of whole euros).
+// The message as the check gives one (code 5, its detail); empty when the text reads as the figure the column
+// takes, and for a column that holds no figures.
+AnsiString FiguurFout(std::string_view Tekst, const TColObject& Kolom, bool Geplakt);

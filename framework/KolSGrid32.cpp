@@ -6,15 +6,18 @@
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "foundation/ExtFunc.h"
+#include "foundation/Getallen.h"
 #include "foundation/Meldingen.h"
 #include "foundation/UsrData.h"
 #include "foundation/ui/UsrDataCel.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
+#include "platform/rt/Exceptions.h"
 
 namespace {
 
@@ -154,6 +157,13 @@ void TKolomGrid::ZetCelAlleenPositief(Int32 K, Int32 R, bool AlleenPositief) {
 bool TKolomGrid::CelAlleenPositief(Int32 K, Int32 R) const {
     const TCel* C = Cel(K, R);
     return C && C->AlleenPositief;
+}
+
+void TKolomGrid::ZetCelMaximum(Int32 K, Int32 R, std::optional<Int32> Maximum, const AnsiString& Reden) {
+    if (TCel* C = Cel(K, R)) {
+        C->Maximum = Maximum;
+        C->MaximumReden = Maximum ? Reden : AnsiString();
+    }
 }
 
 void TKolomGrid::CelOpgeslagen(Int32 K, Int32 R) {
@@ -332,10 +342,26 @@ Int32 TKolomGrid::Valideer(std::string_view Tekst, Int32 K) { return ::Valideer(
 
 Int32 TKolomGrid::Valideer(std::string_view Tekst, Int32 K, Int32 R) {
     const Int32 Code = Valideer(Tekst, K);
-    if (Code != 0 || !CelAlleenPositief(K, R) || Tekst.empty() || Tekst.front() != '-') return Code;
+    if (Code != 0 || Tekst.empty()) return Code;
     // A clean number text is negative exactly when it starts with its sign.
-    Foutmelding = AnsiString(Foutteksten[4]) + "\r\n";
-    return 4;
+    if (CelAlleenPositief(K, R) && Tekst.front() == '-') {
+        Foutmelding = AnsiString(Foutteksten[4]) + "\r\n";
+        return 4;
+    }
+    const TCel* C = Cel(K, R);
+    if (!C || !C->Maximum) return Code;
+    long double X = 0;
+    try {
+        X = StrNaarFloat(Tekst);
+    } catch (const rt::Exception&) {
+        return Code;
+    }
+    if (X <= *C->Maximum) return Code;
+    const AnsiString Kolombereik = Bereik(Kol(K));
+    Foutmelding = AnsiString(Foutteksten[8]) + "\r\n" + Kolombereik.substr(0, Kolombereik.find(" .. ")) + " .. " +
+                  PuntenInGetalTekst(std::to_string(*C->Maximum)) +
+                  (C->MaximumReden.empty() ? AnsiString() : "\r\n" + C->MaximumReden);
+    return 8;
 }
 
 // ---- read-only, blocking, tab stops
@@ -406,6 +432,22 @@ void TKolomGrid::SetEditText(Int32 K, Int32 R, const AnsiString& Tekst) {
 bool TKolomGrid::SelectCell(Int32 K, Int32 R) {
     if (CelGesloten(K, R)) return false;
     weigeringGemeld_ = false;
+    // A move the program makes (to the cell an undo restored, to a refused cell) passes no leave-cell check: the
+    // cell left shows its figure as every other cell does, unless something typed there waits for its check,
+    // and the cell entered, in the grid the user works in, its clean form, which typing and pasting work on.
+    const Int32 Was = Kolom(), WasRij = Rij();
+    // Only a text that changes form is shown again: showing the editor's cell refills the editor.
+    const auto Toon = [this](Int32 X, Int32 Y, const AnsiString& Tekst) {
+        if (Tekst != GetCel(X, Y)) ToonCel(X, Y, Tekst);
+    };
+    if ((Was != K || WasRij != R) && !Schikken) {
+        if (Was >= FixedCols() && Was < ColData.Count() && WasRij >= FixedRows() && WasRij < RowCount() &&
+            !CelAlleenLezen(Was, WasRij) && !CelBewerkt(Was, WasRij))
+            Toon(Was, WasRij, Weergave(StripString(GetCel(Was, WasRij), Was), Was));
+        if (K >= FixedCols() && K < ColData.Count() && R >= FixedRows() && R < RowCount() && !CelAlleenLezen(K, R) &&
+            !CelBewerkt(K, R) && IsActieveControl())
+            Toon(K, R, StripString(GetCel(K, R), K));
+    }
     OnthoudCel(K, R);
     return true;
 }
@@ -474,6 +516,14 @@ Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
     const AnsiString Getypt = GetCel(V.X, V.Y);
     const AnsiString Tekst = GetypteWaarde(Getypt, C);
     Int32 Code = Valideer(Tekst, V.X, V.Y);
+    // A figure typed that the column would keep as nothing, or digits that no rule reads as one figure, are
+    // refused as the check refuses: the cell is not emptied, nor given another figure, without a word.
+    if (Code == 0 && CelBewerkt(V.X, V.Y)) {
+        if (AnsiString Fout = FiguurFout(Getypt, C, false); !Fout.empty()) {
+            Code = 5;
+            Foutmelding = std::move(Fout);
+        }
+    }
     // The period as it is stored: typed with slashes or without, one day is one day.
     TVeldWaarde Periode;
     if (Code == 0 && C.Validatie() == valPeriode) StringToType(Tekst, valPeriode, 0, Periode);
@@ -498,7 +548,8 @@ Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
         ZetCel(V.X, V.Y, Tekst);
     // A text that the field-exit handler put into the cell (a postcode or BSN in its standard form) is an
     // edit like a typed one: the cell is stored as it is shown.
-    if (CelBewerkt(V.X, V.Y)) {
+    const bool Bewerkt = CelBewerkt(V.X, V.Y);
+    if (Bewerkt) {
         OverloopGemeld = false;
         const Int32 Item = ItemNummer(V.X, V.Y - FixedRows());
         MetOverloopMelding([this, Item] {
@@ -518,6 +569,12 @@ Int32 TKolomGrid::CelVerlaten(Int32 DoelKolom, Int32 DoelRij) {
         WaardeGeaccepteerd = true;
     }
     CelOpgeslagen(V.X, V.Y);
+    // The typing of the cell is done, and with it its recalculation: its undo record keeps what it changed. A
+    // change that makes no record (typing into an empty cell) ends the redo all the same.
+    if (TUndoList* L = UndoLijst()) {
+        L->SluitGetypt();
+        if (Bewerkt) L->BeeindigOpnieuw();
+    }
     ToonCel(V.X, V.Y, Weergave(StripString(GetCel(V.X, V.Y), V.X), V.X));
     if (DoelKolom >= 0 && DoelRij >= 0 && DoelKolom < KolomCount() && DoelKolom < ColData.Count())
         ToonCel(DoelKolom, DoelRij, StripString(GetCel(DoelKolom, DoelRij), DoelKolom));
@@ -596,6 +653,28 @@ bool IsGeheelBedrag(const TColObject& C) {
     return S == valPosInt || S == valInt || S == valPosInt64 || S == valInt64 || (IsDecimaleSoort(S) && C.Decs() == 0);
 }
 
+// The digits a figure of a column of whole figures can have: its length, and one more in a column that takes a
+// minus sign (the room of the sign), but no more than the largest figure of the column's range has. A digit
+// beyond its largest figure (a tenth in a column of nine digits) would only be refused when the cell is left,
+// while the cell showed the refused figure beside the value kept.
+Int32 HeleCijfers(const TColObject& C) {
+    const TvalType S = C.Validatie();
+    const bool MetTeken = S == valInt || S == valExt || S == valPercExt || S == valInt64;
+    const long double Grootste = std::max(std::fabs(C.MinWaarde()), std::fabs(C.MaxWaarde()));
+    Int32 Cijfers = 1;
+    for (long double G = Grootste; G >= 10.0L && Cijfers < 40; G /= 10.0L) ++Cijfers;
+    return std::min<Int32>(C.Lengte() + (MetTeken ? 1 : 0), Cijfers);
+}
+
+// More digits than Heel in the whole part of the figure as the text reads, or more than two cents.
+bool TeVeelCijfers(const AnsiString& Tekst, Int32 Heel) {
+    const AnsiString D = DecimaleKomma(Tekst);
+    const auto Komma = std::min(D.find(','), D.size());
+    const auto Cijfers = std::count_if(D.begin(), D.begin() + static_cast<std::ptrdiff_t>(Komma), rt::isDigit);
+    const auto Centen = std::count_if(D.begin() + static_cast<std::ptrdiff_t>(Komma), D.end(), rt::isDigit);
+    return Cijfers > Heel || Centen > 2;
+}
+
 }  // namespace
 
 void TKolomGrid::TekenGeweigerd(const AnsiString& Melding) {
@@ -660,6 +739,8 @@ void TKolomGrid::KeyPress(char& Key) {
             Weiger(AnsiString(Foutteksten[1]) + "\r\nHet teken \"" + Key + "\" kan hier niet ingevoerd worden.");
             return;
         }
+        // Deleting the selection is the cell's first change: its undo record first, while it holds its text.
+        BijDeleteToets();
         if (TVitInplaceEdit* E = InplaceEditor(); E && E->hasSelectedText()) E->del();
         if (S == val1KarStr || S == valJN) {
             ZetCel(Kolom(), Rij(), "");
@@ -673,19 +754,24 @@ void TKolomGrid::KeyPress(char& Key) {
             }
         }
         const AnsiString Nu = GetCel(Kolom(), Rij());
-        auto L = static_cast<Int32>(Nu.size());
+        const auto L = static_cast<Int32>(Nu.size());
         bool TeLang = false;
         if (S == valTekst || S == valTekstMetAcc) {
             TeLang = L >= C->IntikLengte();
         } else if (S == valPeriode || S == valDatum || S == valDatumEE) {
             TeLang = L >= C->Lengte() + 2;
         } else if (IsGeheelBedrag(*C)) {
-            // The separators take no room; with a decimal mark there is room for two cents.
-            const bool MetScheiding = Scheiding || Nu.find_first_of(".,") != AnsiString::npos;
-            L -= static_cast<Int32>(std::count_if(Nu.begin(), Nu.end(), [](char T) { return T == '.' || T == ','; }));
-            Int32 Extra = S == valInt || S == valExt || S == valPercExt || S == valInt64 ? 1 : 0;
-            if (MetScheiding) Extra += 2;
-            TeLang = !Scheiding && L >= C->Lengte() + Extra;
+            // The separators take no room: the figure as it reads with the key may have as many whole digits as
+            // the column holds, and two cents after a decimal mark. Points between groups of three are thousands
+            // separators, no decimal mark: they make no room for cents.
+            const TVitInplaceEdit* E = InplaceEditor();
+            const bool MetEditor = E && EditorCel() == Current();
+            const auto Plek = std::min<std::size_t>(MetEditor ? static_cast<std::size_t>(std::max(E->cursorPosition(), 0))
+                                                              : Nu.size(),
+                                                    Nu.size());
+            AnsiString MetToets = Nu;
+            MetToets.insert(Plek, 1, Key);
+            TeLang = !Scheiding && TeVeelCijfers(MetToets, HeleCijfers(*C));
         } else {
             Int32 Extra = IsDecimaleSoort(S) && C->Decs() > 0 ? C->Decs() + 1 : 0;
             if (S == valInt || S == valPercExt || S == valExt || S == valInt64) Extra += 1;
@@ -701,7 +787,8 @@ void TKolomGrid::KeyPress(char& Key) {
             return;
         }
     }
-    if (Key != 0 && Key != 9 && Key != 13 && Key != 27) BijDeleteToets();
+    // The clipboard and undo keys are commands, no change of the cell (a cut and a paste make their own records).
+    if (Key == 8 || (Key != 0 && !Vrij)) BijDeleteToets();
     TVitDrawGrid::KeyPress(Key);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,13 +51,26 @@ enum TNummerStyle : std::uint8_t { nsHorz, nsVert };
 // The field-exit handler: may refuse a valid text or accept a refused one (and set Foutmelding).
 using TExitFieldEvent = std::function<void(TKolomGrid& Sender, const AnsiString& contentStr, bool& CanExit)>;
 
+// What an edit changed in one bound variable (a cell beside the one typed or pasted into, a row the edit added):
+// the variable's binding, the variable itself, and what it held before and after the edit. Or, with no binding
+// (Positie 0), the text of a cell of the record's grid that is bound to no variable (column, grid row).
+struct TUndoWijziging {
+    Int32 Positie = 0;
+    const void* Adres = nullptr;
+    TInhoud Voor, Na;
+    Int32 Kolom = -1, Rij = -1;
+};
+
 // A cell remembered for undo: its grid, column, grid row and text (cells of a row joined by TAB, every
-// row ended by CR LF).
+// row ended by CR LF). An edit's record also holds everything the edit changed, with its recalculation: an
+// undo puts back what it held before, a redo what it held after. A record without changes (one made by
+// VoegToe) puts its text back.
 struct TUndoInfo {
     QPointer<TKolomGrid> Grid;  // a record whose grid is gone is dropped
     Int32 Kolom = -1;
     Int32 Rij = -1;
     AnsiString Tekst;
+    std::vector<TUndoWijziging> Wijzigingen;
 };
 
 // The undo list of all grids of the screen: at most 20 records, oldest first. The binding list owns it
@@ -71,11 +85,21 @@ public:
     // A copy of the last record (no grid when the list is empty), and the same taken off the list.
     TUndoInfo Laatste();
     TUndoInfo HaalLaatste();
-    void Leegmaken() override {
-        records_.clear();
-        opnieuw_.clear();
-    }
+    void Leegmaken() override;
     Int32 Count();
+
+    // An edit begins: its record goes onto the list, with what every bound input variable holds now. Getypt:
+    // the typing of one cell, which ends when the cell is committed (SluitGetypt); any other edit ends with
+    // Sluit once it and its recalculation are done. The record then keeps what the edit changed; an edit that
+    // changed nothing leaves no record. What was undone before an edit can no longer be redone.
+    void Open(const TUndoInfo& Info, bool Getypt);
+    void Sluit();
+    void SluitGetypt();
+    // The open edit was taken back as a whole (a paste whose recalculation overflowed): no record.
+    void Vergeet();
+    // A new edit that makes no record (typing into an empty cell): what was undone before it can no longer be
+    // redone either.
+    void BeeindigOpnieuw() { opnieuw_.clear(); }
 
     // Redo: an undo keeps the cells it puts back as they were before it, the last undone last; a redo takes
     // that record and its own undo record goes onto the list without ending the redo of the others.
@@ -87,6 +111,11 @@ public:
 private:
     void VergeetVerdwenenGrids();
     std::deque<TUndoInfo> records_, opnieuw_;
+    // The open edit (the last record): what the bindings held when it began.
+    bool open_ = false, getypt_ = false;
+    std::vector<TInhoud> voor_;
+    std::vector<const void*> adressen_;
+    std::vector<std::vector<AnsiString>> cellen_;  // the texts of the record's grid, [grid row][column]
 };
 
 // The binding list's undo list, installed there on first use; nullptr when there is no binding list.
@@ -148,6 +177,11 @@ public:
     // message of such a column when the cell is left.
     void ZetCelAlleenPositief(Int32 Kolom, Int32 Rij, bool AlleenPositief);
     bool CelAlleenPositief(Int32 Kolom, Int32 Rij) const;
+    // Takes no figure above Maximum in one cell of a figure column (a share of a figure entered elsewhere, which
+    // the calculation holds within it): a larger figure, typed or pasted, is refused with the range message and
+    // Reden, which says why, instead of being set back by the calculation without a word. No maximum: the
+    // column's own range.
+    void ZetCelMaximum(Int32 Kolom, Int32 Rij, std::optional<Int32> Maximum, const AnsiString& Reden = {});
     void* GetCelObject(Int32 Kolom, Int32 Rij) const;
     void ZetCelObject(Int32 Kolom, Int32 Rij, void* Object);
 
@@ -313,6 +347,8 @@ private:
         bool Bewerkt = false;  // changed since the value was shown or stored
         bool Gesloten = false;  // takes no input (ZetCelGesloten)
         bool AlleenPositief = false;  // takes no minus (ZetCelAlleenPositief)
+        std::optional<Int32> Maximum;  // ZetCelMaximum
+        AnsiString MaximumReden;
     };
     // The cell, nullptr outside the grid.
     const TCel* Cel(Int32 Kolom, Int32 Rij) const;
@@ -337,6 +373,9 @@ private:
     // Undo (or with Opnieuw redo) of the last record: its cells back in its grid, the cells as they were kept
     // for the way back.
     bool ZetRecordTerug(bool Opnieuw);
+    // What an edit's record changed as it was before the edit (Na: after it), the variables shown in their
+    // controls, then one change report: the screen is recalculated on them.
+    void ZetWijzigingenTerug(const TUndoInfo& Record, bool Na);
     // The current cell as the cell being left, then BeeindigCel: a value a command put there is checked
     // and stored.
     void BeeindigHuidigeCel();

@@ -93,17 +93,56 @@ TUndoInfo Neem(std::deque<TUndoInfo>& L) {
 
 // ---- the undo list
 
+namespace {
+
+// A binding whose variable the user enters on the screen: an editable grid cell, a choice or a text field;
+// not a calculated label, nor a dialog's own choice.
+bool IsInvoer(const TTransClass& E) {
+    if (!E.HeeftVariabele || !E.Control || E.EigenKeuze) return false;
+    using S = IBoundControl::Soort;
+    switch (E.Control->ControlSoort()) {
+        case S::KolomGrid: {
+            auto* G = dynamic_cast<TKolomGrid*>(E.Control);
+            return G && !G->CelAlleenLezen(E.Kolom, E.Rij + G->FixedRows());
+        }
+        case S::RadioGroup:
+        case S::CheckBox:
+        case S::ComboBox:
+        case S::Memo: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 void TUndoList::VergeetVerdwenenGrids() {
-    for (auto* L : {&records_, &opnieuw_})
-        L->erase(std::remove_if(L->begin(), L->end(), [](const TUndoInfo& I) { return !I.Grid; }), L->end());
+    // The open edit's record stays until the edit ends, unless its grid went (a dialog closed in its typing).
+    if (open_ && !records_.back().Grid) Vergeet();
+    const std::size_t Open = open_ ? 1 : 0;
+    records_.erase(std::remove_if(records_.begin(), records_.end() - static_cast<std::ptrdiff_t>(Open),
+                                  [](const TUndoInfo& I) { return !I.Grid; }),
+                   records_.end() - static_cast<std::ptrdiff_t>(Open));
+    opnieuw_.erase(std::remove_if(opnieuw_.begin(), opnieuw_.end(), [](const TUndoInfo& I) { return !I.Grid; }),
+                   opnieuw_.end());
+}
+
+void TUndoList::Leegmaken() {
+    records_.clear();
+    opnieuw_.clear();
+    open_ = false;
+    voor_.clear();
+    adressen_.clear();
+    cellen_.clear();
 }
 
 void TUndoList::VoegToe(const TUndoInfo& Info) {
+    Sluit();
     opnieuw_.clear();
     VoegToeBijOpnieuw(Info);
 }
 
 void TUndoList::VoegToeBijOpnieuw(const TUndoInfo& Info) {
+    Sluit();
     VergeetVerdwenenGrids();
     Stapel(records_, Info);
 }
@@ -111,6 +150,98 @@ void TUndoList::VoegToeBijOpnieuw(const TUndoInfo& Info) {
 void TUndoList::VoegOpnieuwToe(const TUndoInfo& Info) {
     VergeetVerdwenenGrids();
     Stapel(opnieuw_, Info);
+}
+
+void TUndoList::Open(const TUndoInfo& Info, bool Getypt) {
+    Sluit();
+    if (!Info.Grid) return;
+    opnieuw_.clear();
+    records_.push_back(Info);
+    records_.back().Wijzigingen.clear();
+    open_ = true;
+    getypt_ = Getypt;
+    voor_.clear();
+    adressen_.clear();
+    cellen_.clear();
+    for (Int32 R = 0; R < Info.Grid->RowCount(); ++R) {
+        cellen_.emplace_back();
+        for (Int32 K = 0; K < Info.Grid->KolomCount(); ++K) cellen_.back().push_back(Info.Grid->GetCel(K, R));
+    }
+    if (TVarList* V = VarList()) {
+        const auto N = static_cast<std::size_t>(V->AantalInGebruik());
+        voor_.reserve(N);
+        adressen_.reserve(N);
+        for (Int32 P = 0; P < V->AantalInGebruik(); ++P) {
+            voor_.push_back(V->Inhoud(P));
+            adressen_.push_back(V->Adres(P));
+        }
+    }
+}
+
+void TUndoList::Sluit() {
+    if (!open_) return;
+    open_ = false;
+    const std::vector<TInhoud> Voor = std::move(voor_);
+    const std::vector<const void*> Adressen = std::move(adressen_);
+    const std::vector<std::vector<AnsiString>> Cellen = std::move(cellen_);
+    voor_.clear();
+    adressen_.clear();
+    cellen_.clear();
+    TUndoInfo& R = records_.back();
+    TKolomGrid* G = R.Grid;
+    if (!G) {
+        records_.pop_back();
+        return;
+    }
+    // The cells of the record's grid whose variable changed: the variable tells what changed.
+    std::vector<std::vector<bool>> Gewijzigd(static_cast<std::size_t>(G->RowCount()),
+                                             std::vector<bool>(static_cast<std::size_t>(G->KolomCount())));
+    if (TVarList* V = VarList()) {
+        for (Int32 P = 1; P < V->AantalInGebruik(); ++P) {
+            TTransClass& E = V->Entry(P);
+            if (!IsInvoer(E)) continue;
+            const void* Adres = V->Adres(P);
+            const auto I = static_cast<std::size_t>(P);
+            // A binding made during the edit (a row it added) held what it held when it was bound.
+            const TInhoud& Was = I < Voor.size() && Adressen[I] == Adres ? Voor[I] : E.Begin;
+            TInhoud Nu = V->Inhoud(P);
+            if (Nu == Was) continue;
+            R.Wijzigingen.push_back({P, Adres, Was, std::move(Nu), -1, -1});
+            const Int32 Y = E.Rij + G->FixedRows();
+            if (E.Control == static_cast<IBoundControl*>(G) && Y >= 0 && Y < G->RowCount() && E.Kolom >= 0 &&
+                E.Kolom < G->KolomCount())
+                Gewijzigd[static_cast<std::size_t>(Y)][static_cast<std::size_t>(E.Kolom)] = true;
+        }
+    }
+    // Any other cell whose text changed: one bound to no variable (a row the grid added for the edit, a grid a
+    // dialog reads itself), or one whose text waits for its check (a cut and a paste in the cell being typed).
+    for (Int32 Y = G->FixedRows(); Y < G->RowCount(); ++Y)
+        for (Int32 X = std::max<Int32>(G->FixedCols(), 0); X < G->KolomCount() && X < G->ColData.Count(); ++X) {
+            if (Gewijzigd[static_cast<std::size_t>(Y)][static_cast<std::size_t>(X)] || G->CelAlleenLezen(X, Y)) continue;
+            const auto Ry = static_cast<std::size_t>(Y), Kx = static_cast<std::size_t>(X);
+            const AnsiString Was = Ry < Cellen.size() && Kx < Cellen[Ry].size() ? Cellen[Ry][Kx] : AnsiString();
+            const AnsiString Nu = G->GetCel(X, Y);
+            if (G->StripString(Was, X) != G->StripString(Nu, X)) R.Wijzigingen.push_back({0, nullptr, Was, Nu, X, Y});
+        }
+    // An edit that changed nothing leaves no record.
+    if (R.Wijzigingen.empty()) {
+        records_.pop_back();
+        return;
+    }
+    while (records_.size() > Maximum) records_.pop_front();
+}
+
+void TUndoList::SluitGetypt() {
+    if (open_ && getypt_) Sluit();
+}
+
+void TUndoList::Vergeet() {
+    if (!open_) return;
+    open_ = false;
+    voor_.clear();
+    adressen_.clear();
+    cellen_.clear();
+    records_.pop_back();
 }
 
 TUndoInfo TUndoList::LaatsteOpnieuw() {
@@ -129,6 +260,7 @@ TUndoInfo TUndoList::Laatste() {
 }
 
 TUndoInfo TUndoList::HaalLaatste() {
+    Sluit();
     VergeetVerdwenenGrids();
     return Neem(records_);
 }
@@ -176,14 +308,19 @@ void TKolomGrid::OnthoudCel(Int32 K, Int32 R) {
     if (!Anders) return;
     if (K < FixedCols() || R < FixedRows() || K >= KolomCount() || R >= RowCount()) return;
     if (IsLeegCel(K, R)) return;  // also every read-only cell
-    OnthoudenCel = {this, K, R, GetCel(K, R) + CRLF};
+    OnthoudenCel = {this, K, R, GetCel(K, R) + CRLF, {}};
     CelOnthouden = true;
 }
 
 void TKolomGrid::BijDeleteToets() {
-    if (!CelOnthouden || OnthoudenCel.Kolom != Kolom() || OnthoudenCel.Rij != Rij()) return;
-    if (TUndoList* L = UndoLijst()) L->VoegToe(OnthoudenCel);
+    // The first change of the current cell since its value was shown or stored: the cell as it stands now is the
+    // text to put back (what it held when the cursor came in may have been replaced since, by a paste or an undo).
+    // An empty cell makes no record.
+    const Int32 K = Kolom(), R = Rij();
+    if (CelBewerkt(K, R) || IsLeegCel(K, R)) return;
+    OnthoudenCel = {this, K, R, GetCel(K, R) + CRLF, {}};
     CelOnthouden = false;
+    if (TUndoList* L = UndoLijst()) L->Open(OnthoudenCel, true);
 }
 
 // ---- pasting
@@ -205,7 +342,7 @@ TUndoInfo TKolomGrid::BlokRecord(Int32 K, Int32 R, const AnsiString& Tekst) {
         }
         Blok += CRLF;
     }
-    return {this, K, R, Blok};
+    return {this, K, R, Blok, {}};
 }
 
 void TKolomGrid::BewaarBlok(Int32 K, Int32 R, const AnsiString& Tekst) {
@@ -219,10 +356,15 @@ void TKolomGrid::PlakTekst(const AnsiString& Tekst, bool MetUndo) {
         return;
     }
     if (T.empty()) return;  // nothing to paste, nothing to undo
-    // The record goes onto the list once the paste is done: with the rows the paste added.
+    // The record keeps what the paste changed once it is done: the rows it added, the cells its recalculation
+    // changed beside the ones pasted into.
     TUndoInfo Record = BlokRecord(Kolom(), Rij(), T);
-    if (PlakBlokMetHerstel(Kolom(), Rij(), T, &Record))
-        if (TUndoList* L = UndoLijst()) L->VoegToe(Record);
+    TUndoList* L = UndoLijst();
+    if (L) L->Open(Record, false);
+    const bool Gehouden = PlakBlokMetHerstel(Kolom(), Rij(), T, &Record);
+    if (!L) return;
+    if (Gehouden) L->Sluit();
+    else L->Vergeet();
 }
 
 bool TKolomGrid::PlakBlok(Int32 K, Int32 R, const AnsiString& Tekst) {
@@ -280,7 +422,10 @@ bool TKolomGrid::SchrijfStukken(Int32 K, Int32 R, const AnsiString& Tekst) {
             if (Y < RowCount() && X >= FixedCols() && Y >= FixedRows() && X < ColData.Count() &&
                 !CelAlleenLezen(X, Y)) {
                 const AnsiString Waarde = GeplakteWaarde(Stuk, Kol(X));
-                if (Valideer(Waarde, X, Y) != 0) {
+                // A piece that is no one figure is refused as the check refuses, never joined into another.
+                const AnsiString GeenFiguur = FiguurFout(Stuk, Kol(X), true);
+                if (!GeenFiguur.empty()) Foutmelding = GeenFiguur;
+                if (!GeenFiguur.empty() || Valideer(Waarde, X, Y) != 0) {
                     if (!Fout) Melding = Foutmelding;
                     Fout = true;  // the cell keeps its text and value; the message comes after the paste
                 } else {
@@ -365,6 +510,12 @@ bool TKolomGrid::PlakBlokMetHerstel(Int32 K, Int32 R, const AnsiString& T, TUndo
 void TKolomGrid::PlakInEditor(const AnsiString& Tekst) {
     const TColObject* C = ColData.Kolom(Kolom());
     if (!C || CelAlleenLezen(Kolom(), Rij())) return;
+    // A text that is no one figure goes nowhere: its digits are not put beside those of the cell.
+    if (const AnsiString GeenFiguur = FiguurFout(Tekst, *C, true); !GeenFiguur.empty()) {
+        Foutmelding = GeenFiguur;
+        ToonMelding(Foutmelding, mtWarning, mbOK);
+        return;
+    }
     TVitInplaceEdit* E = InplaceEditor();
     const bool MetEditor = E && EditorCel() == Current();  // the editor holds the current cell's text
     const AnsiString Oud = MetEditor ? vq::ansi(E->text()) : GetCel(Kolom(), Rij());
@@ -432,23 +583,64 @@ bool TKolomGrid::ZetRecordTerug(bool Opnieuw) {
     }
     VorigeCel = Current();
     if (CelVerlaten(-1, -1) != 0) return false;
+    L->Sluit();
+    // The typing just committed may have changed nothing: its record went, and another is the last now.
+    if (!KanTerugzetten(Opnieuw ? L->LaatsteOpnieuw() : L->Laatste())) {
+        vq::beep();
+        return true;
+    }
     const TUndoInfo R = Opnieuw ? L->HaalOpnieuw() : L->HaalLaatste();
     TKolomGrid* G = R.Grid;
-    if (!G) {
-        vq::beep();
-        return false;
-    }
     G->ZetHuidigeCel(R.Kolom, R.Rij);
-    // The cells as they are now, for the way back.
-    const TUndoInfo Nu = G->BlokRecord(R.Kolom, R.Rij, R.Tekst);
-    if (Opnieuw) L->VoegToeBijOpnieuw(Nu);
-    else L->VoegOpnieuwToe(Nu);
-    G->PlakTekst(R.Tekst, false);
+    if (!R.Wijzigingen.empty()) {
+        G->ZetWijzigingenTerug(R, Opnieuw);
+        if (Opnieuw) L->VoegToeBijOpnieuw(R);
+        else L->VoegOpnieuwToe(R);
+    } else {
+        // A record of its text alone (VoegToe, BewaarBlok): the cells as they are now are the way back.
+        const TUndoInfo Nu = G->BlokRecord(R.Kolom, R.Rij, R.Tekst);
+        G->PlakTekst(R.Tekst, false);
+        if (Opnieuw) L->VoegToeBijOpnieuw(Nu);
+        else L->VoegOpnieuwToe(Nu);
+    }
     // The cursor goes to the restored cell, in the grid that holds it.
     if (G != this && G->KanFocus()) G->SetFocus();
     vq::postMessage(G, vq::msg::GoToCell, static_cast<std::uintptr_t>(vq::componentIndex(G)),
                     vq::packCell(G->Kolom(), G->Rij() - G->FixedRows(), 0));
     return true;
+}
+
+void TKolomGrid::ZetWijzigingenTerug(const TUndoInfo& R, bool Na) {
+    TVarList* V = VarList();
+    bool Gezet = false;
+    {
+        // One change report for all of them, as for a paste; the switch comes back also when an exception passes.
+        struct Terugzetten {
+            ~Terugzetten() { MeldWijzigingAan = true; }
+        } Terug;
+        MeldWijzigingAan = false;
+        for (const TUndoWijziging& W : R.Wijzigingen) {
+            const TInhoud& Inhoud = Na ? W.Na : W.Voor;
+            if (W.Positie > 0) {
+                Gezet = (V && V->ZetTerug(W.Positie, W.Adres, Inhoud)) || Gezet;
+            } else if (const auto* T = std::get_if<AnsiString>(&Inhoud);
+                       T && W.Kolom < ColData.Count() && W.Rij < RowCount()) {
+                // The text is stored as a paste stores it (a cell bound to no variable stores nothing).
+                const AnsiString Schoon = StripString(*T, W.Kolom);
+                ToonCel(W.Kolom, W.Rij, TGridCoord{W.Kolom, W.Rij} == Current() ? Schoon : Weergave(Schoon, W.Kolom));
+                WaardeGewijzigd(ItemNummer(W.Kolom, W.Rij - FixedRows()), this);
+                CelOpgeslagen(W.Kolom, W.Rij);
+                Gezet = true;
+            }
+        }
+    }
+    if (Gezet) {
+        Gewijzigd = true;
+        BijwerkenNodig = true;
+    }
+    const auto Item = static_cast<std::uint16_t>(ItemNummer(Kolom(), Rij() - FixedRows()));
+    OverloopGemeld = false;
+    MetOverloopMelding([&] { MeldWijziging(Item); });
 }
 
 // ---- rows and blocks
@@ -590,6 +782,7 @@ void TKolomGrid::EuroNaarGuldenCel() {
     if (!C || CelAlleenLezen(Kolom(), Rij())) return;
     const Int32 D = ValutaDecimalen(*C);
     if (D < 0) return;
+    BijDeleteToets();
     ZetCel(Kolom(), Rij(), EuroNaarGulden(GetCel(Kolom(), Rij()), static_cast<std::int16_t>(D)));
     BeeindigHuidigeCel();
 }
@@ -599,6 +792,7 @@ void TKolomGrid::GuldenNaarEuroCel() {
     if (!C || CelAlleenLezen(Kolom(), Rij())) return;
     const Int32 D = ValutaDecimalen(*C);
     if (D < 0) return;
+    BijDeleteToets();
     ZetCel(Kolom(), Rij(), GuldenNaarEuro(GetCel(Kolom(), Rij()), static_cast<std::int16_t>(D)));
     BeeindigHuidigeCel();
 }
@@ -612,6 +806,7 @@ void TKolomGrid::DatumVandaagCel() {
     else if (S == valDatum) Datum = VandaagKort();
     else if (S == valDatumEE) Datum = Vandaag();
     else return;
+    BijDeleteToets();
     ZetCel(Kolom(), Rij(), Datum);
     BeeindigHuidigeCel();
 }
@@ -624,6 +819,7 @@ void TKolomGrid::KalenderCel() {
     AnsiString Datum = Vandaag();
     // A cancelled calendar leaves the cell as it was.
     if (!KiesDatum(Datum, 8)) return;
+    BijDeleteToets();
     ZetCel(Kolom(), Rij(), S == valDatumEE ? Datum : DatumVoluit(Datum));
     BeeindigHuidigeCel();
 }
@@ -637,6 +833,7 @@ void TKolomGrid::LandcodeCel() {
     if (Dialoog->showModal() != vq::mr::Ok) return;
     const AnsiString Code = Dialoog->GeefCode();
     Dialoog.reset();
+    BijDeleteToets();
     ZetCel(Kolom(), Rij(), Code);
     BeeindigHuidigeCel();
 }

@@ -940,8 +940,9 @@ public:
     AnsiString LeesDirectory(const AnsiString& Sectie, const AnsiString& Sleutel, const AnsiString& Standaard);
     // The program's own settings section (held by the settings object).
     AnsiString Sectie() const;
-    // A settings write that failed: the error that names the settings file.
-    void MeldSchrijfFout();
+    // A settings write that failed: the error that names the settings file, with the cause when it is known. Said
+    // once: after it the settings object only logs the writes it fails.
+    void MeldSchrijfFout(const AnsiString& Oorzaak = {});
     AnsiString InstellingenDir() const;
     void ZetInstellingenDir(const AnsiString& Map);
 
@@ -1138,7 +1139,10 @@ void VrijgevenNetwerkIni(NetwerkIniRef& Ini);
 void ControleerKorvalinNetWerkINI(const AnsiString& Bestand, bool& Bestaat, bool& Schrijfbaar);
 
 // Folders and names.
+// Where the storage areas go by default: "Korvalin/2021/" in the documents folder, or in the home folder when the
+// documents folder has a name the program cannot hold (StandaardInstellingenInThuismap); empty without either.
 AnsiString StandaardInstellingenDir();
+bool StandaardInstellingenInThuismap();
 bool ControleerBestandsnaam(const AnsiString& Naam);
 bool BevatTekens(const AnsiString& Tekst);
 // The product's display name without its leading maker's name ("Korvalin " or "Halvert Desktop ").

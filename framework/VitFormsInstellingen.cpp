@@ -17,6 +17,7 @@
 #include "platform/qt/Tekst.h"
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/SpecialFolders.h"
 #include "returndata/FiscDat.h"
 
 // ---- settings of the main form
@@ -118,7 +119,15 @@ void ControleerKorvalinNetWerkINI(const AnsiString& Bestand, bool& Bestaat, bool
 
 // ---- folders
 
-AnsiString StandaardInstellingenDir() { return MetBackslash(GetMyDocumentsDir()) + "Korvalin/" + VolgendJaarTekst + "/"; }
+bool StandaardInstellingenInThuismap() { return GetMyDocumentsDir().empty() && !rt::folders::homeFolder().empty(); }
+
+AnsiString StandaardInstellingenDir() {
+    // A documents folder named in another script (Cyrillic, as a Russian desktop names it) has no Windows-1252
+    // form: the program's folders then lie in the home itself, never at the root of the file system.
+    const AnsiString Documenten = GetMyDocumentsDir();
+    const AnsiString Basis = Documenten.empty() ? rt::folders::homeFolder() : Documenten;
+    return Basis.empty() ? AnsiString() : MetBackslash(Basis) + "Korvalin/" + VolgendJaarTekst + "/";
+}
 
 AnsiString TVitHoofdForm::InstellingenDir() const {
     return InstellingenDirectory.empty() ? StandaardInstellingenDir() : InstellingenDirectory;
@@ -171,12 +180,21 @@ AnsiString TVitHoofdForm::AangifteBestandVan(const AnsiString& Naam) {
     if (Stam.empty() || Ext.empty()) return Gewoon;
     // The name as given, with the return extension in other letters: the file chosen.
     if (Naam != Gewoon && rt::sameText(Naam, Gewoon) && rt::files::fileExists(Naam)) return Naam;
-    if (rt::files::fileExists(Gewoon)) return Gewoon;
-    // A folder copied from Windows, where letter case tells no files apart, may spell the extension otherwise;
-    // the name before it is taken as it is.
     const AnsiString Map = MapVanPad(Stam);
     const AnsiString Kaal = NaamVanPad(Stam);
-    for (const auto& E : rt::files::findEntries(Map, Kaal + "." + Ext))
+    const std::vector<rt::files::FoundEntry> Gevonden = rt::files::findEntries(Map, Kaal + "." + Ext);
+    if (rt::files::fileExists(Gewoon)) {
+        // On a share that ignores case (a FAT stick, a Windows share) the plain name also finds a file spelled
+        // otherwise: the return keeps the spelling the folder lists, so that a save does not respell it.
+        for (const auto& E : Gevonden)
+            if (!E.isFolder && E.name == NaamVanPad(Gewoon)) return Gewoon;
+        for (const auto& E : Gevonden)
+            if (!E.isFolder && rt::ansiUpperCase(E.name) == rt::ansiUpperCase(NaamVanPad(Gewoon))) return Map + E.name;
+        return Gewoon;
+    }
+    // A folder copied from Windows, where letter case tells no files apart, may spell the extension otherwise;
+    // the name before it is taken as it is.
+    for (const auto& E : Gevonden)
         if (!E.isFolder && E.name.compare(0, Kaal.size(), Kaal) == 0 && rt::sameText(E.name, Kaal + "." + Ext))
             return Map + E.name;
     return Gewoon;

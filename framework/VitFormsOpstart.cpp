@@ -117,8 +117,12 @@ bool TVitHoofdForm::BepaalDatabaseMode() {
     return false;
 }
 
-void TVitHoofdForm::MeldSchrijfFout() {
-    ToonMelding("Fout bij schrijven naar " + GetLokaalIniNaam() + "\n\r" + "Is het bestand soms Alleen-lezen (Read-only)?",
+void TVitHoofdForm::MeldSchrijfFout(const AnsiString& Oorzaak) {
+    // Said once: every further setting the file refuses would say the same again (the refusals are logged).
+    if (HeeftInibestand() && Inibestand().SchrijffoutGemeld) return;
+    if (HeeftInibestand()) Inibestand().SchrijffoutGemeld = true;
+    ToonMelding("Fout bij schrijven naar " + GetLokaalIniNaam() + "\n\r" + "Is het bestand soms Alleen-lezen (Read-only)?" +
+                    (Oorzaak.empty() ? AnsiString() : "\n\rOorzaak: " + Oorzaak),
                 mtError, mbOK, 205);
 }
 
@@ -127,6 +131,9 @@ void TVitHoofdForm::VerwerkIniBestand() {
     TKorvalinINI& Ini = Inibestand();
     const AnsiString S = Sectie();
     const AnsiString Eigen = Ini.pc_Versienummer;
+    // A settings file that cannot be written (read-only, in a folder the user may not write, a UTF-16 file cut off
+    // in a character) is named once, with the reason, before the start's writes, which are then only logged.
+    if (const AnsiString Waarom = Ini.whyNotWritable(); !Waarom.empty()) MeldSchrijfFout(Waarom);
     const AnsiString Vorige = Ini.readString(S, "Versie", Eigen);
     if (Vorige != Eigen &&
         VergelijkVersies(NormaliseerVersie(Eigen + "..."), NormaliseerVersie(Vorige + "...")) < 0)

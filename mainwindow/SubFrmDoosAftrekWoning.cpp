@@ -22,6 +22,7 @@
 #include "platform/qt/Component.h"
 #include "platform/qt/Tekst.h"
 #include "print/Rubriekprinters.h"
+#include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
 #include "returndata/FiscDat.h"
 #include "returndata/Persoonsgegevens.h"
@@ -122,6 +123,16 @@ void KoppelWoning(TSubFrmDoos& F) {
 
 void RegelsWoning(TSubFrmDoos& F) {
     ZetTekst(F, "LAanPartner", F.HuidigePersoon() == 1 ? "aan aangever" : "aan partner");
+    // The Dutch-period share of the interest to other lenders is held within that interest: a larger figure is
+    // refused, with the reason, not set back without a word (to nothing when no such interest is entered).
+    if (auto* G = Kind<TKolomGrid>(F, "kgNLDPeriodeLening")) {
+        const Int32 Rente = PersoonsItem(PersoonVan(F.HuidigePersoon()), 6196);
+        G->ZetCelMaximum(0, G->FixedRows(), Rente,
+                         Rente == 0 ? "Er is geen rente voor leningen bij anderen ingevuld (1180.00): het deel "
+                                      "daarvan tijdens de Nederlandse periode is 0."
+                                    : "Het deel tijdens de Nederlandse periode is ten hoogste de rente voor leningen "
+                                      "bij anderen (1180.00).");
+    }
 }
 
 }  // namespace

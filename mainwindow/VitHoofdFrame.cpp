@@ -703,7 +703,7 @@ void TVitHoofdFrame::axLokaleHelpMapExecute() {
 }
 
 void TVitHoofdFrame::axLeesMijExecute() {
-    const AnsiString Pad = MetBackslash(ProgrammaMap().empty() ? vq::ansi(QCoreApplication::applicationDirPath())
+    const AnsiString Pad = MetBackslash(ProgrammaMap().empty() ? vq::ansiPath(QCoreApplication::applicationDirPath())
                                                                : ProgrammaMap()) +
                            "LeesMij.Txt";
     if (rt::files::fileExists(Pad) && !rt::files::directoryExists(Pad)) ToonBestandResultaat(Pad, "LeesMij.Txt");

@@ -148,11 +148,12 @@ constexpr int GebruiksItem = 6364;
 
 void Spoor(const char* Hook) { HooksSpoor().add(Hook); }
 
-// A folder of a storage area: valid, and created when it does not exist yet.
-bool GeldigMetAanmaken(const AnsiString& Map) {
-    if (Map.empty()) return false;
-    AnsiString Melding;
-    return OKdir(Map, Melding, false, false) && IsGeldigOpslaggebied(Map, false);
+// A folder of a storage area: valid, and created when it does not exist yet. Waarom, when given, says why it is not.
+bool GeldigMetAanmaken(const AnsiString& Map, AnsiString* Waarom = nullptr) {
+    AnsiString Melding = "Het opslaggebied is niet opgegeven";
+    const bool Goed = !Map.empty() && OKdir(Map, Melding, false, false) && IsGeldigOpslaggebied(Map, false);
+    if (!Goed && Waarom) *Waarom = Melding.empty() ? "Het opslaggebied (" + Map + ") is ongeldig" : Melding;
+    return Goed;
 }
 
 AnsiString TrimRechts(const AnsiString& Tekst) {
@@ -316,25 +317,35 @@ AnsiString TZelHoofdForm::Getopslaggebied(const AnsiString& Sleutel, const AnsiS
         const bool Windowsmap = IsWindowsPad(Ingesteld);
         // 2
         bool Schrijven = false;
+        // Why no folder would do, for the question that follows.
+        AnsiString Waarom;
         Map = Submap.empty() ? Basismap : MetBackslash(Basismap) + Submap;
         // A base folder that is itself the answer must exist: a proposal the user declined is not made.
-        const bool Geldig = Submap.empty() ? IsGeldigOpslaggebied(Map, false) : GeldigMetAanmaken(Map);
+        const bool Geldig = Submap.empty() ? IsGeldigOpslaggebied(Map, false) : GeldigMetAanmaken(Map, &Waarom);
+        if (Submap.empty() && !Geldig) Waarom = "Het opslaggebied (" + Map + ") bestaat niet";
         if (!Basismap.empty() && Geldig && !Windowsmap) {
             Schrijven = true;
+            MeldThuismap(Map);
         } else {
             // 3
             if (Basismap.empty() || !Geldig) {
-                Map = MetBackslash(StandaardInstellingenDir()) + Submap;
-                if (!GeldigMetAanmaken(Map))
-                    Map = MetBackslash(rt::cp1252::fromUtf8(rt::folders::homeFolderUtf8())) + "HalvertDesktop/2021/" + Submap;
+                const AnsiString Standaard = StandaardInstellingenDir();
+                Map = Standaard.empty() ? AnsiString() : MetBackslash(Standaard) + Submap;
+                if (!GeldigMetAanmaken(Map, &Waarom))
+                    Map = MetBackslash(rt::folders::homeFolder()) + "HalvertDesktop/2021/" + Submap;
             }
             // 4
             if (Windowsmap)
                 ToonMelding("Het opslaggebied (" + Ingesteld + ") is ongeldig\r\nZo heet de map op een "
                             "Windows-computer. Kies in het volgende scherm waar deze map op deze computer staat.",
                             mtWarning, mbOK);
+            // The question says why it is asked: the folder the program would have made, and what stopped it.
+            const AnsiString Reden =
+                Windowsmap ? AnsiString()
+                           : Waarom + "\r\nKies waar het opslaggebied " + (Submap.empty() ? Sleutel : Submap) +
+                                 " op deze computer moet staan.";
             AnsiString Gekozen = Map;
-            if (!VraagDir("Opslaggebied " + Submap, Gekozen, Map)) return MetBackslash(Map);
+            if (!VraagDir("Opslaggebied " + Submap, Gekozen, Map, Reden)) return MetBackslash(Map);
             Map = Gekozen;
             Schrijven = true;
         }
@@ -346,6 +357,18 @@ AnsiString TZelHoofdForm::Getopslaggebied(const AnsiString& Sleutel, const AnsiS
         ToonFout("Getopslaggebied: " + FoutTekst(std::current_exception()));
         return Map;
     }
+}
+
+void TZelHoofdForm::MeldThuismap(const AnsiString& Map) {
+    // Said once, when the first of them is made there: the settings hold them from then on.
+    if (thuismapGemeld_ || !StandaardInstellingenInThuismap()) return;
+    const AnsiString Standaard = StandaardInstellingenDir();
+    if (Standaard.empty() || Map.compare(0, Standaard.size(), Standaard) != 0) return;
+    thuismapGemeld_ = true;
+    ToonMelding("De naam van uw map voor documenten bevat tekens die het programma niet kan lezen.\r\n"
+                "De opslaggebieden van het programma komen daarom in uw persoonlijke map: " +
+                    DisplayPath(Standaard),
+                mtInformation, mbOK);
 }
 
 void TZelHoofdForm::StartHetProgramma() {

@@ -206,7 +206,10 @@ protected:
     bool closeQuery() override;
 
 private:
+    // Says once that the storage areas go to the home folder, as the documents folder's name cannot be held.
+    void MeldThuismap(const AnsiString& Map);
     bool bezigMetVrijgevenEnOpslaan_ = false;
+    bool thuismapGemeld_ = false;
 };
 
 // The main form, when it is the product's.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/rt/Files.h"
+#include "platform/rt/Paths.h"
 #include "platform/rt/WinError.h"
 
 namespace {
@@ -203,7 +204,7 @@ int VerwerkSjabloonBestand(const AnsiString& Sjabloon, const AnsiString& Uitvoer
                            TBriefAanmaak Aanmaak) {
     // There is no process-wide sharing mode to set here: the template is opened for reading only, and
     // never blocks on something that is not a plain file (a pipe, a device).
-    const std::string sjabloon = rt::cp1252::toUtf8(Sjabloon);
+    const std::string sjabloon = rt::paths::toSystem(Sjabloon);
     const int in = ::open(sjabloon.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return BriefFoutcode(errno, false);
     struct stat st {};
@@ -215,7 +216,7 @@ int VerwerkSjabloonBestand(const AnsiString& Sjabloon, const AnsiString& Uitvoer
         return BriefFoutcode(fout, false);
     }
 
-    const std::string uitvoer = rt::cp1252::toUtf8(Uitvoer);
+    const std::string uitvoer = rt::paths::toSystem(Uitvoer);
     int vlaggen = O_WRONLY | O_CREAT | O_CLOEXEC;
     if (Aanmaak == TBriefAanmaak::Nieuw) {
         vlaggen |= O_EXCL;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/rt/Exceptions.h"
+#include "platform/rt/Paths.h"
 #include "platform/rt/WinError.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 }  // namespace
 
 TTekstbestand::TTekstbestand(const rt::AnsiString& Naam) : naam_(Naam) {
-    bestand_ = std::fopen(rt::cp1252::toUtf8(Naam).c_str(), "wb");
+    bestand_ = std::fopen(rt::paths::toSystem(Naam).c_str(), "wb");
     if (!bestand_) faal(errno);
 }
 

@@ -252,7 +252,7 @@ bool VanAndereOnderneming(std::string_view pad, const TOndernemingsrecord& recor
 // Whether a file, folder or link of this name is on disk: a link counts, as a save would write through it.
 bool StaatOpSchijf(const AnsiString& pad) {
     std::error_code ec;
-    return std::filesystem::symlink_status(rt::cp1252::toUtf8(pad), ec).type() != std::filesystem::file_type::not_found &&
+    return std::filesystem::symlink_status(rt::paths::toSystem(pad), ec).type() != std::filesystem::file_type::not_found &&
            !ec;
 }
 
@@ -527,7 +527,7 @@ namespace {
 // ask for every pair of a return's enterprises.
 bool ZelfdeBestand(const AnsiString& a, const AnsiString& b) {
     std::error_code ec;
-    if (std::filesystem::equivalent(rt::cp1252::toUtf8(a), rt::cp1252::toUtf8(b), ec) && !ec) return true;
+    if (std::filesystem::equivalent(rt::paths::toSystem(a), rt::paths::toSystem(b), ec) && !ec) return true;
     return rt::paths::absolutePath(a) == rt::paths::absolutePath(b);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "foundation/Bestanden.h"
 #include "foundation/LogFile.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Files.h"
@@ -117,10 +118,13 @@ bool TGegevensStream::Leesfout(const rt::AnsiString& tekst) {
 
 bool TGegevensStream::LeesBestand(const rt::AnsiString& pad) {
     foutmelding_.clear();
-    std::optional<std::vector<uint8_t>> data = rt::files::readFileBytes(pad, recordhulp::MaxBestandsgrootte);
+    // The file that stands under the name: a link (to another client's return, to a device) is never followed.
+    std::optional<std::vector<uint8_t>> data =
+        rt::files::readFileBytes(pad, recordhulp::MaxBestandsgrootte, rt::files::Links::Refuse);
     if (!data) {
         if (rt::lastError() == rt::winerr::kFileTooLarge) return Leesfout(recordhulp::TeGroot);
-        foutmelding_ = "Fout bij openen van " + pad;
+        const rt::AnsiString reden = GeenGewoonBestandReden(pad);
+        foutmelding_ = "Fout bij openen van " + pad + (reden.empty() ? rt::AnsiString() : "\r\n" + reden);
         ToonFout(foutmelding_);
         return false;
     }

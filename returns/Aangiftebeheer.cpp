@@ -1,8 +1,14 @@
 #include "returns/Aangiftebeheer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cerrno>
+#include <exception>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -15,9 +21,10 @@
 #include "foundation/VitUtils.h"
 #include "foundation/VitIOStream.h"
 #include "platform/rt/Files.h"
+#include "platform/rt/Folder.h"
+#include "platform/rt/WinError.h"
 #include "print/AfdrukEngine.h"
 #include "print/Regelbouwers.h"
-#include "platform/rt/WinError.h"
 #include "returndata/RecordHulp.h"
 #include "returndata/ZelStream.h"
 
@@ -44,15 +51,43 @@ public:
     bool LeesStream() override { return false; }
 };
 
-// The front of a file; raises with the text of the failure.
+// A name of the folder that holds no file of its own (a link, a pipe, a device): its row says why.
+struct TGeenGewoonBestand : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool IsGeenGewoonBestand(const std::exception_ptr& Fout) {
+    try {
+        std::rethrow_exception(Fout);
+    } catch (const TGeenGewoonBestand&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The front of a file; raises with the text of the failure. Only the file that stands under the name is read: a
+// link is never followed, and a pipe or a device is never opened.
 std::vector<uint8_t> BeheerLeesBegin(const AnsiString& Pad) {
-    const int64_t Grootte = rt::files::fileSize(Pad);
-    if (Grootte < 0 || !rt::files::isRegularFile(Pad)) throw std::runtime_error("Fout bij openen van " + Pad);
-    std::ifstream In(rt::cp1252::toUtf8(Pad), std::ios::binary);
-    if (!In) throw std::runtime_error("Fout bij openen van " + Pad);
-    std::vector<uint8_t> Bytes(static_cast<std::size_t>(std::min<int64_t>(Grootte, BeheerKopGrootte)));
-    In.read(reinterpret_cast<char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
-    Bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(In.gcount(), 0)));
+    rt::files::Folder Map;
+    AnsiString Naam;
+    if (!Map.openParentOf(Pad, Naam)) throw std::runtime_error("Fout bij openen van " + Pad);
+    const std::optional<rt::files::EntryInfo> Info = Map.info(Naam);
+    if (Info && !Info->isRegular) throw TGeenGewoonBestand(Info->isLink ? BestandIsKoppeling : BestandIsGeenBestand);
+    rt::files::FileHandle In(Map.openFile(Naam, O_RDONLY | O_NONBLOCK));
+    struct stat St {};
+    if (!In.isOpen() || ::fstat(In.fd(), &St) != 0) throw std::runtime_error("Fout bij openen van " + Pad);
+    if (!S_ISREG(St.st_mode)) throw TGeenGewoonBestand(BestandIsGeenBestand);
+    std::vector<uint8_t> Bytes(static_cast<std::size_t>(std::min<int64_t>(St.st_size, BeheerKopGrootte)));
+    std::size_t Gelezen = 0;
+    while (Gelezen < Bytes.size()) {
+        const ssize_t N = ::read(In.fd(), Bytes.data() + Gelezen, Bytes.size() - Gelezen);
+        if (N < 0 && errno == EINTR) continue;
+        if (N < 0) throw std::runtime_error("Fout bij lezen van " + Pad);
+        if (N == 0) break;
+        Gelezen += static_cast<std::size_t>(N);
+    }
+    Bytes.resize(Gelezen);
     return Bytes;
 }
 
@@ -279,6 +314,9 @@ bool TAangifteOverzicht::LeesBestandsGegevens(const AnsiString& In, const AnsiSt
         Rij.Naam = FoutBijLezen;
         Rij.Opmerking = FoutTekst(std::current_exception());
         Toestand(Rij);
+        // Nothing of it is the folder's own return: no operation reaches it.
+        Rij.GeenGewoonBestand = IsGeenGewoonBestand(std::current_exception());
+        Rij.Uitgeschakeld = Rij.Uitgeschakeld || Rij.GeenGewoonBestand;
         Lijst.Add(std::move(Rij));
         return false;
     }
@@ -340,7 +378,8 @@ std::vector<AnsiString> TAangifteOverzicht::AlleNamen() const {
 void TAangifteOverzicht::Uitschakelen(int Van, int Tot) {
     for (int I = std::max(Van, 0); I <= std::min(Tot, Lijst.Count() - 1); ++I) {
         Toverzicht& Rij = Lijst.GetdataList(I);
-        Rij.Uitgeschakeld = Rij.Toestand == ToestandAlleenLezen || Rij.OnbruikbareNaam ? true : !Rij.Uitgeschakeld;
+        Rij.Uitgeschakeld =
+            Rij.Toestand == ToestandAlleenLezen || Rij.OnbruikbareNaam || Rij.GeenGewoonBestand ? true : !Rij.Uitgeschakeld;
     }
 }
 

@@ -61,6 +61,9 @@ struct Toverzicht {
     // holds it (what the list shows).
     bool OnbruikbareNaam = false;
     std::string SchijfnaamUtf8;
+    // A name that holds no file of its own (a symbolic link, a pipe, a device): listed with the reason, disabled,
+    // and never followed nor opened by any operation.
+    bool GeenGewoonBestand = false;
 };
 
 inline constexpr uint8_t ToestandVrij = 0;
@@ -133,8 +136,8 @@ public:
     std::vector<AnsiString> GeselecteerdeNamen(int Van, int Tot, bool Wijzigt = false) const;
     // The names on disk of every listed return.
     std::vector<AnsiString> AlleNamen() const;
-    // Read-only rows and those whose name the program cannot open become disabled; every other row changes
-    // between disabled and enabled.
+    // Read-only rows, those whose name the program cannot open and those that hold no file of their own become
+    // disabled; every other row changes between disabled and enabled.
     void Uitschakelen(int Van, int Tot);
 };
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "foundation/Bestanden.h"
 #include "foundation/ExtFunc.h"
 #include "foundation/LogFile.h"
 #include "foundation/Meldingen.h"
@@ -59,10 +60,18 @@ bool OperatieKopieer(const AnsiString& Van, const AnsiString& Stam, const AnsiSt
         OperatieFout(MetBackslash(Naar) + Stam);
         return false;
     }
+    // Only the folder's own files go: a link (to another client's return elsewhere, to a device) or a pipe under the
+    // return's name is never followed nor opened, and the return is not split by leaving it behind.
+    for (const AnsiString& B : Bestanden) {
+        const AnsiString Reden = GeenGewoonBestandReden(MetBackslash(Van) + B);
+        if (Reden.empty()) continue;
+        ErrorMessage(MetBackslash(Van) + B + "\r\n" + Reden, mtError, mbOK, 0, false);
+        return false;
+    }
     std::vector<AnsiString> Gemaakt;
     for (const AnsiString& B : Bestanden) {
         const AnsiString Doel = MetBackslash(Naar) + Doelnaam + B.substr(Stam.size());
-        if (!rt::files::copyFile(MetBackslash(Van) + B, Doel, true)) {
+        if (!rt::files::copyFile(MetBackslash(Van) + B, Doel, true, rt::files::Links::Refuse)) {
             const int Code = rt::lastError();
             for (const AnsiString& G : Gemaakt) rt::files::deleteFile(G, true);
             rt::setLastError(Code);

@@ -27,9 +27,10 @@ bool AangifteNaamBezet(const AnsiString& Map, const AnsiString& Stam);
 AnsiString VrijeAangifteNaam(const AnsiString& Naar, const AnsiString& Stam);
 
 // One operation on the returns Stammen of folder Van (Functie 1 move, 2 copy, 3 delete; Naar is the target
-// folder of move and copy). Deletion goes to the desktop's trash, or for good on a volume without one.
-// Each return is done whole or not at all; a failure is reported (ErrorMessage with the system's error
-// text) and gives -1, else 0.
+// folder of move and copy). Deletion goes to the desktop's trash, or for good on a volume without one; a
+// symbolic link goes itself, never what it names. Move and copy take regular files only: a return with a link,
+// a pipe or a device among its files is refused with the reason, none of it copied. Each return is done whole
+// or not at all; a failure is reported (ErrorMessage with the system's error text) and gives -1, else 0.
 int BestandsOperatie(int Functie, const AnsiString& Van, const std::vector<AnsiString>& Stammen, const AnsiString& Naar,
                      const std::vector<AnsiString>& AndereNamen);
 

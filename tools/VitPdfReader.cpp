@@ -20,7 +20,7 @@ constexpr std::int64_t MaxAlmanakBestand = std::int64_t(1) << 31;
 
 // Only the head is read for the check: an almanac can be hundreds of megabytes.
 bool BegintAlsPdf(const AnsiString& Bestand) {
-    std::ifstream In(rt::cp1252::toUtf8(Bestand), std::ios::binary);
+    std::ifstream In(rt::paths::toSystem(Bestand), std::ios::binary);
     std::vector<std::uint8_t> Kop(sizeof PdfKop - 1);
     return In.read(reinterpret_cast<char*>(Kop.data()), static_cast<std::streamsize>(Kop.size())) && IsPdfDocument(Kop);
 }

@@ -87,6 +87,28 @@ std::vector<std::string> LocaleGebonden(const std::string& Pad, const std::strin
             Meld(Begin, "QLocale::system");
         } else if (Naam == "QLocale" && Teken(Over(I)) == '(' && Teken(Over(Over(I) + 1)) == ')') {
             Meld(Begin, "QLocale()");
+        } else if (Naam == "QLocale" && Teken(Over(I)) == '{' && Teken(Over(Over(I) + 1)) == '}') {
+            Meld(Begin, "QLocale{}");
+        } else if (Naam == "QLocale" && IsNaamTeken(Teken(Over(I))) && !rt::isDigit(Teken(Over(I)))) {
+            // An object made without a language ("QLocale L;", "static const QLocale X{};") is the default locale,
+            // the user's; one made with arguments, a parameter or a function returning one is not.
+            const std::size_t Na = Over(Over(I) + NaamOp(Over(I)).size());
+            if (Teken(Na) == ';' || Teken(Na) == ',' || (Teken(Na) == '{' && Teken(Over(Na + 1)) == '}'))
+                Meld(Begin, "QLocale");
+        } else if (Naam == "locale" && (Begin == 0 || (V[Begin - 1] != '.' && V[Begin - 1] != '>' && V[Begin - 1] != ':'))) {
+            // The C++ locale named without std:: (after "using namespace std"): its global locale, one made from a
+            // name or an object of it. A variable or member of that name is no call.
+            const std::size_t Na = Over(I);
+            const bool Object = IsNaamTeken(Teken(Na)) && Teken(Over(Na + NaamOp(Na).size())) != '(';
+            if (V.substr(Na).starts_with("::") || Teken(Na) == '(' || Teken(Na) == '{' || Object) Meld(Begin, "locale");
+        } else if (Naam == "uselocale" && !MagLocaleZetten().contains(Pad) && Teken(Over(I)) == '(') {
+            Meld(Begin, "uselocale");
+        } else if (Naam == "newlocale" && Teken(Over(I)) == '(') {
+            // newlocale(mask, name, base): only the fixed "C" (or "POSIX") locale reads no user's settings.
+            const std::size_t Komma = V.find(',', I);
+            const std::size_t Op = Komma == std::string_view::npos ? V.size() : Over(Komma + 1);
+            const std::string_view Origineel = std::string_view(Tekst).substr(std::min(Op, Tekst.size()));
+            if (!Origineel.starts_with("\"C\"") && !Origineel.starts_with("\"POSIX\"")) Meld(Begin, "newlocale");
         } else if (Naam == "setlocale" && !MagLocaleZetten().contains(Pad) && Teken(Over(I)) == '(') {
             // setlocale(category, value): a null value only asks.
             const std::size_t Soort = Over(Over(I) + 1);
@@ -125,13 +147,24 @@ TEST(Locale, TheCheckFindsEveryLocaleBoundCall) {
         "// std::tolower in a comment\n"
         "const char* p = \"isspace in a text\";\n"
         "QLocale q(QLocale::Dutch, QLocale::Netherlands);\n"
-        "int my_isdigit_count = 0;\n";
+        "int my_isdigit_count = 0;\n"
+        "QLocale r; static const QLocale s; QLocale t{}; auto u = QLocale{};\n"      // 19
+        "using namespace std;\nlocale::global(locale(\"\")); locale v;\n"             // 21
+        "uselocale(newlocale(LC_ALL_MASK, \"\", static_cast<locale_t>(0)));\n"       // 22
+        // Not bound to the user's locale: a fixed locale, a language named, a parameter, a function, a name.
+        "QLocale w = QLocale::c(); QLocale x(QLocale::Dutch); void y(const QLocale& z, QLocale a);\n"
+        "QLocale Taal(); std::string locale = \"nl\"; f(locale); w.locale(); b->locale();\n"
+        "locale_t c = newlocale(LC_ALL_MASK, \"C\", static_cast<locale_t>(0));\n"
+        "#include <locale>\n";
     EXPECT_EQ(LocaleGebonden("x.cpp", Bron),
               (std::vector<std::string>{"x.cpp:2: tolower", "x.cpp:3: isdigit", "x.cpp:4: toupper",
                                         "x.cpp:5: strcoll", "x.cpp:5: strcasecmp", "x.cpp:6: towlower",
                                         "x.cpp:6: iswalpha", "x.cpp:7: std::locale", "x.cpp:7: std::locale",
                                         "x.cpp:8: localeAwareCompare", "x.cpp:8: QCollator", "x.cpp:9: QLocale()",
-                                        "x.cpp:10: setlocale", "x.cpp:11: setlocale"}));
+                                        "x.cpp:10: setlocale", "x.cpp:11: setlocale", "x.cpp:19: QLocale",
+                                        "x.cpp:19: QLocale", "x.cpp:19: QLocale", "x.cpp:19: QLocale{}",
+                                        "x.cpp:21: locale", "x.cpp:21: locale", "x.cpp:21: locale",
+                                        "x.cpp:22: uselocale", "x.cpp:22: newlocale"}));
     // The run-time layer sets the program's locale; nobody else does.
     EXPECT_TRUE(LocaleGebonden("platform/rt/Process.cpp", "std::setlocale(LC_ALL, \"\");\n").empty());
 }

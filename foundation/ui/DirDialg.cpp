@@ -16,8 +16,9 @@
 #include "platform/qt/Tekst.h"
 #include "platform/qt/TextFields.h"
 
-using vq::ansi;
+using vq::ansiPath;
 using vq::qs;
+using vq::qsPath;
 
 namespace {
 
@@ -32,6 +33,10 @@ TDirDlg::TDirDlg(QWidget* Eigenaar) : vq::Form(Eigenaar) {
     setWindowTitle(QStringLiteral("Selecteer opslaggebied"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* l = new QVBoxLayout(this);
+    LToelichting = new QLabel(this);
+    LToelichting->setObjectName("LToelichting");
+    LToelichting->setWordWrap(true);
+    LToelichting->hide();
     Model = new QFileSystemModel(this);
     Model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     Model->setRootPath(QStringLiteral("/"));
@@ -50,6 +55,7 @@ TDirDlg::TDirDlg(QWidget* Eigenaar) : vq::Form(Eigenaar) {
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(500);
+    l->addWidget(LToelichting);
     l->addWidget(Tree, 1);
     l->addWidget(ESelectedDir);
     l->addWidget(new QLabel(QStringLiteral("Vorige opslaggebieden"), this));
@@ -76,7 +82,7 @@ TDirDlg::TDirDlg(QWidget* Eigenaar) : vq::Form(Eigenaar) {
     connect(ESelectedDir, &QLineEdit::textChanged, this, [this] {
         if (!bezig_) Timer1->start();
     });
-    connect(Timer1, &QTimer::timeout, this, [this] { ZetMap(ansi(ESelectedDir->text())); });
+    connect(Timer1, &QTimer::timeout, this, [this] { ZetMap(ansiPath(ESelectedDir->text())); });
     connect(lbHist, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
         const int r = lbHist->row(it);
         if (r >= 0 && r < Recent.count()) ZetMap(Recent[r]);
@@ -102,11 +108,11 @@ void TDirDlg::ZetMap(const rt::AnsiString& Tekst) {
                     VulHistorie();
                 }
                 if (IsVerborgenMap(t)) Model->setFilter(Model->filter() | QDir::Hidden);
-                const QModelIndex idx = Model->index(qs(UNCNaarDriveLetter(unc)));
+                const QModelIndex idx = Model->index(qsPath(UNCNaarDriveLetter(unc)));
                 Tree->setCurrentIndex(idx);
                 Tree->scrollTo(idx);
                 GeselecteerdeMap = unc;
-                ESelectedDir->setText(qs(t));
+                ESelectedDir->setText(qsPath(t));
             }
         }
     } catch (const std::exception& e) {
@@ -149,7 +155,15 @@ void TDirDlg::BewaarRecent() {
 bool TDirDlg::closeQuery() {
     if (modalResult() != vq::mr::Ok) return true;
     Timer1->stop();
-    const rt::AnsiString map = rt::trim(ansi(ESelectedDir->text()));
+    bool Leesbaar = true;
+    const rt::AnsiString map = rt::trim(ansiPath(ESelectedDir->text(), &Leesbaar));
+    // A folder whose name holds a character outside Windows-1252 cannot be named in the program's texts (a folder in
+    // the home is, from its "~").
+    if (!Leesbaar) {
+        ToonMelding("De naam van de map " + map + " bevat tekens die het programma niet kan lezen.\r\nKies een andere map.",
+                    mtWarning, mbOK);
+        return false;
+    }
     if (!BestaatMap(map)) {
         if (map.empty()) {
             ToonMelding("Geen geldig opslaggebied gekozen", mtInformation, mbOK);
@@ -175,10 +189,13 @@ bool TDirDlg::closeQuery() {
 
 TDirDlg* DirDlg() { return lopendeMapkeuze; }
 
-bool VraagDir(const rt::AnsiString& Titel, rt::AnsiString& Map, const rt::AnsiString& Standaard) {
+bool VraagDir(const rt::AnsiString& Titel, rt::AnsiString& Map, const rt::AnsiString& Standaard,
+              const rt::AnsiString& Reden) {
     try {
         TDirDlg d;
         d.setWindowTitle(qs(Titel));
+        d.LToelichting->setText(vq::qsLines(Reden));
+        d.LToelichting->setVisible(!Reden.empty());
         d.StandaardMap = IsGeldigOpslaggebied(Standaard, false) ? Standaard : rt::AnsiString();
         d.bbStandaard->setVisible(!d.StandaardMap.empty());
         const rt::AnsiString start = IsGeldigOpslaggebied(Map, false) ? Map

@@ -2,6 +2,7 @@
 // The folder chooser: a folders-only tree of the file system, the typed folder, a default and the ten
 // most recent choices ("Directories", "PrevDir0" to "PrevDir9"); a missing folder may be created.
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,8 @@
 class TDirDlg : public vq::Form {
 public:
     explicit TDirDlg(QWidget* Eigenaar = nullptr);
+    // Why the folder is asked for, above the tree; hidden without a reason.
+    QLabel* LToelichting;
     QTreeView* Tree;
     QFileSystemModel* Model;
     QLineEdit* ESelectedDir;
@@ -44,5 +47,7 @@ private:
 // The running chooser, nullptr when none runs.
 TDirDlg* DirDlg();
 
-// True with Map the chosen folder when the user confirms.
-bool VraagDir(const rt::AnsiString& Titel, rt::AnsiString& Map, const rt::AnsiString& Standaard);
+// True with Map the chosen folder when the user confirms. Reden, when given, says above the folders why one is asked
+// for.
+bool VraagDir(const rt::AnsiString& Titel, rt::AnsiString& Map, const rt::AnsiString& Standaard,
+              const rt::AnsiString& Reden = {});

@@ -192,7 +192,7 @@ void TfrmZoekDirs::StartZoeken() {
             }
             if (treffer) {
                 bool ok = false;
-                const rt::AnsiString m = rt::cp1252::fromUtf8(map.string(), &ok);
+                const rt::AnsiString m = rt::paths::fromSystem(map.string(), &ok);
                 if (ok) {
                     gevonden.add(m);
                     lbGevonden->addItem(qs(m));

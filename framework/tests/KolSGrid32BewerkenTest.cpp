@@ -73,7 +73,7 @@ struct Bewerken : GridTest, FormMetGrid {
 TEST_F(Bewerken, TheUndoListKeepsTheLast20Records) {
     Bouw(1, 1);
     TUndoList& L = Undo();
-    for (int I = 1; I <= 21; ++I) L.VoegToe({g, 0, 0, std::to_string(I) + "\r\n"});
+    for (int I = 1; I <= 21; ++I) L.VoegToe({g, 0, 0, std::to_string(I) + "\r\n", {}});
     EXPECT_EQ(L.Count(), 20);
     EXPECT_EQ(L.HaalLaatste().Tekst, "21\r\n");
     for (int I = 0; I < 18; ++I) L.HaalLaatste();
@@ -275,6 +275,63 @@ TEST_F(Bewerken, BadClipboardTextIsFilteredAndCutPerCell) {
     vq::setClipboardText(Groot);
     Toets(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(getallen, (std::vector<Int32>{1234, 5678, 1234, 5678}));
+}
+
+// A pasted text that no rule reads as one figure is refused with the message of the check, and the cell keeps its
+// figure, pasted as one value or as a piece of a block: digits that stand apart ("1,,5", "0101-3112", "12a34") would
+// join into another figure, a text without a digit would empty the cell, cents in a column of whole euros would be
+// nothing. A figure with its currency, its separators, blanks between thousands or an exponent reads as that figure.
+TEST_F(Bewerken, APastedTextThatIsNoOneFigureIsRefusedNeverJoinedIntoAnother) {
+    const std::string Fout = "U heeft het getal niet juist ingevoerd.\r\n";
+    struct Geval {
+        TvalType soort;
+        const char* klembord;
+        Int32 na;
+        std::string melding;  // empty: taken
+    };
+    const Geval Gevallen[] = {
+        {valPosInt, "1,,5", 9, Fout + "Uit \"1,,5\" is geen getal te lezen."},
+        {valInt, "0101-3112", 9, Fout + "Uit \"0101-3112\" is geen getal te lezen."},
+        {valInt, "12a34", 9, Fout + "Uit \"12a34\" is geen getal te lezen."},
+        {valInt, "1.2.3", 9, Fout + "Uit \"1.2.3\" is geen getal te lezen."},
+        {valInt, "abc", 9, Fout + "Uit \"abc\" is geen getal te lezen."},
+        {valPosInt, "0,4", 9, Fout + "\"0,4\" wordt in deze kolom afgerond op 0 (geen decimalen)."},
+        {valInt, "\x80 1.250,60", 1251, ""},
+        {valInt, "1 250", 1250, ""},
+        {valInt, "1E3", 1000, ""},
+        {valInt, "-1.250", -1250, ""},
+        {valInt, "12,-", 12, ""},
+        {valInt, "12 euro", 12, ""},
+    };
+    for (const auto& G : Gevallen) {
+        SCOPED_TRACE(G.klembord);
+        // One value, into the editor over its selected figure.
+        Bouw(1, 1, G.soort);
+        getallen[0] = 9;
+        form->Herbouw();
+        vq::processMessages();
+        meldingen.clear();
+        vq::setClipboardText(G.klembord);
+        Toets(Qt::Key_A, Qt::ControlModifier);
+        Toets(Qt::Key_V, Qt::ControlModifier);
+        Toets(Qt::Key_Return);
+        EXPECT_EQ(getallen[0], G.na);
+        ASSERT_EQ(meldingen.size(), G.melding.empty() ? 0u : 1u);
+        if (!G.melding.empty()) {
+            EXPECT_EQ(meldingen[0].tekst, G.melding);
+        }
+        // A piece of a block; the piece beside it is taken.
+        Bouw(2, 2, G.soort);
+        Getallen(9, 9, 9, 9);
+        meldingen.clear();
+        vq::setClipboardText(std::string(G.klembord) + "\t7\r\n");
+        Toets(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(getallen, (std::vector<Int32>{G.na, 7, 9, 9})) << "a block";
+        ASSERT_EQ(meldingen.size(), G.melding.empty() ? 0u : 1u) << "a block";
+        if (!G.melding.empty()) {
+            EXPECT_EQ(meldingen[0].tekst, G.melding) << "a block";
+        }
+    }
 }
 
 // A block pasted into the last row of a grid that adds rows for it (as the card box adds cards): one undo gives

@@ -480,7 +480,7 @@ TEST_F(KolomGrid, AFigureWithCentsTypedInAWholeColumnReadsAsTheSameTextPasted) {
         {"1.250,50", 1250, 1251}, {"1250,50", 1250, 1251}, {"1250.50", 1250, 1251},
         {"1251,50", 1252, 1252},  {"1250,99", 1251, 1251}, {"1.250", 1250, 1250},
         {"1250", 1250, 1250},     {"12.500.000", 12500000, 12500000},
-        {"1.2", 1, 1},            {"0,4", 0, 0},
+        {"1.2", 1, 1},
     };
     // A column of decimals is bound to a real, as the screens bind one.
     std::array<long double, 2> Reeel{};
@@ -548,6 +548,13 @@ TEST_F(KolomGrid, ACharacterTheCellCannotTakeIsToldOnceNotOnlyByABeep) {
         {valPosInt, 0, 0, "1,5,0", "1,50", 1, "U heeft het getal niet juist ingevoerd.\r\nHet getal heeft al een komma."},
         {valExt, 0, 2, "1,5,0", "1,50", 1, "U heeft het getal niet juist ingevoerd.\r\nHet getal heeft al een komma."},
         {valPosInt, 1, 0, "123", "1", 2, "Het getal moet vallen binnen het bereik: \r\n0 .. 9"},
+        // A column of nine digits takes no tenth: not for the room of a minus sign that is not there, nor for
+        // points between thousands, which are no decimal mark; a decimal mark makes room for two cents.
+        {valInt, 9, 0, "5123456789", "512345678", 1,
+         "Het getal moet vallen binnen het bereik: \r\n-999.999.999 .. 999.999.999"},
+        {valPosInt, 0, 0, "512.345.6789", "512.345.678", 1, "Het getal moet vallen binnen het bereik: \r\n0 .. 999.999.999"},
+        {valInt, 9, 0, "1.234,567", "1.234,56", 1,
+         "Het getal moet vallen binnen het bereik: \r\n-999.999.999 .. 999.999.999"},
         {valTekst, 3, 0, "abcde", "abc", 2, "Hier passen ten hoogste 3 tekens."},
     };
     for (const Geval& G : Gevallen) {
@@ -568,6 +575,89 @@ TEST_F(KolomGrid, ACharacterTheCellCannotTakeIsToldOnceNotOnlyByABeep) {
         vq::processMessages();
         Typ(G.getypt);
         EXPECT_EQ(meldingen.size(), 2u) << "the next cell";
+    }
+}
+
+// A column of signed figures takes as many digits as its largest figure has, with the sign or without: a column of
+// nine digits nine (the minus takes its own place), one of the 32-bit range ten.
+TEST_F(KolomGrid, ASignedColumnTakesTheDigitsOfItsLargestFigure) {
+    struct Geval {
+        Int32 kars;
+        const char* getypt;
+        Int32 waarde;
+    };
+    for (const Geval& G : {Geval{9, "-123456789", -123456789}, Geval{9, "123456789", 123456789},
+                           Geval{0, "1500000000", 1500000000}, Geval{0, "-1500000000", -1500000000}}) {
+        SCOPED_TRACE(G.getypt);
+        Bouw(1, 1, valInt, [&G](ProefGrid& P) { P.ZetMaxKars(0, static_cast<std::int16_t>(G.kars)); });
+        meldingen.clear();
+        Typ(G.getypt);
+        Toets(Qt::Key_Return);
+        EXPECT_EQ(getallen[0], G.waarde);
+        EXPECT_TRUE(meldingen.empty());
+    }
+}
+
+// A figure typed that the column keeps as nothing ("0,4" or "0,5" in a column of whole euros, "0,004" in one of two
+// decimals) is refused with the reason, not emptied without a word: the figure stays as it was, the cursor in the
+// cell with what was typed. Nought itself is taken.
+TEST_F(KolomGrid, AFigureTypedThatRoundsToNothingIsRefusedWithItsReason) {
+    struct Geval {
+        TvalType soort;
+        Int32 decs;
+        const char* getypt;
+        const char* melding;  // nullptr: taken
+    };
+    const Geval Gevallen[] = {
+        {valPosInt, 0, "0,4",
+         "U heeft het getal niet juist ingevoerd.\r\n\"0,4\" wordt in deze kolom afgerond op 0 (geen decimalen)."},
+        {valInt, 0, "0,5",
+         "U heeft het getal niet juist ingevoerd.\r\n\"0,5\" wordt in deze kolom afgerond op 0 (geen decimalen)."},
+        {valInt, 0, "0.4",
+         "U heeft het getal niet juist ingevoerd.\r\n\"0.4\" wordt in deze kolom afgerond op 0 (geen decimalen)."},
+        {valExt, 2, "0,004",
+         "U heeft het getal niet juist ingevoerd.\r\n\"0,004\" wordt in deze kolom afgerond op 0 (2 decimalen)."},
+        {valInt, 0, "0", nullptr},
+        {valInt, 0, "0,6", nullptr},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.getypt);
+        std::array<long double, 2> Reeel{};
+        if (G.soort == valExt) {
+            form = CreeerForm<TTestForm>(
+                [&](TTestForm& F) {
+                    g = F.Nieuw<ProefGrid>();
+                    g->move(10, 10);
+                    Kolommen(*g, 1, 2, valExt);
+                    g->Kol(0).SetDecs(static_cast<std::uint8_t>(G.decs));
+                },
+                [&](TTestForm&) {
+                    for (Int32 R = 0; R < 2; ++R) KoppelGridCelExtended(0, R, *g, Reeel[static_cast<std::size_t>(R)]);
+                });
+            Reeel[0] = 7;
+            ToonActief(*form);
+            form->Herbouw();
+        } else {
+            Bouw(1, 2, G.soort);
+            getallen[0] = 7;
+            form->Herbouw();
+        }
+        vq::processMessages();
+        meldingen.clear();
+        Toets(Qt::Key_A, Qt::ControlModifier);
+        Typ(G.getypt);
+        Toets(Qt::Key_Return);
+        const long double Waarde = G.soort == valExt ? Reeel[0] : getallen[0];
+        if (!G.melding) {
+            EXPECT_TRUE(meldingen.empty());
+            EXPECT_NE(Waarde, 7);
+            continue;
+        }
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0].tekst, G.melding);
+        EXPECT_EQ(Waarde, 7);
+        EXPECT_EQ(Cel(*g), std::make_pair(0, 0));
+        EXPECT_EQ(vq::ansi(g->InplaceEditor()->text()), G.getypt);
     }
 }
 

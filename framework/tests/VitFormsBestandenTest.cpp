@@ -27,6 +27,7 @@
 #include "platform/rt/Files.h"
 #include "platform/rt/Folder.h"
 #include "platform/rt/Process.h"
+#include "platform/rt/tests/TestFolder.h"
 #include "returndata/RecordHulp.h"
 #include "returndata/ZelStream.h"
 
@@ -647,6 +648,67 @@ TEST_F(Bestanden, TheOpenDialogTakesTheExtensionInAnyCaseAndTheReturnIsSavedUnde
     Meldingen.clear();
     EXPECT_FALSE(H.Leesgegevens(pad(root / "d" / "geen.a21a")));
     EXPECT_TRUE(Getoond("Bestand " + pad(root / "d" / "geen.A21a") + " niet gevonden"));
+}
+
+// On a share that ignores case (a FAT stick, a Windows share) the return "jansen.a21a" is also found as
+// "jansen.A21a": opened by its name without extension, as the list of recent returns keeps it, it keeps the spelling
+// the folder lists, and its save leaves it so instead of respelling it.
+TEST_F(Bestanden, OnAShareThatIgnoresCaseAReturnKeepsItsSpelling) {
+    const AnsiString Jansen = Aangifte("jansen", 0);
+    fs::rename(rt::cp1252::toUtf8(Jansen + ".A21a"), rt::cp1252::toUtf8(Jansen + ".a21a"));
+    rt::files::setCaseBlindFolderForTesting(pad(root / "d"));
+    struct Terug {
+        ~Terug() { rt::files::setCaseBlindFolderForTesting(""); }
+    } Herstel;
+    ASSERT_TRUE(rt::files::fileExists(Jansen + ".A21a"));  // the share's own answer
+    TTestHoofdForm& H = StartEcht();
+    ASSERT_TRUE(H.OpenBestand(Jansen));
+    EXPECT_EQ(H.AangifteBestand(), Jansen + ".a21a");
+    TypWaarde("7");
+    Scherm().Grid->setFocus();
+    Toets(Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_FALSE(fs::exists(rt::cp1252::toUtf8(Jansen + ".A21a")));
+    Int32 Bewaard = -1;
+    TWaardeStroom Stroom(Bewaard);
+    EXPECT_TRUE(LeesBestand(Stroom, Jansen + ".a21a"));
+    EXPECT_EQ(Bewaard, 7);
+}
+
+// A return's name may take nearly all of the 255 bytes a file system allows a name (242 to 255 with its extension, an
+// accented letter taking two of them on disk), where the full path stays within the program's limit: a folder of a
+// home named from its "~". It opens, is saved and reads back as typed, and no temporary file is left beside it.
+TEST_F(Bestanden, AReturnWhoseNameNearlyFillsTheFileSystemsLimitIsSaved) {
+    const fs::path Thuis = root / "\xC5\x81ukasz";
+    fs::create_directories(Thuis / "d");
+    const rt::testing::EnvOverride Home("HOME", Thuis.string());
+    std::string Accenten;
+    for (int I = 0; I < 125; ++I) Accenten += "\xC3\xA9";  // e with acute
+    TTestHoofdForm& H = StartEcht();
+    for (const std::string& Naam : {std::string(237, 'a'), std::string(250, 'b'), Accenten}) {
+        SCOPED_TRACE(Naam.size() + 5);
+        ASSERT_LE(Naam.size() + 5, 255u);
+        const AnsiString Klant = "~/d/" + rt::cp1252::fromUtf8(Naam);
+        {
+            Int32 Waarde = 0;
+            TWaardeStroom Stroom(Waarde);
+            ASSERT_TRUE(SchrijfBestand(Stroom, Klant + ".A21a"));
+        }
+        Meldingen.clear();
+        ASSERT_TRUE(H.OpenBestand(Klant));
+        TypWaarde("9");
+        Scherm().Grid->setFocus();
+        Toets(Qt::Key_F12, Qt::ShiftModifier);
+        EXPECT_FALSE(Gewijzigd);
+        for (const Melding& M : Meldingen) ADD_FAILURE() << M.Tekst;
+        EXPECT_EQ(WaardeIn(Klant), 9);
+        ASSERT_TRUE(H.SluitBestand());
+        for (const auto& E : fs::directory_iterator(Thuis / "d")) {
+            const std::string Bestand = E.path().filename().string();
+            EXPECT_EQ(Bestand.substr(0, Naam.size() + 1), Naam + ".") << "left beside it: " << Bestand;
+            fs::remove(E.path());
+        }
+    }
 }
 
 TEST_F(Bestanden, ACancelledOpenClaimsThePreviousReturnAgainOrClearsWhenItVanished) {

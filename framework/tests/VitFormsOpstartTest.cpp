@@ -274,6 +274,37 @@ TEST_F(Starten, AFailedWriteAtStartIsReportedAndTheStartGoesOn) {
     rt::files::setReadOnly(pad(lokaal()), false);
 }
 
+// A settings file the program cannot write is named once at the start, with the cause, and the start goes on: not a
+// box for each setting the start writes. A UTF-16 file that ends in the middle of a character is read as far as it
+// goes and never written (its lines would be read out of step after a write).
+TEST_F(Starten, ASettingsFileThatCannotBeWrittenIsNamedOnceAtTheStart) {
+    struct Geval {
+        const char* naam;
+        std::string Inhoud;
+        bool AlleenLezen;
+        const char* Oorzaak;
+    } const Gevallen[] = {
+        {"read-only", "[ZelWin2021Classic]\r\nVersie=21.1.0\r\n", true, "Toegang geweigerd"},
+        {"UTF-16 of an odd length", std::string("\xFF\xFE[\0Z\0e\0l\0]\0\r\0\n\0x", 19), false,
+         "Het is een UTF-16-bestand dat midden in een teken ophoudt (een oneven aantal bytes)."},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        SchrijfLokaal(G.Inhoud);
+        if (G.AlleenLezen) rt::files::setReadOnly(pad(lokaal()), true);
+        Meldingen.clear();
+        TTestHoofdForm& H = Start();
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0].Tekst.substr(0, Meldingen[0].Tekst.find("\n\rOorzaak: ")),
+                  "Fout bij schrijven naar " + pad(lokaal()) + "\n\rIs het bestand soms Alleen-lezen (Read-only)?");
+        EXPECT_NE(Meldingen[0].Tekst.find(G.Oorzaak), AnsiString::npos) << Meldingen[0].Tekst;
+        EXPECT_TRUE(H.ActivatieActief);
+        Stop();
+        EXPECT_EQ(lees(lokaal()), G.Inhoud);
+        rt::files::setReadOnly(pad(lokaal()), false);
+    }
+}
+
 TEST_F(Starten, TemporaryFilesOfInterruptedSavesGoAtStartUpUnlessStillInUse) {
     const AnsiString Klant = MaakAangifte("recent", "klant");
     MaakAangifte("opslag", "ander");

@@ -72,7 +72,7 @@ bool IsProgrammaBestand(const AnsiString& Pad) {
     if (rt::sameText(rt::paths::extension(Pad), ".exe")) return true;
     std::error_code Fout;
     namespace fs = std::filesystem;
-    const auto Status = fs::status(rt::cp1252::toUtf8(Pad), Fout);
+    const auto Status = fs::status(rt::paths::toSystem(Pad), Fout);
     if (Fout || !fs::is_regular_file(Status)) return false;
     return (Status.permissions() & (fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec)) !=
            fs::perms::none;

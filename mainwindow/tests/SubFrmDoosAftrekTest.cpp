@@ -31,6 +31,7 @@
 #include "mainwindow/tests/SubFrmDoosHulp.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Component.h"
+#include "platform/qt/FileDialogs.h"
 #include "platform/qt/Tekst.h"
 #include "returndata/CodeTabel.h"
 #include "xbrl/tests/XbrlAangifteBouw.h"
@@ -712,6 +713,59 @@ TEST_F(AftrekTest, TheHalfPaymentLabelNamesTheOtherPerson) {
     EXPECT_EQ(Tekst("LAanPartner"), "aan aangever");
     EXPECT_EQ(Tekst("LSchuldEinde"), "Schuld op " + JaareindeTekst());
     EXPECT_FALSE(Zichtbaar("kgNLDPeriodeLening"));  // no Dutch period
+}
+
+// "Waarvan rente leningen derden tijdens Nederlandse periode" of a filer with a Dutch period is a share of the interest
+// to other lenders (1180.00), within which the calculation holds it. Without such interest a figure typed or pasted
+// there is refused with the reason, not set back to nothing without a word; with a loan's interest of 2,700 a share
+// of 1,000 is taken and one of 3,000 refused with the reason.
+TEST_F(AftrekTest, TheDutchPeriodShareOfOtherLendersInterestSaysWhyItTakesNoMore) {
+    Start();
+    PersoonsCode(0, 12010) = "m";  // the migration form: the recalculation sets the Dutch-period flag
+    Open("1100.00");
+    Ververs();
+    ASSERT_TRUE(IsMBiljet[0]);
+    ASSERT_TRUE(Zichtbaar("kgNLDPeriodeLening"));
+    const AnsiString Geen = "Het getal moet vallen binnen het bereik: \r\n0 .. 0\r\nEr is geen rente voor leningen bij "
+                            "anderen ingevuld (1180.00): het deel daarvan tijdens de Nederlandse periode is 0.";
+    Meldingen.clear();
+    TypIn("kgNLDPeriodeLening", 0, 0, "500");
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, Geen);
+    EXPECT_EQ(PersoonsItem(0, 6197), 0);
+    // Pasted as one value over the cell's text, and as a cell of a block.
+    auto* G = Kind<TKolomGrid>("kgNLDPeriodeLening");
+    ASSERT_NE(G, nullptr);
+    for (const char* Klembord : {"500", "500\n"}) {
+        SCOPED_TRACE(Klembord);
+        Meldingen.clear();
+        vq::setClipboardText(Klembord);
+        G->SetFocus();
+        vq::processMessages();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        vq::processMessages();
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0].Tekst, Geen);
+        EXPECT_EQ(PersoonsItem(0, 6197), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        vq::processMessages();
+    }
+    GoedeLening(Leningenlijst[0][0]);  // interest 2,700
+    Ververs();
+    ASSERT_EQ(PersoonsItem(0, 6196), 2700);
+    Meldingen.clear();
+    TypIn("kgNLDPeriodeLening", 0, 0, "1000", 5);
+    EXPECT_TRUE(Meldingen.empty());
+    EXPECT_EQ(PersoonsItem(0, 6197), 1000);
+    TypIn("kgNLDPeriodeLening", 0, 0, "3000", 5);
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, "Het getal moet vallen binnen het bereik: \r\n0 .. 2.700\r\nHet deel tijdens de "
+                                  "Nederlandse periode is ten hoogste de rente voor leningen bij anderen (1180.00).");
+    EXPECT_EQ(PersoonsItem(0, 6197), 1000);
 }
 
 // ---- the foreign pages, special situations and the assessments

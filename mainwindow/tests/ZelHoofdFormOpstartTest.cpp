@@ -10,7 +10,9 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Tekst.h"
 #include "platform/rt/DateTime.h"
+#include "platform/rt/IniFile.h"
 #include "platform/rt/SpecialFolders.h"
+#include "platform/rt/tests/TestFolder.h"
 #include "returndata/Opslaggebieden.h"
 #include "sending/UitstelClient.h"
 
@@ -52,14 +54,24 @@ TEST_F(OpstartTest, TheTraceShowsTheHooksInStartUpOrder) {
     EXPECT_LT(Instellingen, Start);
 }
 
-TEST_F(OpstartTest, FreshHomeGetsSevenKeysAndSixFoldersWithoutAQuestion) {
-    int Mapvragen = 0;
-    BijModaal([&](QWidget* M) {
-        if (!dynamic_cast<TDirDlg*>(M)) return false;
-        ++Mapvragen;
-        static_cast<TDirDlg*>(M)->bbAnnuleren->click();
+namespace {
+
+// Counts the folder questions while the test runs, cancelling each.
+void TelMapvragen(ZelHoofdFormTest& T, int& Aantal) {
+    T.BijModaal([&Aantal](QWidget* M) {
+        auto* D = dynamic_cast<TDirDlg*>(M);
+        if (!D) return false;
+        ++Aantal;
+        D->bbAnnuleren->click();
         return true;
     });
+}
+
+}  // namespace
+
+TEST_F(OpstartTest, FreshHomeGetsSevenKeysAndSixFoldersWithoutAQuestion) {
+    int Mapvragen = 0;
+    TelMapvragen(*this, Mapvragen);
     StartZel();
     const fs::path Basis = root / "docs" / "Korvalin" / "2021";
     const std::pair<const char*, const char*> Sleutels[] = {
@@ -95,11 +107,12 @@ TEST_F(OpstartTest, NothingValidProposesTheHomeFolderAndCancelWritesNothing) {
         std::string Thuis;
         ~Terug() { ::setenv("HOME", Thuis.c_str(), 1); }
     } Herstel{EchtThuis};
-    std::vector<AnsiString> Voorstellen;
+    std::vector<AnsiString> Voorstellen, Redenen;
     BijModaal([&](QWidget* M) {
         auto* D = dynamic_cast<TDirDlg*>(M);
         if (!D) return false;
         Voorstellen.push_back(vq::ansi(D->windowTitle()));
+        Redenen.push_back(D->LToelichting->isHidden() ? AnsiString() : vq::ansi(D->LToelichting->text()));
         QTimer::singleShot(0, D, [D] { D->bbAnnuleren->click(); });
         return true;
     });
@@ -111,6 +124,16 @@ TEST_F(OpstartTest, NothingValidProposesTheHomeFolderAndCancelWritesNothing) {
                                             "Opslaggebied Kantoor",   "Opslaggebied ",
                                             "Opslaggebied IB2020"};
     EXPECT_EQ(Voorstellen, Vragen);
+    // Each question says why it is asked: the folder the program would have made, and what stopped it.
+    ASSERT_EQ(Redenen.size(), Vragen.size());
+    const AnsiString Docs = pad(root / "geenmap" / "docs");
+    const AnsiString Begin = "Het opslaggebied (" + Docs + "/Korvalin/2021/Brieven) kon niet worden aangemaakt: ";
+    const AnsiString Eind = "\nKies waar het opslaggebied Brieven op deze computer moet staan.";
+    ASSERT_GT(Redenen[0].size(), Begin.size() + Eind.size());
+    EXPECT_EQ(Redenen[0].substr(0, Begin.size()), Begin);
+    EXPECT_EQ(Redenen[0].substr(Redenen[0].size() - Eind.size()), Eind);
+    EXPECT_NE(Redenen[5].find("Kies waar het opslaggebied Afdrukinstellingen op deze computer moet staan."),
+              AnsiString::npos);
     for (const char* Sleutel : {"Dir_Teksten", "Dir_Kantoor", "Afdrukinstellingen"}) EXPECT_EQ(Lees(Sleutel), "");
     // The declined office folder is not made for the print settings either.
     EXPECT_FALSE(fs::exists(root / "thuis" / "HalvertDesktop" / "2021" / "Kantoor"));
@@ -312,4 +335,76 @@ TEST_F(OpstartTest, TheNewsFilterNamesTheProductAndTheNextProgramUntilMarch2022)
 TEST_F(OpstartTest, TheServicesIncludeThePrintSettingsDialog) {
     StartZel();
     EXPECT_TRUE(static_cast<bool>(AfdrukInstellingenHooks().ToonAfdrukinstellingen));
+}
+
+// A Polish user's home ("\xC5\x81ukasz", with its L-stroke) whose desktop names the documents folder in Cyrillic or
+// in Polish: the settings file and every storage area lie in that home, made without a question, and a new return is
+// saved there. The program names them from the home's "~", which its Windows-1252 texts can hold; a documents folder
+// that has no such name even so gives way to the home itself, said once. Nothing goes to the top of the file system.
+TEST_F(OpstartTest, AHomeAndDocumentsFolderNamedInOtherScriptsHoldTheSettingsAndTheStorageAreas) {
+    const std::string Cyrillisch = "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B";
+    struct Geval {
+        const char* naam;
+        std::string Documenten;  // the documents folder's name in the home (UTF-8)
+        const char* Basis;       // where the storage areas go, as the program names it
+        bool Gemeld;
+    } const Gevallen[] = {
+        {"documents in Cyrillic", Cyrillisch, "~/Korvalin/2021", true},
+        {"documents in Polish", "Dokumenty", "~/Dokumenty/Korvalin/2021", false},
+    };
+    const bool WortelVoor = fs::exists("/Korvalin");
+    int Mapvragen = 0;
+    TelMapvragen(*this, Mapvragen);
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.naam);
+        const fs::path Thuis = root / G.naam / "\xC5\x81ukasz";
+        fs::create_directories(Thuis / G.Documenten);
+        schrijf(Thuis / ".config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/" + G.Documenten + "\"\n");
+        rt::testing::EnvOverride Home("HOME", Thuis.string());
+        std::vector<std::unique_ptr<rt::testing::EnvOverride>> Weg;
+        for (const char* V : {"VIT_DIR_DOCUMENTS", "VIT_DIR_LOCAL_APPDATA", "VIT_DIR_APPDATA", "XDG_CONFIG_HOME",
+                              "XDG_DATA_HOME"})
+            Weg.push_back(std::make_unique<rt::testing::EnvOverride>(V, std::nullopt));
+        VergeetNetwerkIni();
+        Meldingen.clear();
+        TZelHoofdForm& H = StartZel();
+        EXPECT_EQ(Mapvragen, 0);
+        const fs::path Instellingen = Thuis / ".local" / "share" / "Korvalin" / "Instellingen" / "KorvalinLokaal.ini";
+        ASSERT_TRUE(fs::is_regular_file(Instellingen));
+        const rt::IniFile Ini("~/.local/share/Korvalin/Instellingen/KorvalinLokaal.ini");
+        const fs::path Basis = Thuis / (std::string(G.Basis).substr(2));
+        const std::pair<const char*, const char*> Sleutels[] = {
+            {"Dir_Brieven", "Brieven"},   {"Dir_Teksten", "Teksten"}, {"Dir_Verzendverslag", "Verzendverslagen"},
+            {"EasyFileDir", "DigiD XML"}, {"Dir_Kantoor", "Kantoor"}, {"Dir_DitJaar", "IB2020"}};
+        for (const auto& [Sleutel, Map] : Sleutels) {
+            EXPECT_EQ(Ini.readString("ZelWin2021Classic", Sleutel, ""), AnsiString(G.Basis) + "/" + Map + "/") << Sleutel;
+            EXPECT_TRUE(fs::is_directory(Basis / Map)) << Map;
+        }
+        EXPECT_EQ(Opslaggebied, AnsiString(G.Basis) + "/IB2020/");
+        EXPECT_EQ(Aantal("De naam van uw map voor documenten bevat tekens die het programma niet kan lezen."),
+                  G.Gemeld ? 1 : 0);
+        // A new return is made and saved in this year's folder there.
+        H.show();
+        QApplication::setActiveWindow(&H);
+        vq::processMessages();
+        Nieuw.push_back([](TfrmNieuw& D) { TypNaam(D, "Jansen"); });
+        ASSERT_TRUE(H.NieuwBestand());
+        EXPECT_TRUE(H.Opslaan());
+        EXPECT_TRUE(fs::is_regular_file(Basis / "IB2020" / "Jansen.A21a"));
+        EXPECT_TRUE(H.close());
+        StopZel();
+        // The next start (a new process: no return of the last one open) finds them in the settings and says
+        // nothing again.
+        Meldingen.clear();
+        Opslaggebied.clear();
+        HuidigBestand.clear();
+        TZelHoofdForm& Weer = StartZel();
+        EXPECT_FALSE(vq::isTerminated());
+        EXPECT_EQ(Opslaggebied, AnsiString(G.Basis) + "/IB2020/");
+        EXPECT_TRUE(Meldingen.empty());
+        EXPECT_EQ(Mapvragen, 0);
+        EXPECT_TRUE(Weer.close());
+        StopZel();
+    }
+    EXPECT_EQ(fs::exists("/Korvalin"), WortelVoor);
 }

@@ -299,7 +299,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
     std::vector<std::string> parameters;
     const QStringList args = arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) parameters.push_back(ansi(args[i]));
+    // A return named on the command line may lie in a home whose name has no Windows-1252 form.
+    for (qsizetype i = 1; i < args.size(); ++i) parameters.push_back(ansiPath(args[i]));
     rt::process::setProgramParameters(std::move(parameters));
     theRouter = new EventRouter;  // a Qt child of the application
     theRouter->setParent(this);

@@ -36,7 +36,7 @@ void setUp(QFileDialog& d, const FileDialogOptions& o) {
         d.selectNameFilter(filters[i]);
     }
     if (!o.defaultExt.empty()) d.setDefaultSuffix(qs(o.defaultExt));
-    if (!o.initialDir.empty()) d.setDirectory(qs(o.initialDir));
+    if (!o.initialDir.empty()) d.setDirectory(qsPath(o.initialDir));
     if (!o.fileName.empty()) d.selectFile(qs(o.fileName));
     if (o.helpContext) {
         if (auto* grid = qobject_cast<QGridLayout*>(d.layout())) {
@@ -110,7 +110,7 @@ bool openFileDialog(FileDialogOptions& o, std::vector<std::string>& files) {
         o.ansiNames = true;
         for (const QString& f : chosen) {
             bool exact = true;
-            files.push_back(ansi(QDir::toNativeSeparators(f), &exact));
+            files.push_back(ansiPath(QDir::toNativeSeparators(f), &exact));
             o.ansiNames = o.ansiNames && exact;
         }
         o.filterIndex = int(nameFilters(o.filter).indexOf(d.selectedNameFilter())) + 1;
@@ -135,13 +135,13 @@ bool saveFileDialog(FileDialogOptions& o, std::string& file) {
                            ansi(d.windowTitle()));
             continue;
         }
-        if (o.noReadOnlyReturn && fi.exists() && rt::files::isReadOnly(ansi(fi.absoluteFilePath()))) {
+        if (o.noReadOnlyReturn && fi.exists() && rt::files::isReadOnly(ansiPath(fi.absoluteFilePath()))) {
             showMessageBox(ansi(chosen.front()) + "\r\nThis file is set to read-only.\r\nTry again with a different file name.",
                            MessageKind::Warning, buttons::Ok, ansi(d.windowTitle()));
             continue;
         }
         bool exact = true;
-        file = ansi(chosen.front(), &exact);
+        file = ansiPath(chosen.front(), &exact);
         o.ansiNames = exact;
         o.filterIndex = std::max(1, int(nameFilters(o.filter).indexOf(d.selectedNameFilter())) + 1);
         return true;
@@ -154,9 +154,9 @@ bool folderDialog(const std::string& title, const std::string& startDir, std::st
     d.setOption(QFileDialog::ShowDirsOnly, true);
     d.setFileMode(QFileDialog::Directory);
     d.setWindowTitle(qs(title));
-    if (!startDir.empty()) d.setDirectory(qs(startDir));
+    if (!startDir.empty()) d.setDirectory(qsPath(startDir));
     if (run(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
-    folder = ansi(d.selectedFiles().front());
+    folder = ansiPath(d.selectedFiles().front());
     return true;
 }
 

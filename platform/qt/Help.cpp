@@ -28,7 +28,7 @@ UrlOpener& opener() {
 
 QUrl helpUrl(const std::string& helpFolder, const std::string& page) {
     if (helpFolder.empty() || page.empty()) return {};
-    const QString folder = vq::qs(helpFolder);
+    const QString folder = vq::qsPath(helpFolder);
     QString p = vq::qs(page);
     QString anchor;
     if (const int hash = int(p.indexOf('#')); hash >= 0) {
@@ -51,7 +51,7 @@ void mapHelpContext(int context, const std::string& page) {
 
 int loadHelpContextMap(const std::string& file) {
     contexts().clear();
-    QFile f(vq::qs(file));
+    QFile f(vq::qsPath(file));
     if (file.empty() || !f.open(QIODevice::ReadOnly)) return 0;
     int n = 0;
     for (const QByteArray& raw : f.readAll().split('\n')) {

@@ -75,7 +75,7 @@ std::unique_ptr<QPrinter> open(const std::string& jobTitle) {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!state().pdf.empty()) {
         p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(qs(state().pdf));
+        p->setOutputFileName(qsPath(state().pdf));
     } else {
         ensureAvailable();
         p->setPrinterName(qs(current()));
@@ -167,7 +167,7 @@ bool setupDialog(QWidget* parent) {
     QPrinter p;
     if (!state().pdf.empty()) {
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(qs(state().pdf));
+        p.setOutputFileName(qsPath(state().pdf));
     } else if (const std::string name = current(); !name.empty()) {
         p.setPrinterName(qs(name));
     }

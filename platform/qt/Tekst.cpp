@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/Paths.h"
 
 namespace vq {
 
@@ -26,6 +27,10 @@ QString qsLines(std::string_view ansi) {
 }
 
 std::string ansi(const QString& s, bool* ok) { return rt::cp1252::fromUtf8(s.toStdString(), ok); }
+
+QString qsPath(std::string_view path) { return QString::fromStdString(rt::paths::toSystem(path)); }
+
+std::string ansiPath(const QString& path, bool* ok) { return rt::paths::fromSystem(path.toStdString(), ok); }
 
 namespace {
 

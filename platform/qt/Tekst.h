@@ -13,6 +13,11 @@ QString qs(std::string_view ansi);
 QString qsLines(std::string_view ansi);
 // A Qt string as a Windows-1252 text; characters without a Windows-1252 form become '?'.
 std::string ansi(const QString& s, bool* ok = nullptr);
+// A path of the program as Qt names the file or folder: the home's "~" is the home folder (rt::paths::toSystem).
+QString qsPath(std::string_view path);
+// A path Qt gives (a chosen file or folder, a command-line argument) as the program names it: below a home whose
+// name has no Windows-1252 form, from its "~" (rt::paths::fromSystem); ok false when a character still has none.
+std::string ansiPath(const QString& path, bool* ok = nullptr);
 
 // Text the user brings in (pasted or typed) as a Windows-1252 text. It is composed first (a letter followed by
 // its mark is the one letter). A character the set lacks takes the form it reads as: a minus sign, hyphen or

@@ -35,7 +35,9 @@ struct SaveSession::State {
 
 namespace {
 
-std::string utf8(std::string_view ansi) { return cp1252::toUtf8(ansi); }
+// A path as the system knows it; a plain name (no folder) is converted as it stands, a name "~" included.
+std::string utf8(std::string_view path) { return paths::toSystem(path); }
+std::string utf8Name(std::string_view name) { return cp1252::toUtf8(name); }
 
 std::string utf8Parent(const std::string& p) {
     const size_t k = p.rfind('/');
@@ -48,10 +50,37 @@ bool isFolderUtf8(const std::string& p) {
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::mutex gCaseBlindMutex;
+std::string gCaseBlindFolder;
+
+// The test hook's share that ignores case: a name missing in its folder is found under another case of it.
+bool caseBlindStat(const std::string& u, struct stat& st) {
+    std::string folder;
+    {
+        const std::lock_guard<std::mutex> lock(gCaseBlindMutex);
+        folder = gCaseBlindFolder;
+    }
+    const size_t k = u.rfind('/');
+    if (folder.empty() || k == std::string::npos || u.substr(0, k) != folder) return false;
+    const std::string wanted = ansiUpperCase(cp1252::fromUtf8(u.substr(k + 1)));
+    DIR* list = ::opendir(folder.c_str());
+    if (!list) return false;
+    bool found = false;
+    while (const dirent* e = ::readdir(list))
+        if (!found && ansiUpperCase(cp1252::fromUtf8(e->d_name)) == wanted)
+            found = ::stat((folder + "/" + e->d_name).c_str(), &st) == 0;
+    ::closedir(list);
+    return found;
+}
+
 bool statPath(std::string_view path, struct stat& st) {
     const std::string u = utf8(path);
     if (u.empty()) return fail(winerr::kPathNotFound);
-    if (::stat(u.c_str(), &st) != 0) return failForPath(errno, u);
+    if (::stat(u.c_str(), &st) != 0) {
+        const int e = errno;
+        if (e == ENOENT && caseBlindStat(u, st)) return true;
+        return failForPath(e, u);
+    }
     return true;
 }
 
@@ -143,6 +172,17 @@ std::atomic<bool> gAnyUnchangeable{false};
 // where the file system has no locks: elsewhere the writer's lock says it.
 constexpr time_t kStaleTempAge = 60 * 60;
 
+// The part of a name that its temporary files carry: the whole name, or as much of it as keeps the temporary name
+// within the 255 bytes a file system allows a name (a return's name may take nearly all of them), cut between two
+// characters. Names that share that much share their temporary files' name; the lock of each save tells them apart.
+std::string_view tempStem(std::string_view utf8Name) {
+    constexpr size_t room = 255 - (1 + 1 + 8 + 4);  // "." stem "." 8 hex digits ".tmp"
+    if (utf8Name.size() <= room) return utf8Name;
+    size_t n = room;
+    while (n > 0 && (static_cast<unsigned char>(utf8Name[n]) & 0xC0) == 0x80) --n;
+    return utf8Name.substr(0, n);
+}
+
 // ".<name>.<8 lowercase hex digits>.tmp": the name in between, or empty when it is not one.
 std::string_view tempTarget(std::string_view entry) {
     constexpr size_t tail = 1 + 8 + 4;  // ".xxxxxxxx.tmp"
@@ -191,7 +231,8 @@ int removeStaleTempsIn(int dir, std::string_view name) {
     const time_t now = ::time(nullptr);
     int removed = 0;
     for (const std::string& entry : tempEntries(dir))
-        if ((name.empty() || tempTarget(entry) == name) && removeStaleTemp(dir, entry, now, !name.empty())) ++removed;
+        if ((name.empty() || tempTarget(entry) == tempStem(name)) && removeStaleTemp(dir, entry, now, !name.empty()))
+            ++removed;
     return removed;
 }
 
@@ -214,7 +255,7 @@ void removeStaleTempsOf(int dir, const std::string& folder, std::string_view nam
     std::vector<std::string>& entries = it->second;
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [&](const std::string& entry) {
-                                     if (tempTarget(entry) != name) return false;
+                                     if (tempTarget(entry) != tempStem(name)) return false;
                                      removeStaleTemp(dir, entry, now, true);
                                      return true;  // looked at: not again in this session
                                  }),
@@ -376,6 +417,12 @@ std::optional<FileIdentity> fileIdentity(std::string_view path) {
     return id;
 }
 
+void setCaseBlindFolderForTesting(std::string_view folder) {
+    const std::lock_guard<std::mutex> lock(gCaseBlindMutex);
+    gCaseBlindFolder = utf8(paths::excludeTrailingSeparator(folder));
+    if (folder.empty()) gCaseBlindFolder.clear();
+}
+
 void setFileIdentityForTesting(std::function<void(std::string_view path, FileIdentity& identity)> adjust) {
     std::lock_guard lock(gIdentityMutex);
     gIdentityForTesting = std::move(adjust);
@@ -412,12 +459,15 @@ bool setReadOnly(std::string_view path, bool readOnly) {
     return true;
 }
 
-bool copyFile(std::string_view from, std::string_view to, bool failIfExists) {
+bool copyFile(std::string_view from, std::string_view to, bool failIfExists, Links links) {
     const std::string src = utf8(from), dst = utf8(to);
     struct stat s {};
     if (src.empty() || dst.empty()) return fail(winerr::kPathNotFound);
-    if (::stat(src.c_str(), &s) != 0) return failForPath(errno, src);
-    if (S_ISDIR(s.st_mode)) return fail(winerr::kAccessDenied);
+    const bool refuseLinks = links == Links::Refuse;
+    if ((refuseLinks ? ::lstat(src.c_str(), &s) : ::stat(src.c_str(), &s)) != 0) return failForPath(errno, src);
+    // Only a file's bytes are copied: a pipe would hold the copy up for ever and a device (a link to /dev/zero) fill
+    // the disk, so neither is opened at all.
+    if (!S_ISREG(s.st_mode)) return fail(winerr::kAccessDenied);
     struct stat d {};
     const bool existed = ::lstat(dst.c_str(), &d) == 0;
     if (existed) {
@@ -426,8 +476,14 @@ bool copyFile(std::string_view from, std::string_view to, bool failIfExists) {
         // The target is written under its own name only: a link there may name any file of the user's.
         if (!S_ISREG(d.st_mode) || noWriteBits(d.st_mode)) return fail(winerr::kAccessDenied);
     }
-    FileHandle in(::open(src.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!in.isOpen()) return failForPath(errno, src);
+    FileHandle in(::open(src.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (refuseLinks ? O_NOFOLLOW : 0)));
+    if (!in.isOpen()) return errno == ELOOP && refuseLinks ? fail(winerr::kAccessDenied) : failForPath(errno, src);
+    // What was opened is the file looked at, not one put under its name since.
+    struct stat opened {};
+    if (::fstat(in.fd(), &opened) != 0) return failFromErrno(errno);
+    if (!S_ISREG(opened.st_mode) || opened.st_dev != s.st_dev || opened.st_ino != s.st_ino)
+        return fail(winerr::kAccessDenied);
+    s = opened;
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (failIfExists ? O_EXCL : O_TRUNC);
     FileHandle out(::open(dst.c_str(), flags, 0666));
     if (!out.isOpen()) return errno == ELOOP ? fail(winerr::kAccessDenied) : failForPath(errno, dst);
@@ -466,7 +522,7 @@ bool renameFile(std::string_view from, std::string_view to) {
     const int e = renameNoReplace(src, dst);
     if (e == 0) return true;
     if (e == EXDEV && S_ISREG(s.st_mode)) {
-        if (!copyFile(from, to, true)) return false;
+        if (!copyFile(from, to, true, Links::Refuse)) return false;
         if (::unlink(src.c_str()) != 0) {
             const int code = winErrorFromErrno(errno);
             ::unlink(dst.c_str());
@@ -544,7 +600,8 @@ bool forceDirectories(std::string_view path) {
     // each in the one above, held open, so that each is shared like the folder it is made in and none is
     // made through a link that took a name meanwhile.
     std::string_view base = p, inside;
-    while (base != "/" && !isFolderUtf8(utf8(base))) {
+    // The home's "~" is where the search stops, as "/" is: a home that is not there is no reason to make one.
+    while (base != "/" && base != "~" && !isFolderUtf8(utf8(base))) {
         const size_t k = base.rfind('/');
         if (k == std::string_view::npos) {
             base = ".";
@@ -857,13 +914,13 @@ bool atomicSave(const Folder& folder, std::string_view name, std::string_view by
 }
 
 std::string hiddenTempName(std::string_view utf8Name) {
-    return "." + std::string(utf8Name) + "." + hex8(randomNumber(0xFFFFFFFFu)) + ".tmp";
+    return "." + std::string(tempStem(utf8Name)) + "." + hex8(randomNumber(0xFFFFFFFFu)) + ".tmp";
 }
 
 int removeStaleTempFiles(std::string_view folder, std::string_view name) {
     Folder f;
     if (!f.open(folder)) return 0;
-    return removeStaleTempsIn(f.fd(), utf8(name));
+    return removeStaleTempsIn(f.fd(), utf8Name(name));
 }
 
 AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
@@ -875,7 +932,7 @@ AtomicFile::AtomicFile(std::string_view path) : target_(utf8(path)) {
     }
     folder_ = utf8Parent(target_);
     dir_ = FileHandle(::fcntl(parent.fd(), F_DUPFD_CLOEXEC, 0));
-    name_ = utf8(name);
+    name_ = utf8Name(name);
     begin();
 }
 
@@ -886,7 +943,7 @@ AtomicFile::AtomicFile(const Folder& folder, std::string_view name) : target_(ut
         return;
     }
     dir_ = FileHandle(folder.isOpen() ? ::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0) : -1);
-    name_ = utf8(name);
+    name_ = utf8Name(name);
     begin();
 }
 

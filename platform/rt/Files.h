@@ -57,6 +57,11 @@ std::optional<FileIdentity> fileIdentity(std::string_view path);
 // again, whose files the system then reports under another device number.
 void setFileIdentityForTesting(std::function<void(std::string_view path, FileIdentity& identity)> adjust);
 
+// Test hook: plays a share that ignores case in one folder ("" for none), as a FAT stick or a Windows share does:
+// fileExists, directoryExists and the other questions about a name find a missing name of that folder under another
+// case of it. What the folder lists and what is written stay as the file system has them.
+void setCaseBlindFolderForTesting(std::string_view folder);
+
 // -1 on failure.
 int fileAttributes(std::string_view path);
 // Only the read-only bit has an effect. Changes the name itself: a symbolic link is refused (5) and the file
@@ -67,11 +72,16 @@ bool setFileAttributes(std::string_view path, int attributes);
 bool isReadOnly(std::string_view path);
 bool setReadOnly(std::string_view path, bool readOnly);
 
+// Whether a name that is a symbolic link is followed or refused (5).
+enum class Links { Follow, Refuse };
+
 // Copies contents, permission bits and the modification time. Fails with 80 when the target exists
 // and failIfExists is set, with 5 when the target is read-only or anything but a regular file (a folder,
-// a symbolic link: never followed), with 32 when source and target are one file. A failed copy leaves no
-// partial target behind.
-bool copyFile(std::string_view from, std::string_view to, bool failIfExists);
+// a symbolic link: never followed), with 32 when source and target are one file. Only a regular file is
+// copied: a source that is a pipe, a device or a folder is refused (5) without being read, so that a pipe
+// never holds the copy up and a device never fills the disk; a source that is a symbolic link is refused
+// (5) with Links::Refuse, or else its file is copied. A failed copy leaves no partial target behind.
+bool copyFile(std::string_view from, std::string_view to, bool failIfExists, Links links = Links::Follow);
 // Renames or moves a file or folder; never replaces an existing target (183). A file moves to
 // another file system by copy and delete.
 bool renameFile(std::string_view from, std::string_view to);
@@ -105,8 +115,6 @@ void shareWithFolderGroup(int fd, const std::string& utf8Folder);
 // The same for a folder held open as a descriptor (one for the *at calls will do).
 void shareWithFolderGroupAt(int fd, int folderFd);
 
-// Whether a name that is a symbolic link is followed or refused (5).
-enum class Links { Follow, Refuse };
 // The whole contents of a file, read straight into the result. With maxSize (0 or more), a file larger
 // than that is refused (223) before anything is read. A folder, pipe or device is refused (5). The files
 // of a share that other programs write (lists, locks) are read with Links::Refuse.
@@ -282,7 +290,8 @@ private:
 // another machine, whose lock this one may not see). The names are Windows-1252. Returns the number removed.
 int removeStaleTempFiles(std::string_view folder, std::string_view name = {});
 // A new hidden temporary name (UTF-8, no folder) for a file or folder that is being made for the name given:
-// ".<name>.<8 hex digits>.tmp", which no folder search of the program picks up.
+// ".<name>.<8 hex digits>.tmp", which no folder search of the program picks up; of a name too long for that
+// within the 255 bytes a file system allows, as much as fits (cut between characters).
 std::string hiddenTempName(std::string_view utf8Name);
 
 // Test hooks: when not 0, every commit (after the first `after` ones) fails with this errno just before

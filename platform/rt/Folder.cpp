@@ -153,7 +153,7 @@ bool Folder::open(std::string_view base, std::string_view inside, bool create) {
     while (sofar.size() > 1 && sofar.back() == '/') sofar.pop_back();
     path_ = sofar == "/" ? sofar : sofar + "/";
     // The base as the system names it: the folder that was chosen, links and all.
-    int fd = ::open(cp1252::toUtf8(sofar).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(paths::toSystem(sofar).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         failed_ = sofar;
         return errno == ENOENT || errno == ENOTDIR ? fail(winerr::kPathNotFound) : failFromErrno(errno);

@@ -1,8 +1,10 @@
 #include "platform/rt/IniFile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <mutex>
 #include <set>
@@ -124,12 +126,28 @@ struct Units {
     }
 };
 
+// A UTF-16 file saved without its mark (by an editor or a script that leaves it out): the settings' names and most
+// values are ASCII, which UTF-16 writes with a zero byte beside each character, while Windows-1252 and UTF-8 text
+// holds no zero byte at all. Zero bytes on one side of the byte pairs only, beside at least one character in four,
+// make UTF-16 of that order; anything else is no UTF-16. True for big-endian.
+std::optional<bool> utf16WithoutMark(std::string_view bytes) {
+    const std::string_view front = bytes.substr(0, std::size_t(1) << 16);
+    std::size_t zeros[2] = {0, 0};
+    for (std::size_t i = 0; i < front.size(); ++i)
+        if (front[i] == '\0') ++zeros[i % 2];
+    const std::size_t pairs = front.size() / 2;
+    if (zeros[0] == 0 && zeros[1] > 0 && 4 * zeros[1] >= pairs) return false;
+    if (zeros[1] == 0 && zeros[0] > 0 && 4 * zeros[0] >= pairs) return true;
+    return std::nullopt;
+}
+
 // The number of lines of a file's bytes, counted up to at most limit.
 size_t lineCount(std::string_view bytes, size_t limit) {
-    const bool utf16 = bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark);
-    if (!utf16) return countLines(bytes);
+    const bool marked = bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark);
+    const std::optional<bool> unmarked = marked ? std::nullopt : utf16WithoutMark(bytes);
+    if (!marked && !unmarked) return countLines(bytes);
     size_t seen = 0;
-    return Units{bytes.substr(2), 2, bytes.starts_with(kUtf16BeMark)}.lines(
+    return Units{bytes.substr(marked ? 2 : 0), 2, marked ? bytes.starts_with(kUtf16BeMark) : *unmarked}.lines(
         [&](size_t, size_t, size_t) { return ++seen < limit; });
 }
 
@@ -164,7 +182,7 @@ AnsiString IniFile::path() const {
 
 std::optional<IniFile::Stamp> IniFile::stampOf(const AnsiString& path) {
     struct stat st {};
-    if (path.empty() || ::stat(cp1252::toUtf8(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (path.empty() || ::stat(paths::toSystem(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     return Stamp{st.st_dev, st.st_ino, st.st_size, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
 }
 
@@ -250,6 +268,10 @@ IniFile::Text IniFile::parse(std::string_view bytes) {
     if (bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark)) {
         text.encoding = bytes.starts_with(kUtf16LeMark) ? Encoding::Utf16Le : Encoding::Utf16Be;
         text.mark = bytes.substr(0, 2);
+        text.whole = bytes.size() % 2 == 0;
+    } else if (const std::optional<bool> bigEndian = utf16WithoutMark(bytes)) {
+        // Without a mark it stays without one.
+        text.encoding = *bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
         text.whole = bytes.size() % 2 == 0;
     } else {
         // A UTF-8 mark before bytes that are no UTF-8 stands before a Windows-1252 file; it stays where it is.
@@ -344,6 +366,26 @@ std::optional<std::string> IniFile::readWithinLimits(const AnsiString& path) {
 }
 
 AnsiString IniFile::takeReadError() const { return std::exchange(readError_, AnsiString()); }
+
+AnsiString IniFile::whyNotWritable() const {
+    const AnsiString p = path();
+    if (p.empty()) return winErrorText(winerr::kPathNotFound);
+    const std::string system = paths::toSystem(p);
+    struct stat st {};
+    if (::stat(system.c_str(), &st) == 0) {
+        // As modify() refuses: not a file, read-only (even for root), too large, or UTF-16 cut off in a character.
+        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0) return winErrorText(winerr::kAccessDenied);
+        const std::optional<std::string> bytes = readWithinLimits(p);
+        if (!bytes) return winErrorText(lastError());
+        if (!parse(*bytes).whole) return "Het is een UTF-16-bestand dat midden in een teken ophoudt (een oneven aantal bytes).";
+    } else if (errno != ENOENT) {
+        return winErrorText(winErrorFromErrno(errno));
+    }
+    // The save is a new file in the folder, renamed over the old one.
+    const std::string folder = system.substr(0, std::max<std::size_t>(system.rfind('/'), 1));
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return winErrorText(winErrorFromErrno(errno));
+    return {};
+}
 
 const IniFile::Lines& IniFile::current() const {
     const AnsiString p = path();

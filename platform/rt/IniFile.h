@@ -13,8 +13,9 @@
 // - a missing or unreadable file reads as empty; CR LF line ends (LF and CR accepted);
 // - a file keeps the form it has, the one the other programs sharing it read: Windows-1252 (the form the
 //   program gives a new file), UTF-8 as a Linux editor saves it (with or without a byte-order mark), or
-//   UTF-16 behind its mark (FF FE or FE FF, a Windows "Unicode" save). A UTF-8 mark followed by bytes that
-//   are no UTF-8 marks a Windows-1252 file. Inside the program every text is Windows-1252: a character
+//   UTF-16 behind its mark (FF FE or FE FF, a Windows "Unicode" save) or without one (an editor or a script
+//   that leaves it out: told by the zero byte beside each ASCII character, which no other form holds). A UTF-8
+//   mark followed by bytes that are no UTF-8 marks a Windows-1252 file. Inside the program every text is Windows-1252: a character
 //   without a Windows-1252 form reads as '?'. A write changes only the lines it must, written in the file's
 //   own form; every other line, the mark and the line ends stay byte for byte, and a value written as it
 //   reads already leaves its line alone, so that a character the program cannot hold is never lost by a
@@ -101,6 +102,9 @@ public:
     // Why the file was refused, given once for each version of the file found refused, and "" otherwise:
     // a caller that reports it says so once, not at every read.
     AnsiString takeReadError() const;
+    // Why a write would be refused as things stand, in words (the system's text, or what the file's form does not
+    // allow), so that a caller can say it once before it writes; "" when a write can go ahead. Writes nothing.
+    AnsiString whyNotWritable() const;
 
 private:
     enum class Encoding { Ansi, Utf8, Utf16Le, Utf16Be };

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/Paths.h"
 
 namespace rt {
 
@@ -23,7 +24,7 @@ bool Library::load(std::string_view path) {
     unload();
     errorCode_ = 0;
     errorText_.clear();
-    const std::string name = cp1252::toUtf8(path);
+    const std::string name = paths::toSystem(path);
     if (name.find('/') == std::string::npos) {
         errorCode_ = ENOENT;
         errorText_ = name + ": geen volledig pad";

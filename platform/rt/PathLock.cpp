@@ -13,6 +13,7 @@
 
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/Folder.h"
+#include "platform/rt/Paths.h"
 #include "platform/rt/WinError.h"
 
 namespace rt::files {
@@ -51,7 +52,7 @@ std::chrono::milliseconds pathLockLimit() { return std::chrono::milliseconds(gLi
 
 bool PathLock::lock(std::string_view path) {
     release();
-    const std::string name = cp1252::toUtf8(path);
+    const std::string name = paths::toSystem(path);
     int fd;
     do fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
@@ -90,7 +91,7 @@ bool PathLock::stillNames(std::string_view path) const {
     if (fd_ < 0) return false;
     struct stat held {}, now {};
     if (::fstat(fd_, &held) != 0) return false;
-    if (::stat(cp1252::toUtf8(path).c_str(), &now) != 0) return false;
+    if (::stat(paths::toSystem(path).c_str(), &now) != 0) return false;
     return held.st_dev == now.st_dev && held.st_ino == now.st_ino;
 }
 

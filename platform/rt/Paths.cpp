@@ -20,7 +20,26 @@
 namespace rt::paths {
 namespace {
 
-std::string utf8(std::string_view ansi) { return cp1252::toUtf8(ansi); }
+std::string utf8(std::string_view ansi) { return toSystem(ansi); }
+
+constexpr std::string_view kHome = "~";
+
+// The home folder as $HOME names it, without a trailing "/".
+std::string homeUtf8() {
+    std::string home = folders::homeFolderUtf8();
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    return home;
+}
+
+// The home folder as $HOME names it and as the system resolves it (links followed).
+std::vector<std::string> homeForms() {
+    const std::string home = homeUtf8();
+    std::vector<std::string> forms{home};
+    std::error_code ec;
+    const std::string real = std::filesystem::weakly_canonical(home, ec).string();
+    if (!ec && !real.empty() && real != home) forms.push_back(real);
+    return forms;
+}
 
 bool startsWithFolder(std::string_view path, std::string_view folder) {
     if (folder == "/") return !path.empty() && path[0] == '/';
@@ -65,10 +84,44 @@ bool inList(std::string_view s, const std::string_view (&list)[N]) {
 
 }  // namespace
 
-bool isAbsolute(std::string_view path) { return !path.empty() && path[0] == kSeparator; }
+bool isHomeRelative(std::string_view path) {
+    return path.starts_with(kHome) && (path.size() == kHome.size() || path[kHome.size()] == kSeparator);
+}
+
+std::string toSystem(std::string_view path) {
+    if (!isHomeRelative(path)) return cp1252::toUtf8(path);
+    const std::string home = homeUtf8();
+    const std::string rest = cp1252::toUtf8(path.substr(kHome.size()));
+    return home == "/" && !rest.empty() ? rest : home + rest;
+}
+
+AnsiString fromSystem(std::string_view utf8Path, bool* ok) {
+    bool whole = false;
+    AnsiString plain = cp1252::fromUtf8(utf8Path, &whole);
+    // Only a path that cannot be named otherwise is named from the home's "~": every other keeps its full name, as
+    // the settings of an office name their folders.
+    for (const std::string& home : whole ? std::vector<std::string>() : homeForms()) {
+        if (whole) break;
+        if (home == "/" || !startsWithFolder(utf8Path, home)) continue;
+        bool below = false;
+        AnsiString named = AnsiString(kHome) + cp1252::fromUtf8(utf8Path.substr(home.size()), &below);
+        if (!below) continue;
+        plain = std::move(named);
+        whole = true;
+    }
+    if (ok) *ok = whole;
+    return plain;
+}
+
+bool isAbsolute(std::string_view path) { return !path.empty() && (path[0] == kSeparator || isHomeRelative(path)); }
 
 AnsiString normalize(std::string_view path) {
     if (path.empty()) return {};
+    // The home's "~" is the root of what follows it.
+    if (isHomeRelative(path)) {
+        const AnsiString below = normalize("/" + AnsiString(path.substr(kHome.size())));
+        return below == "/" ? AnsiString(kHome) + (path.back() == kSeparator ? "/" : "") : AnsiString(kHome) + below;
+    }
     const bool absolute = isAbsolute(path);
     const bool trailing = path.back() == kSeparator && path.size() > 1;
     std::vector<std::string_view> parts;
@@ -109,7 +162,8 @@ AnsiString absolutePath(std::string_view path) {
 }
 
 AnsiString join(std::string_view folder, std::string_view name) {
-    if (folder.empty() || isAbsolute(name)) return AnsiString(name);
+    // A name "~" is a file of the folder, not the home.
+    if (folder.empty() || (!name.empty() && name[0] == kSeparator)) return AnsiString(name);
     return includeTrailingSeparator(folder) + AnsiString(name);
 }
 

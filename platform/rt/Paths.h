@@ -14,6 +14,21 @@ namespace rt::paths {
 
 constexpr char kSeparator = '/';
 
+// The user's home folder may have a name without a Windows-1252 form (a Polish user's name with its L-stroke, a
+// Russian user's in Cyrillic): the program's texts then name it "~", as a shell does, so that the settings, the
+// storage areas and the returns under it work as anywhere else. Every path passes these two at the system's
+// boundary.
+// The path as the system knows it (UTF-8): "~" and "~/..." are the home folder and what lies below it, whatever its
+// name (so a settings file may name a folder so too); every other text is converted as it stands.
+std::string toSystem(std::string_view path);
+// The program's path for one the system gives (UTF-8): the home folder and what lies below it as "~" and "~/..."
+// when the home's name has no Windows-1252 form, else converted as it stands; ok as cp1252::fromUtf8 says it, false
+// for a path that still holds a character the program cannot name.
+AnsiString fromSystem(std::string_view utf8, bool* ok = nullptr);
+// Whether the path begins with the home folder's "~".
+bool isHomeRelative(std::string_view path);
+
+// Absolute: from the root, or from the home folder's "~".
 bool isAbsolute(std::string_view path);
 // Absolute (against the current folder) and lexically normal: no "." parts, ".." resolved,
 // repeated separators collapsed; a trailing separator stays. Symbolic links are not followed.
@@ -23,7 +38,7 @@ AnsiString absolutePath(std::string_view path);
 // Only the lexical part of absolutePath: a relative path stays relative ("a/../../b" -> "../b").
 AnsiString normalize(std::string_view path);
 
-// folder + "/" + name; name when it is absolute or folder is empty.
+// folder + "/" + name; name when it begins at the root or folder is empty.
 AnsiString join(std::string_view folder, std::string_view name);
 // The folder part without a trailing separator ("/a/b.txt" -> "/a", "/b.txt" -> "/", "b.txt" -> "").
 AnsiString parent(std::string_view path);

@@ -80,12 +80,12 @@ pid_t spawn(const CommandLine& command, std::string_view workingFolder, SpawnSet
             return -1;
         }
     } else {
-        program = cp1252::toUtf8(command.program);
+        program = paths::toSystem(command.program);
         if (program.find('/') != std::string::npos && program[0] != '/')
-            program = cp1252::toUtf8(paths::absolutePath(command.program));
+            program = paths::toSystem(paths::absolutePath(command.program));
     }
     if (!workingFolder.empty()) {
-        const std::string folder = cp1252::toUtf8(workingFolder);
+        const std::string folder = paths::toSystem(workingFolder);
         if (::access(folder.c_str(), X_OK) != 0) {
             fail(winerr::kDirectory);
             return -1;
@@ -94,7 +94,8 @@ pid_t spawn(const CommandLine& command, std::string_view workingFolder, SpawnSet
     }
     std::vector<std::string> args;
     args.push_back(program);
-    for (const auto& a : command.arguments) args.push_back(cp1252::toUtf8(a));
+    // An argument that begins with the home's "~" is a path there, as a shell would pass it.
+    for (const auto& a : command.arguments) args.push_back(paths::toSystem(a));
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -30,7 +30,7 @@ Registry::~Registry() = default;
 AnsiString Registry::folder() {
     if (const char* dir = std::getenv("VIT_REGISTRY_DIR"); dir && *dir) {
         bool ok = false;
-        AnsiString ansi = cp1252::fromUtf8(dir, &ok);
+        AnsiString ansi = paths::fromSystem(dir, &ok);
         return ok ? ansi : AnsiString();  // a folder this program could not name
     }
     const AnsiString appData = folders::specialFolder(folders::SpecialFolder::AppData);

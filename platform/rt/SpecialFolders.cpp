@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/Paths.h"
 #include "platform/rt/WinError.h"
 
 namespace rt::folders {
@@ -38,7 +39,7 @@ std::string withoutTrailingSlash(std::string s) {
 
 AnsiString toAnsi(const std::string& utf8) {
     bool ok = false;
-    AnsiString a = cp1252::fromUtf8(utf8, &ok);
+    AnsiString a = paths::fromSystem(utf8, &ok);
     return ok ? a : AnsiString();
 }
 
@@ -92,6 +93,11 @@ std::string homeFolderUtf8() {
     if (!h.empty()) return h;
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
     return "/";
+}
+
+AnsiString homeFolder() {
+    const AnsiString home = toAnsi(withoutTrailingSlash(homeFolderUtf8()));
+    return home == "/" ? AnsiString() : home;
 }
 
 std::string userDirFromText(std::string_view text, std::string_view key, std::string_view homeDir) {
@@ -154,8 +160,9 @@ AnsiString currentFolder() {
 }
 
 bool setCurrentFolder(std::string_view folder) {
-    if (::chdir(cp1252::toUtf8(folder).c_str()) == 0) return true;
-    return failForPath(errno, cp1252::toUtf8(folder));
+    const std::string system = paths::toSystem(folder);
+    if (::chdir(system.c_str()) == 0) return true;
+    return failForPath(errno, system);
 }
 
 }  // namespace rt::folders

@@ -14,8 +14,9 @@
 //
 // A VIT_ variable that is set wins even when empty (an empty value means "not available").
 // Results are Windows-1252 paths without a trailing separator (the temporary folder excepted, as
-// the call it stands in for); a folder whose path has no Windows-1252 form is reported as
-// unavailable (""), never as a mangled name. The folders are not created.
+// the call it stands in for); a folder in a home whose name has no Windows-1252 form is named from
+// the home's "~" (rt::paths::fromSystem), and one whose path has no such form even so is reported
+// as unavailable (""), never as a mangled name. The folders are not created.
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,9 @@ AnsiString currentFolder();
 bool setCurrentFolder(std::string_view folder);
 // The user's home folder in UTF-8 ($HOME, else the password database), for this layer's own use.
 std::string homeFolderUtf8();
+// The same as the program names it: "~" for a home whose name has no Windows-1252 form; "" for none, or for a home
+// that is the root of the file system.
+AnsiString homeFolder();
 
 // The value of one XDG_..._DIR key in the text of a user-dirs.dirs file, "$HOME" expanded with
 // home; "" when the key is absent or not absolute. UTF-8 in and out.

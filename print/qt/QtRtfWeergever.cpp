@@ -9,6 +9,7 @@
 #include "foundation/ExtFunc.h"
 #include "foundation/LogFile.h"
 #include "platform/qt/Printer.h"
+#include "platform/rt/Paths.h"
 #include "platform/rtf/RtfDocument.h"
 #include "platform/rtf/RtfPrinter.h"
 
@@ -41,7 +42,7 @@ void TQtRtfWeergever::DrukAf(const rt::StringList& Rtf, int Paginasoort, const r
         // The engine's printer is not the printer service's (a test's own devices): the file directly.
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(QString::fromStdString(rt::cp1252::toUtf8(PdfBestand)));
+        printer->setOutputFileName(QString::fromStdString(rt::paths::toSystem(PdfBestand)));
     }
     const int weggelaten = rtf::RtfPrinter(document).print(*printer, 1, 0, QString::fromStdString(rt::cp1252::toUtf8(titel)));
     // What was cut to the bounds of a letter is missing from the printout: the user is told, as the editor

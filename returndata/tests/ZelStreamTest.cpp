@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "TestAangifte.h"
+#include "foundation/Bestanden.h"
 #include "foundation/Hooks.h"
 #include "foundation/Meldingen.h"
 #include "platform/rt/Files.h"
 #include "platform/rt/Bytes.h"
+#include "platform/rt/tests/TestFolder.h"
 #include "returndata/RecordHulp.h"
 #include "returndata/ZelStream.h"
 
@@ -633,3 +636,40 @@ TEST(ZelStreamBestand, AReadOnlyReturnIsNotOverwritten) {
 }
 
 }  // namespace
+
+// A return read for opening, converting or series printing is the file that stands under its name: a link (to
+// another client's return elsewhere, to a device) is refused with the reason, a pipe too, and nothing is read.
+TEST(ZelStreamBestand, AReturnThatIsALinkOrAPipeIsNotRead) {
+    BeginLeeg();
+    const rt::testing::TempFolder map;
+    std::vector<AnsiString> meldingen;
+    ZetMeldingPresenter([&](const AnsiString& tekst, TMsgDlgType, TMsgDlgButtons, Int32) {
+        meldingen.push_back(tekst);
+        return mrOk;
+    });
+    VulAangifte(2);
+    ASSERT_TRUE(SlaAangifteOp(map / "Elders.A21a"));
+    std::filesystem::create_symlink(map / "Elders.A21a", map / "Koppeling.A21a");
+    std::filesystem::create_symlink("/dev/zero", map / "Nullen.A21a");
+    ASSERT_EQ(::mkfifo((map / "Pijp.A21a").c_str(), 0600), 0);
+    struct Geval {
+        const char* naam;
+        const char* reden;
+    } const gevallen[] = {
+        {"Koppeling.A21a", BestandIsKoppeling},
+        {"Nullen.A21a", BestandIsKoppeling},
+        {"Pijp.A21a", BestandIsGeenBestand},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        BeginLeeg();
+        meldingen.clear();
+        TZelStream s;
+        EXPECT_FALSE(LeesBestand(s, map / g.naam));
+        EXPECT_EQ(s.Foutmelding(), "Fout bij openen van " + (map / g.naam) + "\r\n" + g.reden);
+        EXPECT_EQ(meldingen, std::vector<AnsiString>{s.Foutmelding()});
+        EXPECT_EQ(PartnerAanwezig, 0);
+    }
+    ZetMeldingPresenter(nullptr);
+    BeginLeeg();
+}

@@ -357,11 +357,11 @@ TfrmBeheer::~TfrmBeheer() = default;
 AnsiString TfrmBeheer::BoomMap() const {
     const QModelIndex I = cxstvOpslaggebieden->currentIndex();
     if (!I.isValid()) return {};
-    return vq::ansi(MappenModel->filePath(I));
+    return vq::ansiPath(MappenModel->filePath(I));
 }
 
 bool TfrmBeheer::ZetBoomMap(const AnsiString& Map) {
-    const QModelIndex I = MappenModel->index(vq::qs(Map));
+    const QModelIndex I = MappenModel->index(vq::qsPath(Map));
     if (!I.isValid()) return false;
     cxstvOpslaggebieden->setCurrentIndex(I);
     cxstvOpslaggebieden->scrollTo(I);
@@ -556,6 +556,11 @@ void TfrmBeheer::sgLijstOverzichtDblClick() {
             ToonMelding("Fout bij openen van " + rt::cp1252::fromUtf8(Rij.SchijfnaamUtf8) + "." + SoortCode(Rij.Soort) +
                             "\r\n" + OnleesbareBestandsnaam,
                         mtWarning, mbOK);
+            return;
+        }
+        // A link or a pipe under a return's name is never followed nor opened: the list's reason is said.
+        if (Rij.GeenGewoonBestand) {
+            ToonMelding("Fout bij openen van " + Overzicht.PadVan(Rij) + "\r\n" + Rij.Opmerking, mtWarning, mbOK);
             return;
         }
         if (OpenAangifte(Overzicht.PadVan(Rij))) setModalResult(vq::mr::Ok);

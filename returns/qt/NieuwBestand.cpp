@@ -15,15 +15,55 @@
 #include "platform/qt/TextFields.h"
 #include "platform/rt/Files.h"
 
+namespace {
+
+constexpr std::string_view NietInNaam = "\"*./:<>?\\|";
+
+}  // namespace
+
 const TTekenSet& BestandsnaamTekens() {
     static const TTekenSet Set = [] {
         TTekenSet Rest;
         for (int C = 32; C <= 126; ++C)
-            if (std::string_view("\"*./:<>?\\|").find(static_cast<char>(C)) == std::string_view::npos)
-                Rest.Voeg(static_cast<unsigned char>(C));
+            if (NietInNaam.find(static_cast<char>(C)) == std::string_view::npos) Rest.Voeg(static_cast<unsigned char>(C));
+        // The letters and signs of Windows-1252 name a client as "Opslaan als" does ("Bakker-\xD6zdemir"); the five
+        // bytes without a character, the hard space and the soft hyphen, which nobody sees in a name, do not.
+        for (int C = 128; C <= 255; ++C) {
+            const char32_t U = rt::cp1252::toUnicode(static_cast<unsigned char>(C));
+            if ((U >= 0x80 && U <= 0x9F) || U == 0xA0 || U == 0xAD) continue;
+            Rest.Voeg(static_cast<unsigned char>(C));
+        }
         return Rest;
     }();
     return Set;
+}
+
+bool NaamtekenGetypt(const QString& Getypt, std::u32string& AlGezegd) {
+    if (Getypt.isEmpty() || !Getypt[0].isPrint()) return true;
+    bool Vorm = false;
+    const AnsiString A = vq::ansi(Getypt, &Vorm);
+    bool Goed = Vorm && !A.empty();
+    for (char C : A) Goed = Goed && BestandsnaamTekens().Bevat(C);
+    if (Goed) return true;
+    vq::beep();
+    // Said once for each character while the dialog is open: a beep alone says nothing of why, and many desktops
+    // do not sound it.
+    const QList<uint> Tekens = Getypt.toUcs4();
+    const char32_t U = Tekens.isEmpty() ? 0 : Tekens.front();
+    if (U == 0 || AlGezegd.find(U) != std::u32string::npos) return false;
+    AlGezegd.push_back(U);
+    AnsiString Melding;
+    if (!Vorm) {
+        Melding = "Het teken " + vq::codePoints(std::u32string(1, U)) +
+                  " kent het programma niet: het kan niet in de naam van een aangifte staan.";
+    } else if (A.size() == 1 && A[0] > ' ' && A[0] <= '~') {
+        Melding = "Het teken \"" + A + "\" kan niet in de naam van een aangifte staan.\r\nNiet toegestaan zijn:";
+        for (char C : NietInNaam) Melding += AnsiString(" ") + C;
+    } else {
+        Melding = "Het teken " + vq::codePoints(std::u32string(1, U)) + " kan niet in de naam van een aangifte staan.";
+    }
+    ToonMelding(Melding, mtWarning, mbOK);
+    return false;
 }
 
 TfrmNieuw::TfrmNieuw(QWidget* Parent) : vq::Form(Parent) {
@@ -140,20 +180,10 @@ void TfrmNieuw::help(QWidget*) {
 }
 
 bool TfrmNieuw::eventFilter(QObject* O, QEvent* E) {
-    // Typing: a character outside the name set is dropped with a beep.
-    if (O == eNaamAangifte && E->type() == QEvent::KeyPress) {
-        auto* K = static_cast<QKeyEvent*>(E);
-        const QString T = K->text();
-        if (!T.isEmpty() && T[0].isPrint()) {
-            const AnsiString A = vq::ansi(T);
-            bool Goed = !A.empty();
-            for (char C : A) Goed = Goed && BestandsnaamTekens().Bevat(C);
-            if (!Goed || T[0].unicode() > 126) {
-                vq::beep();
-                return true;
-            }
-        }
-    }
+    // Typing: a character outside the name set is dropped with a beep, and said.
+    if (O == eNaamAangifte && E->type() == QEvent::KeyPress &&
+        !NaamtekenGetypt(static_cast<QKeyEvent*>(E)->text(), gezegd_))
+        return true;
     return vq::Form::eventFilter(O, E);
 }
 

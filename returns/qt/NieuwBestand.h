@@ -2,6 +2,9 @@
 // The name of a new return: TfrmNieuw asks the name (and, unless the folder is fixed, the storage area)
 // and refuses an empty name, characters a return's name may not hold and a name already taken.
 // VraagNieuweNaam runs it for a caller that only wants the name or the full path.
+#include <QString>
+#include <string>
+
 #include "platform/qt/Form.h"
 #include "platform/rt/Cp1252.h"
 
@@ -12,8 +15,13 @@ class TTekenSet;
 
 using rt::AnsiString;
 
-// The characters a return's name may hold: printable ASCII except " * . / : < > ? \ |.
+// The characters a return's name may hold: printable ASCII except " * . / : < > ? \ |, and the letters and signs
+// of Windows-1252 (not its hard space and soft hyphen).
 const TTekenSet& BestandsnaamTekens();
+// A key typed into a return's name field: true when its text may stand in the name (or is no character). Otherwise
+// the key is to be dropped: it beeps, and says which character the name cannot take, once for each character in
+// AlGezegd.
+bool NaamtekenGetypt(const QString& Getypt, std::u32string& AlGezegd);
 
 class TfrmNieuw : public vq::Form {
 public:
@@ -50,6 +58,7 @@ private:
     AnsiString extensie_;
     AnsiString help_;
     bool vast_ = false;
+    std::u32string gezegd_;
 };
 
 // Asks a name with TfrmNieuw; on OK Resultaat is, in mode 0, the folder with a trailing separator and the

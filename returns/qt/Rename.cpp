@@ -63,19 +63,9 @@ void TfrmRename::sbDoRenameClick() {
 }
 
 bool TfrmRename::eventFilter(QObject* O, QEvent* E) {
-    // Typing: a character outside the name set is dropped with a beep (backspace is no printable key).
-    if (O == edRename && E->type() == QEvent::KeyPress) {
-        const QString T = static_cast<QKeyEvent*>(E)->text();
-        if (!T.isEmpty() && T[0].isPrint()) {
-            const AnsiString A = vq::ansi(T);
-            bool Goed = !A.empty() && T[0].unicode() <= 126;
-            for (char C : A) Goed = Goed && BestandsnaamTekens().Bevat(C);
-            if (!Goed) {
-                vq::beep();
-                return true;
-            }
-        }
-    }
+    // Typing: a character outside the name set is dropped with a beep, and said (backspace is no printable key).
+    if (O == edRename && E->type() == QEvent::KeyPress && !NaamtekenGetypt(static_cast<QKeyEvent*>(E)->text(), gezegd_))
+        return true;
     return vq::Form::eventFilter(O, E);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The two small dialogs of the file operations: TfrmRename asks a return's new name, TfrmMemo shows what
 // an operation is about to do and asks to go on.
+#include <string>
+
 #include "platform/qt/Form.h"
 #include "platform/rt/Cp1252.h"
 #include "platform/rt/StringList.h"
@@ -28,6 +30,9 @@ public:
 
 protected:
     bool eventFilter(QObject* O, QEvent* E) override;
+
+private:
+    std::u32string gezegd_;
 };
 
 class TfrmMemo : public vq::Form {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include "foundation/Bestanden.h"
 #include "platform/rt/Files.h"
 
 #include "returns/Aangiftebeheer.h"
@@ -242,3 +246,91 @@ TEST_F(BestandsOperatieSelectie, DisablingTogglesButReadOnlyStaysDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// What another machine or a colleague's tool may leave under a return's name in a shared folder: a link to another
+// client's return elsewhere, a pipe and a link to a device that never ends.
+struct VreemdeNamen : BestandsOperatieSelectie {
+    fs::path Elders;
+    void SetUp() override {
+        BestandsOperatieSelectie::SetUp();
+        Elders = Omgeving->root / "elders";
+        fs::create_directories(Elders);
+        std::ofstream(Elders / "Klant.A21a", std::ios::binary) << beheertest::KopBytes({"K. Klant", "2", "", "0", "", ""});
+        Aangifte("a.A21a", {"A", "1", "", "0", "", ""});
+        Aangifte("b.A21a", {"B", "1", "", "0", "", ""});
+        Bestand("b.A21v", "volgend jaar");
+        fs::create_symlink(Elders / "Klant.A21a", Map / "anders.A21a");
+        ASSERT_EQ(::mkfifo((Map / "pijp.A21a").c_str(), 0600), 0);
+        fs::create_symlink("/dev/zero", Map / "nullen.A21a");
+    }
+};
+
+}  // namespace
+
+// Listed with the reason, disabled in every mode and kept so, so that no copy, move, delete, conversion or series
+// print reaches them; selecting every row copies and moves every other return whole, without a message.
+TEST_F(VreemdeNamen, LinksPipesAndDevicesAreNeverOfferedAndEveryOtherRowIsCopiedAndMoved) {
+    const std::string Koppeling = BestandIsKoppeling, GeenBestand = BestandIsGeenBestand;
+    for (int Modus : {ModusBeheer, ModusSerieAfdruk}) {
+        SCOPED_TRACE(Modus);
+        Scan(Modus);
+        ASSERT_EQ(Lijst.Lijst.Count(), 5);
+        struct Rij {
+            const char* Bestand;
+            std::string Opmerking;  // empty: a return of the folder
+        } const Verwacht[] = {{"a", ""}, {"anders", Koppeling}, {"b", ""}, {"nullen", Koppeling}, {"pijp", GeenBestand}};
+        for (int I = 0; I < 5; ++I) {
+            const Toverzicht& R = Lijst.Lijst.GetdataList(I);
+            EXPECT_EQ(R.Bestand, Verwacht[I].Bestand);
+            const bool Vreemd = !Verwacht[I].Opmerking.empty();
+            EXPECT_EQ(R.Opmerking, Verwacht[I].Opmerking) << R.Bestand;
+            EXPECT_EQ(R.Uitgeschakeld, Vreemd) << R.Bestand;
+            if (Vreemd) {
+                EXPECT_EQ(R.Naam, FoutBijLezen);
+            }
+        }
+        // Enabling the whole list twice leaves them disabled.
+        Lijst.Uitschakelen(0, 4);
+        Lijst.Uitschakelen(0, 4);
+        for (bool Wijzigt : {false, true})
+            EXPECT_EQ(Lijst.GeselecteerdeNamen(0, 4, Wijzigt), (std::vector<AnsiString>{"a", "b"}));
+    }
+    const fs::path Kopie = Omgeving->root / "kopie", Verplaatst = Omgeving->root / "verplaatst";
+    fs::create_directories(Kopie);
+    fs::create_directories(Verplaatst);
+    EXPECT_EQ(BestandsOperatie(OperatieKopieren, MapTekst(), Lijst.GeselecteerdeNamen(0, 4), rt::cp1252::fromUtf8(Kopie.string()),
+                               Lijst.AlleNamen()),
+              0);
+    EXPECT_EQ(Inhoud(Kopie), (Namen{"a.A21a", "b.A21a", "b.A21v"}));
+    EXPECT_EQ(BestandsOperatie(OperatieVerplaatsen, MapTekst(), Lijst.GeselecteerdeNamen(0, 4, true),
+                               rt::cp1252::fromUtf8(Verplaatst.string()), Lijst.AlleNamen()),
+              0);
+    EXPECT_EQ(Inhoud(Verplaatst), (Namen{"a.A21a", "b.A21a", "b.A21v"}));
+    EXPECT_EQ(Inhoud(), (Namen{"anders.A21a", "nullen.A21a", "pijp.A21a"}));
+    EXPECT_TRUE(Meldingen.empty());
+    EXPECT_EQ(Inhoud(Elders), (Namen{"Klant.A21a"}));
+}
+
+// A return of the folder with a link among its files: a copy or move is refused with the reason and leaves no part
+// of it anywhere; deleting it takes the link away, never the file it names.
+TEST_F(VreemdeNamen, AReturnWithALinkAmongItsFilesIsNotCopiedAndItsDeleteRemovesTheLinkOnly) {
+    fs::create_symlink(Elders / "Klant.A21a", Map / "a.A21v");
+    const fs::path Doel = Omgeving->root / "doel";
+    fs::create_directories(Doel);
+    for (int Functie : {OperatieKopieren, OperatieVerplaatsen}) {
+        Meldingen.clear();
+        EXPECT_EQ(BestandsOperatie(Functie, MapTekst(), {"a"}, rt::cp1252::fromUtf8(Doel.string()), {"a", "b"}), -1);
+        ASSERT_EQ(Meldingen.size(), 1u);
+        EXPECT_EQ(Meldingen[0], MapTekst() + "/a.A21v\r\n" + BestandIsKoppeling);
+        EXPECT_TRUE(Inhoud(Doel).empty());
+        EXPECT_TRUE(Er("a.A21a"));
+    }
+    Meldingen.clear();
+    EXPECT_EQ(BestandsOperatie(OperatieVerwijderen, MapTekst(), {"a"}, "", {"a", "b"}), 0);
+    EXPECT_FALSE(Er("a.A21a"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Map / "a.A21v")));
+    EXPECT_EQ(Inhoud(Elders), (Namen{"Klant.A21a"}));
+    EXPECT_TRUE(Meldingen.empty());
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/Meldingen.h"
+#include "platform/rt/tests/TestFolder.h"
 
 namespace jaarstukimporttest {
 
@@ -262,8 +263,9 @@ TEST_F(JaarstukImportTest, ACodeFileIsBoundedInSizeLinesAndWarnings) {
     EXPECT_EQ(imp.Waarschuwingen[0], "Onbekende code op regel 4. \"Z\"");
     EXPECT_EQ(imp.Waarschuwingen[99], "Onbekende code op regel 103. \"Z\"");
     EXPECT_EQ(imp.Waarschuwingen[100], "En nog 99897 waarschuwingen.");
-    // A file on disk beyond the limit is not read at all.
-    const std::string Pad = ::testing::TempDir() + "jaarstukimport-groot.txt";
+    // A file on disk beyond the limit is not read at all. It lies in a folder of this run's own.
+    const rt::testing::TempFolder Map;
+    const std::string Pad = Map / "jaarstukimport-groot.txt";
     {
         std::FILE* F = std::fopen(Pad.c_str(), "wb");
         ASSERT_TRUE(F);
@@ -274,7 +276,6 @@ TEST_F(JaarstukImportTest, ACodeFileIsBoundedInSizeLinesAndWarnings) {
     EXPECT_FALSE(imp.LeesCodebestand(Pad));
     EXPECT_EQ(imp.Waarschuwingen.size(), 1u);
     EXPECT_NE(imp.Waarschuwingen[0].find("te groot"), AnsiString::npos);
-    std::remove(Pad.c_str());
 }
 
 TEST_F(JaarstukImportTest, AnXmlExportKeepsTheFirstHundredWarningsAndCountsTheRest) {

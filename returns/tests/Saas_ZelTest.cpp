@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "platform/rt/Files.h"
 #include "platform/rt/Folder.h"
 #include "platform/rt/TestPaths.h"
+#include "platform/rt/tests/TestFolder.h"
 #include "returndata/AangifteHooks.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/CodeTabel.h"
@@ -216,11 +218,9 @@ TEST(MigratieConverterTest, Words) {
 }
 
 TEST(MigratieBestandskenmerkTest, ReadOnlyAndDollarFile) {
-    namespace fs = std::filesystem;
-    const fs::path map = fs::path(rt::testpaths::BuildDir()) / "returns" / "migratie_kenmerk";
-    fs::remove_all(map);
-    fs::create_directories(map);
-    const std::string a = (map / "Jansen.A21a").string();
+    // A folder of this run's own: another run of the tests on this machine uses another.
+    const rt::testing::TempFolder map;
+    const std::string a = map / "Jansen.A21a";
     std::ofstream(a) << "x";
     EXPECT_EQ(TMigratieMapping::BepaalBestandskenmerk(a), "1");
     rt::files::setReadOnly(a, true);
@@ -229,8 +229,6 @@ TEST(MigratieBestandskenmerkTest, ReadOnlyAndDollarFile) {
     EXPECT_EQ(TMigratieMapping::BepaalBestandskenmerk(a), "4");
     rt::files::setReadOnly(a, false);
     EXPECT_EQ(TMigratieMapping::BepaalBestandskenmerk(a), "3");
-    rt::files::setReadOnly(a, false);
-    fs::remove_all(map);
 }
 
 // ---- teksten
@@ -1325,9 +1323,11 @@ protected:
     void SetUp() override {
         MigratieTest::SetUp();
         namespace fs = std::filesystem;
-        // A folder of its own per test: ctest runs the tests of this fixture side by side.
+        // A folder of its own per test and per run: ctest runs the tests of this fixture side by side, and another
+        // run of the tests on this machine runs them again.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        map = fs::path(rt::testpaths::BuildDir()) / "returns" / ("migreer-" + std::string(info->name()));
+        map = fs::path(rt::testpaths::BuildDir()) / "returns" /
+              ("migreer-" + std::to_string(::getpid()) + "-" + std::string(info->name()));
         fs::remove_all(map);
         fs::create_directories(map / "IB2020");
         fs::create_directories(map / "zip");

@@ -73,7 +73,7 @@ AnsiString BapiStandaardMap(BapiGebied G) {
 bool BapiIsSchijfRoot(const AnsiString& Map) {
     const AnsiString Pad = rt::paths::excludeTrailingSeparator(rt::paths::absolutePath(Map));
     if (Pad.empty() || Pad == "/") return true;
-    const std::string Utf8 = rt::cp1252::toUtf8(Pad);
+    const std::string Utf8 = rt::paths::toSystem(Pad);
     const auto Mounts = rt::paths::currentMounts();
     const rt::paths::MountEntry* M = rt::paths::mountOf(Mounts, Utf8);
     return M && rt::paths::excludeTrailingSeparator(M->mountPoint) == Utf8;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/rt/Cp1252.h"
+#include "platform/rt/Paths.h"
 #include "sending/QtrBibliotheek.h"
 #include "sending/QtrOpslaggebieden.h"
 #include "sending/Statuslijst.h"
@@ -31,7 +32,7 @@ QString qtrBibTekst(const rt::AnsiString& Tekst) { return QString::fromUtf8(rt::
 rt::AnsiString qtrBibEigenMap() {
     Dl_info Info{};
     if (!::dladdr(reinterpret_cast<void*>(&qtrBibTekst), &Info) || !Info.dli_fname) return {};
-    const rt::AnsiString Pad = rt::cp1252::fromUtf8(Info.dli_fname);
+    const rt::AnsiString Pad = rt::paths::fromSystem(Info.dli_fname);
     const size_t Slash = Pad.find_last_of('/');
     return Slash == rt::AnsiString::npos ? rt::AnsiString() : Pad.substr(0, Slash + 1);
 }

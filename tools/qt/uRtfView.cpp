@@ -961,7 +961,7 @@ bool TRTFView::SaveDoc1Click(bool AlsNaam) {
         const QString pdfFilter = "Portable Document Format (*.pdf)";
         const bool pdfAangeboden =
             KanPdfPrinten() && QString::fromLatin1(naam.c_str()).toLower().startsWith("aanbiedingsbrief") == false;
-        QFileDialog dialoog(this, vq::qs("Opslaan " + d.Titel), vq::qs(map));
+        QFileDialog dialoog(this, vq::qs("Opslaan " + d.Titel), vq::qsPath(map));
         dialoog.setOption(QFileDialog::DontUseNativeDialog);
         dialoog.setOption(QFileDialog::DontConfirmOverwrite);
         dialoog.setAcceptMode(QFileDialog::AcceptSave);
@@ -976,7 +976,7 @@ bool TRTFView::SaveDoc1Click(bool AlsNaam) {
         std::string gekozen;
         for (;;) {
             if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty()) return false;
-            gekozen = vq::ansi(dialoog.selectedFiles().front());
+            gekozen = vq::ansiPath(dialoog.selectedFiles().front());
             alsPdf = pdfAangeboden && dialoog.selectedNameFilter() == pdfFilter;
             const std::string doel = ForceerExtensie(gekozen, alsPdf ? ".pdf" : ".rtf");
             if (!rt::files::fileExists(doel)) break;
@@ -1225,7 +1225,7 @@ void TRTFView::DrukDocumentAf(TRTFDocInfo& Document, const std::string& PdfBesta
     else {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(vq::qs(PdfBestand));
+        printer->setOutputFileName(vq::qsPath(PdfBestand));
     }
     RtfViewMeldWeggelaten(titel, editor.print(*printer, 1, 0, vq::qs(titel)), editor.rtfDocument(), *printer);
 }

@@ -7,7 +7,9 @@
 #include "foundation/tests/Omgeving.h"
 #include "foundation/ui/DirDialg.h"
 #include "foundation/ui/bbZoekDirs.h"
+#include "platform/qt/Tekst.h"
 #include "platform/qt/tests/ModalDriver.h"
+#include "platform/rt/tests/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -176,6 +178,42 @@ TEST_F(Opslaggebied, AnEmptyFolderIsNoChoice) {
     EXPECT_FALSE(VraagDir("Kies", map, ""));
     ASSERT_EQ(getoond.size(), 1u);
     EXPECT_EQ(getoond[0], "Geen geldig opslaggebied gekozen");
+}
+
+// The question says why it is asked, above the folders. A folder in a home whose name has no Windows-1252 form
+// ("\xC5\x81ukasz") is chosen as the program names it, from the home's "~"; one elsewhere whose name has no such
+// form is refused with a message, as the program could not name it again.
+TEST_F(Opslaggebied, TheQuestionSaysWhyAndAFolderTheProgramCannotNameIsRefused) {
+    const fs::path thuis = root / "\xC5\x81ukasz";
+    const fs::path vreemd = root / "\xC5\x81\xC3\xB3" "d\xC5\xBA";
+    fs::create_directories(thuis / "Klanten");
+    fs::create_directories(vreemd);
+    rt::testing::EnvOverride home("HOME", thuis.string());
+    rt::AnsiString map = pad("docs");
+    vqtest::onNextModal([&](QWidget* w) {
+        auto* d = static_cast<TDirDlg*>(w);
+        EXPECT_TRUE(d->LToelichting->isVisible());
+        EXPECT_EQ(vq::ansi(d->LToelichting->text()), "De map kon niet worden gemaakt.\nKies een andere.");
+        d->ESelectedDir->setText(QString::fromStdString(vreemd.string()));
+        d->bbOK->click();  // refused: the dialog stays
+        vqtest::onNextModal([&, d](QWidget* w2) {
+            EXPECT_EQ(w2, d);
+            d->ESelectedDir->setText(QString::fromStdString((thuis / "Klanten").string()));
+            d->bbOK->click();
+        });
+    });
+    EXPECT_TRUE(VraagDir("Kies", map, "", "De map kon niet worden gemaakt.\r\nKies een andere."));
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0], "De naam van de map " + rt::cp1252::fromUtf8(vreemd.string()) +
+                              " bevat tekens die het programma niet kan lezen.\r\nKies een andere map.");
+    EXPECT_EQ(map, "~/Klanten");
+    // Without a reason nothing stands above the folders.
+    vqtest::onNextModal([](QWidget* w) {
+        auto* d = static_cast<TDirDlg*>(w);
+        EXPECT_FALSE(d->LToelichting->isVisible());
+        d->bbAnnuleren->click();
+    });
+    EXPECT_FALSE(VraagDir("Kies", map, ""));
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -744,4 +746,116 @@ TEST(Files, AFilesIdentityChangesWhenItIsWrittenWhateverItsTimeSays) {
     const auto nu = fileIdentity(f);
     EXPECT_EQ(readFile(f), "/map/jansen\r\n");
     EXPECT_EQ(fileIdentity(f), nu);
+}
+
+// Every routine reaches the files of a home whose name has no Windows-1252 form through its "~".
+TEST(Files, TheRoutinesReachAHomeWithoutAWindows1252NameThroughTilde) {
+    TempFolder t;
+    const std::string home = t / "\xC5\x81ukasz";
+    fs::create_directory(home);
+    EnvOverride h("HOME", home);
+    ASSERT_TRUE(forceDirectories("~/Documents/Korvalin/2021/IB2020"));
+    EXPECT_TRUE(fs::is_directory(home + "/Documents/Korvalin/2021/IB2020"));
+    EXPECT_FALSE(fs::exists("~"));  // nothing made in the current folder under the name "~"
+    const AnsiString map = "~/Documents/Korvalin/2021/IB2020/";
+    ASSERT_TRUE(atomicSave(map + "Jansen.A21a", "aangifte"));
+    EXPECT_EQ(slurp(home + "/Documents/Korvalin/2021/IB2020/Jansen.A21a"), "aangifte");
+    EXPECT_TRUE(fileExists(map + "Jansen.A21a"));
+    EXPECT_TRUE(directoryExists("~/Documents"));
+    EXPECT_EQ(readFile(map + "Jansen.A21a"), "aangifte");
+    const auto found = findEntries(map, "*.A21a");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, "Jansen.A21a");
+    ASSERT_TRUE(copyFile(map + "Jansen.A21a", map + "Kopie.A21a", true, Links::Refuse));
+    ASSERT_TRUE(renameFile(map + "Kopie.A21a", map + "Bakker.A21a"));
+    EXPECT_TRUE(createExclusive(map + "Jansen.A21$", "slot"));
+    EXPECT_TRUE(deleteFile(map + "Jansen.A21$"));
+    EXPECT_EQ(slurp(home + "/Documents/Korvalin/2021/IB2020/Bakker.A21a"), "aangifte");
+    Folder f;
+    ASSERT_TRUE(f.open("~/Documents", "Korvalin/2021"));
+    EXPECT_TRUE(f.info("IB2020").has_value());
+}
+
+namespace {
+
+// Runs one copy in a child that cannot wait or write for long: an alarm ends a copy that waits on a pipe, and a
+// file size limit one that reads a device without end. The child's exit code is the copy's last error (0 when it
+// succeeded), or 128 + the signal that ended it.
+int copyInAChild(const std::string& from, const std::string& to, Links links) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1 << 20, 1 << 20};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::alarm(5);
+        ::_exit(copyFile(from, to, true, links) ? 0 : std::min(lastError(), 127));
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+// A copy takes a file's bytes only: a pipe never holds it up, a device (a link to /dev/zero) never fills the disk,
+// and with links refused a link to another client's return elsewhere is not copied as a file of this folder.
+TEST(Files, CopyTakesOnlyARegularFile) {
+    TempFolder t;
+    fs::create_directory(t / "map");
+    fs::create_directory(t / "doel");
+    const std::string elders = t.write("Elders.A21a", "een andere klant");
+    ASSERT_EQ(::mkfifo((t / "map/Pijp.A21a").c_str(), 0600), 0);
+    fs::create_symlink(elders, t / "map/Koppeling.A21a");
+    fs::create_symlink("/dev/zero", t / "map/Nullen.A21a");
+    fs::create_symlink(t / "map/Pijp.A21a", t / "map/NaarPijp.A21a");
+    t.write("map/Gewoon.A21a", "aangifte");
+    struct Case {
+        const char* name;
+        Links links;
+        int result;  // 0 copied, else the last error
+    } const cases[] = {
+        {"Gewoon.A21a", Links::Refuse, 0},
+        {"Koppeling.A21a", Links::Refuse, winerr::kAccessDenied},
+        {"Koppeling.A21a", Links::Follow, 0},
+        {"Pijp.A21a", Links::Refuse, winerr::kAccessDenied},
+        {"Pijp.A21a", Links::Follow, winerr::kAccessDenied},
+        {"NaarPijp.A21a", Links::Follow, winerr::kAccessDenied},
+        {"Nullen.A21a", Links::Refuse, winerr::kAccessDenied},
+        {"Nullen.A21a", Links::Follow, winerr::kAccessDenied},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.links == Links::Refuse ? " refusing links" : " following links"));
+        const std::string target = t / ("doel/" + std::string(c.name));
+        fs::remove(target);
+        EXPECT_EQ(copyInAChild(t / ("map/" + std::string(c.name)), target, c.links), c.result);
+        EXPECT_EQ(fs::exists(target), c.result == 0);
+        if (c.result == 0) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+        }
+    }
+}
+
+// A return's name may take nearly all of the 255 bytes a file system allows a name: its save's temporary file takes
+// as much of the name as fits (cut between characters), and the clean-up of interrupted saves finds it by that.
+TEST(Files, ASaveOfANameNearTheLimitKeepsItsTemporaryNameWithinIt) {
+    TempFolder t;
+    const std::string eAcute = "\xC3\xA9";
+    std::string multi;
+    for (int i = 0; i < 122; ++i) multi += eAcute;
+    for (const std::string& name : {std::string(250, 'a') + ".A21a", multi + ".A21a"}) {
+        SCOPED_TRACE(name.size());
+        ASSERT_LE(name.size(), 255u);
+        const AnsiString path = cp1252::fromUtf8(t / name);
+        ASSERT_TRUE(atomicSave(path, "eerste"));
+        ASSERT_TRUE(atomicSave(path, "tweede"));
+        EXPECT_EQ(slurp(t / name), "tweede");
+        // What an interrupted save of it left, an hour old and held by nobody.
+        const std::string temp = hiddenTempName(name);
+        EXPECT_LE(temp.size(), 255u);
+        EXPECT_EQ(cp1252::fromUtf8(temp).find('?'), std::string::npos) << "cut inside a character";
+        t.write(temp, "half");
+        EXPECT_EQ(removeStaleTempFiles(t.path(), cp1252::fromUtf8(name)), 1);
+        EXPECT_EQ(fs::directory_iterator(t.path())->path().filename().string(), name);
+        fs::remove(t / name);
+    }
 }

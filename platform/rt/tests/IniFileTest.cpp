@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/rt/Files.h"
 #include "platform/rt/WinError.h"
 #include "platform/rt/tests/TestFolder.h"
 
@@ -334,6 +335,44 @@ TEST_F(IniFileTest, Utf16FilesAreReadAndWrittenInUtf16) {
         EXPECT_FALSE(half.deleteKey("A", "k"));
         EXPECT_EQ(slurp(file("odd.ini")), odd);
     }
+}
+
+// UTF-16 saved without its mark (an editor or a script that leaves it out) is told by the zero byte beside each
+// ASCII character: it reads as the same text and a write goes in UTF-16 of its order, still without a mark, never as
+// Windows-1252 lines appended to it. A Windows-1252 or UTF-8 file never holds a zero byte; one that does here and
+// there is no UTF-16. whyNotWritable names what keeps a write out, without writing.
+TEST_F(IniFileTest, Utf16WithoutAMarkIsToldByItsZeroBytes) {
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const auto u16 = [&](std::u16string_view t) { return utf16(t, bigEndian); };
+        const std::string bytes = u16(u"[Algemeen]\r\nPlaats=\u0141\u00F3d\u017A\r\nMap=C:\\Cli\u00EBnten\r\n");
+        dir.write("kaal.ini", bytes);
+        IniFile ini(ansi(file("kaal.ini")));
+        EXPECT_EQ(ini.readString("Algemeen", "Map", ""), "C:\\Cli\xEBnten");
+        EXPECT_EQ(ini.readString("Algemeen", "Plaats", ""), "?\xF3" "d?");
+        EXPECT_EQ(ini.whyNotWritable(), "");
+        EXPECT_TRUE(ini.writeString("Algemeen", "Valuta", "\x80"));
+        EXPECT_EQ(slurp(file("kaal.ini")), bytes + u16(u"Valuta=\u20AC\r\n"));
+
+        const std::string odd = u16(u"[A]\r\nk=v\r\n") + "x";
+        dir.write("odd.ini", odd);
+        IniFile half(ansi(file("odd.ini")));
+        EXPECT_EQ(half.readString("A", "k", ""), "v");
+        EXPECT_EQ(half.whyNotWritable(), "Het is een UTF-16-bestand dat midden in een teken ophoudt (een oneven aantal bytes).");
+        EXPECT_FALSE(half.writeString("A", "k", "w"));
+        EXPECT_EQ(slurp(file("odd.ini")), odd);
+    }
+    // A zero byte now and then in a Windows-1252 file leaves it one.
+    dir.write("nul.ini", std::string("[A]\r\nk=v\0w\r\nl=x\r\n", 17));
+    IniFile nul(ansi(file("nul.ini")));
+    EXPECT_EQ(nul.readString("A", "l", ""), "x");
+    EXPECT_TRUE(nul.writeString("A", "m", "\xE9"));
+    EXPECT_EQ(slurp(file("nul.ini")), std::string("[A]\r\nk=v\0w\r\nl=x\r\nm=\xE9\r\n", 22));
+    // A read-only file, and one in a folder that is not there.
+    dir.write("ro.ini", "[A]\r\n");
+    ASSERT_TRUE(files::setReadOnly(ansi(file("ro.ini")), true));
+    EXPECT_EQ(IniFile(ansi(file("ro.ini"))).whyNotWritable(), winErrorText(winerr::kAccessDenied));
+    EXPECT_NE(IniFile(ansi(file("geen/x.ini"))).whyNotWritable(), "");
 }
 
 // A write that would take a file past the size or line limit is refused with 223, the file as it was: past

@@ -222,3 +222,60 @@ TEST(Paths, AChildThatLooksFirstLeavesTheParentAFreshMountTable) {
     if (WEXITSTATUS(status) == 77 || WEXITSTATUS(status) == 78) GTEST_SKIP() << "no mount namespace here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the parent's table lacks the new mount";
 }
+
+// A home whose name has no Windows-1252 form ("\xC5\x81ukasz" is a Polish first name with its L-stroke) is named
+// "~" in the program's texts, so that everything below it can be named; every other path keeps its full name, and
+// "~" always leads to the home at the system's boundary.
+TEST(Paths, AHomeWithoutAWindows1252NameIsNamedFromTilde) {
+    TempFolder t;
+    const std::string lukasz = t / "\xC5\x81ukasz";
+    std::filesystem::create_directories(lukasz + "/Documenten");
+    rt::testing::EnvOverride home("HOME", lukasz + "/");
+    struct Case {
+        std::string system;  // UTF-8
+        const char* program;
+        bool ok;
+    } const cases[] = {
+        {lukasz, "~", true},
+        {lukasz + "/", "~/", true},
+        {lukasz + "/Documenten/Jansen.A21a", "~/Documenten/Jansen.A21a", true},
+        {lukasz + "/r\xC3\xA9sum\xC3\xA9", "~/r\xE9sum\xE9", true},
+        // A name that has no form even from there: as before, '?' and not ok.
+        {lukasz + "/\xD0\x94", "", false},
+        // Beside the home, not in it: its own name, as far as it has one.
+        {lukasz + "x/a", "", false},
+        {t / "anna/a", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        bool ok = !c.ok;
+        const AnsiString program = fromSystem(c.system, &ok);
+        EXPECT_EQ(program, *c.program ? AnsiString(c.program) : cp1252::fromUtf8(c.system));
+        EXPECT_EQ(ok, c.ok);
+        if (c.ok) {
+            EXPECT_EQ(toSystem(program), c.system);
+        }
+    }
+    EXPECT_EQ(toSystem("~"), lukasz);
+    EXPECT_EQ(toSystem("~x/a"), "~x/a");  // another user's home is no path here
+    EXPECT_TRUE(isAbsolute("~/a"));
+    EXPECT_FALSE(isAbsolute("~x"));
+    EXPECT_EQ(absolutePath("~/a/./b/../c/"), "~/a/c/");
+    EXPECT_EQ(normalize("~//a"), "~/a");
+    EXPECT_EQ(normalize("~/"), "~/");
+    EXPECT_EQ(join("/a", "~"), "/a/~");  // a file named "~" in a folder
+    EXPECT_EQ(join("~", "Documenten"), "~/Documenten");
+    EXPECT_TRUE(sameFolder("~/Documenten", "~/Documenten/../Documenten/"));
+
+    // Reached through a link of a plain name, the home's real name is named from "~" as well.
+    std::filesystem::create_directory_symlink(lukasz, t / "thuis");
+    rt::testing::EnvOverride link("HOME", t / "thuis");
+    EXPECT_EQ(fromSystem(lukasz + "/Documenten"), "~/Documenten");
+    EXPECT_EQ(fromSystem(t / "thuis/Documenten"), t / "thuis/Documenten");
+    EXPECT_EQ(toSystem("~/Documenten"), t / "thuis/Documenten");
+
+    // A home the program can name keeps its full name below it.
+    rt::testing::EnvOverride anna("HOME", t / "anna");
+    EXPECT_EQ(fromSystem(t / "anna/Documenten"), t / "anna/Documenten");
+    EXPECT_EQ(toSystem("~/Documenten"), t / "anna/Documenten");
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestFolder.h"
+#include "platform/rt/Paths.h"
 
 using namespace rt;
 using namespace rt::folders;
@@ -104,4 +105,36 @@ TEST(SpecialFolders, PathsWithoutAWindows1252FormAreUnavailable) {
     EXPECT_EQ(specialFolder(SpecialFolder::Documents), "");
     EnvOverride f("VIT_DIR_DESKTOP", "/home/a/r\xC3\xA9sum\xC3\xA9");  // accented letters convert
     EXPECT_EQ(specialFolder(SpecialFolder::Desktop), "/home/a/r\xE9sum\xE9");
+}
+
+// A Polish user's home ("\xC5\x81ukasz") on a Russian desktop, whose documents folder is "\xD0\x94\xD0\xBE..."
+// ("Dokumenty" in Cyrillic): the folders in the home are named from its "~"; the documents folder has no form even
+// so, and is unavailable rather than mangled. The current folder in the home is named the same way.
+TEST(SpecialFolders, TheFoldersOfAHomeWithoutAWindows1252NameAreNamedFromTilde) {
+    TempFolder t;
+    const std::string home = t / "\xC5\x81ukasz";
+    const std::string documenten = "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B";
+    std::filesystem::create_directories(home + "/.config");
+    std::filesystem::create_directories(home + "/Bureaublad");
+    t.write("\xC5\x81ukasz/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/" + documenten +
+                                                        "\"\nXDG_DESKTOP_DIR=\"$HOME/Bureaublad\"\n");
+    EnvOverride h("HOME", home);
+    EnvOverride a("XDG_CONFIG_HOME", std::nullopt), b("XDG_DATA_HOME", std::nullopt);
+    std::vector<std::unique_ptr<EnvOverride>> cleared;
+    for (const char* o : {"VIT_DIR_DOCUMENTS", "VIT_DIR_DESKTOP", "VIT_DIR_APPDATA", "VIT_DIR_LOCAL_APPDATA"})
+        cleared.push_back(std::make_unique<EnvOverride>(o, std::nullopt));
+
+    EXPECT_EQ(specialFolder(SpecialFolder::Documents), "");
+    EXPECT_EQ(specialFolder(SpecialFolder::Desktop), "~/Bureaublad");
+    EXPECT_EQ(specialFolder(SpecialFolder::AppData), "~/.config");
+    EXPECT_EQ(specialFolder(SpecialFolder::LocalAppData), "~/.local/share");
+    // Set by the desktop to the home's full name, the same.
+    EnvOverride x("XDG_DATA_HOME", home + "/.local/share");
+    EXPECT_EQ(specialFolder(SpecialFolder::LocalAppData), "~/.local/share");
+
+    const AnsiString before = currentFolder();
+    ASSERT_TRUE(setCurrentFolder("~/Bureaublad"));
+    EXPECT_EQ(currentFolder(), "~/Bureaublad");
+    EXPECT_EQ(rt::paths::absolutePath("Jansen.A21a"), "~/Bureaublad/Jansen.A21a");
+    ASSERT_TRUE(setCurrentFolder(before));
 }

@@ -12,8 +12,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include "foundation/Bestanden.h"
 #include "foundation/ui/DirDialg.h"
 #include "foundation/ui/bbZoekDirs.h"
 #include "platform/qt/Application.h"
@@ -397,6 +402,50 @@ TEST_F(BeheervensterTest, CtrlXMovesEveryFileIntoAnotherFolder) {
     EXPECT_EQ(Inhoud(Ander), (std::vector<std::string>{"Jansen.A21a", "Jansen.a21v"}));
     EXPECT_EQ(Inhoud(Map), (std::vector<std::string>{"Pietersen.A21a"}));
     EXPECT_EQ(Rijen(), (std::vector<AnsiString>{"pietersen"}));
+}
+
+// What another machine left under a return's name in a shared folder, a link to another client's return elsewhere, a
+// pipe and a link to /dev/zero, stands in the window with the reason and disabled: Enter on it says why and opens
+// nothing, and with every row selected Ctrl+C and Ctrl+X copy and move the folder's own return only, at once.
+TEST_F(BeheervensterTest, ALinkOrAPipeIsListedDisabledAndNoKeyReachesIt) {
+    namespace fs = std::filesystem;
+    const fs::path Elders = Omgeving->root / "elders", Kopie = Omgeving->root / "kopie",
+                   Verplaatst = Omgeving->root / "verplaatst";
+    for (const fs::path& P : {Elders, Kopie, Verplaatst}) fs::create_directories(P);
+    std::ofstream(Elders / "Klant.A21a", std::ios::binary) << beheertest::KopBytes({"K. Klant", "2", "", "0", "", ""});
+    Aangifte("Jansen.A21a", BeheerKop);
+    fs::create_symlink(Elders / "Klant.A21a", Map / "anders.A21a");
+    ASSERT_EQ(::mkfifo((Map / "pijp.A21a").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", Map / "nullen.A21a");
+    Open();
+    ASSERT_EQ(Rijen(), (std::vector<AnsiString>{"anders", "jansen", "nullen", "pijp"}));
+    auto Cel = [this](int R, int K) { return vq::ansi(F->Model->index(R, K).data().toString()); };
+    const std::pair<int, const char*> Vreemd[] = {{0, BestandIsKoppeling}, {2, BestandIsKoppeling}, {3, BestandIsGeenBestand}};
+    for (const auto& [R, Reden] : Vreemd) {
+        EXPECT_EQ(Cel(R, 1), "-- FOUT BIJ LEZEN --");
+        EXPECT_EQ(Cel(R, 3), Reden);
+        EXPECT_EQ(Cel(R, 6), "Uitgeschakeld");
+    }
+    EXPECT_EQ(Cel(1, 1), "A. de Boer");
+    F->SelecteerRijen(0, 0);
+    F->sgLijstOverzicht->setCurrentIndex(F->Model->index(0, 0));
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_Return);
+    EXPECT_EQ(Meldingen, (std::vector<std::string>{"Fout bij openen van " + MapTekst() + "/anders.A21a\r\n" +
+                                                   BestandIsKoppeling}));
+    EXPECT_TRUE(F->isVisible());
+    Meldingen.clear();
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_A, Qt::ControlModifier);
+    KiesMap(Kopie);
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Inhoud(Kopie), (std::vector<std::string>{"Jansen.A21a"}));
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_A, Qt::ControlModifier);
+    KiesMap(Verplaatst);
+    QTest::keyClick(F->sgLijstOverzicht, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Inhoud(Verplaatst), (std::vector<std::string>{"Jansen.A21a"}));
+    EXPECT_EQ(Inhoud(Map), (std::vector<std::string>{"anders.A21a", "nullen.A21a", "pijp.A21a"}));
+    EXPECT_EQ(Rijen(), (std::vector<AnsiString>{"anders", "nullen", "pijp"}));
+    EXPECT_EQ(Inhoud(Elders), (std::vector<std::string>{"Klant.A21a"}));
+    EXPECT_EQ(Meldingen, std::vector<std::string>{});
 }
 
 }  // namespace

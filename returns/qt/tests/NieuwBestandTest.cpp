@@ -45,13 +45,17 @@ struct NieuwBestandTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(NieuwBestandTest, TheNameSetIsPrintableAsciiWithoutTheTenForbiddenCharacters) {
+// Printable ASCII without the ten characters a Windows file name cannot hold, and the letters and signs of
+// Windows-1252, which "Opslaan als" takes as well ("Bakker-\xD6zdemir"): 128 bytes above 127 less the five without a
+// character (81 8D 8F 90 9D), the hard space A0 and the soft hyphen AD.
+TEST_F(NieuwBestandTest, TheNameSetIsPrintableAsciiAndTheWindows1252LettersWithoutTheTenForbiddenCharacters) {
     int Toegestaan = 0;
     for (int C = 0; C < 256; ++C) Toegestaan += BestandsnaamTekens().Bevat(static_cast<char>(C));
-    EXPECT_EQ(Toegestaan, 95 - 10);
+    EXPECT_EQ(Toegestaan, (95 - 10) + (128 - 5 - 2));
     for (char C : std::string("\"*./:<>?\\|")) EXPECT_FALSE(BestandsnaamTekens().Bevat(C)) << C;
     for (char C : std::string(" !#()+-;=@[]{}~09AZaz")) EXPECT_TRUE(BestandsnaamTekens().Bevat(C)) << C;
-    EXPECT_FALSE(BestandsnaamTekens().Bevat('\xE9'));
+    for (char C : std::string("\xE9\xD6\xDF\x80\x8A\xFF")) EXPECT_TRUE(BestandsnaamTekens().Bevat(C)) << C;
+    for (char C : std::string("\x81\x8D\x8F\x90\x9D\xA0\xAD\x1F\x7F")) EXPECT_FALSE(BestandsnaamTekens().Bevat(C)) << int(C);
 }
 
 TEST_F(NieuwBestandTest, OkChecksTheNameInOrder) {
@@ -95,16 +99,32 @@ TEST_F(NieuwBestandTest, TheCursorStartsInTheNameAndEnterGivesOk) {
     EXPECT_EQ(d->GeefNaam(), "Jansen");
 }
 
-TEST_F(NieuwBestandTest, TypingACharacterOutsideTheSetOnlyBeeps) {
+// Typing takes the letters of Windows-1252 ("\xD6" of "Bakker-\xD6zdemir"); a character the name cannot take is
+// dropped with a beep and said on the screen, once for each character: a beep alone says nothing, and many desktops
+// do not sound it.
+TEST_F(NieuwBestandTest, TypingACharacterOutsideTheSetBeepsAndSaysIt) {
     d->show();
     d->eNaamAangifte->setFocus();
     const int Voor = vq::beepCount();
-    QTest::keyClicks(d->eNaamAangifte, "ab");
-    QKeyEvent Accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
-    QApplication::sendEvent(d->eNaamAangifte, &Accent);
-    QTest::keyClicks(d->eNaamAangifte, ":c");
-    EXPECT_EQ(vq::ansi(d->eNaamAangifte->text()), "abc");
-    EXPECT_EQ(vq::beepCount() - Voor, 2);
+    auto Typ = [this](const char* Utf8) {
+        const QString T = QString::fromUtf8(Utf8);
+        QKeyEvent Toets(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, T);
+        QApplication::sendEvent(d->eNaamAangifte, &Toets);
+    };
+    QTest::keyClicks(d->eNaamAangifte, "Bakker-");
+    Typ("\xC3\x96");  // O with diaeresis
+    QTest::keyClicks(d->eNaamAangifte, "z:d:");
+    Typ("\xC5\x81");  // L with stroke: no Windows-1252 form
+    QTest::keyClicks(d->eNaamAangifte, "emir");
+    EXPECT_EQ(vq::ansi(d->eNaamAangifte->text()), "Bakker-\xD6zdemir");
+    EXPECT_EQ(vq::beepCount() - Voor, 3);
+    EXPECT_EQ(meldingen, (std::vector<AnsiString>{
+                             "Het teken \":\" kan niet in de naam van een aangifte staan.\r\nNiet toegestaan zijn: \" * . / : "
+                             "< > ? \\ |",
+                             "Het teken U+0141 kent het programma niet: het kan niet in de naam van een aangifte staan."}));
+    d->bbOk->click();
+    EXPECT_EQ(d->modalResult(), vq::mr::Ok);
+    EXPECT_EQ(d->GeefNaam(), "Bakker-\xD6zdemir");
 }
 
 TEST_F(NieuwBestandTest, ExtensionHelpAndFixedFolder) {

@@ -33,10 +33,12 @@ TEST_F(RenameTest, OkChecksTheName) {
     } Gevallen[] = {
         // The ten characters of codes 34 42 46 47 58 60 62 63 92 124, each after a blank, after LF CR.
         {"a.b", "De volgende tekens zijn niet toegestaan:\n\r \" * . / : < > ? \\ |"},
-        {"jan\xE9", "De volgende tekens zijn niet toegestaan:\n\r \" * . / : < > ? \\ |"},
+        // A hard space, which nobody sees in a name; the letters of Windows-1252 are taken (below).
+        {"jan\xA0", "De volgende tekens zijn niet toegestaan:\n\r \" * . / : < > ? \\ |"},
         {"   ", "U dient een bestandsnaam op te geven"},
         {"", "U dient een bestandsnaam op te geven"},
         {" Klaassen ", ""},
+        {"Bakker-\xD6zdemir", ""},
     };
     for (const Geval& G : Gevallen) {
         meldingen.clear();
@@ -48,13 +50,14 @@ TEST_F(RenameTest, OkChecksTheName) {
         } else {
             EXPECT_TRUE(meldingen.empty());
             EXPECT_EQ(d->modalResult(), vq::mr::Ok);
-            EXPECT_EQ(d->Naam(), " Klaassen ");
+            EXPECT_EQ(d->Naam(), G.Naam);
         }
     }
     EXPECT_EQ(d->windowTitle(), "Aangifte andere naam geven");
 }
 
-TEST_F(RenameTest, AnAccentedKeyOnlyBeeps) {
+// An accented letter of Windows-1252 is typed as any other; a character the name cannot take beeps and is said.
+TEST_F(RenameTest, AnAccentedKeyIsTakenAndAForbiddenOneBeepsAndIsSaid) {
     d->edRename->setFocus();
     const int Voor = vq::beepCount();
     QTest::keyClicks(d->edRename, "ab");
@@ -62,9 +65,11 @@ TEST_F(RenameTest, AnAccentedKeyOnlyBeeps) {
     QApplication::sendEvent(d->edRename, &Accent);
     QTest::keyClicks(d->edRename, ".c");
     QTest::keyClick(d->edRename, Qt::Key_Backspace);
-    // "ab", the accent and the point dropped, "c" typed and taken back by backspace.
-    EXPECT_EQ(d->edRename->text(), "ab");
-    EXPECT_EQ(vq::beepCount() - Voor, 2);
+    // "ab" and the accent typed, the point dropped, "c" typed and taken back by backspace.
+    EXPECT_EQ(vq::ansi(d->edRename->text()), "ab\xE9");
+    EXPECT_EQ(vq::beepCount() - Voor, 1);
+    EXPECT_EQ(meldingen, std::vector<AnsiString>{"Het teken \".\" kan niet in de naam van een aangifte staan.\r\n"
+                                                 "Niet toegestaan zijn: \" * . / : < > ? \\ |"});
 }
 
 TEST(MemoTest, ShowsAndGivesItsLines) {

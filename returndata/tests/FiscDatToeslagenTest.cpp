@@ -186,7 +186,9 @@ TEST(FiscDatToeslagen, EenBijdrageBovenElkInkomen) {
         EXPECT_EQ(BijdrageBovenElkInkomen(g.bijdrage, g.hoog), g.boven) << g.bijdrage << " " << g.hoog;
         const Int32 inkomen =
             g.hoog ? BijdrageinkomenUitWerkgeversheffing(0, g.bijdrage) : BijdrageinkomenUitInhouding(0, g.bijdrage);
-        if (g.boven) EXPECT_EQ(inkomen, g.bijdrage > 0 ? 2147483647 : -2147483647 - 1) << g.bijdrage;
+        if (g.boven) {
+            EXPECT_EQ(inkomen, g.bijdrage > 0 ? 2147483647 : -2147483647 - 1) << g.bijdrage;
+        }
     }
     // 143,881,404 / 6,7 % = 2,147,483,641.79: 2,147,483,642.
     EXPECT_EQ(BijdrageinkomenUitWerkgeversheffing(0, 143881404), 2147483642);

@@ -65,7 +65,7 @@ void ZetAangifteCodes() {
             T(v, p, 401) = P(p, 6193);
             T(v, p, 653) = TotaalItem(p, 1187);
             T(v, p, 652) = plus(TotaalItem(p, 1189), TotaalItem(p, 1190));
-            T(v, p + 4, 11) = P(p, 6739);
+            T(v, p + 4, 11) = BinnenCel(P(p, 6739));
             P(p, 6123) = std::max(0, P(p, 6123));
             if (KanKwalificeren(p)) T(v, p, 579) = P(p, 6123);
         }
@@ -298,8 +298,9 @@ void BerekenAanslag() {
         I(702) = P(p, 6619);
         if (P(p, 6619) > 0 && IsCode(p, 12105, "j") && P(p, 6619) != 12)
             I(700) = InkomenOverigeMaanden(P(p, 6619), true, P(p, 6615));
-        I(704) = Zorgtoeslag(plus(I(701), I(700)), I(702), minus(P(p, 6626), HeffingvrijVermogen(false)), p, I(711), I(708));
-        I(705) = P(p, 6609);
+        I(704) = Zorgtoeslag(plus(I(701), I(700)), I(702), minus(BinnenCel(P(p, 6626)), HeffingvrijVermogen(false)), p, I(711),
+                             I(708));
+        I(705) = BinnenCel(P(p, 6609));
         I(706) = minus(I(704), I(705));
     }
     TelGezamenlijk(701, true);
@@ -310,7 +311,7 @@ void BerekenAanslag() {
     {
         Int32 sa = 0, sb = 0, personen = 0, norm = 0, toeslag = 0, vlag = 0;
         T(1, 2, 709) = BerekenToeslagPaar(T(1, 2, 701), T(1, 2, 702),
-                                          minus(plus(P(0, 6626), P(1, 6626)), HeffingvrijVermogen(true)), PersoonsCode(0, 12089),
+                                          minus(plus(BinnenCel(P(0, 6626)), BinnenCel(P(1, 6626))), HeffingvrijVermogen(true)), PersoonsCode(0, 12089),
                                           PersoonsCode(1, 12089), Woonlandfactor[0], Woonlandfactor[1], sa, sb,
                                           personen, norm, toeslag, vlag);
         T(1, 2, 711) = vlag;
@@ -325,11 +326,11 @@ void BerekenAanslag() {
         T(1, p, 704) = 0;
         const Int32 d = minus(T(1, o, 702), T(1, p, 702));
         if (d > 0)
-            T(1, p, 704) = Zorgtoeslag(T(1, p, 701), minus(12, d), minus(plus(P(o, 6626), P(p, 6626)), HeffingvrijVermogen(false)), p,
+            T(1, p, 704) = Zorgtoeslag(T(1, p, 701), minus(12, d), minus(plus(BinnenCel(P(o, 6626)), BinnenCel(P(p, 6626))), HeffingvrijVermogen(false)), p,
                                        T(1, 2, 711), T(1, p, 708));
     }
     T(1, 2, 704) = som(T(1, 2, 709), T(1, 0, 704), T(1, 1, 704));
-    T(1, 2, 705) = plus(P(0, 6609), P(1, 6609));
+    T(1, 2, 705) = plus(BinnenCel(P(0, 6609)), BinnenCel(P(1, 6609)));
     T(1, 2, 706) = minus(T(1, 2, 704), T(1, 2, 705));
     BerekenZorgtoeslagIndicatie();
     ZorgtoeslagBerekend = true;
@@ -344,7 +345,7 @@ void BerekenZorgtoeslagIndicatie() {
         return BerekenToeslag2021(P(p, 6615), P(p, 6619), vermogen, PersoonsCode(Pers(p), 12089),
                                   Woonlandfactor[Pers(p)], norm);
     };
-    const Int32 samen = plus(P(0, 6626), P(1, 6626));
+    const Int32 samen = plus(BinnenCel(P(0, 6626)), BinnenCel(P(1, 6626)));
     Int32& indicatie = P(0, 6617);
     if (paar)
         indicatie = BerekenToeslagPaar2021(plus(P(0, 6615), P(1, 6615)), std::max(P(0, 6619), P(1, 6619)),

@@ -92,7 +92,9 @@ void BereidBox1Voor() {
 }
 
 void BerekenEigenWoning(int v, int e) {
-    using namespace rekenhulp;
+    // The couple's interest, costs and payments are each two persons' card totals, which may each stand at the
+    // bound of a cell: their sums are worked out wide.
+    using namespace rekenhulp::breed;
     const TItems I{v, e};
     I(134) = som(I(131), I(132), I(133));
     I(833) = NietNegatief(plus(I(150), I(831)));

@@ -95,11 +95,12 @@ void NeemAbOver() {
     VerdeelKaarttotalen(585, {1369, 1391}, 0, true);
     for (int p = 0; p < 2; ++p) {
         auto& jaren = AbJarenTabel[p];
-        jaren[9][0] = P(p, 6402) < 0 ? rt::checked::neg(P(p, 6402)) : 0;
+        const Int32 vorigJaar = BinnenCel(P(p, 6402));
+        jaren[9][0] = vorigJaar < 0 ? -vorigJaar : 0;
         Int32 s = 0;
         for (const auto& rij : jaren) s = plus(s, rij[0]);
         P(p, 6744) = s;
-        Kt(p, 1266) = plus(rt::checked::abs(P(p, 6402)), s);
+        Kt(p, 1266) = plus(vorigJaar < 0 ? -vorigJaar : vorigJaar, s);
     }
     for (int v = 0; v < AantalVarianten; ++v)
         for (int p = 0; p < 2; ++p) {

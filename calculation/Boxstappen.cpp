@@ -149,7 +149,7 @@ void VerrekenVerliezenPersoon(int p) {
     }
     eerste[3][VerliesBedrag] = P(p, 6187);
     eerste[3][VerliesWerk1] = 0;
-    eerste[2][VerliesBedrag] = NietNeg(P(p, 6400));
+    eerste[2][VerliesBedrag] = NietNeg(BinnenCel(P(p, 6400)));
     eerste[2][VerliesRest] = eerste[2][VerliesBedrag];
     Int32 g = eerste[3][VerliesBedrag];
     Int32 totaal = 0;

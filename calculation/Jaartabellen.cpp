@@ -46,8 +46,8 @@ void BerekenVerliesJaren(int p) {
         Jaarlabels[1][i] = 2020 + i;
     }
     for (int item = 6711; item <= 6718; ++item) PersoonsItem(p, item) = std::max(PersoonsItem(p, item), 0);
-    const Int32 p6400 = PersoonsItem(p, 6400);
-    PersoonsItem(p, 6719) = p6400 < 0 ? rt::checked::neg(p6400) : 0;
+    const Int32 p6400 = BinnenCel(PersoonsItem(p, 6400));
+    PersoonsItem(p, 6719) = p6400 < 0 ? -p6400 : 0;
     Int32& totaal = PersoonsItem(p, 6193);
     totaal = 0;
     for (int r = 1; r <= 9; ++r) {

@@ -100,16 +100,17 @@ void VerdeelKaarttotalen(int n, std::initializer_list<int> Totalen, int Soort, b
 
 void NeemKaarttotaalOver(int n, int Totaal, int Soort) { VerdeelKaarttotalen(n, {Totaal}, Soort, true); }
 
+// A person item comes in within what its cell holds, as the card totals do (a file's figure beyond it at the bound).
 void NeemPersoonsitemOver(int n, int a, int b, bool CUitsluiten) {
     WisItem(n);
     for (int p = 0; p < AantalPersonen(); ++p)
         for (int v = 0; v < AantalVarianten; ++v) {
             if (IsMBiljet[p]) {
-                T(v, p + 4, n) = PersoonsItem(p, b);
-                if (!CUitsluiten) T(v, p + 8, n) = PersoonsItem(p, a);
+                T(v, p + 4, n) = BinnenCel(PersoonsItem(p, b));
+                if (!CUitsluiten) T(v, p + 8, n) = BinnenCel(PersoonsItem(p, a));
                 SomPerioden(v, v, v, p, n);
             } else if (!(IsCBiljet[p] && CUitsluiten)) {
-                T(v, p, n) = PersoonsItem(p, a);
+                T(v, p, n) = BinnenCel(PersoonsItem(p, a));
             }
         }
 }
@@ -119,7 +120,7 @@ void NeemPersoonsitemOverMetSom(int n, int a, int b, bool CUitsluiten) {
     SomAlleVarianten(n);
 }
 
-void NeemAlgemeenItemOver(int n, int a) { T(0, 3, n) = PersoonsItem(0, a); }
+void NeemAlgemeenItemOver(int n, int a) { T(0, 3, n) = BinnenCel(PersoonsItem(0, a)); }
 
 void KopieerPersonenNaarVariant2(int n) {
     for (int e = 0; e <= 1; ++e) T(2, e, n) = T(0, e, n);

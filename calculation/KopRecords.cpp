@@ -147,7 +147,7 @@ void VulAlleAdresRecords() {
 
 void ZetKaart1194(int p) {
     p = Pers(p);
-    const Int32 som = rekenhulp::som(AlleenBijMBiljet(p, PersoonsItem(p, 6545)), Kaart(p, 1117), PersoonsItem(p, 6201));
+    const Int32 som = rekenhulp::som(AlleenBijMBiljet(p, PersoonsItem(p, 6545)), Kaart(p, 1117), BinnenCel(PersoonsItem(p, 6201)));
     TotaalItem(p, 1194) = (Code(p, 12059) == "j" || som != 0) ? 1 : 0;
 }
 

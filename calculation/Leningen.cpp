@@ -164,10 +164,10 @@ void NeemEigenWoningAntwoordenOver() {
     using namespace persoonshulp;
     ZetJaNeeItem(1, 2, 173, IsCode(0, 12027, "j"));
     for (int p = 0; p < 2; ++p) {
-        Kt(p, 1160) = som(P(p, 6604), P(p, 6461), P(p, 6458));
-        V(p, 171) = P(p, 6458);
-        V(p, 172) = P(p, 6461);
-        V(p, 174) = P(p, 6604);
+        Kt(p, 1160) = som(BinnenCel(P(p, 6604)), BinnenCel(P(p, 6461)), BinnenCel(P(p, 6458)));
+        V(p, 171) = BinnenCel(P(p, 6458));
+        V(p, 172) = BinnenCel(P(p, 6461));
+        V(p, 174) = BinnenCel(P(p, 6604));
     }
     for (int n : {171, 172, 174}) KopieerNaarVarianten(n);
     VerdeelEigenWoningPosten();

@@ -1,5 +1,7 @@
 #include "calculation/PartnerSituatie.h"
 
+#include <algorithm>
+
 #include "calculation/Kolommen.h"
 #include "calculation/Persoonshulp.h"
 #include "calculation/Rekenhulp.h"
@@ -138,13 +140,20 @@ AnsiString GeboortedatumMeldingTekst(int Wie, std::string_view Datum) {
     static const char* const Namen[] = {"aangever", "partner", "jongste kind"};
     const AnsiString naam = Namen[rt::checked::index(Wie, 0, 2)];
     if (Datum.empty()) return "Geboortedatum " + naam + " ontbreekt";
-    const AnsiString getoond = ZonderStuurtekens(Datum.size() == 8 ? DatumMetScheiding(Datum, '-') : AnsiString(Datum));
-    return "Geboortedatum " + naam + " " + getoond + " is onjuist";
+    return "Geboortedatum " + naam + " " + GeboortedatumGetoond(Datum) + " is onjuist";
+}
+
+AnsiString GeboortedatumGetoond(std::string_view Datum) {
+    // Eight digits are written as a date; any other text as it stands (00-00-1950 is no ddmmyyyy to put hyphens in).
+    const bool Cijfers = std::all_of(Datum.begin(), Datum.end(), [](char c) { return rt::isDigit(c); });
+    return ZonderStuurtekens(Datum.size() == 8 && Cijfers ? DatumMetScheiding(Datum, '-') : AnsiString(Datum));
 }
 
 AnsiString GeboortedatumGevolgTekst(int Wie) {
     return rt::checked::index(Wie, 0, 2) == 2 ? "Het kind telt niet mee" : "Berekend als jonger dan de AOW-leeftijd";
 }
+
+const AnsiString& GeboortedatumVanMelding(int p, bool Kind) { return Tekst(rt::checked::index(p, 0, 1), Kind ? 10038 : 10027); }
 
 AnsiString GeboortedatumMelding(int p, bool Kind) {
     const int q = rt::checked::index(p, 0, 1);
@@ -210,11 +219,17 @@ void VulPartnerStandaarden() {
 
 namespace {
 
-// The age by the birth year alone, by which a person's situation is judged: a date that cannot be (00-00-1950)
-// still says that its person was born, so that his situation and his partner stand, though it gives the
-// computation no age.
+// The age by the birth year alone, by which a person's situation is judged: a date that cannot be (00-00-1950,
+// 00-00-0000), or one too long ago to give an age (01-01-1800), still says that its person was born, so that his
+// situation and his partner stand, though it gives the computation no age. Only a year after 2020, or none, says
+// otherwise.
 Int32 LeeftijdVolgensJaar(const AnsiString& Datum) {
-    return LeeftijdOpEenJanuari(Datum.size() == 8 ? "0101" + Datum.substr(4, 4) : Datum, 2020);
+    const Int32 Leeftijd = LeeftijdOpEenJanuari(Datum.size() == 8 ? "0101" + Datum.substr(4, 4) : Datum, 2020);
+    if (Leeftijd != -2) return Leeftijd;
+    const AnsiString JaarTekst = Datum.substr(4, 4);
+    const bool VierCijfers = std::all_of(JaarTekst.begin(), JaarTekst.end(), [](char c) { return rt::isDigit(c); });
+    const Int32 Jaar = VierCijfers ? StrNaarIntOfNul(JaarTekst) : 2021;
+    return Jaar <= 2020 ? 2020 - Jaar - 1 : Leeftijd;
 }
 
 }  // namespace

@@ -54,3 +54,7 @@ AnsiString GeboortedatumGevolgTekst(int Wie);
 // person p's youngest child (Kind; the partner's only when her own child counts), empty when its date gives an
 // age: a person without one is computed as younger than the state-pension age, a child without one is none.
 AnsiString GeboortedatumMelding(int p, bool Kind = false);
+// The date that line names, as the return holds it (empty: missing).
+const AnsiString& GeboortedatumVanMelding(int p, bool Kind = false);
+// A birth date as the line names it: eight digits as a date with hyphens, any other text as it stands.
+AnsiString GeboortedatumGetoond(std::string_view Datum);

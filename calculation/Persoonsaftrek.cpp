@@ -444,15 +444,15 @@ void ZetPosten715Reeks() {
     VerdeelKaarttotalen(722, {1082, 1083}, 0, true);
     for (int p = 0; p < 2; ++p) {
         const TItems I{0, p};
-        I(825) = P(p, 6738);
+        I(825) = BinnenCel(P(p, 6738));
         I(718) = 0;
-        I(723) = NietNegatief(P(p, 6559));
-        I(823) = P(p, 6736);
-        I(824) = P(p, 6737);
+        I(723) = NietNegatief(BinnenCel(P(p, 6559)));
+        I(823) = BinnenCel(P(p, 6736));
+        I(824) = BinnenCel(P(p, 6737));
         P(p, 6547) = plus(Kt(p, 1377), Kt(p, 1378));
         I(745) = plus(Kt(p, 1377), Kt(p, 1378));
         I(729) = plus(Kt(p, 1373), Kt(p, 1374));
-        I(760) = NietNegatief(P(p, 6560));
+        I(760) = NietNegatief(BinnenCel(P(p, 6560)));
         I(736) = minus(I(45), I(760));
         const int g = GekozenVariant[p];
         I(78) = T(g, p, 99);

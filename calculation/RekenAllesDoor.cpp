@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "calculation/PartnerSituatie.h"
 #include "calculation/Rekenhulp.h"
@@ -17,6 +18,7 @@
 #include "returndata/Specificaties.h"
 
 void (*HerberekenAangifteHook)() = nullptr;
+std::vector<TKaarttotaalBuitenBereik> KaarttotalenBuitenBereik;
 void (*ZetAfdrukPersoon)(Int32 Persoon) = nullptr;
 
 namespace {
@@ -229,12 +231,45 @@ const TTotaalSlots& TotaalSlotsVanRubriek() {
     return t;
 }
 
+// A card total beyond what a cell holds (CelGrens) is more than a return can mean; within that bound every
+// sum and difference of a few totals the calculation makes stays within 32 bits. A total beyond it holds the bound,
+// as far as its exact sum lies (a refund after a payment brings the sum back), and the check before sending names it.
+constexpr Int64 KaarttotaalGrens = CelGrens;
+
+// The card totals that went beyond the bound in the count, each with its exact sum. Empty in every return but one
+// whose figures no return can mean; the count then adds every amount here.
+struct TBuitenBereik {
+    struct TTotaal {
+        int Rij;
+        std::uint16_t Item;
+        Int64 Som;
+    };
+    std::vector<TTotaal> Totalen;
+
+    // Adds the amount into the total (of row Rij, item Item) of a card of rubric Code.
+    void Tel(Int32& Totaal, int Rij, std::uint16_t Item, Int32 Bedrag, const AnsiString& Code) {
+        for (TTotaal& t : Totalen)
+            if (t.Rij == Rij && t.Item == Item) {
+                t.Som += Bedrag;
+                Totaal = BinnenCel(t.Som);
+                return;
+            }
+        const Int64 Som = static_cast<Int64>(Totaal) + Bedrag;
+        Totaal = BinnenCel(Som);
+        if (Totaal == Som) return;
+        Totalen.push_back({Rij, Item, Som});
+        KaarttotalenBuitenBereik.push_back({Rij, Item, Code});
+    }
+};
+TBuitenBereik BuitenBereik;
+
 }  // namespace
 
 void TelKaartenOp() {
-    using namespace rekenhulp;
     using namespace std::string_view_literals;
     TotaalSlotsGemaakt.fill(false);
+    BuitenBereik.Totalen.clear();
+    KaarttotalenBuitenBereik.clear();
     VerderePaginas = false;
     for (auto& rij : Totaaltabel) rij.fill(0);
     Leeftijden = {};
@@ -260,17 +295,20 @@ void TelKaartenOp() {
         RekenKaartDoor(HuidigeRubriek().Rekensoort);
         const int rij = KaarttotaalRij(k.Persoonsletter);
         const TTotaalSlots& slots = TotaalSlotsVanRubriek();
-        if (slots.BinnenTabel) [[likely]] {
+        if (slots.BinnenTabel && BuitenBereik.Totalen.empty()) [[likely]] {
             auto& totalen = Totaaltabel[static_cast<std::size_t>(rij)];
             for (std::size_t n = 0; n < slots.Aantal; ++n) {
                 Int32& totaal = totalen[slots.Item[n] - 1000u];
-                totaal = plus(totaal, k.Bedrag[slots.Slot[n]]);
+                const Int64 som = static_cast<Int64>(totaal) + k.Bedrag[slots.Slot[n]];
+                if (som > KaarttotaalGrens || som < -KaarttotaalGrens) [[unlikely]]
+                    BuitenBereik.Tel(totaal, rij, slots.Item[n], k.Bedrag[slots.Slot[n]], k.KaartCode);
+                else
+                    totaal = static_cast<Int32>(som);
             }
         } else {
-            for (std::size_t n = 0; n < slots.Aantal; ++n) {
-                Int32& totaal = TotaalItem(rij, slots.Item[n]);
-                totaal = plus(totaal, Getbedrag(slots.Slot[n]));
-            }
+            for (std::size_t n = 0; n < slots.Aantal; ++n)
+                BuitenBereik.Tel(TotaalItem(rij, slots.Item[n]), rij, slots.Item[n], Getbedrag(slots.Slot[n]),
+                                 k.KaartCode);
         }
     });
     AfdrukPersoonNul();

@@ -2,6 +2,8 @@
 // The full recalculation from the card table: every active card recalculated by its rubric's
 // calculation kind and added into the card totals, then the whole return recalculated. Also the passes
 // that move cards between owner columns for the person screen and the conversion.
+#include <vector>
+
 #include "calculation/Rekenstaat.h"
 
 // The recalculation that follows the totalling; set by the recalculation driver at start-up (nothing
@@ -12,6 +14,16 @@ extern void (*ZetAfdrukPersoon)(Int32 Persoon);
 
 void RekenAllesDoor();
 void TelKaartenOp();
+
+// A card total the last count could not hold in 32 bits (its row, A 0 .. G 5, and item) and the rubric of the card
+// that took it beyond them: it holds the limit instead, which the check before sending names. Only a file holds
+// such figures, or many cards of a column typed to their width.
+struct TKaarttotaalBuitenBereik {
+    int Rij;
+    Int32 Item;
+    AnsiString Rubriek;
+};
+extern std::vector<TKaarttotaalBuitenBereik> KaarttotalenBuitenBereik;
 void DeactiveerOngeldigeKaarten();
 void VerplaatsKaartenNaarNLPeriode(int persoon);
 void ZetKaartenTerugNaarPersoon();

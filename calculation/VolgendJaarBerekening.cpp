@@ -1,7 +1,10 @@
 #include "calculation/VolgendJaarBerekening.h"
 
+#include <vector>
+
 #include "calculation/Kolommen.h"
 #include "calculation/Rekenhulp.h"
+#include "calculation/VolgendJaarPosities.h"
 #include "foundation/Datums.h"
 #include "returndata/Persoonsrecords.h"
 
@@ -290,8 +293,51 @@ void BijdrageZvw(int p) {
 
 }  // namespace
 
+namespace {
+
+// The indication works every entered figure within what its cell holds, as the return's calculation does: what a
+// next-year file holds beyond it is worked at the bound and stays in the file as it was, unless the indication
+// itself gives the position a figure of its own.
+class TInvoerBinnenCel {
+public:
+    TInvoerBinnenCel() {
+        for (const TIndPositie& Pos : IndPositieTabel()) {
+            if (!Pos.Invoer) continue;
+            if (IsGezamenlijkePositie(Pos.Positie)) {
+                const int i = TIndGezamenlijk::Index(Pos.Positie);
+                for (auto* Rij : {&IndGezamenlijk.A, &IndGezamenlijk.B, &IndGezamenlijk.T}) Begrens((*Rij)[i]);
+            } else {
+                for (int p = 0; p <= 1; ++p) Begrens(IndPersoon[p][Pos.Positie]);
+            }
+        }
+    }
+    ~TInvoerBinnenCel() {
+        for (const TBewaard& B : bewaard_)
+            if (*B.Plaats == BinnenCel(B.Waarde)) *B.Plaats = B.Waarde;
+    }
+    TInvoerBinnenCel(const TInvoerBinnenCel&) = delete;
+    TInvoerBinnenCel& operator=(const TInvoerBinnenCel&) = delete;
+
+private:
+    struct TBewaard {
+        Int32* Plaats;
+        Int32 Waarde;
+    };
+    std::vector<TBewaard> bewaard_;
+
+    void Begrens(Int32& Plaats) {
+        const Int32 Binnen = BinnenCel(Plaats);
+        if (Binnen == Plaats) return;
+        bewaard_.push_back({&Plaats, Plaats});
+        Plaats = Binnen;
+    }
+};
+
+}  // namespace
+
 void BerekenIndicatieVolgendJaar() {
     using namespace rekenhulp;
+    const TInvoerBinnenCel Begrensd;
     Persoonssituatie();
     for (int p = 0; p <= 1; ++p) Winst(p);
     for (int p = 0; p <= 1; ++p) IndInkomenUitWerk(p);

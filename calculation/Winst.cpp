@@ -91,13 +91,13 @@ void BerekenBijtellingen(int p) {
 void BerekenWinstcorrecties(int p) {
     using namespace rekenhulp;
     using namespace persoonshulp;
-    P(p, 6447) = P(p, 6438);
-    P(p, 6441) = plus(P(p, 6440), P(p, 6447));
+    P(p, 6447) = BinnenCel(P(p, 6438));
+    P(p, 6441) = plus(BinnenCel(P(p, 6440)), P(p, 6447));
     P(p, 6446) = 0;
-    P(p, 6445) = minus(plus(P(p, 6442), P(p, 6443)), P(p, 6444));
+    P(p, 6445) = minus(plus(BinnenCel(P(p, 6442)), BinnenCel(P(p, 6443))), BinnenCel(P(p, 6444)));
     P(p, 6418) = Kleinste(0, plus(P(p, 6441), P(p, 6445)));
     if (P(p, 6441) < 0) P(p, 6446) = Max0(rt::checked::neg(P(p, 6418)));
-    P(p, 6439) = Max0(P(p, 6439));
+    P(p, 6439) = Max0(BinnenCel(P(p, 6439)));
     P(p, 6450) = plus(minus(Kt(p, 1037), P(p, 6439)), P(p, 6446));
     P(p, 6448) = minus(P(p, 6446), P(p, 6439));
     Kt(p, 1243) = plus(P(p, 6445), P(p, 6441));
@@ -107,7 +107,7 @@ void BerekenWinstPersoon(int p) {
     using namespace rekenhulp;
     using namespace persoonshulp;
     P(p, 6209) = P(p, 6203);
-    P(p, 6220) = plus(P(p, 6209), P(p, 6234));
+    P(p, 6220) = plus(P(p, 6209), BinnenCel(P(p, 6234)));
     P(p, 6218) = som(P(p, 6206), P(p, 6223), P(p, 6236));
     P(p, 6237) = som(P(p, 6207), P(p, 6230), P(p, 6235));
     P(p, 6247) = som(P(p, 6225), P(p, 6226), P(p, 6229), P(p, 6220));
@@ -117,7 +117,7 @@ void BerekenWinstPersoon(int p) {
         for (std::size_t k = 0; k < InvesteringItems.size(); ++k) {
             Int32& aangifte = P(p, InvesteringItems[k][0]);
             if (!getypt.Overgenomen) getypt.Bedrag[k] = aangifte;
-            aangifte = P(p, InvesteringItems[k][1]);
+            aangifte = BinnenCel(P(p, InvesteringItems[k][1]));
             getypt.Gezet[k] = aangifte;
         }
         getypt.Overgenomen = true;
@@ -131,12 +131,12 @@ void BerekenWinstPersoon(int p) {
         getypt.Overgenomen = false;
     }
     P(p, 6249) = som(P(p, 6229), P(p, 6250), P(p, 6251), P(p, 6219));
-    P(p, 6253) = minus(plus(P(p, 6326), P(p, 6249)), P(p, 6252));
+    P(p, 6253) = minus(plus(BinnenCel(P(p, 6326)), P(p, 6249)), P(p, 6252));
     if (plus(P(p, 6249), P(p, 6252)) != 0 && Code(p, 12104).empty()) Code(p, 12104) = "j";
     Kt(p, 1199) = P(p, 6253);
     V(p, 19) = P(p, 6249);
     V(p, 18) = P(p, 6252);
-    V(p, 16) = P(p, 6326);
+    V(p, 16) = BinnenCel(P(p, 6326));
     V(p, 15) = P(p, 6253);
 }
 
@@ -144,17 +144,17 @@ void BerekenOudedagsreserve(int p) {
     using namespace rekenhulp;
     using namespace persoonshulp;
     for (int n : {6085, 6066, 6303, 6304, 6305, 6149, 6122}) P(p, n) = 0;
-    P(p, 6596) = som(P(p, 6581), P(p, 6586), P(p, 6591));
-    P(p, 6597) = Max0(som(P(p, 6582), P(p, 6587), P(p, 6592)));
+    P(p, 6596) = som(BinnenCel(P(p, 6581)), BinnenCel(P(p, 6586)), BinnenCel(P(p, 6591)));
+    P(p, 6597) = Max0(som(BinnenCel(P(p, 6582)), BinnenCel(P(p, 6587)), BinnenCel(P(p, 6592))));
     if (P(p, ItemForCorrectieStaat) == ForCorrectieVolgt) {
         if (P(p, 6593) != P(p, ItemForCorrectieBerekend)) {
             P(p, ItemForCorrectieStaat) = ForCorrectieEigen;
         } else {
-            P(p, 6593) = minus(P(p, ItemForVorigJaar), plus(P(p, 6583), P(p, 6588)));
+            P(p, 6593) = minus(BinnenCel(P(p, ItemForVorigJaar)), plus(BinnenCel(P(p, 6583)), BinnenCel(P(p, 6588))));
             P(p, ItemForCorrectieBerekend) = P(p, 6593);
         }
     }
-    P(p, 6598) = Max0(som(P(p, 6583), P(p, 6588), P(p, 6593)));
+    P(p, 6598) = Max0(som(BinnenCel(P(p, 6583)), BinnenCel(P(p, 6588)), BinnenCel(P(p, 6593))));
     P(p, 6600) = minus(P(p, 6596), P(p, 6597));
 
     if (IsCode(p, 12050, "j") && OnderAow(p)) {
@@ -185,7 +185,7 @@ void BerekenOudedagsreserve(int p) {
     P(p, 6122) = Max0(minus(P(p, 6073), P(p, 6071)));
     P(p, 6073) = Kleinste(P(p, 6073), P(p, 6071));
     const Int32 E2 = Max0(minus(P(p, 6071), P(p, 6073)));
-    P(p, 6308) = Kleinste(E2, P(p, 6309));
+    P(p, 6308) = Kleinste(E2, BinnenCel(P(p, 6309)));
     P(p, 6169) = Max0(minus(E2, P(p, 6308)));
     P(p, 6199) = Max0(minus(P(p, 6169), P(p, 6600)));
     P(p, 6199) = Max0(Kleinste(P(p, 6199), P(p, 6169)));
@@ -212,7 +212,7 @@ void BerekenOndernemersaftrek(int p) {
     P(p, 6395) = Max0(plus(P(p, 6272), Kt(p, 1427)));
     P(p, 6056) = minus(P(p, 6266), Kt(p, 1037));
     P(p, 6057) = Max0(minus(minus(P(p, 6266), P(p, 6395)), Kt(p, 1037)));
-    P(p, 6394) = Max0(minus(P(p, 6057), P(p, 6054)));
+    P(p, 6394) = Max0(minus(P(p, 6057), BinnenCel(P(p, 6054))));
 
     for (int n : {6059, 6064, 6062, 6063, 6060, 6268, 6606, 6061, 6093, 6121}) P(p, n) = 0;
     Kt(p, 1196) = 0;
@@ -260,7 +260,7 @@ void BerekenOndernemersaftrek(int p) {
     P(p, 6608) = MkbWinstvrijstelling(P(p, 6607));
 
     if (som(P(p, 6269), P(p, 6064), tabel[0][ZaOpen]) != 0) Kt(p, 1196) = 1;
-    Kt(p, 1204) = plus(P(p, 6557), P(p, 6559));
+    Kt(p, 1204) = plus(BinnenCel(P(p, 6557)), BinnenCel(P(p, 6559)));
 
     V(p, 25) = P(p, 6063);
     V(p, 26) = P(p, 6061);
@@ -273,7 +273,7 @@ void BerekenOndernemersaftrek(int p) {
     V(p, 21) = P(p, 6059);
     V(p, 22) = P(p, 6060);
     V(p, 23) = P(p, 6064);
-    V(p, 757) = P(p, 6557);
+    V(p, 757) = BinnenCel(P(p, 6557));
 }
 
 void BerekenWinstStappen(int p) {
@@ -301,12 +301,12 @@ void BerekenWinstStappen(int p) {
         P(p, 6117) = 0;
         V(p, 20) = Max0(Kt(p, 1051));
     }
-    for (int i = 0; i <= 5; ++i) P(p, 6260 + i) = plus(P(p, 6523 + i), P(p, 6529 + i));
+    for (int i = 0; i <= 5; ++i) P(p, 6260 + i) = plus(BinnenCel(P(p, 6523 + i)), BinnenCel(P(p, 6529 + i)));
     P(p, 6246) = plus(Kt(p, 1421), Kt(p, 1056));
     P(p, 6256) = Max0(plus(P(p, 6246), P(p, 6117)));
     V(p, 12) = P(p, 6256);
-    P(p, 6460) = minus(P(p, 6459), Kt(p, 1423));
-    V(p, 332) = P(p, 6459);
+    P(p, 6460) = minus(BinnenCel(P(p, 6459)), Kt(p, 1423));
+    V(p, 332) = BinnenCel(P(p, 6459));
     V(p, 333) = Kt(p, 1423);
     V(p, 13) = P(p, 6460);
     P(p, 6118) = minus(P(p, 6256), P(p, 6460));

@@ -247,15 +247,17 @@ void BerekenKapitaalvergelijking(int p) {
     P(q, 6167) = som(Kt(q, 1271), Kt(q, 1272), Kt(q, 1276));
 }
 
+// The capital comparison sums most figures of the return: wider than 32 bits, so that figures beyond what a return
+// means (a file's) give a comparison at its limits instead of stopping the recalculation.
 void VulVermogensvergelijking() {
-    using namespace rekenhulp;
+    using namespace rekenhulp::breed;
     using namespace persoonshulp;
     for (int p = 0; p < 2; ++p) {
         auto Vp = [&](int n) { return T(0, p, n); };
         auto Pp = [&](int n) -> Int32& { return P(p, n); };
         auto Kp = [&](int n) { return Kt(p, n); };
         Pp(6150) = minus(Pp(6245), Pp(6369));
-        Pp(6153) = Vp(2) != 0 ? rt::checked::neg(Vp(308)) : minus(Vp(258), Vp(308));
+        Pp(6153) = Vp(2) != 0 ? minus(0, Vp(308)) : minus(Vp(258), Vp(308));
         Pp(6154) = som(Vp(41), Pp(6150), Vp(43), Vp(42), Vp(44), Vp(61), Vp(54), Vp(86), Vp(90), Vp(885), Vp(101),
                        Vp(102), Vp(141), Vp(176), Vp(189), Vp(190));
         Pp(6155) = som(minus(plus(Vp(116), Vp(138)), Vp(117)), Vp(397), Vp(394), Vp(357), Vp(383));
@@ -378,7 +380,11 @@ AnsiString JongsteKindVanAangifte() {
 // typed there who is younger than the return's youngest stays too: a child born since.
 void KopieerGeboortedatums(const std::array<AnsiString, 3>& Getypt) {
     for (int p = 0; p < 2; ++p) {
-        const AnsiString datum = p == 0 || FiscaalPartner != 0 ? BerekeningsGeboortedatum(p) : AnsiString();
+        AnsiString datum = p == 0 || FiscaalPartner != 0 ? BerekeningsGeboortedatum(p) : AnsiString();
+        // A date the indication cannot age its person by either is kept as the return holds it, as far as the
+        // indication keeps a date, so that it names what was entered ("00-00-1950", not its first eight characters).
+        if (!IndGeboortedatumBruikbaar(datum, false) && !datum.empty())
+            datum = persoonshulp::Tekst(p, 10027).substr(0, IndDatumLengte);
         const AnsiString& getypt = Getypt[static_cast<std::size_t>(p)];
         const bool vanAangifte = IndGeboortedatumBruikbaar(datum, false) ||
                                  (!IndGeboortedatumBruikbaar(getypt, false) && !datum.empty());

@@ -1,5 +1,6 @@
 #include "documents/PrAanslag.h"
 
+#include <array>
 #include <cmath>
 
 #include "calculation/Namenkaart.h"
@@ -47,15 +48,40 @@ void AanslagTerugTeOntvangenMet(std::string_view Label, rt::Int32 Saldo) {
 namespace {
 
 // A birth date the calculation could give the person (or his youngest child) no age by is named above the figures
-// it bears on, with what the calculation did.
-void DrukGeboortedatumMeldingen(int p) {
+// it bears on, with what the calculation did, in the printout's language.
+struct TGeboortedatumWoorden {
+    std::array<const char*, 3> Wie;  // the filer's, the partner's, the youngest child's
+    const char* Ontbreekt;
+    const char* Onjuist;
+    std::array<const char*, 2> Gevolg;  // a person's, a child's
+};
+constexpr TGeboortedatumWoorden GeboortedatumEngels{
+    {"Date of birth taxpayer", "Date of birth partner", "Date of birth youngest child"},
+    " is missing",
+    " is incorrect",
+    {"Computed as younger than the state pension age", "The child is not counted"}};
+constexpr TGeboortedatumWoorden GeboortedatumDuits{
+    {"Geburtsdatum Steuerpflichtiger", "Geburtsdatum Partner", "Geburtsdatum j\xFCngstes Kind"},
+    " fehlt",
+    " ist ung\xFCltig",
+    {"Berechnet als j\xFCnger als das Rentenalter", "Das Kind wird nicht ber\xFC" "cksichtigt"}};
+
+void DrukGeboortedatumMeldingen(int p, TAanslagTaal Taal) {
     bool gemeld = false;
     for (const bool kind : {false, true}) {
         const rt::AnsiString melding = GeboortedatumMelding(p, kind);
         if (melding.empty()) continue;
-        SchrijfRegel(melding);
-        SchrijfRegel(GeboortedatumGevolgTekst(kind ? 2 : p));
         gemeld = true;
+        if (Taal == atNederlands) {
+            SchrijfRegel(melding);
+            SchrijfRegel(GeboortedatumGevolgTekst(kind ? 2 : p));
+            continue;
+        }
+        const TGeboortedatumWoorden& w = Taal == atEngels ? GeboortedatumEngels : GeboortedatumDuits;
+        const rt::AnsiString& datum = GeboortedatumVanMelding(p, kind);
+        SchrijfRegel(rt::AnsiString(w.Wie[kind ? 2 : static_cast<std::size_t>(Pers(p))]) +
+                     (datum.empty() ? rt::AnsiString(w.Ontbreekt) : " " + GeboortedatumGetoond(datum) + w.Onjuist));
+        SchrijfRegel(w.Gevolg[kind ? 1 : 0]);
     }
     if (gemeld) EindeBlok();
 }
@@ -65,7 +91,7 @@ void DrukGeboortedatumMeldingen(int p) {
 void DrukAanslagen() {
     const TAanslagStand s = AanslagStandVanAfdruk(atNederlands);
     const int v = s.v, p = s.p;
-    DrukGeboortedatumMeldingen(p);
+    DrukGeboortedatumMeldingen(p, atNederlands);
     DrukBox1(v, p);
     DrukBox2(v, p);
     DrukBox3(v, p);
@@ -86,6 +112,7 @@ void DrukAanslagenEngels() {
     EngelsAan();
     const TAanslagStand s = AanslagStandVanAfdruk(atEngels);
     const int v = s.v, p = s.p;
+    DrukGeboortedatumMeldingen(p, atEngels);
     DrukBox1Engels(v, p);
     DrukBox2Engels(v, p);
     DrukBox3Engels(v, p);
@@ -101,6 +128,7 @@ void DrukAanslagenEngels() {
 void DrukAanslagenDuits() {
     const TAanslagStand s = AanslagStandVanAfdruk(atDuits);
     const int v = s.v, p = s.p;
+    DrukGeboortedatumMeldingen(p, atDuits);
     DrukBox1Duits(v, p);
     DrukBox2Duits(v, p);
     DrukBox3Duits(v, p);

@@ -137,7 +137,9 @@ void DrukDividendbelasting(int Variant, int Persoon, int TotaalEntiteit) {
         rt::Int64 totaal = 0;
         for (Int32 i = 1; i <= SpecAantal; ++i) totaal += Box3Spec(i).Bedrag[5];
         if (totaal != T(v, t, 583)) {
-            const rt::Int32 verschil = rt::checked::narrow(static_cast<rt::Int64>(T(v, t, 583)) - totaal);
+            // The cards' sum as the calculation holds its total: beyond what a cell holds at that bound.
+            const rt::Int32 verschil = static_cast<rt::Int32>(std::clamp<rt::Int64>(
+                static_cast<rt::Int64>(T(v, t, 583)) - BinnenCel(totaal), -2147483647, 2147483647));
             // The collector's appended row carries the negated amount.
             VoegRegelToe(neg(verschil), 5, "Af: niet verrekenbaar bij wonen in buitenland");
         }

@@ -62,7 +62,7 @@ void DrukPeriodiekeGiftenLijst(int Entiteit, int Maanden, std::string_view Code,
     }
     if (rijen > 1) {
         SchrijfPlusStreep(K4());
-        SchrijfBedrag(K4(), rt::checked::narrow(totaal));
+        SchrijfBedrag(K4(), BinnenCel(totaal));
     }
     if (Rapportsoort == 2) SchrijfStreep(K4());
     if (gemerkt) SchrijfRegel(Voetnoot);
@@ -233,7 +233,7 @@ void DrukGiftenSpecificaties(int Variant, int Entiteit) {
         }
         if (regels > 1) {
             SchrijfPlusStreep(K4());
-            SchrijfBedrag(K4(), rt::checked::narrow(totaal));
+            SchrijfBedrag(K4(), BinnenCel(totaal));
         }
         if (Rapportsoort == 2) SchrijfStreep(K4());
         EindeBlok();

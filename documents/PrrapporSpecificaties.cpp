@@ -162,7 +162,7 @@ void DrukIngehoudenDividendbelasting(int Persoon) {
     }
     if (SpecAantal > 1) {
         SchrijfPlusStreep(K3());
-        SchrijfBedrag(K3(), rt::checked::narrow(totaal));
+        SchrijfBedrag(K3(), BinnenCel(totaal));
     }
     EindeBlok();
 }
@@ -242,7 +242,7 @@ void DrukBox3Specificaties(std::string_view Titel, int Breedte, int Kolom, int S
     }
     if (gevuld > 1) {
         SchrijfPlusStreep(K4());
-        SchrijfBedrag(K4(), rt::checked::narrow(totaal));
+        SchrijfBedrag(K4(), BinnenCel(totaal));
     }
     EindeBlok();
 }

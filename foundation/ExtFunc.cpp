@@ -133,8 +133,19 @@ Int32 LaatstePositie(std::string_view Deel, std::string_view Tekst) {
 }
 
 bool BevatTekst(std::string_view Deel, std::string_view Tekst) {
-    const AnsiString d = Kleineletters(TrimSpaties(Deel)), t = Kleineletters(TrimSpaties(Tekst));
-    return !d.empty() && !t.empty() && t.find(d) != AnsiString::npos;
+    // Without copies: every card walk asks it of each card's owner letter.
+    const auto zonderSpaties = [](std::string_view S) {
+        const auto b = S.find_first_not_of(' ');
+        return b == std::string_view::npos ? std::string_view() : S.substr(b, S.find_last_not_of(' ') - b + 1);
+    };
+    const std::string_view d = zonderSpaties(Deel), t = zonderSpaties(Tekst);
+    if (d.empty() || t.size() < d.size()) return false;
+    for (std::size_t i = 0; i + d.size() <= t.size(); ++i) {
+        std::size_t k = 0;
+        while (k < d.size() && rt::lowerChar(t[i + k]) == rt::lowerChar(d[k])) ++k;
+        if (k == d.size()) return true;
+    }
+    return false;
 }
 
 AnsiString VerwijderTekst(std::string_view Deel, std::string_view S) {

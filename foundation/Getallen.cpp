@@ -241,10 +241,24 @@ AnsiString NLGetalNaarPunt(std::string_view Tekst) {
     return r;
 }
 
+namespace {
+
+// The digits of a text's whole part, as GeheelDeelInt64 reads them.
+std::string GeheelDeelCijfers(const AnsiString& t) {
+    return keepOnly(std::string_view(t).substr(0, t.find_first_of(",.")), false);
+}
+
+}  // namespace
+
+bool GeheelDeelPast(std::string_view Tekst, std::size_t MaxCijfers) {
+    const std::string digits = GeheelDeelCijfers(rt::trim(Tekst));
+    Int64 v = 0;
+    return digits.size() <= MaxCijfers && (digits.empty() || rt::num::parseInt64(digits, v) == 0);
+}
+
 Int64 GeheelDeelInt64(std::string_view Tekst) {
     const AnsiString t = rt::trim(Tekst);
-    const std::string_view whole = std::string_view(t).substr(0, t.find_first_of(",."));
-    const std::string digits = keepOnly(whole, false);
+    const std::string digits = GeheelDeelCijfers(t);
     if (digits.empty()) return 0;
     Int64 v = 0;
     if (digits.size() > 19 || rt::num::parseInt64(digits, v) != 0)

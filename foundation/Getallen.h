@@ -42,6 +42,11 @@ inline Int32 Binnen32Bits(long double X) {
     if (X <= -2147483648.0L) return -2147483647 - 1;
     return static_cast<Int32>(X);
 }
+// What a cell of nine digits holds: every amount typed on the screens and cards lies within it. A figure beyond it
+// (only a file holds one, or a sum of many cells) is more than a return can mean: the calculation takes it at this
+// bound, so that a sum of a few such figures stays within 32 bits, and the check before sending names it.
+inline constexpr Int32 CelGrens = 999'999'999;
+inline Int32 BinnenCel(Int64 X) { return static_cast<Int32>(X > CelGrens ? CelGrens : X < -CelGrens ? -CelGrens : X); }
 inline long double GrootsteFloat(double A, double B) { return A > B ? A : B; }
 inline long double KleinsteFloat(double A, double B) { return A < B ? A : B; }
 inline long double NietNegatiefFloat(double A) { return A < 0 ? 0 : A; }
@@ -73,4 +78,8 @@ long double StrNaarFloat(std::string_view Tekst);
 long double BedragTekstNaarFloat(std::string_view Tekst);
 AnsiString NLGetalNaarPunt(std::string_view Tekst);
 Int64 GeheelDeelInt64(std::string_view Tekst);
+// Whether GeheelDeelInt64 reads the text as a number of at most MaxCijfers digits: the rule of every text the return
+// message sends as a whole number (a WOZ object number, a transaction number), which the message's builder and the
+// check before sending share. A text without digits is none and passes.
+bool GeheelDeelPast(std::string_view Tekst, std::size_t MaxCijfers);
 long double PuntTekstNaarFloat(std::string_view Tekst);

@@ -5,6 +5,7 @@
 
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
+#include "foundation/Getallen.h"
 #include "foundation/LogFile.h"
 #include "foundation/Meldingen.h"
 #include "foundation/VarList.h"
@@ -578,9 +579,10 @@ void TDoos::BerekenTotalen() {
     const bool Schrijven = LijstModus || Present_Code.DoosSoort != 3;
     for (std::size_t I = 0; I < Totalen.size(); ++I) {
         if (Present_Code.ItemNrs()[I] == 0) continue;
-        Int32 Som = 0;
-        for (const TKaartPositie* P : lijst_) Som = rt::checked::add(Som, P->Kaart.Bedrag[I]);
-        if (Schrijven && Totalen[I]->Variabele) *Totalen[I]->Variabele = Som;
+        // As the recalculation holds the card total: cards summing beyond what a cell holds give that bound.
+        Int64 Som = 0;
+        for (const TKaartPositie* P : lijst_) Som += P->Kaart.Bedrag[I];
+        if (Schrijven && Totalen[I]->Variabele) *Totalen[I]->Variabele = BinnenCel(Som);
     }
 }
 

@@ -608,6 +608,14 @@ public:
     std::function<void(Int32 Status, const AnsiString& Tekst)> OnPaginaStatus;
 
     std::uint8_t BestandsStatus = 0;  // 0 locked (read-only attribute), 2 in use by another user
+    // The return is ours and editable, but its file kept the read-only flag that reading it again to edit could not
+    // lift (the file was unchangeable then): the return shows it as locked, the menu offers to unlock it, and the
+    // next save lifts the flag first, through the folder held open, once it can. A lift, or a return cleared,
+    // forgets it.
+    bool AlleenLezenVlagGebleven = false;
+    // Whether the return is locked by its file's read-only flag, in the one sense the caption and the menu go by:
+    // read-only so, or ours with the flag still on its file.
+    bool Vergrendeld() const { return (AlleenLezen && BestandsStatus == 0) || AlleenLezenVlagGebleven; }
     bool NetwerkIniSchrijfbaar = false;
     bool GeenTocMelding = false;
     Int32 HuidigeToc = -1;

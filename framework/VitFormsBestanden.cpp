@@ -198,14 +198,17 @@ bool TVitHoofdForm::Herlees(const AnsiString& Bestand, AnsiString& Reden) {
     // and those of its annual accounts as they are read. A flag that stays is said: the return is ours and opens
     // editable, and the save that meets the flag says so again, keeping the changes.
     const TOpslagMap InMap(AlsAlleenLezen ? nullptr : GehoudenMap(Naam));
-    if (!AlsAlleenLezen) HefAlleenLezenOp(*this, Aangiftebestand);
+    const bool VlagGebleven = !AlsAlleenLezen && !HefAlleenLezenOp(*this, Aangiftebestand);
     // The folder held since the open goes on with the return read again.
     std::unique_ptr<rt::files::Folder> Map = std::move(geopendeMap_);
     ResetAlles();
     geopendeMap_ = std::move(Map);
     BestandsStatus = AlsAlleenLezen ? 2 : 0;
+    AlleenLezenVlagGebleven = VlagGebleven;
     ZetAlleenLezen(AlsAlleenLezen);
-    return LeesAangifteIn(Aangiftebestand, Naam);
+    const bool Gelezen = LeesAangifteIn(Aangiftebestand, Naam);
+    VulCaption();
+    return Gelezen;
 }
 
 bool TVitHoofdForm::ControleerBestand(const AnsiString& Bestand) {
@@ -457,6 +460,13 @@ void TVitHoofdForm::SchrijfGegevens() {
     // Everything the save writes beside the return goes into the folder just checked, held since the return was
     // opened, whatever its name reaches by the time it is written.
     const TOpslagMap InMap(DocumentIdVlag() ? nullptr : GehoudenMap(HuidigBestand));
+    // The read-only flag that reading the return again to edit could not lift goes now, once it can (the file
+    // changeable again): the return is ours. Where it still cannot, the write below meets it and says so.
+    if (AlleenLezenVlagGebleven && !DocumentIdVlag() &&
+        (!rt::files::isReadOnly(AangifteBestand()) || TOpslagMap::MaakSchrijfbaar(AangifteBestand()))) {
+        AlleenLezenVlagGebleven = false;
+        VulCaption();
+    }
     SchrijfSubForms();
     // 4
     if (DocumentIdVlag()) {

@@ -365,6 +365,7 @@ void TVitHoofdForm::ResetAlles() {
     OpslagGevolg.clear();
     OpslagGevolgGezegd.clear();
     OpslagWeigeringGezegd.clear();
+    AlleenLezenVlagGebleven = false;
     // 2
     VulCaption();
     WisPaginaNotities();

@@ -244,10 +244,8 @@ void TVitHoofdForm::VulCaption() {
     const AnsiString Naam = inibestand_ ? VervangJaarCodes(inibestand_->ProductTitel) : AnsiString();
     const AnsiString Versie = inibestand_ ? inibestand_->pc_Versienummer : AnsiString();
     AnsiString Titel = Naam + " " + Versie + (HuidigBestand.empty() ? AnsiString("  (naamloos)") : "  " + HuidigBestand);
-    if (AlleenLezen) {
-        if (BestandsStatus == 0) Titel += " (Vergrendeld)";
-        else if (BestandsStatus == 2) Titel += " (In gebruik)";
-    }
+    if (Vergrendeld()) Titel += " (Vergrendeld)";
+    else if (AlleenLezen && BestandsStatus == 2) Titel += " (In gebruik)";
     setWindowTitle(vq::qs(Titel));
 }
 

@@ -458,8 +458,8 @@ void TZelHoofdForm::VulCaption() {
         }
         if (Kop) Kop->SetCaption(HeaderTekst(Persoon));
     }
-    // 4, 5
-    if (AlleenLezen) Tekst += " (alleen-lezen)";
+    // 4, 5: also a return of ours whose file kept the read-only flag that could not be lifted yet.
+    if (AlleenLezen || AlleenLezenVlagGebleven) Tekst += " (alleen-lezen)";
     setWindowTitle(vq::qs(Tekst));
 }
 

@@ -233,7 +233,8 @@ void TZelSubForm::ToonToestand() {
     ZetVisible("axWisselAangeverPartner", true);
     ZetEnabled("axWisselAangeverPartner", Compleet && Partner);
     const TVitHoofdForm* H = HoofdForm();
-    const bool Vergrendeld = H && H->AlleenLezen && H->BestandsStatus == 0;
+    // Locked by its file's read-only flag: also a return of ours whose flag could not be lifted yet.
+    const bool Vergrendeld = H && H->Vergrendeld();
     ZetVisible("axVergrendel", !Vergrendeld);
     ZetEnabled("axVergrendel", Compleet);
     ZetVisible("axOntgrendel", Vergrendeld);

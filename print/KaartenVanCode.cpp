@@ -131,7 +131,7 @@ TLijstMaten KaartenKop(const TCode& Code, std::string_view Letter, std::string_v
     return m;
 }
 
-void InvoerKaartRegel(const TCode& Code, const TLijstMaten& m, std::array<Int32, 19>& Totalen) {
+void InvoerKaartRegel(const TCode& Code, const TLijstMaten& m, std::array<Int64, 19>& Totalen) {
     const TKaart& kaart = Present_Kaart;
     AnsiString regel, langeOmschrijving;
     bool tekstBGebruikt = false;
@@ -157,23 +157,23 @@ void InvoerKaartRegel(const TCode& Code, const TLijstMaten& m, std::array<Int32,
         if (!KolomGebruikt(Code, k)) continue;
         const Int32 bedrag = Getbedrag(k);
         regel += "  " + BedragVeldMetLengte(BedragBreedte, bedrag);
-        Int32& totaal = Totalen[static_cast<size_t>(k)];
-        totaal = rt::checked::add(totaal, bedrag);
+        Totalen[static_cast<size_t>(k)] += bedrag;
     }
     if (kaart.Conversiemerk == "*") regel += RechtsVeld(Conversiemerk, static_cast<int>(Conversiemerk.size()));
     if (!langeOmschrijving.empty()) SchrijfRegel(langeOmschrijving);
     SchrijfRegel(regel);
 }
 
-// The sums of the listed cards.
-void InvoerTotaalRegels(const TCode& Code, const TLijstMaten& m, const std::array<Int32, 19>& Totalen) {
+// The sums of the listed cards, each as the calculation holds its total: beyond what a cell holds (only cards typed
+// to their width, many of them, or a file's amounts) at that bound, which fits the column.
+void InvoerTotaalRegels(const TCode& Code, const TLijstMaten& m, const std::array<Int64, 19>& Totalen) {
     AnsiString streep = Spaties(m.VoorBedragen()), totaal = streep;
     for (int k : Weergavevolgorde) {
         if (!KolomGebruikt(Code, k)) continue;
-        const Int32 som = Totalen[static_cast<size_t>(k)];
+        const Int64 som = Totalen[static_cast<size_t>(k)];
         if (Code.Items[static_cast<size_t>(k)] != 0 && som != 0) {
             streep += "  " + TelStreep(' ', BedragBreedte);
-            totaal += "  " + BedragVeldMetLengte(BedragBreedte, som);
+            totaal += "  " + BedragVeldMetLengte(BedragBreedte, BinnenCel(som));
         } else {
             streep += RechtsVeld({}, KolomBreedte);
             totaal += RechtsVeld({}, KolomBreedte);
@@ -261,7 +261,7 @@ void PrintKaartenVanCode(const TCode& Code, std::span<const TKaartPositie> Kaart
         return genomen(Positie) && Positie.Kaart.Conversiemerk == "*";
     });
     TLijstMaten maten;
-    std::array<Int32, 19> totalen{};
+    std::array<Int64, 19> totalen{};
     int aantal = 0;
     for (const TKaartPositie& positie : Kaarten) {
         if (!genomen(positie)) continue;

@@ -32,9 +32,11 @@ namespace {
 Int32 TotaalVan(int p, int Item) { return TotaalItem(p, Item); }
 Int32 PB(int p, int Item) { return PersoonsItem(p, Item); }
 bool IsJa(int p, int Item) { return PersoonsCode(p, Item) == "j"; }
-Int32 Som(std::initializer_list<Int32> Bedragen) {
-    Int32 s = 0;
-    for (Int32 b : Bedragen) s = rt::checked::add(s, b);
+// Whether a printer has anything to print goes by the sum of its figures, wider than 32 bits: a file's figures may
+// add beyond them.
+Int64 Som(std::initializer_list<Int32> Bedragen) {
+    Int64 s = 0;
+    for (Int32 b : Bedragen) s += b;
     return s;
 }
 

@@ -493,10 +493,14 @@ void BeperkHeffingskortingen(Int32 Bedrag, THeffingskortingRecord& Record);
 // Ages, periods, state-pension age and annual-premium room.
 // ---------------------------------------------------------------------------------------------------
 
-// A birth date the calculation can age a person by: eight characters of a date that can be ("ddmmyyyy"). A date
-// that is missing or cannot be (00-00-1950, 01-13-1950, 31-02-2020) gives no age: its person is computed as
-// younger than the state-pension age, and a child as none.
+// Eight characters of a date that can be ("ddmmyyyy"). A birth date that is missing or cannot be (00-00-1950,
+// 01-13-1950, 31-02-2020) gives no age: its person is computed as younger than the state-pension age, and a child
+// as none; so does one too long ago (BruikbareGeboortedatum).
 bool GeldigeGeboortedatum(std::string_view Datum);
+// A birth date the calculation ages its person by: one that exists, in 2020 or the 120 years before it
+// (LeeftijdOpEenJanuari gives it an age in 2020). The one rule of the calculation and of the check before sending,
+// which names any other birth date.
+bool BruikbareGeboortedatum(std::string_view Datum);
 // -3 for a text that is not eight characters ending in a year, -2 for one that is no date or lies outside the 120
 // years before the year, -1 for a person born in the year.
 Int32 LeeftijdOpEenJanuari(std::string_view Datum, Int32 Jaar);
@@ -747,6 +751,10 @@ Int32 BijdrageZvw(Int32 AlBelast, Int32 Inkomen, Int32 Bedrag, Int32& Ruimte, In
                   Int32& Bijdrage);
 Int32 BijdrageinkomenUitWerkgeversheffing(Int32 Ingevuld, Int32 Heffing);
 Int32 BijdrageinkomenUitInhouding(Int32 Ingevuld, Int32 Ingehouden);
+// Whether a contribution withheld (at the employer's rate of 6,7 %, HoogTarief, or at 5,45 %) stands for an income
+// beyond 32 bits, as the two routines above reckon it back: no return means such a contribution, and the income is
+// then taken as large as it can be.
+bool BijdrageBovenElkInkomen(Int32 Bijdrage, bool HoogTarief);
 bool InhoudingBovenNorm(Int32 Inkomen, Int32 Ingehouden);
 
 Int32 Aanslaggrens();       // 47

@@ -310,8 +310,8 @@ Int32 GroenBeleggenKorting(Int32 Bedrag) { return truncNudge(NietNegatief(Bedrag
 Int32 TwintigProcent(Int32 Bedrag) { return truncNudge(Bedrag * 0.2L, 0.9999L); }
 
 Int32 TwintigProcentTotDatum(Int32 Bedrag, std::string_view Geboortedatum, Int32& Vlag) {
-    // A birth date that is missing or cannot be makes no one born before 1963.
-    if (GeldigeGeboortedatum(Geboortedatum) && DatumEerder(Geboortedatum, "01011963")) {
+    // A birth date that is missing, cannot be or lies too long ago makes no one born before 1963.
+    if (BruikbareGeboortedatum(Geboortedatum) && DatumEerder(Geboortedatum, "01011963")) {
         Vlag = 0;
         return Bedrag;
     }

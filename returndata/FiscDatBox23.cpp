@@ -214,10 +214,11 @@ Int32 PercentageNaarSchijf(Int32 Drempelinkomen) {
 
 // ---- Weekend costs, travel, car -------------------------------------------------------------------
 
-Int32 WeekendDagbedrag(Int32 Dagen) { return ck::mul(Dagen, WeekendBedragPerDag); }
+// A card's days and kilometres as a file may hold them give amounts within 32 bits, their limit beyond them.
+Int32 WeekendDagbedrag(Int32 Dagen) { return Binnen32Bits(static_cast<long double>(Dagen) * WeekendBedragPerDag); }
 
 Int32 WeekendKilometerbedrag(Int32 Kilometers) {
-    return truncNudge(static_cast<long double>(Kilometers) * WeekendCentPerKilometer / 100, 0.9999L);
+    return Binnen32Bits(static_cast<long double>(Kilometers) * WeekendCentPerKilometer / 100 + 0.9999L);
 }
 
 Int32 BedragVolgensPercentageschaal(Int32 Afstand, Int32 DagenPerWeek, std::string_view Periode,
@@ -428,7 +429,8 @@ Int32 SchaalPerDuizend(Int32 Nettotonnage, Int32 GewichtBoven50000) {
                                nietNeg(tussen(15, x - 10)) * TonnageBedragen[2] +
                                nietNeg(tussen(25, x - 25)) * TonnageBedragen[3] +
                                nietNeg(x - 50) * GewichtBoven50000;
-    return truncNudge(bedrag, 0.0001L);
+    // A tonnage as a file may hold it gives a rate within 32 bits.
+    return Binnen32Bits(bedrag + 0.0001L);
 }
 
 Int32 BedragPerDuizendVoorPeriode(std::string_view Code, Int32 Nettotonnage, std::string_view Periode,
@@ -437,7 +439,7 @@ Int32 BedragPerDuizendVoorPeriode(std::string_view Code, Int32 Nettotonnage, std
     Dagen = DagenVanPeriode2020(Periode);
     CentPerDag = SchaalPerDuizend(Nettotonnage, gewicht);
     if (Dagen == 0) return 0;
-    return ck::trunc(static_cast<long double>(Dagen) * CentPerDag / 100);
+    return Binnen32Bits(static_cast<long double>(Dagen) * CentPerDag / 100);
 }
 
 // ---- Small functions ------------------------------------------------------------------------------

@@ -45,6 +45,8 @@ Int32 PremieruimteIndex(Int32 Jaar) {
 
 bool GeldigeGeboortedatum(std::string_view Datum) { return Datum.size() == 8 && IsGeldigeDatum(Datum); }
 
+bool BruikbareGeboortedatum(std::string_view Datum) { return LeeftijdOpEenJanuari(Datum, 2020) >= -1; }
+
 Int32 LeeftijdOpEenJanuari(std::string_view Datum, Int32 Jaar) {
     Int32 geboortejaar = 0;
     if (Datum.size() != 8 || !LeesGetal(Datum.substr(4, 4), geboortejaar)) return -3;
@@ -129,9 +131,9 @@ bool AowLeeftijdBereikt(std::string_view Geboortedatum, std::string_view Peildat
                         Int32& Leeftijd) {
     Maand = 0;
     Leeftijd = -3;
-    // A birth date that is missing or cannot be gives no age: the difference from year 0 would make its person
-    // ages past the state-pension age.
-    if (!GeldigeGeboortedatum(Geboortedatum)) return false;
+    // A birth date that is missing, cannot be or lies too long ago gives no age: the difference from year 0 (or
+    // from 1800) would make its person ages past the state-pension age.
+    if (!BruikbareGeboortedatum(Geboortedatum)) return false;
     // The birth date is read once: the annual-room steps ask this for seven years per person.
     const TDatumDelen geboren = LeesDatumDelen(Geboortedatum);
     Int32 jaren, maanden, dagen;
@@ -344,7 +346,7 @@ Int32 InhaalruimteMaximumVoor(std::string_view Geboortedatum, Int32 Jaar, Int32 
     // Without a birth date the person is younger than ten years before the state-pension age, as for every
     // other figure.
     Hoog = false;
-    if (!GeldigeGeboortedatum(Geboortedatum)) return Normaal;
+    if (!BruikbareGeboortedatum(Geboortedatum)) return Normaal;
     Int32 jaren = 0, maanden = 0, dagen = 0;
     DatumVerschil(Geboortedatum, "0101" + IntNaarStr(Jaar), jaren, maanden, dagen);
     const TAowLeeftijd* aow = AowVanJaar(Jaar);

@@ -1,7 +1,9 @@
 // Allowances, the income-related health-insurance contribution, the child budget and the assessment
 // status of 2020.
+#include <algorithm>
 #include <cmath>
 
+#include "foundation/Getallen.h"
 #include "platform/rt/Rounding.h"
 #include "returndata/FiscDat.h"
 
@@ -25,7 +27,9 @@ Int32 StandaardpremieVolgens(Int32 Standaardpremie, std::string_view Code, long 
 
 Int32 ZorgtoeslagNaNormpremieVolgens(Int32 Standaardpremie, Int32 Inkomen, Int32 Drempel, long double TariefTot,
                                      long double TariefBoven, long double NormpremieAfronding, Int32& Normpremie) {
-    const long double t = Drempel * TariefTot / 100 + NietNegatief(ck::sub(Inkomen, Drempel)) * TariefBoven / 100;
+    // The income above the threshold, none for an income below it (a loss of any size included).
+    const long double Boven = std::max(0.0L, static_cast<long double>(Inkomen) - Drempel);
+    const long double t = Drempel * TariefTot / 100 + Boven * TariefBoven / 100;
     Normpremie = truncNudge(t, NormpremieAfronding);
     long double h = Standaardpremie - t;
     if (h < 24) h = 0;
@@ -221,15 +225,26 @@ Int32 BijdrageZvw(Int32 AlBelast, Int32 Inkomen, Int32 Bedrag, Int32& Ruimte, In
 
 namespace {
 
+constexpr long double Werkgeverstarief = 6.7L;
+
+long double InkomenUitBijdrage(Int32 Bedrag, long double Percentage) { return std::trunc(Bedrag / Percentage * 100) + 1; }
+
+// A contribution of more than the rate of 32 bits of income (a cell typed to its width holds one) stands for as much
+// income as there can be: the contribution's maximum income takes it all the same.
 Int32 BijdrageinkomenUit(Int32 Ingevuld, Int32 Bedrag, long double Percentage) {
-    const Int32 v = ck::add(ck::trunc(Bedrag / Percentage * 100), 1);
-    return std::llabs(static_cast<long long>(Ingevuld) - v) > 10 ? v : Ingevuld;
+    const long double v = InkomenUitBijdrage(Bedrag, Percentage);
+    return std::fabs(Ingevuld - v) > 10 ? Binnen32Bits(v) : Ingevuld;
 }
 
 }  // namespace
 
 Int32 BijdrageinkomenUitWerkgeversheffing(Int32 Ingevuld, Int32 Heffing) {
-    return BijdrageinkomenUit(Ingevuld, Heffing, 6.7L);
+    return BijdrageinkomenUit(Ingevuld, Heffing, Werkgeverstarief);
+}
+
+bool BijdrageBovenElkInkomen(Int32 Bijdrage, bool HoogTarief) {
+    const long double v = InkomenUitBijdrage(BinnenCel(Bijdrage), HoogTarief ? Werkgeverstarief : ZvwPercentage);
+    return v > 2147483647.0L || v < -2147483648.0L;
 }
 
 Int32 BijdrageinkomenUitInhouding(Int32 Ingevuld, Int32 Ingehouden) {

@@ -257,7 +257,8 @@ Int32 Eigenwoningforfait2021(Int32 Waarde, Int32 Dagen) {
                 break;
             }
     }
-    return truncNudge(static_cast<long double>(ck::mul(f, Dagen)) / DagenInJaar("2021"), 0.0001L);
+    // The year's forfait of a value typed to its width times the days goes beyond 32 bits before the division.
+    return truncNudge(static_cast<long double>(f) * Dagen / DagenInJaar("2021"), 0.0001L);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -493,8 +494,9 @@ Int32 OuderenkortingBerekend2021(Int32 Inkomen) {
 }
 
 Int32 Uitbetaalbaar2021(Int32 Bedrag, std::string_view Geboortedatum, bool DatumToetsen) {
-    // A birth date that is missing or cannot be makes no one born before 1963.
-    if (DatumToetsen && GeldigeGeboortedatum(Geboortedatum) && DatumEerder(Geboortedatum, "01011963")) return Bedrag;
+    // A birth date that is missing, cannot be or lies too long ago makes no one born before 1963.
+    if (DatumToetsen && BruikbareGeboortedatum(Geboortedatum) && DatumEerder(Geboortedatum, "01011963"))
+        return Bedrag;
     return truncNudge(Bedrag * 0.1333L, 0.9999L);
 }
 

@@ -187,8 +187,9 @@ void BerekenMiddelingsperiode(int p, int s) {
         PersoonsItem(p, 6420) = ck::trunc(PersoonsItem(p, 6422) / 3.0L + 0.001L);
 
         const AnsiString& geboren = PersoonsTekst(p, 10027);
-        // A birth date that is missing or cannot be makes no one born before 1946 (and gives no state-pension age).
-        const bool ouder = GeldigeGeboortedatum(geboren) && DatumEerder(geboren, "01011946");
+        // A birth date that is missing, cannot be or lies too long ago makes no one born before 1946 (and gives no
+        // state-pension age).
+        const bool ouder = BruikbareGeboortedatum(geboren) && DatumEerder(geboren, "01011946");
         bool geenA = false;
         for (int j = s; j < s + 3; ++j) {
             Int32 maand = 0, leeftijd = 0;

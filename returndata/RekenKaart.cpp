@@ -17,10 +17,17 @@
 #include "returndata/RekenToestand.h"
 #include "returndata/Specificaties.h"
 
-namespace ck = rt::checked;
+namespace {
+
+// A card's figures are worked out wider than 32 bits and held within them: a file's amounts, or several columns
+// typed to their width, can make a sum beyond them, which the card totals bound and the check before sending names.
+Int32 Som(Int64 a, Int64 b) { return Binnen32Bits(static_cast<long double>(a + b)); }
+Int32 Verschil(Int64 a, Int64 b) { return Binnen32Bits(static_cast<long double>(a - b)); }
+
+}  // namespace
 
 Int32 DeelVan(Int32 bedrag, Int32 percentage) {
-    return ck::trunc(static_cast<long double>(bedrag) * 0.01L * percentage + 0.01L);
+    return Binnen32Bits(static_cast<long double>(bedrag) * 0.01L * percentage + 0.01L);
 }
 
 void Percentage100(Int32& b) {
@@ -60,9 +67,9 @@ void AdresControle() {
 
 // The value at 1 January and at 31 December, each less the part of another.
 void Box3Splitsing() {
-    B(8) = NietNegatief(ck::sub(B(6), B(7)));
-    B(13) = NietNegatief(ck::sub(B(11), B(12)));
-    B(3) = ck::add(B(6), B(11));
+    B(8) = NietNegatief(Verschil(B(6), B(7)));
+    B(13) = NietNegatief(Verschil(B(11), B(12)));
+    B(3) = Som(B(6), B(11));
 }
 
 void Box3SplitsingMetSchuldBV() {
@@ -123,7 +130,7 @@ void Soort27() {
     NaarHoofdletters(k.TekstB, 40);
     B(5) = r;
     if (B(1) > 1000) B(1) = 1000;
-    B(3) = B(1) != 0 ? ck::trunc(r / 1000.0L * B(1) + 0.01L) : r;
+    B(3) = B(1) != 0 ? Binnen32Bits(r / 1000.0L * B(1) + 0.01L) : r;
     B(3) = NietNegatief(Kleinste(r, B(3)));
     B(11) = B(12) = B(13) = B(14) = 0;
 }
@@ -131,17 +138,17 @@ void Soort27() {
 void Soort29() {
     TKaart& k = HuidigK();
     k.Omschrijving = KortTekst(k.Omschrijving, 20);
-    if (ck::add(B(5), B(1)) != 0 || !k.Omschrijving.empty()) {
+    if (Som(B(5), B(1)) != 0 || !k.Omschrijving.empty()) {
         Percentage100(B(4));
     } else {
         B(4) = 0;
         B(3) = 0;
     }
-    B(8) = ck::sub(B(5), B(7));
-    const Int32 v = B(4) != 100 ? ck::trunc(B(4) / 100.0L * B(8) + 0.01L) : B(8);
+    B(8) = Verschil(B(5), B(7));
+    const Int32 v = B(4) != 100 ? Binnen32Bits(B(4) / 100.0L * B(8) + 0.01L) : B(8);
     B(2) = WaardeVerhuurdeWoning(B(1), v, k.Codeteken, B(6));
     B(3) = B(2);
-    if (B(4) < 100) B(3) = ck::add(ck::trunc((100 - B(4)) / 100.0L * B(8) + 0.01L), B(2));
+    if (B(4) < 100) B(3) = Som(Binnen32Bits((100 - B(4)) / 100.0L * B(8) + 0.01L), B(2));
 }
 
 void Soort30() {
@@ -176,7 +183,7 @@ void Soort46() {
     B(10) = Vlag(!k.Plaats.empty());
     B(6) = 0;
     Int32 som = 0;
-    for (int n : {1, 2, 4, 5, 7, 8, 9}) som = ck::add(som, B(n));
+    for (int n : {1, 2, 4, 5, 7, 8, 9}) som = Som(som, B(n));
     if (som > 0 && (B(10) > 0 || Code("j"))) B(6) = 1;
 }
 
@@ -232,20 +239,20 @@ void Soort55() {
     B(7) = B(5) = B(10) = B(11) = B(12) = 0;
     B(8) = Kleinste(1, B(8));
     B(4) = NietNegatief(Kleinste(B(4), 5));
-    if (ck::add(B(6), B(1)) > 0) {
+    if (Som(B(6), B(1)) > 0) {
         B(7) = Vlag(B(2) == 0);
         const long double f = static_cast<long double>(B(6)) / n;
         B(10) = PercentagePriveGebruikAuto(B(4), k.Codeteken);
-        B(5) = NietNegatief(ck::trunc(B(10) / 100.0L * B(1) * f));
+        B(5) = NietNegatief(Binnen32Bits(B(10) / 100.0L * B(1) * f));
         if (B(4) == 1 && B(8) != 1) {
-            if (Code("6")) B(5) = ck::trunc(PriveGebruikAutoMetGrens(2019, B(1), B(12)) * f);
-            if (Code("7")) B(5) = ck::trunc(PriveGebruikAutoMetGrens(2020, B(1), B(12)) * f);
+            if (Code("6")) B(5) = Binnen32Bits(PriveGebruikAutoMetGrens(2019, B(1), B(12)) * f);
+            if (Code("7")) B(5) = Binnen32Bits(PriveGebruikAutoMetGrens(2020, B(1), B(12)) * f);
         }
         const auto tekens = AlleenTekens(k.VeldA, TTekenSet::Bereik('0', '9') + TTekenSet::Bereik('A', 'Z') +
                                                      TTekenSet::Bereik('a', 'z'));
         B(11) = Vlag(tekens.size() != 6 || B(6) == 0 || B(1) == 0);
     }
-    B(9) = NietNegatief(ck::sub(B(5), B(3)));
+    B(9) = NietNegatief(Verschil(B(5), B(3)));
 }
 
 }  // namespace
@@ -258,10 +265,10 @@ Int32 VerkoopjaarCorrectie(Int32 Bedrag, Int32 Maand, const AnsiString& Persoons
     Int32 d = 12;
     if (t.IsMBiljet(p)) {
         d = Waardetabel ? (*Waardetabel)(2, 8 + p, 204) : 0;
-        c = t.Emigratie() ? NietNegatief(ck::sub(ck::add(Maand, d), 13)) : NietNegatief(Kleinste(Maand - 1, d));
+        c = t.Emigratie() ? NietNegatief(Verschil(Som(Maand, d), 13)) : NietNegatief(Kleinste(Maand - 1, d));
     }
     if (d == 0) return 0;
-    return ck::trunc(static_cast<long double>(Bedrag) * ck::sub(d, Kleinste(c, d)) / d + 0.05L);
+    return Binnen32Bits(static_cast<long double>(Bedrag) * Verschil(d, Kleinste(c, d)) / d + 0.05L);
 }
 
 void RekenKaartDoor(uint8_t Rekensoort) {
@@ -272,24 +279,24 @@ void RekenKaartDoor(uint8_t Rekensoort) {
             B(2) = NietNegatief(B(2));
             B(3) = BedragVolgensPercentageschaal(B(2), B(1), k.VeldA, B(4), B(5));
             break;
-        case 2: B(8) = ck::sub(ck::add(ck::add(ck::add(B(4), B(5)), B(6)), B(7)), B(1)); break;
+        case 2: B(8) = Verschil(Som(Som(Som(B(4), B(5)), B(6)), B(7)), B(1)); break;
         case 5: Soort5(); break;
-        case 7: B(3) = B(2) < 0 ? B(2) : ck::trunc(B(2) * 0.7L); break;
-        case 11: B(3) = ck::sub(B(2), B(1)); break;
+        case 7: B(3) = B(2) < 0 ? B(2) : Binnen32Bits(B(2) * 0.7L); break;
+        case 11: B(3) = Verschil(B(2), B(1)); break;
         case 14:
-            B(3) = ck::add(ck::add(B(2), B(1)), B(4));
+            B(3) = Som(Som(B(2), B(1)), B(4));
             B(0) = Code("j") ? B(3) : 0;
             break;
         case 15: Soort15(); break;
         case 17:
-            B(3) = ck::add(WeekendDagbedrag(B(1)), WeekendKilometerbedrag(B(2)));
+            B(3) = Som(WeekendDagbedrag(B(1)), WeekendKilometerbedrag(B(2)));
             if (LeeftijdOpEenJanuari(k.VeldA, 2020) < 20) B(3) = 0;
             break;
         case 20:
             B(4) = NietNegatief(B(4));
             B(1) = NietNegatief(B(1));
             B(2) = Kleinste(NietNegatief(B(2)), B(1));
-            B(3) = NietNegatief(ck::add(ck::sub(B(4), B(1)), B(2)));
+            B(3) = NietNegatief(Som(Verschil(B(4), B(1)), B(2)));
             break;
         case 22:
         case 45: B(3) = RestNaAftrek(B(4), B(1), B(2)); break;
@@ -297,18 +304,18 @@ void RekenKaartDoor(uint8_t Rekensoort) {
         case 26:
             B(3) = Code("j") ? B(2) : 0;
             B(4) = Code("s") ? B(2) : 0;
-            B(5) = ck::sub(ck::sub(B(2), B(3)), B(4));
+            B(5) = Verschil(Verschil(B(2), B(3)), B(4));
             break;
         case 27: Soort27(); break;
         case 28:
             B(3) = B(1);
-            if (Code("j")) B(3) = NietNegatief(ck::sub(B(1), ck::trunc(B(1) * 0.8L + 0.99L)));
+            if (Code("j")) B(3) = NietNegatief(Verschil(B(1), Binnen32Bits(B(1) * 0.8L + 0.99L)));
             B(4) = Vlag(!k.Omschrijving.empty());
             B(2) = 0;
             break;
         case 29: Soort29(); break;
         case 30: Soort30(); break;
-        case 31: B(3) = Code("j") ? ck::sub(B(2), B(1)) : 0; break;
+        case 31: B(3) = Code("j") ? Verschil(B(2), B(1)) : 0; break;
         case 33:
             Box3SplitsingMetSchuldBV();
             k.PostcodeFout.clear();
@@ -336,12 +343,12 @@ void RekenKaartDoor(uint8_t Rekensoort) {
             B(4) = NietNegatief(B(2));
             B(5) = NietNegatief(Kleinste(B(1), BelastingBox2(B(2))));
             break;
-        case 41: B(3) = Code("j") ? ck::add(B(1), B(2)) : 0; break;
+        case 41: B(3) = Code("j") ? Som(B(1), B(2)) : 0; break;
         case 43: Box3Splitsing(); break;
         case 44:
             B(2) = NietNegatief(B(2));
             if (Code("j")) {
-                B(4) = NietNegatief(ck::trunc(B(2) * 0.2L + 0.01L));
+                B(4) = NietNegatief(Binnen32Bits(B(2) * 0.2L + 0.01L));
                 B(3) = B(2);
             } else {
                 B(3) = 0;
@@ -372,10 +379,10 @@ void RekenKaartDoor(uint8_t Rekensoort) {
             break;
         case 54: Soort54(); break;
         case 55: Soort55(); break;
-        case 58: B(5) = Vlag(ck::add(ck::add(B(1), B(2)), B(3)) != 0 && k.TekstB.empty()); break;
+        case 58: B(5) = Vlag(Som(Som(B(1), B(2)), B(3)) != 0 && k.TekstB.empty()); break;
         case 59: B(4) = Vlag(B(1) != 0 && k.Codeteken.empty()); break;
         case 60: Box3SplitsingMetSchuldBV(); break;
-        case 61: B(4) = Code("j") ? ck::sub(B(3), B(2)) : 0; break;
+        case 61: B(4) = Code("j") ? Verschil(B(3), B(2)) : 0; break;
         case 62:
             B(1) = 0;
             B(4) = 0;

@@ -658,11 +658,12 @@ bool SpecTekstKolomGevuld(int Kolom) {
     return false;
 }
 
+// As the card totals are: lines whose sum goes beyond what a cell holds total that bound.
 Int32 SpecBedragKolomTotaal(int Kolom) {
     if (Kolom < 1 || Kolom > 18) return 0;
-    Int32 som = 0;
-    for (Int32 i = 1; i <= SpecAantal; ++i) som = checked::add(som, Regel(i).Bedrag[static_cast<std::size_t>(Kolom)]);
-    return som;
+    Int64 som = 0;
+    for (Int32 i = 1; i <= SpecAantal; ++i) som += Regel(i).Bedrag[static_cast<std::size_t>(Kolom)];
+    return BinnenCel(som);
 }
 
 bool ZelfdeSpecificaties(int I, int J) {

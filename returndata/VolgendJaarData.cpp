@@ -44,10 +44,10 @@ void LeesIndGezamenlijk(const uint8_t* p) {
 }
 
 void SchrijfIndDatums(uint8_t* p) {
-    for (int i = 0; i < 6; ++i) b::putShortString(p + 16 * i, 15, IndDatums[i]);
+    for (int i = 0; i < 6; ++i) b::putShortString(p + 16 * i, IndDatumLengte, IndDatums[i]);
 }
 void LeesIndDatums(const uint8_t* p) {
-    for (int i = 0; i < 6; ++i) IndDatums[i] = b::getShortString(p + 16 * i, 15);
+    for (int i = 0; i < 6; ++i) IndDatums[i] = b::getShortString(p + 16 * i, IndDatumLengte);
 }
 
 void SchrijfIndCodes(uint8_t* p) {

@@ -33,6 +33,7 @@ extern TIndGezamenlijk IndGezamenlijk;
 // Six texts of at most 15 characters: birth dates of filer, partner and youngest child, the married
 // code (slot 3), two reserved.
 inline constexpr int IndDatumGetrouwd = 3;
+inline constexpr std::size_t IndDatumLengte = 15;
 extern std::array<AnsiString, 6> IndDatums;
 
 // [2 persons][7] one-character codes.

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "calculation/Belastingplicht.h"
@@ -15,6 +17,7 @@
 #include "calculation/Lijfrente.h"
 #include "calculation/Namenkaart.h"
 #include "calculation/PartnerSituatie.h"
+#include "calculation/RekenAllesDoor.h"
 #include "calculation/Rekenstaat.h"
 #include "calculation/Rekentabbladen.h"
 #include "calculation/Statusvragen.h"
@@ -43,6 +46,7 @@
 #include "sending/Verzendmedium.h"
 #include "xbrl/XbrlBase.h"
 #include "xbrl/XbrlDblZel.h"
+#include "xbrl/XbrlGetalTeksten.h"
 
 bool KaartenNietGezienNaConversie = false;
 
@@ -238,15 +242,23 @@ AnsiString TVerzendControleRun::RubriekNamen(const std::vector<AnsiString>& Rubr
 
 // A card of the Dutch period (letters C and G) counts only for a person on the M form, one of the foreign
 // period (B and F) only for a person on a C or M form: a person whose form changed keeps the cards, which then
-// count nowhere and no screen lists them. Each person's are named with their rubrics, once per period.
+// count nowhere and no screen lists them. Each person's are named with their rubrics, once per period. The rubrics
+// are gathered only for a letter the table holds at all (most returns hold none of these).
 void TVerzendControleRun::KaartenBuitenBiljet() {
+    std::array<bool, 256> Aanwezig{};
+    const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
+    for (Int32 N = 1; N <= Laatste; ++N) {
+        const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
+        if (Pos.Status == KaartInGebruik && Pos.Kaart.Persoonsletter.size() == 1)
+            Aanwezig[static_cast<unsigned char>(Pos.Kaart.Persoonsletter[0])] = true;
+    }
     for (int p = 0; p < Personen(); ++p) {
         const struct {
             const char* Letter;
             const char* Tekst;
         } Perioden[] = {{p == 0 ? "C" : "G", VcKaartenNLDPeriode}, {p == 0 ? "B" : "F", VcKaartenBuitenlandsePeriode}};
         for (const auto& Periode : Perioden) {
-            if (RubriekToegestaan(Periode.Letter)) continue;
+            if (!Aanwezig[static_cast<unsigned char>(Periode.Letter[0])] || RubriekToegestaan(Periode.Letter)) continue;
             const std::vector<AnsiString> Rubrieken = RubriekenVanLetters({Periode.Letter});
             if (Rubrieken.empty()) continue;
             Waarschuw(8, Pre_[p] + Periode.Tekst + RubriekNamen(Rubrieken), Rubrieken.front(), p);
@@ -481,14 +493,17 @@ AnsiString TVerzendControleRun::DatumFout(const AnsiString& Tekst, bool Periode)
     }
 }
 
-// The card box's typing rule, by the rubric's definition: a column that takes no minus, a date or period column
-// that takes a date or period that exists, of digits only; and a WOZ object number the message can send as a
-// number. A card kept otherwise is named once per person, rubric and column, at the rubric.
+// The card box's typing rule, by the rubric's definition: a column that takes no minus, an amount within what a
+// cell holds, a date or period column that takes a date or period that exists, of digits only; a WOZ object number the
+// message can send as a number, and every text the message sends as a number within the digits it takes; a house
+// number within what the message's number holds. And a column total the calculation holds at the bound of what a
+// cell holds (its cards sum beyond it). A card kept otherwise is named once per person, rubric and column, at the
+// rubric.
 void TVerzendControleRun::KaartKolommen() {
     struct TVondst {
         int Persoon;
         AnsiString Code;
-        int Kolom;  // 1-18 the amounts, 19 and 20 the two extra columns
+        int Kolom;  // 1-18 the amounts, 19 and 20 the two extra columns, 21 the second text, 22 the house number
         AnsiString Melding;
     };
     std::vector<TVondst> Vondsten;
@@ -496,6 +511,33 @@ void TVerzendControleRun::KaartKolommen() {
         for (const TVondst& V : Vondsten)
             if (V.Persoon == p && V.Code == Code && V.Kolom == Kolom) return;
         Vondsten.push_back({p, Code, Kolom, Melding});
+    };
+    const auto KolomKop = [](const TCode& C, int k) {
+        AnsiString Kop = rt::trim(ZonderStuurtekens(C.BedragKop()[static_cast<std::size_t>(k)].waarde()));
+        return Kop.empty() ? "Kolom " + std::to_string(k) : Kop;
+    };
+    // What the walk needs of a card's rubric, found by its code: a full card table holds a hundred codes and more,
+    // each met many times.
+    struct TRubriek {
+        const TCode* Definitie;
+        bool Objectnummer;
+        const TXbrlGetalTekst* Getal;
+    };
+    std::unordered_map<std::string_view, TRubriek> Rubrieken;
+    // The cards of a rubric mostly follow each other: the last one found goes first.
+    std::pair<std::string_view, const TRubriek*> Vorige{};
+    const auto RubriekVan = [&](std::string_view Code) -> const TRubriek& {
+        if (Vorige.second && Vorige.first == Code) return *Vorige.second;
+        auto Gevonden = Rubrieken.find(Code);
+        if (Gevonden == Rubrieken.end()) {
+            const Int32 Slot = ZoekCode(Code);
+            const TCode* C = Slot > 0 ? CodeTabel[static_cast<std::size_t>(Slot)].get() : nullptr;
+            const bool Objectnummer = std::find(VcObjectnummerRubrieken.begin(), VcObjectnummerRubrieken.end(), Code) !=
+                                      VcObjectnummerRubrieken.end();
+            Gevonden = Rubrieken.emplace(Code, TRubriek{C, Objectnummer, ZoekXbrlKaartGetalTekst(Code)}).first;
+        }
+        Vorige = {Gevonden->first, &Gevonden->second};
+        return Gevonden->second;
     };
     const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
     for (Int32 N = 1; N <= Laatste; ++N) {
@@ -505,20 +547,23 @@ void TVerzendControleRun::KaartKolommen() {
         const AnsiString& Letter = K.Persoonsletter;
         // Only the cards that count: a card of a period the person's form lacks is named on its own.
         if (!RubriekToegestaan(Letter)) continue;
-        const int p = Letter == "A" || Letter == "C" || Letter == "B" ? 0 : 1;
+        const int p = Letter.size() == 1 && (Letter[0] == 'A' || Letter[0] == 'C' || Letter[0] == 'B') ? 0 : 1;
         if (p == 1 && !Partner()) continue;
-        const Int32 Slot = ZoekCode(K.KaartCode);
-        if (Slot <= 0 || !CodeTabel[static_cast<std::size_t>(Slot)]) continue;
-        const TCode& C = *CodeTabel[static_cast<std::size_t>(Slot)];
-        const AnsiString Code = ZonderStuurtekens(K.KaartCode);
+        const TRubriek& R = RubriekVan(K.KaartCode);
+        if (!R.Definitie) continue;
+        const TCode& C = *R.Definitie;
+        const auto Code = [&K] { return ZonderStuurtekens(K.KaartCode); };
         for (int k = 1; k <= 18; ++k) {
             const auto K1 = static_cast<std::size_t>(k);
             // A column the card's calculation fills is the program's own, not typed.
-            if (C.BedragLengte()[K1] == 0 || !C.AlleenPositief[K1] || C.KolomAlleenLezen()[K1] || K.Bedrag[K1] >= 0)
-                continue;
-            AnsiString Kop = rt::trim(ZonderStuurtekens(C.BedragKop()[K1].waarde()));
-            if (Kop.empty()) Kop = "Kolom " + std::to_string(k);
-            Meld(p, K.KaartCode, k, Kop + " bij " + Code + VcKolomNegatief);
+            if (C.BedragLengte()[K1] == 0 || C.KolomAlleenLezen()[K1]) continue;
+            const Int32 Bedrag = K.Bedrag[K1];
+            if (C.AlleenPositief[K1] && Bedrag < 0) {
+                Meld(p, K.KaartCode, k, KolomKop(C, k) + " bij " + Code() + VcKolomNegatief);
+            } else if (BinnenCel(Bedrag) != Bedrag) {
+                Meld(p, K.KaartCode, k,
+                     KolomKop(C, k) + " bij " + Code() + VcMeerCijfers1 + IntNaarStr(Bedrag) + VcMeerCijfers2);
+            }
         }
         const auto Datum = [&](std::uint8_t Soort, const AnsiString& Kop, const AnsiString& Veld, int Kolom) {
             if (Soort != 1 && Soort != 2) return;
@@ -526,16 +571,36 @@ void TVerzendControleRun::KaartKolommen() {
             if (Fout.empty()) return;
             AnsiString Naam = rt::trim(ZonderStuurtekens(Kop));
             if (Naam.empty()) Naam = Soort == 2 ? "Periode" : "Datum";
-            Meld(p, K.KaartCode, Kolom, Naam + " bij " + Code + Fout);
+            Meld(p, K.KaartCode, Kolom, Naam + " bij " + Code() + Fout);
         };
         Datum(C.Extra1Soort(), C.VeldAKop, K.VeldA, 19);
         Datum(C.Extra2Soort(), C.VeldCKop, K.VeldC, 20);
-        const auto Objectnummer = std::find(VcObjectnummerRubrieken.begin(), VcObjectnummerRubrieken.end(),
-                                            std::string_view(K.KaartCode));
-        if (Objectnummer != VcObjectnummerRubrieken.end() && GeenCijfers(rt::trim(K.TekstB), false)) {
+        if (R.Objectnummer && GeenCijfers(rt::trim(K.TekstB), false)) {
             AnsiString Naam = rt::trim(ZonderStuurtekens(C.TekstBKop));
             if (Naam.empty()) Naam = "Kolom 2";
-            Meld(p, K.KaartCode, 21, Naam + " bij " + Code + VcGeenCijfer1 + ZonderStuurtekens(K.TekstB) + VcGeenCijfer2);
+            Meld(p, K.KaartCode, 21,
+                 Naam + " bij " + Code() + VcGeenCijfer1 + ZonderStuurtekens(K.TekstB) + VcGeenCijfer2);
+        } else if (R.Getal &&
+                   !XbrlGetalTekstPast(*R.Getal, R.Objectnummer ? AnsiString(AlleenCijfers(K.TekstB)) : K.TekstB)) {
+            Meld(p, K.KaartCode, 21, XbrlGetalTekstMelding(*R.Getal, K.TekstB));
+        }
+        if (C.AdresVelden() != 0 && !XbrlHuisnummerPast(K.Huisnummer))
+            Meld(p, K.KaartCode, 22,
+                 "Huisnummer bij " + Code() + VcHuisnummer1 + ZonderStuurtekens(K.Huisnummer) + VcGeenCijfer2);
+    }
+    // The totals the last count held at the bound, by the column of the card that took them beyond it.
+    for (const TKaarttotaalBuitenBereik& T : KaarttotalenBuitenBereik) {
+        const int p = T.Rij == 0 || T.Rij == 2 || T.Rij == 4 ? 0 : 1;
+        if (p == 1 && !Partner()) continue;
+        const Int32 Slot = ZoekCode(T.Rubriek);
+        if (Slot <= 0 || !CodeTabel[static_cast<std::size_t>(Slot)]) continue;
+        const TCode& C = *CodeTabel[static_cast<std::size_t>(Slot)];
+        for (int k = 1; k <= 18; ++k) {
+            if (C.ItemNrs()[static_cast<std::size_t>(k)] != T.Item) continue;
+            const bool Boven = TotaalItem(T.Rij, T.Item) > 0;
+            Meld(p, T.Rubriek, k,
+                 KolomKop(C, k) + " bij " + ZonderStuurtekens(T.Rubriek) + (Boven ? VcTotaalBoven : VcTotaalOnder));
+            break;
         }
     }
     for (int p = 0; p < Personen(); ++p)
@@ -615,7 +680,21 @@ void TVerzendControleRun::GebiedKaartenBox3() {
         if (p == 1 && !Verzoek[1]) continue;
         if (Aflopend && V0(p, 193) != 0) Waarschuw(8, Pre_[p] + VcAbAflopendVerlies, "2040.00", p);
     }
+    AantallenAandelen();
     KaartKolommen();
+}
+
+// The number of shares of each substantial interest, which the message sends as a number, as typing keeps it.
+void TVerzendControleRun::AantallenAandelen() {
+    for (int p = 0; p < Personen(); ++p)
+        for (const TABAandeel& Slot : ABlijst[static_cast<std::size_t>(p)]) {
+            using A = TABAandeelIndeling;
+            if (Slot.TekstLengte(A::Naam) == 0) continue;
+            const AnsiString Aantal = Slot.Tekst(A::AantalLijst);
+            if (!XbrlGetalTekstPast(XbrlAantalAandelen, Aantal))
+                Waarschuw(B_[p], Pre_[p] + XbrlGetalTekstMelding(XbrlAantalAandelen, Aantal), AnsiString(XbrlAantalAandelen.Rubriek),
+                          p);
+        }
 }
 
 // ---- area 17
@@ -756,6 +835,13 @@ void TVerzendControleRun::AanslagPersoon(int p) {
     AanslagStatusTekst(V(p, 655), Status);
     Waarschuw(2, Pre_[p] + Status + VcIbPh + Valuta() + IntMetPunten(V(p, 658), 10), VcRubAanslagen, p);
     if (V0(p, 731) != 0) Waarschuw(2, Pre_[p] + VcZvwTeVeel, "\\Aanslagen\\Zvw (2)", p);
+    // A contribution withheld that stands for more income than a return holds (the recalculation takes that income
+    // as large as it can be).
+    for (const TVcZvwBijdrage& Bijdrage : VcZvwBijdragen)
+        if (BijdrageBovenElkInkomen(P(p, Bijdrage.Item), Bijdrage.HoogTarief))
+            Waarschuw(B_[p], Pre_[p] + Bijdrage.Naam + " (" + rt::trim(IntMetPunten(P(p, Bijdrage.Item), 12)) + ")" +
+                                 VcZvwBovenInkomen,
+                      "\\Aanslagen\\Zvw (2)", p);
 }
 
 // ---- area 9
@@ -817,6 +903,11 @@ void TVerzendControleRun::GebiedBiljetEnNamen() {
         AnsiString Meldingen;
         if (!ControleerAdres(X(p, 10022), X(p, 10119), X(p, 10120), X(p, 10026), X(p, 10023), X(p, 10137), Meldingen))
             Waarschuw(2, Pre_[p] + Meldingen, RubPersoon(p), 0);
+        // The message sends a Dutch address's house number as a number.
+        const bool Nederland = X(p, 10137).empty() || X(p, 10137) == "NLD";
+        if (Nederland && !XbrlHuisnummerPast(X(p, 10119)))
+            Waarschuw(B_[p], Pre_[p] + "Huisnummer" + VcHuisnummer1 + ZonderStuurtekens(X(p, 10119)) + VcGeenCijfer2,
+                      RubPersoon(p), 0);
     }
     // The divorce request is asked on the Persoon screen of a married couple only (situations 1 and 2), as the
     // message sends it: an answer left from a situation chosen before counts for nothing.
@@ -832,11 +923,12 @@ void TVerzendControleRun::GebiedBiljetEnNamen() {
 
 namespace {
 
-// What is wrong with a birth date ("ddmmyyyy") of digits only that the message would send as it stands: empty
-// when nothing.
+// What is wrong with a birth date ("ddmmyyyy") of digits only that the message would send as it stands, or that the
+// calculation cannot age its person by (its own rule, BruikbareGeboortedatum): empty when nothing.
 AnsiString GeboortedatumFout(const AnsiString& Datum) {
     if (Datum.size() != 8 || !IsGeldigeDatum(Datum)) return VcGeenBestaandeDatum;
     if (Datum.substr(4, 4) > VcJaar) return VcNaHetJaar;
+    if (!BruikbareGeboortedatum(Datum)) return VcTeLangGeleden;
     return {};
 }
 
@@ -1081,16 +1173,22 @@ void TVerzendControleRun::GebiedPerPersoon() {
     }
 }
 
+// Whether a person has more cards of one rubric than the message takes (each collection of a rubric takes that many
+// of one person): counted by person and rubric in one walk.
 bool TVerzendControleRun::MeerKaartenDanHetBerichtNeemt() {
-    std::vector<std::string_view> Codes;
+    struct TTelling {
+        std::size_t VanAangever = 0, VanPartner = 0;
+    };
+    std::unordered_map<std::string_view, TTelling> Tellingen;
     const Int32 Laatste = std::min<Int32>(KaartVulteller - 1, static_cast<Int32>(Kaartenbak.size()));
     for (Int32 N = 1; N <= Laatste; ++N) {
         const TKaartPositie& Pos = Kaartenbak[static_cast<std::size_t>(N - 1)];
-        if (Pos.Status == KaartInGebruik) Codes.push_back(Pos.Kaart.KaartCode);
+        if (Pos.Status != KaartInGebruik) continue;
+        const std::string_view Letter = Pos.Kaart.Persoonsletter;
+        TTelling& T = Tellingen[std::string_view(Pos.Kaart.KaartCode)];
+        if (++(Letter == "A" || Letter == "C" || Letter == "B" ? T.VanAangever : T.VanPartner) > VcBerichtMaxKaarten)
+            return true;
     }
-    std::sort(Codes.begin(), Codes.end());
-    for (std::size_t I = 0; I + VcBerichtMaxKaarten < Codes.size(); ++I)
-        if (Codes[I] == Codes[I + VcBerichtMaxKaarten]) return true;
     return false;
 }
 
@@ -1115,13 +1213,29 @@ void TVerzendControleRun::DubbeleTuples(int p, bool AlleenRubrieken) {
     std::unique_ptr<TDubbeleTupleControle> Controle =
         Bron_.MaakDubbelControle ? Bron_.MaakDubbelControle() : std::make_unique<TDubbelControleNietBeschikbaar>();
     if (!Controle) Controle = std::make_unique<TDubbelControleNietBeschikbaar>();
-    if (!Controle->ControleerDubbeleTuples(p) && !AlleenRubrieken) Waarschuw(2, VcXbrlUit, "4000.00", p);
+    const bool Gelopen = Controle->ControleerDubbeleTuples(p);
+    // A message whose build ended in an error says that error (a line without a level): the check was not switched
+    // off.
+    const auto& Regels = Controle->Resultaten();
+    const bool BouwFout = std::any_of(Regels.begin(), Regels.end(), [](const TDubbelRegel& R) { return !R.Niveau; });
+    if (!Gelopen && !BouwFout && !AlleenRubrieken) Waarschuw(2, VcXbrlUit, "4000.00", p);
     // The lines name typed texts (a description, a date): shown without their control bytes, as every finding
-    // shows a typed text. A line that names its rubric leads there.
-    for (const TDubbelRegel& Regel : Controle->Resultaten())
-        if (!AlleenRubrieken || !Regel.Rubriek.empty())
-            Waarschuw(Regel.Niveau && *Regel.Niveau != 0 ? 8 : 9, ZonderStuurtekens(Regel.Tekst), Regel.Rubriek, p,
-                      VcQtrAnker);
+    // shows a typed text. A line that names its rubric leads there. An error the check named already, in the same
+    // words, is named once.
+    for (const TDubbelRegel& Regel : Regels) {
+        if (AlleenRubrieken && Regel.Rubriek.empty()) continue;
+        const AnsiString Tekst = ZonderStuurtekens(Regel.Tekst);
+        if (!Regel.Niveau && (AlGenoemd(Tekst, p) || AlGenoemd(Pre_[p] + Tekst, p))) continue;
+        Waarschuw(Regel.Niveau && *Regel.Niveau != 0 ? 8 : 9, Tekst, Regel.Rubriek, p, VcQtrAnker);
+    }
+}
+
+bool TVerzendControleRun::AlGenoemd(const AnsiString& Melding, int p) const {
+    for (int i = 0; i < Lijst_.Count(); ++i) {
+        const TWaarschuwing& W = Lijst_.GetWaarschuwing(i);
+        if (W.Waarde == p && W.Melding == Melding) return true;
+    }
+    return false;
 }
 
 // ---- area 20

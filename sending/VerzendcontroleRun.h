@@ -97,6 +97,8 @@ private:
 
     void Waarschuw(Int32 Soort, const AnsiString& Melding, const AnsiString& Rubriek, Int32 Persoon,
                    const AnsiString& HelpAnker = "");
+    // Whether this run named the person's finding in these words already.
+    bool AlGenoemd(const AnsiString& Melding, int p) const;
     void ControleerLengte(const AnsiString& Tekst, std::size_t Max);
 
     // ---- the areas
@@ -148,6 +150,7 @@ private:
     // column that takes none, a date or period on a card or of a person that typing would refuse, a WOZ object
     // number that is no number.
     void KaartKolommen();
+    void AantallenAandelen();
     void DatumVelden();
     // A date (Periode: a period ddmm-ddmm) with a byte other than a digit, the period's hyphen aside.
     static bool GeenCijfers(const AnsiString& Tekst, bool Periode);

@@ -68,6 +68,8 @@ constexpr const char* VcGeboortedatum = "Geboortedatum ";
 constexpr const char* VcGeboortedatumKind = "Geboortedatum jongste kind ";
 constexpr const char* VcGeenBestaandeDatum = " is geen bestaande datum";
 constexpr const char* VcNaHetJaar = " ligt na 2020";
+// More than 120 years before the tax year: the calculation gives it no age.
+constexpr const char* VcTeLangGeleden = " ligt v\xf3\xf3r 1900";
 constexpr const char* VcRubKind = "\\Persoon\\Kind";
 constexpr const char* VcVoorletters = "Voorletters bij elektronische verzending ingekort tot 10 karakters ";
 constexpr const char* VcVertegVoorletter =
@@ -356,6 +358,26 @@ constexpr const char* VcGeenCijfer2 = "): vul opnieuw in";
 constexpr const char* VcGeenBestaandeDatum1 = " is geen bestaande datum (";
 constexpr const char* VcGeenBestaandePeriode1 = " is geen bestaande periode (";
 constexpr const char* VcPeriodeOmgekeerd1 = " eindigt voor het begin (";
+// An amount beyond what a cell of nine digits holds, which only a file holds and the calculation takes at that
+// bound; a column whose cards sum beyond it, which the calculation takes at the bound too.
+constexpr const char* VcMeerCijfers1 = " is groter dan een kolom kan bevatten (";
+constexpr const char* VcMeerCijfers2 = "): vul opnieuw in";
+constexpr const char* VcTotaalBoven = ": de bedragen tellen op tot meer dan 999.999.999, meer dan een aangifte kan bevatten";
+constexpr const char* VcTotaalOnder =
+    ": de bedragen tellen op tot minder dan -999.999.999, meer dan een aangifte kan bevatten";
+// The Zvw contributions withheld typed on the assessments' page, with the rate each was withheld at.
+struct TVcZvwBijdrage {
+    int Item;
+    bool HoogTarief;
+    const char* Naam;
+};
+constexpr std::array<TVcZvwBijdrage, 2> VcZvwBijdragen{{
+    {6737, false, "Zvw: Lage bijdrage hierop ingehouden"},
+    {6738, true, "Zvw: Bijdrage ingehouden tegen het hoge tarief"},
+}};
+constexpr const char* VcZvwBovenInkomen = " hoort bij een groter inkomen dan een aangifte kan bevatten: vul opnieuw in";
+// A house number the message sends as a number beyond what that number holds.
+constexpr const char* VcHuisnummer1 = " is groter dan een huisnummer in de aangifte kan zijn (";
 // The message takes at most this many cards of a rubric of a person; more end its build.
 constexpr std::size_t VcBerichtMaxKaarten = 99;
 // The rubrics whose second text column the message sends as a number, the WOZ object number: it keeps the

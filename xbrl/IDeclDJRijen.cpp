@@ -30,6 +30,7 @@
 #include "returndata/Specificaties.h"
 #include "xbrl/IDeclDJHulp.h"
 #include "xbrl/XbrlDefs_Burg.h"
+#include "xbrl/XbrlGetalTeksten.h"
 #include "xbrl/Xbrl_Zel.h"
 
 namespace {
@@ -122,6 +123,7 @@ bool schrijfVormRijAangever(TAangeverSchrijver& w, const TRijVormAangever& v, TS
 // The periodic gifts, cultural or other: one shape with their own members.
 struct TGiftLedenAangever {
     std::uint16_t Tuple, Omschrijving, Bedrag, Identificatie, FiscaalNummer, Transactie;
+    const TXbrlGetalTekst& Transactienummer;
 };
 
 constexpr TGiftLedenAangever GiftenCultureelAangever = {
@@ -130,14 +132,16 @@ constexpr TGiftLedenAangever GiftenCultureelAangever = {
     X::GiftsCulturalCentrePeriodicSpecification_GiftsCulturalCentrePeriodic,
     X::GiftsCulturalCentrePeriodicSpecification_GiftsCulturalCentrePeriodicIdentificationNumber,
     X::GiftsCulturalCentrePeriodicSpecification_GiftsCulturalCentrePeriodicTaxIdentificationNumber,
-    X::GiftsCulturalCentrePeriodicSpecification_GiftsCulturalCentrePeriodicTransactionNumber};
+    X::GiftsCulturalCentrePeriodicSpecification_GiftsCulturalCentrePeriodicTransactionNumber,
+    XbrlKaartGetalTeksten[2]};
 constexpr TGiftLedenAangever GiftenOverigAangever = {
     X::GiftsOtherPeriodicSpecification,
     X::GiftsOtherPeriodicSpecification_GiftsOtherPeriodicDescription,
     X::GiftsOtherPeriodicSpecification_GiftsOtherPeriodic,
     X::GiftsOtherPeriodicSpecification_GiftsOtherPeriodicIdentificationNumber,
     X::GiftsOtherPeriodicSpecification_GiftsOtherPeriodicTaxIdentificationNumber,
-    X::GiftsOtherPeriodicSpecification_GiftsOtherPeriodicTransactionNumber};
+    X::GiftsOtherPeriodicSpecification_GiftsOtherPeriodicTransactionNumber,
+    XbrlKaartGetalTeksten[3]};
 
 bool schrijfGiftAangever(TAangeverSchrijver& w, const TGiftLedenAangever& g, const TSpecificatie& r) {
     if (!w.Push(g.Tuple)) return false;
@@ -146,7 +150,8 @@ bool schrijfGiftAangever(TAangeverSchrijver& w, const TGiftLedenAangever& g, con
         // A number that fails the eleven test would make the whole message refused: only it is left out.
         if (IsElfProefNummer(r.Tekst[3]) && !w.Tekst(g.Identificatie, r.Tekst[3])) return false;
         if (!w.Tekst(g.FiscaalNummer, r.Tekst[4])) return false;
-        if (!w.Bedrag(g.Transactie, static_cast<long double>(GeheelDeelInt64(r.Tekst[2])), true)) return false;
+        if (!w.Bedrag(g.Transactie, static_cast<long double>(XbrlGetalUitTekst(g.Transactienummer, r.Tekst[2])), true))
+            return false;
     }
     return w.Pull(g.Tuple);
 }
@@ -361,7 +366,7 @@ bool rijOwnHousePrincipalResidenceObject(TRijAangever& c) {
             !w.Datum(X::OwnHousePrincipalResidenceObjectSpecification_OwnHousePrincipalResidencePeriodEnd,
                      PeriodeEindeMetJaar(r.Tekst[2], AangeverJaar)) ||
             !w.Bedrag(X::OwnHousePrincipalResidenceObjectSpecification_OwnHousePrincipalResidenceImmovablePropertyLawObjectNumber,
-                      static_cast<long double>(GeheelDeelInt64(AlleenCijfers(r.Tekst[3])))) ||
+                      static_cast<long double>(XbrlGetalUitTekst(XbrlKaartGetalTeksten[0], AlleenCijfers(r.Tekst[3])))) ||
             !w.Bedrag(X::OwnHousePrincipalResidenceObjectSpecification_OwnHousePrincipalResidenceImmovablePropertyLawValue, c.b(1)) ||
             (r.Bedrag[2] != 100 &&
              !w.Bedrag(X::OwnHousePrincipalResidenceObjectSpecification_OwnHousePrincipalResidencePercentageEntitlement, c.b(2))) ||
@@ -421,7 +426,7 @@ bool rijSharesSubstantialInterest(TRijAangever& c) {
            w.Tekst(X::SharesSubstantialInterestSpecification_SharesSubstantialInterestAndSuchDescription,
                    r.Tekst[1] + " " + r.Tekst[3]) &&
            w.Bedrag(X::SharesSubstantialInterestSpecification_SharesSubstantialInterestCount,
-                    static_cast<long double>(GeheelDeelInt64(r.Tekst[2]))) &&
+                    static_cast<long double>(XbrlGetalUitTekst(XbrlAantalAandelen, r.Tekst[2]))) &&
            w.Pull(Tuple);
 }
 

@@ -10,6 +10,7 @@
 #include "returndata/Specificaties.h"
 #include "xbrl/IDecNL.h"
 #include "xbrl/XbrlDefs_Burg.h"
+#include "xbrl/XbrlGetalTeksten.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ bool TMNed::SchrijfOnroerendeZaak(int Rij, std::uint16_t Tuple) {
     vulAdresPeriode(r);
     if (!Push(Tuple, "") || !SchrijfAdres(VIT_PERIODE_OZ(AddressPresentation)) ||
         !WriteInt(true, VIT_PERIODE_OZ(ImmovablePropertyLawObjectNumber),
-                  static_cast<long double>(GeheelDeelInt64(AlleenCijfers(r.Tekst[2]))), false) ||
+                  static_cast<long double>(XbrlGetalUitTekst(XbrlKaartGetalTeksten[1], AlleenCijfers(r.Tekst[2]))),
+                  false) ||
         !WriteInt(true, VIT_PERIODE_OZ(ImmovablePropertyValueNetherlands), r.Bedrag[1], false))
         return false;
     if (IsCofMBiljet.at(p) &&

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "foundation/Datums.h"
 #include "foundation/ExtFunc.h"
@@ -658,10 +660,30 @@ bool TXBuilderCust::PrepareContexts() {
         t.PrepareContexts(*Params);
         for (auto& c : t.Contexts) Contexts.push_back(c.get());
     }
-    for (auto* c : Contexts) c->Next = nullptr;
-    for (size_t i = 0; i < Contexts.size(); ++i)
-        for (size_t j = i + 1; j < Contexts.size(); ++j)
-            if (Contexts[i]->IsGelijk(*Contexts[j])) Contexts[j]->Next = Contexts[i];
+    // Each context points to the nearest earlier one equal to it, found through a table of the last one of each kind:
+    // a message of many tuple sets (a full card table) has thousands of contexts, which compared pair by pair cost
+    // more than the rest of its build.
+    struct Sleutel {
+        std::size_t operator()(const TXContext* c) const {
+            const std::int32_t serie = c->TaxData ? c->TaxData->SerialNumber : -1;
+            std::size_t h = std::hash<std::string_view>{}(c->Identifier);
+            for (std::string_view t : {std::string_view(c->Start), std::string_view(c->Eind)})
+                h = h * 1000003u ^ std::hash<std::string_view>{}(t);
+            for (std::size_t g : {std::size_t{c->Instant}, std::size_t{c->VorigJaar}, std::size_t{c->Party},
+                                  std::size_t{c->Residence}, std::size_t{c->Earnings}, std::size_t{c->Taxpayer},
+                                  static_cast<std::size_t>(serie)})
+                h = h * 31u + g;
+            return h;
+        }
+        bool operator()(const TXContext* a, const TXContext* b) const { return a->IsGelijk(*b); }
+    };
+    std::unordered_map<TXContext*, TXContext*, Sleutel, Sleutel> laatste;
+    laatste.reserve(Contexts.size());
+    for (TXContext* c : Contexts) {
+        auto [plek, nieuw] = laatste.try_emplace(c, c);
+        c->Next = nieuw ? nullptr : plek->second;
+        plek->second = c;
+    }
     return true;
 }
 

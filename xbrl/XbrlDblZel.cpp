@@ -4,7 +4,9 @@
 #include <optional>
 #include <utility>
 
+#include "platform/rt/Exceptions.h"
 #include "returndata/Specificaties.h"
+#include "xbrl/XbrlGetalTeksten.h"
 #include "xbrl/Xbrl_Zel.h"
 
 bool TXbrlDblZEL::ControleerDubbeleTuples(int Persoon) {
@@ -20,6 +22,16 @@ bool TXbrlDblZEL::ControleerDubbeleTuples(int Persoon) {
         gebouwd = MaakXbrlAangifte(bericht, static_cast<std::uint8_t>(Persoon), &meldingen);
     } catch (const ETeVeelSpecificaties& e) {
         fout = TXbrlDubbelRegel{e.what(), std::nullopt, e.Code};
+    } catch (const EXbrlGetalTekst& e) {
+        fout = TXbrlDubbelRegel{e.what(), std::nullopt, e.Rubriek};
+    } catch (const rt::EConvertError&) {
+        // The run-time layer's own words are English and name no field: said as the user meets it.
+        fout = TXbrlDubbelRegel{"Het bericht kan niet worden gemaakt: een tekst die als getal wordt verzonden is geen "
+                                "getal dat het bericht kan bevatten",
+                                std::nullopt};
+    } catch (const rt::EIntError&) {
+        fout = TXbrlDubbelRegel{"Het bericht kan niet worden gemaakt: een getal is groter dan het bericht kan bevatten",
+                                std::nullopt};
     } catch (const std::exception& e) {
         fout = TXbrlDubbelRegel{e.what(), std::nullopt};
     }

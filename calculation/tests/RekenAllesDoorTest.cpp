@@ -122,11 +122,38 @@ TEST_F(RekenAllesDoorTest, PeriodCardsAndConvertedTexts) {
     EXPECT_EQ(omgezet.Kaart.Omschrijving, "Abcdefghij");
 }
 
-TEST_F(RekenAllesDoorTest, OverflowStopsWithTheTotalsBeforeTheFailingCard) {
-    NieuweKaart("0410.00", "A", 3, 2147483000);
-    NieuweKaart("0410.00", "A", 3, 1000);
-    EXPECT_THROW(TelKaartenOp(), rt::EIntOverflow);
-    EXPECT_EQ(TotaalItem(0, 1053), 2147483000);
+// A card total goes no further than what a cell of nine digits holds, 999,999,999 either way, and the count goes on:
+// its sum is kept exact meanwhile, so a card that brings it back gives the sum itself. The rubric of the card that
+// took it beyond is noted (once per total) for the check before sending; a total within the bound notes nothing.
+TEST_F(RekenAllesDoorTest, ATotalBeyondWhatACellHoldsIsHeldAtItsBoundAndNoted) {
+    struct Geval {
+        const char* Naam;
+        std::vector<Int32> Bedragen;
+        Int32 Totaal;
+        bool Genoteerd;
+    } Gevallen[] = {
+        {"within", {999'999'000, 999}, 999'999'999, false},
+        {"one beyond", {999'999'000, 1'000}, 999'999'999, true},
+        {"a file's limit and more", {2'147'483'647, 2'147'483'647, 10'000}, 999'999'999, true},
+        {"beyond and back", {2'147'483'647, -2'147'483'000}, 647, true},
+        {"below", {-999'999'999, -1}, -999'999'999, true},
+        {"three cells typed full", {999'999'999, 999'999'999, 999'999'999}, 999'999'999, true},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Naam);
+        LeegKaartenbak();
+        KaartVulteller = 1;
+        for (Int32 B : G.Bedragen) NieuweKaart("0410.00", "A", 3, B);
+        NieuweKaart("0410.00", "E", 3, 5);
+        ASSERT_NO_THROW(TelKaartenOp());
+        EXPECT_EQ(TotaalItem(0, 1053), G.Totaal);
+        EXPECT_EQ(TotaalItem(1, 1053), 5);
+        ASSERT_EQ(KaarttotalenBuitenBereik.size(), G.Genoteerd ? 1u : 0u);
+        if (!G.Genoteerd) continue;
+        EXPECT_EQ(KaarttotalenBuitenBereik[0].Rij, 0);
+        EXPECT_EQ(KaarttotalenBuitenBereik[0].Item, 1053);
+        EXPECT_EQ(KaarttotalenBuitenBereik[0].Rubriek, "0410.00");
+    }
 }
 
 TEST_F(RekenAllesDoorTest, CardMovesBetweenOwnerColumns) {

@@ -596,6 +596,11 @@ TEST_F(OndernemingsbestandTest, TheCopyGivesTheIndicationTheBirthDatesOfTheRetur
          "01022008", {"", "", ""}, {"15031970", "02021972", "15062010"}},
         {"part of the year, the same child", "2", "j", "15031970", "", "02021972", "15062010", "01022016",
          {"", "", ""}, {"15031970", "02021972", "15062010"}},
+        // A date that cannot be, as a file holds it, is kept whole (not its first eight characters, "00-00-19"),
+        // so that the indication names what was entered; a date typed on the page goes before it.
+        {"a date that cannot be", "4", "", "00-00-1950", "", "", "", "", {"", "", ""}, {"00-00-1950", "", ""}},
+        {"a date that cannot be and one typed", "4", "", "00-00-1950", "", "", "", "", {"15061960", "", ""},
+         {"15061960", "", ""}},
     };
     for (const bool overnemen : {false, true})
         for (const Geval& G : Gevallen) {
@@ -616,6 +621,9 @@ TEST_F(OndernemingsbestandTest, TheCopyGivesTheIndicationTheBirthDatesOfTheRetur
             KopieerAangifteNaarIndicatie(overnemen);
             for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(IndDatums[i], G.Verwacht[i]) << "slot " << i;
             EXPECT_EQ(IndDatums[IndDatumGetrouwd], *G.Situatie == '4' ? "n" : "j");
+            if (std::string(G.Verwacht[0]) == "00-00-1950") {
+                EXPECT_EQ(IndGeboortedatumMelding(0), "Geboortedatum aangever 00-00-1950 is onjuist");
+            }
         }
     AlgemeneCode(11037).clear();
     AlgemeneCode(11022).clear();

@@ -1364,6 +1364,14 @@ protected:
     static AanslagLijst Onderdeel(int Persoon, uint8_t Soort) {
         return aanslagtest::AanslagTaakRegels([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); });
     }
+    // A resident filer born on that date (empty: none), his youngest child on that one, with wages of 30.000,
+    // recalculated.
+    void GeborenMetLoon(const char* Geboren, const char* Kind) {
+        proefaangiften::NieuweAangifteIngezetene(Geboren);
+        PersoonsTekst(0, 10038) = Kind;
+        Kaart("0110.00", "A", {{3, 30000}}, "Werkgever");
+        RekenAllesDoor();
+    }
     // The part as it stands on paper, every blank in place, for the goldens.
     static std::vector<AnsiString> OnderdeelKolommen(int Persoon, uint8_t Soort) {
         return afdrukgolden::Kolomregels(VangTaak([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); }));
@@ -1411,10 +1419,7 @@ TEST_F(AanslagDispatch, ABirthDateWithoutAnAgeIsNamedAboveTheComputation) {
     };
     for (const Geval& G : Gevallen) {
         SCOPED_TRACE(G.Geboren);
-        proefaangiften::NieuweAangifteIngezetene(G.Geboren);
-        PersoonsTekst(0, 10038) = G.Kind;
-        Kaart("0110.00", "A", {{3, 30000}}, "Werkgever");
-        RekenAllesDoor();
+        GeborenMetLoon(G.Geboren, G.Kind);
         const AanslagLijst nl = Onderdeel(0, 9);
         // Under the page header, above box 1.
         const size_t box1 = Waar(nl, "Belastbaar inkomen box 1");
@@ -1431,6 +1436,40 @@ TEST_F(AanslagDispatch, ABirthDateWithoutAnAgeIsNamedAboveTheComputation) {
         const AanslagLijst persoon = Onderdeel(0, 0);
         for (const std::string& Regel : G.Regels) EXPECT_EQ(Bevat(persoon, Regel), !G.Regels.empty()) << Regel;
         EXPECT_EQ(Bevat(persoon, "Leeftijd op 1-1-2020"), std::string(G.Kind) == "28022020");
+    }
+}
+
+// The English and the German computation name such a date too, in their own words, above their first section: the
+// filer's missing one, one that cannot be (00-00-1950), one more than 120 years before 2020 (01-01-1800, which the
+// calculation gives no age either), and a youngest child's that cannot be.
+TEST_F(AanslagDispatch, TheEnglishAndGermanComputationsNameABirthDateWithoutAnAge) {
+    struct Geval {
+        const char *Geboren, *Kind;
+        std::vector<std::string> Engels, Duits;
+    };
+    const Geval Gevallen[] = {
+        {"", "", {"Date of birth taxpayer is missing", "Computed as younger than the state pension age"},
+         {"Geburtsdatum Steuerpflichtiger fehlt", "Berechnet als j\xFCnger als das Rentenalter"}},
+        {"00001950", "", {"Date of birth taxpayer 00-00-1950 is incorrect", "Computed as younger than the state pension age"},
+         {"Geburtsdatum Steuerpflichtiger 00-00-1950 ist ung\xFCltig", "Berechnet als j\xFCnger als das Rentenalter"}},
+        {"01011800", "", {"Date of birth taxpayer 01-01-1800 is incorrect", "Computed as younger than the state pension age"},
+         {"Geburtsdatum Steuerpflichtiger 01-01-1800 ist ung\xFCltig", "Berechnet als j\xFCnger als das Rentenalter"}},
+        {"01021970", "31022020", {"Date of birth youngest child 31-02-2020 is incorrect", "The child is not counted"},
+         {"Geburtsdatum j\xFCngstes Kind 31-02-2020 ist ung\xFCltig", "Das Kind wird nicht ber\xFC" "cksichtigt"}},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Geboren);
+        GeborenMetLoon(G.Geboren, G.Kind);
+        // Under the page header's rule, above the heading of box 1.
+        for (const auto& [Soort, Regels, Box1] : {std::tuple{uint8_t{10}, G.Engels, "Taxable income box 1"},
+                                                  std::tuple{uint8_t{11}, G.Duits, "Einkommen Box 1"}}) {
+            const AanslagLijst r = Onderdeel(0, Soort);
+            const size_t Eerste = Waar(r, Regels[0]);
+            ASSERT_TRUE(Eerste >= 1 && Eerste + 2 < r.size()) << ::testing::PrintToString(r);
+            EXPECT_EQ(r[Eerste - 1], std::string(77, '-'));
+            EXPECT_EQ(r[Eerste + 1], Regels[1]);
+            EXPECT_EQ(r[Eerste + 2], Box1);
+        }
     }
 }
 

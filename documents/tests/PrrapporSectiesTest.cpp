@@ -934,15 +934,24 @@ TEST_F(RapportSecties, DamagedTextsKeepTheColumns) {
     EXPECT_EQ(bedragregels, 2);
 }
 
-TEST_F(RapportSecties, SumsBeyond32BitsEndTheJobWithTheOverflowError) {
-    Kaart("3010.00", "A", {{2, 2147483647}, {3, 1}}, "Eerste");
-    Kaart("3010.00", "A", {{2, 1}, {3, 1}}, "Tweede");
-    EXPECT_THROW(VangInhoud([] { DrukBox3Tabellen(0, 0, true); }), std::exception);
+// Sums beyond what a cell holds (three cells of a column typed to their width, 3 x 999,999,999) print as the
+// calculation holds such a total, at that bound, 999.999.999, and the section goes on; the dividend tax of such
+// cards too, its difference to the item (-2 - 999,999,999 = -1,000,000,001) on the row of what is not credited.
+TEST_F(RapportSecties, SumsBeyondWhatACellHoldsPrintAtItsBound) {
+    for (int i = 0; i < 3; ++i) Kaart("3010.00", "A", {{2, 999'999'999}, {3, 1}}, "Spaar");
+    RapportRegels r;
+    ASSERT_NO_THROW(r = Als(2, [] { DrukBox3Tabellen(0, 0, true); }));
+    EXPECT_EQ(r, (RapportRegels{"Bank- en spaartegoeden, premiedepots in Nederland", "Rekeningnummer 01/01 31/12",
+                                "Spaar 999.999.999 1", "Spaar 999.999.999 1", "Spaar 999.999.999 1",
+                                "+ --------- + ---------", "999.999.999 3", "~~~~~~~~~~~ ~~~~~~~~~~~"}));
     EXPECT_FALSE(LetterVoorLetter);
     W(583) = 0;
-    Kaart("2020.00", "A", {{1, 2147483647}}, "Dividend");
+    for (int i = 0; i < 3; ++i) Kaart("2020.00", "A", {{1, 999'999'999}}, "Dividend");
     W(583) = -2;
-    EXPECT_THROW(VangInhoud([] { DrukDividendbelasting(0, 0, 0); }), std::exception);
+    ASSERT_NO_THROW(r = Als(2, [] { DrukDividendbelasting(0, 0, 0); }));
+    EXPECT_TRUE(afdrukgolden::Heeft(r, "Af: niet verrekenbaar bij wonen in buitenland -1000000001"))
+        << ::testing::PrintToString(r);
+    EXPECT_EQ(std::count(r.begin(), r.end(), "Dividend 999.999.999"), 3);
 }
 
 TEST_F(RapportSecties, AKeptPositionOutOfRangeEndsTheJob) {

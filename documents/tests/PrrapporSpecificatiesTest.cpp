@@ -256,11 +256,14 @@ TEST_F(RapportSpecificaties, PartFivePrintsThroughTheDispatchAndResetsTheKind) {
     EXPECT_TRUE(Bevat(r, "Overige te verzenden gegevens"));
     EXPECT_TRUE(op.Achtergebleven.empty());
     EXPECT_EQ(Rapportsoort, 0);
-    // A failing part leaves no kind behind either.
-    Kaart("3010.00", "A", {{2, std::numeric_limits<Int32>::max()}}, "Groot");
-    Kaart("3010.00", "A", {{2, 1}}, "Klein");
+    // A failing part leaves no kind behind either: a person the print framework never hands it.
     Rapportsoort = 0;
-    EXPECT_THROW(VangInhoud(SpecificatiesInhoud), std::exception);
+    EXPECT_THROW(VangInhoud([] {
+                     AfdrukPersoon = 5;
+                     SpecificatiesInhoud();
+                 }),
+                 std::exception);
+    AfdrukPersoon = 0;
     EXPECT_EQ(Rapportsoort, 0);
 }
 

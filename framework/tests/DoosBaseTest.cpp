@@ -306,7 +306,7 @@ TEST_F(Kaartbox, TotalsAreBoundThroughTheFormAndWrittenAfterEveryRecalculation) 
     EXPECT_EQ(Variabele(1002), 12);
 }
 
-TEST_F(Kaartbox, ATotalBeyondThirtyTwoBitsRaisesAndTheRemainingTotalsAreNotWritten) {
+TEST_F(Kaartbox, ATotalBeyondWhatACellHoldsTakesThatBoundAndTheOtherTotalsAreWritten) {
     Kaart("0110.00", "A", "een", {{1, 1}, {2, 2}, {3, 3}});
     Kaart("0110.00", "A", "twee", {{1, 10}, {2, 20}, {3, 30}});
     Bouw(Definitie("0110.00", 1, {{1, {9, 1001}}, {2, {9, 1002}}, {3, {9, 1003}}}), "A",
@@ -315,12 +315,12 @@ TEST_F(Kaartbox, ATotalBeyondThirtyTwoBitsRaisesAndTheRemainingTotalsAreNotWritt
     EXPECT_EQ(Variabele(1002), 22);
     EXPECT_EQ(Variabele(1003), 33);
     KaartOp(1).Kaart.Bedrag[1] = 5;
-    KaartOp(1).Kaart.Bedrag[2] = 2147483647;  // 2147483647 + 20 does not fit
-    KaartOp(1).Kaart.Bedrag[3] = 4;
-    EXPECT_THROW(doos->CalcDoosLokaal([] {}), rt::EIntOverflow);
-    EXPECT_EQ(Variabele(1001), 15);  // written before the overflow
-    EXPECT_EQ(Variabele(1002), 22);
-    EXPECT_EQ(Variabele(1003), 33);
+    KaartOp(1).Kaart.Bedrag[2] = 2147483647;  // 2147483647 + 20 does not fit in 32 bits
+    KaartOp(2).Kaart.Bedrag[3] = -2147483647 - 1;
+    EXPECT_NO_THROW(doos->CalcDoosLokaal([] {}));
+    EXPECT_EQ(Variabele(1001), 15);
+    EXPECT_EQ(Variabele(1002), 999999999);  // the most a cell holds
+    EXPECT_EQ(Variabele(1003), -999999999);
 }
 
 TEST_F(Kaartbox, ATotalWithoutVariableIsComputedButNotStored) {

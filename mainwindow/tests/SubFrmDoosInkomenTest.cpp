@@ -980,23 +980,22 @@ TEST_F(SubFrmDoosInkomenTest, TheFilersAndThePartnersColumnsNeverChangeWithTheCu
 
 // ---- bad input
 
-TEST_F(SubFrmDoosInkomenTest, AnAmountThatOverflowsTheStepIsPutBackNotWrapped) {
+// A correction of the one-man businesses' equity of 2,000,000,000 typed into a cell that takes ten digits (Ctrl+A
+// first: typed after "1000" it would be a figure of twelve digits, which the grid's own check refuses): the figure
+// stays as typed, and the calculation takes it within what a cell of nine digits holds, so that its sums stay within
+// 32 bits. The equity of the return's enterprises (none: 0, as the recalculation finds it whatever stood there) plus
+// the other correction (0) plus 999,999,999 gives 999,999,999. No calculation error is said.
+TEST_F(SubFrmDoosInkomenTest, AnAmountBeyondWhatACellHoldsIsWorkedAtTheBoundAndKept) {
     Open("0965.00");
     TypIn(Op<TKolomGrid>("0965.00", "kgOndVermCor"), "1000");
     ASSERT_EQ(PersoonsItem(0, 6591), 1000);
-    // The annual accounts' equity of the one-man businesses: 200000000 + 2000000000 passes the grid's check
-    // but overflows the step's sum. It replaces the cell's figure (Ctrl+A first): typed after "1000" it would be a
-    // figure of twelve digits, which the grid's own check refuses before the step is reached.
     PersoonsItem(0, 6581) = 200000000;
     Meldingen.clear();
     TypIn(Op<TKolomGrid>("0965.00", "kgOndVermCor"), "2000000000", 0, 0, true);
-    EXPECT_EQ(PersoonsItem(0, 6591), 1000);
-    EXPECT_GE(PersoonsItem(0, 6596), 0);
-    ASSERT_EQ(Meldingen.size(), 1u);
-    EXPECT_EQ(rt::trim(Meldingen.front().Tekst),
-              "Er is een rekenfout opgetreden doordat een eind- \n\rof tussenresultaat groter is "
-              "dan toegestaan.\n\rVoer een kleiner getal in.");
-    PersoonsItem(0, 6581) = 0;
+    EXPECT_EQ(PersoonsItem(0, 6591), 2000000000);
+    EXPECT_EQ(PersoonsItem(0, 6581), 0);
+    EXPECT_EQ(PersoonsItem(0, 6596), 999999999);
+    EXPECT_TRUE(Meldingen.empty());
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "mainwindow/VerzendbestandMaken.h"
 #include "mainwindow/ZelHoofdFormActies.h"
 #include "mainwindow/tests/HoofdActiesTest.h"
+#include "platform/rt/Process.h"
 #include "platform/rt/Sha256.h"
 #include "print/qt/tests/ModaalHulp.h"
 #include "sending/qt/MaakVerzending.h"
@@ -190,6 +191,17 @@ struct VerzendTest : HoofdActiesTest {
         PersoonsTekst(1, 10114) = "A.";
         xbrlfixtures::XbrlKaart("0110.00", "A", {{3, 30000}}, "Gemeente Utrecht");
         RekenAllesDoor();
+        return H;
+    }
+
+    // The couple's return with wages, its messages made to wait for the client's approval and the return locked after
+    // making them; the menu's actions registered.
+    TZelHoofdForm& MetLoonVergrendeldNaMaken() {
+        TZelHoofdForm& H = AangifteMetLoon();
+        Wachten = "j";
+        Vergrendelen = "j";
+        Maak(H);
+        RegistreerHoofdActies();
         return H;
     }
 
@@ -941,12 +953,8 @@ TEST_F(VerzendTest, AnAnswerOnALockedReturnThatAColleagueHoldsStoresNothing) {
 // the save's message, which says what it leaves undone. The return stays open, editable and changed, holding the
 // approval (each person's answer and its date) and its placing; its file keeps its bytes and its flag.
 TEST_F(VerzendTest, TheApprovalOfAnImmutableReturnStaysInTheOpenChangedReturnAndItsFailedSaveIsShown) {
-    TZelHoofdForm& H = AangifteMetLoon();
-    Wachten = "j";
-    Vergrendelen = "j";
-    Maak(H);
+    TZelHoofdForm& H = MetLoonVergrendeldNaMaken();
     ASSERT_TRUE(H.AlleenLezen);
-    RegistreerHoofdActies();
     const AnsiString Aangifte = H.GeefHuidigBestand();
     const AnsiString Bestand = H.AangifteBestand();
     const std::string Bytes = VerzendLees(std::string(Bestand));
@@ -980,6 +988,100 @@ TEST_F(VerzendTest, TheApprovalOfAnImmutableReturnStaysInTheOpenChangedReturnAnd
     EXPECT_EQ(AlgemeneCode(11033), "");
     EXPECT_EQ(VerzendLees(std::string(Bestand)), Bytes);
     EXPECT_TRUE(rt::files::isReadOnly(Bestand));
+}
+
+// A file made unchangeable as the system's immutable flag leaves it: by chattr where the test may (a root process on a
+// file system that keeps the flag), else by the run-time layer's hook, which plays it alike; made changeable again
+// by Hef or at the end.
+class TOnveranderlijkBestand {
+public:
+    explicit TOnveranderlijkBestand(AnsiString Pad) : pad_(std::move(Pad)) {
+        chattr_ = std::filesystem::exists(Chattr) &&
+                  rt::process::startAndWait(rt::process::CommandLine{Chattr, {"+i", pad_}}) == 0;
+        if (!chattr_) rt::files::setUnchangeableForTesting(pad_);
+    }
+    ~TOnveranderlijkBestand() { Hef(); }
+    TOnveranderlijkBestand(const TOnveranderlijkBestand&) = delete;
+    TOnveranderlijkBestand& operator=(const TOnveranderlijkBestand&) = delete;
+    void Hef() {
+        if (!actief_) return;
+        actief_ = false;
+        if (chattr_) rt::process::startAndWait(rt::process::CommandLine{Chattr, {"-i", pad_}});
+        else rt::files::setUnchangeableForTesting(pad_, false);
+    }
+
+private:
+    static constexpr const char* Chattr = "/usr/bin/chattr";
+    AnsiString pad_;
+    bool chattr_ = false;
+    bool actief_ = true;
+};
+
+// The locked couple's return, its messages waiting for the client, made unchangeable; the client agrees in the real
+// approval dialog: the reading again to store the answer cannot lift the file's read-only flag, the messages are
+// placed and the save that records the approval fails, said with what it leaves undone. The return stays open and
+// editable with the approval, and shows what its file is: read-only (" (alleen-lezen)" in the title, "Ontgrendelen
+// aangifte" offered). Ctrl+S while the file stays unchangeable says the failure again and keeps the changes; once it
+// is changeable again, Ctrl+S lifts the flag and saves the approval under the return's own name, without a word:
+// the file holds each person's answer and its date.
+TEST_F(VerzendTest, AnApprovalAnUnchangeableFileRefusedIsSavedByCtrlSOnceTheFileIsChangeableAgain) {
+    TZelHoofdForm& H = MetLoonVergrendeldNaMaken();
+    ASSERT_TRUE(H.AlleenLezen);
+    const AnsiString Aangifte = H.GeefHuidigBestand();
+    const AnsiString Bestand = H.AangifteBestand();
+    const std::string Bytes = VerzendLees(std::string(Bestand));
+    TOnveranderlijkBestand Vast(Bestand);
+    H.Actie("axTerugkoppelingKlant")->setEnabled(true);
+    KlantGaatAkkoord(H);
+    const AnsiString Mislukt =
+        "Fout bij het opslaan van " + Aangifte + "\n\r" + Bestand + "\r\nToegang geweigerd.\r\n\r\n" + NietOpgeslagenNaPlaatsen;
+    ASSERT_EQ(Meldingen.size(), 3u);
+    EXPECT_EQ(Meldingen[2].Tekst, Mislukt);
+    EXPECT_FALSE(H.AlleenLezen);
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_TRUE(rt::files::isReadOnly(Bestand));
+    const auto Titel = [&H] { return vq::ansi(H.windowTitle()); };
+    EXPECT_EQ(Titel().find(Aangifte + " (alleen-lezen)"), Titel().size() - Aangifte.size() - 15) << Titel();
+    EXPECT_TRUE(H.Actie("axOntgrendel")->isVisible());
+    EXPECT_FALSE(H.Actie("axVergrendel")->isVisible());
+
+    const auto CtrlS = [&H] {
+        H.activateWindow();
+        QApplication::setActiveWindow(&H);
+        vq::processMessages();
+        QWidget* W = QApplication::focusWidget();
+        QTest::keyClick(W ? W : &H, Qt::Key_S, Qt::ControlModifier);
+        vq::processMessages();
+    };
+    Meldingen.clear();
+    CtrlS();
+    ASSERT_EQ(Meldingen.size(), 1u);
+    EXPECT_EQ(Meldingen[0].Tekst, Mislukt);
+    EXPECT_TRUE(Gewijzigd);
+    EXPECT_EQ(VerzendLees(std::string(Bestand)), Bytes);
+
+    Vast.Hef();
+    Meldingen.clear();
+    CtrlS();
+    EXPECT_TRUE(Meldingen.empty()) << (Meldingen.empty() ? "" : Meldingen[0].Tekst);
+    EXPECT_FALSE(Gewijzigd);
+    EXPECT_FALSE(rt::files::isReadOnly(Bestand));
+    EXPECT_EQ(Titel().find("(alleen-lezen)"), std::string::npos) << Titel();
+    vq::processMessages();
+    EXPECT_TRUE(H.Actie("axVergrendel")->isVisible());
+    EXPECT_FALSE(H.Actie("axOntgrendel")->isVisible());
+    // The file holds the approval: read again from it.
+    for (int P = 0; P < 2; ++P) {
+        PersoonsCode(P, 12034).clear();
+        PersoonsTekst(P, 10136).clear();
+    }
+    ASSERT_TRUE(H.VraagOpslaan());
+    ASSERT_TRUE(H.Leesgegevens(Aangifte));
+    for (int P = 0; P < 2; ++P) {
+        EXPECT_EQ(PersoonsCode(P, 12034), "j") << P;
+        EXPECT_EQ(PersoonsTekst(P, 10136), Vandaag()) << P;
+    }
+    EXPECT_EQ(H.GeefHuidigBestand(), Aangifte);
 }
 
 // A locked return whose messages are placed at the client's approval but whose save then fails: the failure is

@@ -15,6 +15,7 @@
 #include "calculation/Herberekening.h"
 #include "calculation/Jaartabellen.h"
 #include "calculation/Rekenstaat.h"
+#include "foundation/Waarschuwingen.h"
 #include "framework/DoosBase.h"
 #include "framework/DoosFrame.h"
 #include "framework/VitLabel.h"
@@ -25,11 +26,15 @@
 #include "mainwindow/SubFrmPersoon.h"
 #include "mainwindow/tests/AangifteInvoerHulp.h"
 #include "platform/rt/tests/DutchNumbers.h"
+#include "documents/Documentafdrukken.h"
+#include "print/AfdrukOnderdelen.h"
+#include "print/capture/AfdrukOpvang.h"
 #include "print/qt/tests/ModaalHulp.h"
 #include "returndata/AangifteTabellen.h"
 #include "returndata/Persoonsgegevens.h"
 #include "sending/qt/MaakVerzending.h"
 #include "xbrl/XbrlInstantieControle.h"
+#include "xbrl/tests/XbrlAangifteBouw.h"
 #include "xbrl/Xbrl_Zel.h"
 
 namespace {
@@ -76,6 +81,50 @@ struct VerzendcontroleInvoerTest : AangifteInvoerTest {
         vq::processMessages();
         EXPECT_TRUE(Getoond);
         return K;
+    }
+    // The return saved through the program's own save, closed and opened again through its own open: every table
+    // as the file brings it back. The open says nothing.
+    void OpslaanEnOpenen() {
+        const AnsiString Bestand = Zel->AangifteBestand();
+        ASSERT_TRUE(Zel->Opslaan());
+        ASSERT_TRUE(Zel->SluitBestand());
+        Meldingen.clear();
+        ASSERT_TRUE(Zel->OpenBestand(Bestand));
+        vq::processMessages();
+        EXPECT_TRUE(Meldingen.empty()) << Meldingen.front().Tekst;
+        ASSERT_EQ(Zel->AangifteBestand(), Bestand);
+    }
+    // "Controle": the main form's warnings, the check in review mode. The finding of this text and its page (the
+    // table of contents' record the rubric or path leads to), severity 0 when there is none.
+    struct TGevonden {
+        Int32 Soort = 0;
+        Int32 Pagina = -1;
+    };
+    TGevonden Controle(const std::string& Melding) {
+        Zel->BepaalWaarschuwingen();
+        for (int I = 0; I < Zel->Waarschuwingen.Count(); ++I) {
+            const TWaarschuwing& W = Zel->Waarschuwingen.GetWaarschuwing(I);
+            if (W.Melding == Melding) return {W.Soort, W.PaginaIndex};
+        }
+        return {};
+    }
+    // The table of contents' record a finding's rubric or path leads to: by key, else by display text.
+    Int32 Pagina(const char* Rubriek) {
+        Int32 Index = -1;
+        EXPECT_TRUE(Zel->ZoekTocRecOpSleutel(Rubriek, Index) || Zel->ZoekTocRecOpTekst(Rubriek, Index)) << Rubriek;
+        return Index;
+    }
+    // Every part the print dialogs offer of the person, each in a job of its own: none raises. A line wider than
+    // its page (a file's figure beyond its column) is counted, not failed.
+    static void DrukAlles(int Persoon) {
+        RegistreerDocumentAfdrukken();
+        int TeBreed = 0;
+        const TBreedteMelder Vorige = ZetBreedteMelder([&TeBreed](int, int, const std::string&) { ++TeBreed; });
+        for (const uint8_t Soort : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11}) {
+            SCOPED_TRACE(static_cast<int>(Soort));
+            EXPECT_NO_THROW(VangTaak([&] { DrukAfdrukOnderdeel(static_cast<uint8_t>(Persoon), Soort); }));
+        }
+        ZetBreedteMelder(Vorige);
     }
     // The person's message as making the send files builds it, and the refusal of its check (empty: passes).
     static std::string Berichtafkeuring(int Wie, std::string* Tekst = nullptr) {
@@ -384,5 +433,129 @@ INSTANTIATE_TEST_SUITE_P(
         N.erase(std::remove(N.begin(), N.end(), '.'), N.end());
         return N;
     });
+
+}  // namespace
+
+namespace {
+
+// Texts of the English run-time layer and of a check said to be switched off, which the send dialog never lists.
+bool HeeftBouwfoutAlsZodanig(const TVerzendKeuze& K) {
+    for (const std::string& B : K.Bevindingen)
+        for (const char* Engels : {"is not a valid", "Range check error", "Integer overflow", "dubbel controle is uitgeschakeld"})
+            if (B.find(Engels) != std::string::npos) return true;
+    return false;
+}
+
+// A filer typed on the Persoon screen whose birth date is 01-01-1800 (the date column has no year bound) and whose
+// own home's WOZ object number, as a file holds it, has 20 digits where typing stops at 12: saved through the
+// program's save and opened again, "Controle" names the date, which the calculation gives no age (more than 120
+// years before 2020), at the filer's page, and the number at its rubric's page, each refusing sending; the send
+// dialog lists both in Dutch, naming the card's rubric and field, and neither the builder's own English error nor a
+// check switched off, and offers no send files.
+TEST_F(VerzendcontroleInvoerTest, ATextTheMessageCannotTakeAsANumberAndABirthDateWithoutAnAgeAreNamedAndRefuseSending) {
+    Alleenstaande('p');
+    Typ(0, "kgGebDatum", "01011800");
+    ASSERT_EQ(PersoonsTekst(0, 10027), "01011800");
+    // Born on 1 January indeed, as the page then asks: "Nee" of "Geboortedatum onbekend", clicked.
+    auto* P = dynamic_cast<TsubFrmPersoon*>(Zel->ZoekSubForm(SchermPersoon));
+    ASSERT_NE(P, nullptr);
+    TVitRadioGroup* Onbekend = P->Groep("ErgGeenGEbDatumA");
+    ASSERT_NE(Onbekend, nullptr);
+    QTest::mouseClick(Onbekend->Knop(0), Qt::LeftButton, {}, QPoint(4, Onbekend->Knop(0)->height() / 2));
+    vq::processMessages();
+    ASSERT_EQ(PersoonsCode(0, 12032), "n");
+    Loon(0, 0, "Werkgever", "30000");
+    TKaart& Woning = xbrlfixtures::XbrlKaart("1110.00", "A", {{1, 300000}, {2, 100}}, "Dorpsstraat 12");
+    Woning.VeldA = "0101-3112";
+    Woning.TekstB = "12345678901234567890";
+    OpslaanEnOpenen();
+    const std::string Woz = "WOZ-objectnr. bij 1110.00 heeft meer dan 12 cijfers (12345678901234567890): vul opnieuw in";
+    const std::string Geboren = "Geboortedatum 01-01-1800 ligt v\xf3\xf3r 1900";
+    const TGevonden W = Controle(Woz);
+    EXPECT_EQ(W.Soort, 9);
+    EXPECT_EQ(W.Pagina, Pagina("1110.00"));
+    const TGevonden G = Controle(Geboren);
+    EXPECT_EQ(G.Soort, 9);
+    EXPECT_EQ(G.Pagina, Pagina("\\Persoon\\Aangever"));
+    EXPECT_FALSE(Zel->Waarschuwingen.MagDoorgaan);
+    // The calculation gives the date no age: no credit of the elderly is offered.
+    EXPECT_EQ(Controle("Heeft mogelijk recht op alleenstaande ouderenkorting").Soort, 0);
+
+    const TVerzendKeuze K = Verzenddialoog();
+    EXPECT_FALSE(K.Mag);
+    EXPECT_TRUE(K.Heeft(Woz)) << K.Alles();
+    EXPECT_TRUE(K.Heeft(Geboren)) << K.Alles();
+    EXPECT_FALSE(HeeftBouwfoutAlsZodanig(K)) << K.Alles();
+}
+
+// The Zvw contributions of the Aanslagen screen typed to the width of their cells, 999,999,999 each, recalculate
+// without a range error: the income they stand for (999,999,999 / 5,45 % and / 6,7 %) is beyond 32 bits and taken as
+// large as it can be, so the contribution over the maximum income is withheld all the same. Saved and opened again,
+// the return prints every part and builds its message; "Controle" names both contributions at their page, refusing
+// sending. A partner's contribution of 2,000,000,000 kept in the file of a return without a partner opens and
+// recalculates too, named by nothing (no partner's data is checked).
+TEST_F(VerzendcontroleInvoerTest, ZvwContributionsBeyondAnyIncomeRecalculateOpenPrintAndAreNamed) {
+    Alleenstaande('p');
+    Loon(0, 0, "Werkgever", "30000");
+    ASSERT_TRUE(Zel->ActiveerSubForm(SchermAanslagen, "", 9));
+    vq::processMessages();
+    auto* S = Zel->ZoekSubForm(SchermAanslagen);
+    Meldingen.clear();
+    TypIn(S->findChild<TKolomGrid*>("kgBijdrageLaagA"), 0, 0, "999999999");
+    TypIn(S->findChild<TKolomGrid*>("kgBijdrageHoogA"), 0, 0, "999999999");
+    EXPECT_TRUE(Meldingen.empty()) << Meldingen.front().Tekst;
+    ASSERT_EQ(PersoonsItem(0, 6737), 999999999);
+    ASSERT_EQ(PersoonsItem(0, 6738), 999999999);
+    PersoonsItem(1, 6738) = 2000000000;
+    OpslaanEnOpenen();
+    ASSERT_EQ(PersoonsItem(1, 6738), 2000000000);
+    DrukAlles(0);
+    EXPECT_EQ(Berichtafkeuring(0), "");
+    const char* Zvw = "\\Aanslagen\\Zvw (2)";
+    for (const std::string Melding :
+         {"Zvw: Lage bijdrage hierop ingehouden (999.999.999) hoort bij een groter inkomen dan een aangifte kan "
+          "bevatten: vul opnieuw in",
+          "Zvw: Bijdrage ingehouden tegen het hoge tarief (999.999.999) hoort bij een groter inkomen dan een aangifte "
+          "kan bevatten: vul opnieuw in"}) {
+        const TGevonden G = Controle(Melding);
+        EXPECT_EQ(G.Soort, 9) << Melding;
+        EXPECT_EQ(G.Pagina, Pagina(Zvw)) << Melding;
+    }
+    EXPECT_FALSE(Zel->Waarschuwingen.MagDoorgaan);
+}
+
+// Savings of 2,147,483,647, the limit of their type, kept by a file on a card beside the savings typed on another:
+// the total of the column goes beyond what a cell holds and is taken at that bound (999,999,999), so the return
+// opens and recalculates; it prints and builds its message, and "Controle" names the card's column at its rubric,
+// refusing sending. Two wage cards typed to the width of their column (999,999,999 each) sum beyond the bound too,
+// named at theirs.
+TEST_F(VerzendcontroleInvoerTest, CardsSummingBeyondWhatACellHoldsOpenRecalculatePrintAndAreNamed) {
+    Alleenstaande('p');
+    Loon(0, 0, "Werkgever", "999999999");
+    // The second wage card in the list's second row.
+    TKolomGrid& Lonen = Kaarten("0110.00", 0, 0);
+    TypIn(&Lonen, KolomMetKop(Lonen, "Werkgever"), 1, "Uitzendbureau");
+    TypIn(&Lonen, KolomMetKop(Lonen, "Loon"), 1, "999999999");
+    Kaart("3010.00", 0, 0, {{"Omschrijving", "Spaarrekening"}, {"01/01", "10000"}, {"31/12", "12000"}});
+    xbrlfixtures::XbrlKaart("3010.00", "A", {{2, 2147483647}, {3, 2147483647}}, "Deposito");
+    OpslaanEnOpenen();
+    EXPECT_EQ(TotaalItem(0, 1429), 999999999);
+    EXPECT_EQ(TotaalItem(0, 1001), 999999999);
+    DrukAlles(0);
+    EXPECT_EQ(Berichtafkeuring(0), "");
+    const struct {
+        std::string Melding;
+        const char* Rubriek;
+    } Vondsten[] = {
+        {"01/01 bij 3010.00 is groter dan een kolom kan bevatten (2147483647): vul opnieuw in", "3010.00"},
+        {"31/12 bij 3010.00 is groter dan een kolom kan bevatten (2147483647): vul opnieuw in", "3010.00"},
+        {"Loon bij 0110.00: de bedragen tellen op tot meer dan 999.999.999, meer dan een aangifte kan bevatten",
+         "0110.00"}};
+    for (const auto& V : Vondsten) {
+        const TGevonden G = Controle(V.Melding);
+        EXPECT_EQ(G.Soort, 9) << V.Melding;
+        EXPECT_EQ(G.Pagina, Pagina(V.Rubriek)) << V.Melding;
+    }
+}
 
 }  // namespace

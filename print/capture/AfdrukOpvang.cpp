@@ -113,7 +113,7 @@ TAfdrukOpname VangInhoud(const std::function<void()>& Inhoud, const TOpvangOptie
     return VangTaak([&] { AfdrukEngine().VoerAfdrukUit(Inhoud); }, Opties);
 }
 
-void ZetBreedteMelder(TBreedteMelder Nieuw) { Melder() = std::move(Nieuw); }
+TBreedteMelder ZetBreedteMelder(TBreedteMelder Nieuw) { return std::exchange(Melder(), std::move(Nieuw)); }
 
 rt::AnsiString ZichtbareCodes(std::string_view Regel) {
     rt::AnsiString s;

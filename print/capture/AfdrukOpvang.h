@@ -50,8 +50,9 @@ TAfdrukOpname VangTaak(const std::function<void()>& Taak, const TOpvangOpties& O
 // Told of every captured line wider than its page: its width, the page's and the line (UTF-8, codes visible);
 // the test binaries that capture
 // printouts make it a test failure (print_capture_breedte), so that every printout the tests make is checked.
+// The melder it replaces comes back, for a test that puts it back.
 using TBreedteMelder = std::function<void(int Breedte, int Kolommen, const std::string& Regel)>;
-void ZetBreedteMelder(TBreedteMelder Melder);
+TBreedteMelder ZetBreedteMelder(TBreedteMelder Melder);
 
 rt::AnsiString ZichtbareCodes(std::string_view Regel);
 // Only the visible bytes of the line.

@@ -177,12 +177,15 @@ TEST_F(KaartenVanCodeTest, OtherPrintKindsGoToTheCallback) {
     EXPECT_EQ(HuidigScherm.Code, "0970.00");
 }
 
-// The running totals are checked 32-bit sums: three cards of 999,999,999 overflow on the third.
-TEST_F(KaartenVanCodeTest, AnOverflowingColumnEndsTheJob) {
+// A column's sum as the calculation holds the total: three cards typed to the width of "Loon", 3 x 999,999,999,
+// sum beyond what a cell holds and print at that bound, which fits the column (nine digits in a field of nine get
+// no points); the listing goes on.
+TEST_F(KaartenVanCodeTest, AColumnSummingBeyondACellPrintsAtItsBound) {
     for (int i = 0; i < 3; ++i) Kaart("0110.00", "A", {{3, 999999999}}, "Groot");
-    EXPECT_THROW(VangInhoud([] { PrintKaartenVanCode(Rubriek("0110.00"), Kaartenbak, "A", {}, "AANG"); }),
-                 rt::EIntOverflow);
-    e->WisHeap();
+    const std::vector<AnsiString> regels = Lijst(Rubriek("0110.00"));
+    ASSERT_EQ(regels.size(), 7u);
+    EXPECT_EQ(regels[2], L("Groot", 36) + B(8) + B(11) + B(11) + R("999999999", 11));
+    EXPECT_EQ(regels[6], B(44) + B(11) + B(11) + R("999999999", 11));
 }
 
 // Kind 3: the heading, then per card a blank line and label/value lines at column 30.

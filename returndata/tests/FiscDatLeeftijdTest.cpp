@@ -101,6 +101,9 @@ TEST(FiscDatLeeftijd, AowLeeftijdBereikt) {
         {"00001950", "", 2020, false, 0, -3},
         {"01131950", "", 2020, false, 0, -3},
         {"31021950", "", 2021, false, 0, -3},
+        // Nor one more than 120 years before 2020: 01-01-1800 would age its person 220 years.
+        {"01011800", "", 2020, false, 0, -3},
+        {"31121899", "", 2021, false, 0, -3},
     };
     for (const auto& g : gevallen) {
         Int32 maand = -1, leeftijd = -1;
@@ -108,6 +111,18 @@ TEST(FiscDatLeeftijd, AowLeeftijdBereikt) {
         EXPECT_EQ(maand, g.maand) << g.geboren;
         EXPECT_EQ(leeftijd, g.leeftijd) << g.geboren;
     }
+}
+
+// The one rule of a usable birth date: a date that exists, in 2020 or the 120 years before it, so 1 January 1900 to
+// 31 December 2020; the check before sending names every other.
+TEST(FiscDatLeeftijd, BruikbareGeboortedatumIsADateOfTheHundredAndTwentyYearsUpTo2020) {
+    const struct {
+        const char* Datum;
+        bool Bruikbaar;
+    } Gevallen[] = {{"15031970", true},  {"01011900", true},  {"31122020", true},  {"31121899", false},
+                    {"01011800", false}, {"01012021", false}, {"00001950", false}, {"31021950", false},
+                    {"0101195", false},  {"", false}};
+    for (const auto& G : Gevallen) EXPECT_EQ(BruikbareGeboortedatum(G.Datum), G.Bruikbaar) << G.Datum;
 }
 
 TEST(FiscDatLeeftijd, MaandEnLeeftijdTekst) {

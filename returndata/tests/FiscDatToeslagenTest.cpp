@@ -170,6 +170,30 @@ TEST(FiscDatToeslagen, BijdrageZvw) {
     EXPECT_FALSE(InhoudingBovenNorm(10000, 619));
 }
 
+// A contribution stands for more income than 32 bits hold from 2,147,483,647 x 6,7 % = 143,881,404.35 (employer's
+// rate) and x 5,45 % = 117,037,858.76 on: the income reckoned back is then the largest there is, never a range
+// error, and the check names such a contribution. A minus mirrors it.
+TEST(FiscDatToeslagen, EenBijdrageBovenElkInkomen) {
+    struct Geval {
+        Int32 bijdrage;
+        bool hoog, boven;
+    } gevallen[] = {
+        {143881404, true, false},  {143881405, true, true},   {999999999, true, true},
+        {-143881404, true, false}, {-143881405, true, true},  {117037858, false, false},
+        {117037859, false, true},  {2000000000, false, true}, {671, true, false},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(BijdrageBovenElkInkomen(g.bijdrage, g.hoog), g.boven) << g.bijdrage << " " << g.hoog;
+        const Int32 inkomen =
+            g.hoog ? BijdrageinkomenUitWerkgeversheffing(0, g.bijdrage) : BijdrageinkomenUitInhouding(0, g.bijdrage);
+        if (g.boven) {
+            EXPECT_EQ(inkomen, g.bijdrage > 0 ? 2147483647 : -2147483647 - 1) << g.bijdrage;
+        }
+    }
+    // 143,881,404 / 6,7 % = 2,147,483,641.79: 2,147,483,642.
+    EXPECT_EQ(BijdrageinkomenUitWerkgeversheffing(0, 143881404), 2147483642);
+}
+
 TEST(FiscDatToeslagen, AanslagStatus) {
     struct Geval {
         Int32 teruggaaf, gekozenGeen, saldo;

@@ -2,9 +2,11 @@
 // than the message takes: the check names each at its rubric or page, without control bytes, and the return may
 // not be sent. Each case is the quiet couple with one change, checked with the message the send files are made
 // of (the check as the running program sets it up).
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "calculation/AbRegel.h"
 #include "returndata/AangifteTabellen.h"
 #include "sending/tests/VerzendcontroleHulp.h"
 
@@ -23,7 +25,8 @@ public:
         Herbereken();
         Bron = StandaardVerzendControleBron("Jansen", &Toc);
         Toc = TTestToc();
-        for (const char* Rubriek : {"0110.00", "1110.00", "1433.00", "3040.00", "3050.00", "3110.00", "4110.05"})
+        for (const char* Rubriek :
+             {"0110.00", "1110.00", "1433.00", "1470.00", "2010.00", "3040.00", "3050.00", "3110.00", "4110.05"})
             Toc.Paginas.push_back({AnsiString("\\Aangifte\\") + Rubriek, AnsiString(Rubriek) + "  Rubriek"});
         Controleer(BijVerzenden);
     }
@@ -128,6 +131,11 @@ TEST_F(VerzendcontroleBerichtTest, AnOwnHomePeriodOrObjectNumberTypingRefusesIsN
          "Aangever - Periode bij 1110.00 is geen bestaande periode (01-1-3112): vul opnieuw in"},
         {"0101-3112", "ABCDEFGHIJKL",
          "Aangever - WOZ-objectnr. bij 1110.00 bevat een teken dat geen cijfer is (ABCDEFGHIJKL): vul opnieuw in"},
+        // More digits than a WOZ object number has, which the message's number would carry or its builder refuse.
+        {"0101-3112", "1234567890123",
+         "Aangever - WOZ-objectnr. bij 1110.00 heeft meer dan 12 cijfers (1234567890123): vul opnieuw in"},
+        {"0101-3112", "12345678901234567890",
+         "Aangever - WOZ-objectnr. bij 1110.00 heeft meer dan 12 cijfers (12345678901234567890): vul opnieuw in"},
     };
     for (const Geval& G : Gevallen)
         for (bool BijVerzenden : {false, true}) {
@@ -148,6 +156,69 @@ TEST_F(VerzendcontroleBerichtTest, AnOwnHomePeriodOrObjectNumberTypingRefusesIsN
             }
             VerwachtEen(G.Melding, 9, 0, "\\Aangifte\\1110.00");
             EXPECT_FALSE(Lijst.MagDoorgaan);
+        }
+}
+
+// The other texts the message sends as numbers, each kept beyond what it takes as typing never leaves it (or, for a
+// number of shares, typed to the 19 characters of its cell): a periodic gift's transaction number of 16 digits
+// (its column takes 15), a WOZ object number of real estate of 20, a number of shares of 19 nines (more than 64
+// bits hold), a house number of a card's address beyond what the message's number holds (its cell takes ten
+// digits), and the filer's own of 3,000,000,000 from a file. The check names each at its rubric or page, in Dutch,
+// in both modes, refusing sending; in sending mode no builder's English error is shown as it stands, and no check
+// is said to be switched off.
+TEST_F(VerzendcontroleBerichtTest, TextsTheMessageSendsAsNumbersBeyondWhatTheyTakeAreNamedAtTheirRubric) {
+    struct Geval {
+        std::function<void()> Invoer;
+        std::string Melding;
+        const char* Sleutel;
+    };
+    const Geval Gevallen[] = {
+        {[] {
+             TKaart& K = NieuweKaart("1470.00", "A", 3, 500).Kaart;
+             K.Omschrijving = "Museum";
+             K.VeldA = "002345678";
+             K.TekstB = "1234567890123456";
+         },
+         "Aangever - Transactienummer bij 1470.00 heeft meer dan 15 cijfers (1234567890123456): vul opnieuw in",
+         "\\Aangifte\\1470.00"},
+        {[] {
+             TKaart& K = NieuweKaart("3040.00", "A", 6, 200000).Kaart;
+             K.Omschrijving = "Pand";
+             K.TekstB = "12345678901234567890";
+         },
+         "Aangever - WOZ-objectnr. bij 3040.00 heeft meer dan 12 cijfers (12345678901234567890): vul opnieuw in",
+         "\\Aangifte\\3040.00"},
+        {[] {
+             TAbRegel R{ABlijst[0][0]};
+             R.ZetTekst(TAbRegel::Naam, "Jansen Holding BV");
+             R.ZetTekst(TAbRegel::Aantal, "9999999999999999999");
+         },
+         "Aangever - Aantal aandelen bij 2010.00 heeft meer dan 18 cijfers (9999999999999999999): vul opnieuw in",
+         "\\Aangifte\\2010.00"},
+        {[] {
+             TKaart& K = NieuweKaart("1110.00", "A", 1, 300000).Kaart;
+             K.Omschrijving = "Dorpsstraat 12";
+             K.VeldA = "0101-3112";
+             K.TekstB = "034400012345";
+             K.Bedrag[2] = 100;
+             K.Huisnummer = "9999999999";
+         },
+         "Aangever - Huisnummer bij 1110.00 is groter dan een huisnummer in de aangifte kan zijn (9999999999): vul "
+         "opnieuw in",
+         "\\Aangifte\\1110.00"},
+        {[] { Tekst(0, 10119) = "3000000000"; },
+         "Aangever - Huisnummer is groter dan een huisnummer in de aangifte kan zijn (3000000000): vul opnieuw in",
+         "\\Persoon\\Aangever"},
+    };
+    for (const Geval& G : Gevallen)
+        for (bool BijVerzenden : {false, true}) {
+            SCOPED_TRACE(G.Melding + " " + std::to_string(BijVerzenden));
+            Voer(G.Invoer, BijVerzenden);
+            VerwachtEen(G.Melding, 9, 0, G.Sleutel);
+            EXPECT_FALSE(Lijst.MagDoorgaan);
+            for (const char* Engels : {"is not a valid", "Range check error", "Integer overflow", "uitgeschakeld"})
+                EXPECT_FALSE(IetsOver(Engels)) << Alles();
+            ABlijst = {};
         }
 }
 

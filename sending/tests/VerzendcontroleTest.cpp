@@ -106,8 +106,10 @@ TEST_F(VerzendcontroleTest, BlockingSeverityFollowsModeAndMedium) {
 }
 
 // 01-01-9999 is a date the message would send as it stands: the check refuses it in either mode, as it refuses
-// one that does not exist; real dates of 2020 and before, a child's too, pass. (A filer born after 2020 has no
-// partner situation, so no prefix either.)
+// one that does not exist (00-00-0000, 29-02-1971) and one the calculation gives no age, more than 120 years before
+// 2020 (01-01-1800); real dates of 2020 and before, a child's too, pass. (A filer born after 2020 has no partner
+// situation, so no prefix either; one born on a date that cannot be, or long ago, still has his partner, and the
+// prefix the other findings carry.)
 TEST_F(VerzendcontroleTest, ABirthDateAfterTheYearOrThatIsNoDateBlocksSending) {
     Tekst(0, 10038) = "01072020";
     Herbereken();
@@ -118,7 +120,9 @@ TEST_F(VerzendcontroleTest, ABirthDateAfterTheYearOrThatIsNoDateBlocksSending) {
     }
     for (const auto& [Datum, Melding] :
          {std::pair{"01019999", "Geboortedatum 01-01-9999 ligt na 2020"},
-          std::pair{"29021971", "Aangever - Geboortedatum 29-02-1971 is geen bestaande datum"}}) {
+          std::pair{"29021971", "Aangever - Geboortedatum 29-02-1971 is geen bestaande datum"},
+          std::pair{"00000000", "Aangever - Geboortedatum 00-00-0000 is geen bestaande datum"},
+          std::pair{"01011800", "Aangever - Geboortedatum 01-01-1800 ligt v\xf3\xf3r 1900"}}) {
         SCOPED_TRACE(Datum);
         Tekst(0, 10027) = Datum;
         Herbereken();

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "calculation/RekenAllesDoor.h"
 #include "returndata/Persoonsgegevens.h"
 #include "xbrl/XbrlDblZel.h"
 #include "xbrl/XbrlDefs_Burg.h"
+#include "xbrl/XbrlGetalTeksten.h"
 #include "xbrl/XbrlDubbel.h"
 #include "xbrl/XbrlInstantieControle.h"
 #include "xbrl/Xbrl_Zel.h"
@@ -190,6 +192,46 @@ TEST_F(XbrlDblZelTest, MeerKaartenVanEenRubriekDanHetBerichtNeemtIsEenRegelMetDe
     EXPECT_FALSE(fout.Niveau.has_value());
     EXPECT_EQ(fout.Rubriek, "0110.00");
     for (std::size_t i = 0; i + 1 < c.Meldingen.size(); ++i) EXPECT_EQ(c.Meldingen[i].Rubriek, "") << i;
+}
+
+// A text the message sends as a number, kept by a file beyond what typing lets in (a WOZ object number of 20 digits,
+// a periodic gift's transaction number of 16): the build refuses it, and the check reads a line without a level (a
+// refusal) that names the field and the rubric in Dutch and carries the rubric, never the run-time layer's own
+// English words. Within its digits the message is built.
+TEST_F(XbrlDblZelTest, EenTekstDieAlsGetalGaatEnTeVeelCijfersHeeftIsEenRegelMetDeRubriek) {
+    struct Geval {
+        const char* Rubriek;
+        int Kolom;
+        const char* Te;
+        const char* Past;
+        std::string Melding;
+    };
+    const Geval Gevallen[] = {
+        {"1110.00", 1, "12345678901234567890", "123456789012",
+         "WOZ-objectnr. bij 1110.00 heeft meer dan 12 cijfers (12345678901234567890): vul opnieuw in"},
+        {"1470.00", 3, "1234567890123456", "123456789012345",
+         "Transactienummer bij 1470.00 heeft meer dan 15 cijfers (1234567890123456): vul opnieuw in"},
+    };
+    for (const Geval& G : Gevallen) {
+        SCOPED_TRACE(G.Rubriek);
+        BouwAlleenstaande();
+        TKaart& K = xbrlfixtures::XbrlKaart(G.Rubriek, "A", {{G.Kolom, 300000}}, "Omschrijving");
+        K.VeldA = std::string(G.Rubriek) == "1110.00" ? "0101-3112" : "002345678";
+        if (std::string(G.Rubriek) == "1110.00") K.Bedrag[2] = 100;
+        K.TekstB = G.Te;
+        RekenAllesDoor();
+        TXbrlDblZEL c;
+        EXPECT_FALSE(c.ControleerDubbeleTuples(0));
+        ASSERT_FALSE(c.Meldingen.empty());
+        EXPECT_EQ(c.Meldingen.back().Tekst, G.Melding);
+        EXPECT_FALSE(c.Meldingen.back().Niveau.has_value());
+        EXPECT_EQ(c.Meldingen.back().Rubriek, G.Rubriek);
+        TXbrl_Zel bericht;
+        EXPECT_THROW(MaakXbrlAangifte(bericht, 0, nullptr), EXbrlGetalTekst);
+        K.TekstB = G.Past;
+        EXPECT_TRUE(MaakXbrlAangifte(bericht, 0, nullptr));
+        EXPECT_NE(bericht.Tekst.find(std::string(">") + G.Past + "<"), std::string::npos);
+    }
 }
 
 }  // namespace

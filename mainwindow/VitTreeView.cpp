@@ -88,11 +88,12 @@ public:
                 }
             }
         }
-        P->save();
-        P->setPen(vq::toQColor(Gridkleur));
-        P->drawLine(Optie.rect.topRight(), Optie.rect.bottomRight());
-        P->drawLine(Optie.rect.bottomLeft(), Optie.rect.bottomRight());
-        P->restore();
+        // Filled, not drawn with a pen: a scaled pen line stands half a pixel over the cell's last row, which
+        // cut off the descenders at twice the scale.
+        const QRect& R = Optie.rect;
+        const QColor Grid = vq::toQColor(Gridkleur);
+        P->fillRect(QRect(R.right(), R.top(), 1, R.height()), Grid);
+        P->fillRect(QRect(R.left(), R.bottom(), R.width(), 1), Grid);
     }
 
     // A row as high as the tree's font with room for its descenders, whatever size the main form's scaling

@@ -1,6 +1,6 @@
 // The rubric overview on the product's main form: the nodes from a contents list, the selection that shows
 // a page and gives the focus back, the message for a number without a node, the status icons, the keys,
-// the search and the column width.
+// the search, the column width and the grid lines at twice the scale.
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -266,6 +266,48 @@ TEST_F(BoomTest, TheRowsFollowTheTreesFontAndTheStatusIconsStandInsideThem) {
             EXPECT_TRUE(Cel.adjusted(0, -1, 0, 1).contains(Icoon))
                 << Icoon.y() << "+" << Icoon.height() << " in " << Cel.y() << "+" << Cel.height();
             EXPECT_EQ(Icoon.center(), Cel.center());
+        }
+    }
+}
+
+// At twice the scale (a high-DPI screen) the white grid lines take their own pixel only: they stood half a pixel
+// over the cell's last row, which cut off the descenders of g, j and p in the rubric column.
+TEST_F(BoomTest, AtTwiceTheScaleTheGridLinesLeaveTheCellsLastRowToTheText) {
+    Begin();
+    TProefLijst L({2, 2, 2});
+    Bouw(L);
+    QTreeWidget& T = *Boom().cxTreeList1;
+    for (int I = 0; I < T.topLevelItemCount(); ++I) T.topLevelItem(I)->setText(0, "gjp");
+    QPalette Kleuren = T.palette();
+    Kleuren.setColor(QPalette::Base, QColor(0xC0, 0xD0, 0xE0));  // not the grid's white
+    T.setPalette(Kleuren);
+    for (const int Punten : {5, 6, 8}) {
+        SCOPED_TRACE(Punten);
+        QFont F = T.font();
+        F.setPointSize(Punten);
+        T.setFont(F);
+        vq::processMessages();
+        QImage Beeld(T.viewport()->size() * 2, QImage::Format_RGB32);
+        Beeld.setDevicePixelRatio(2);
+        T.viewport()->render(&Beeld);
+        const int Tekst = QFontMetrics(F).horizontalAdvance("gjp");
+        for (int I = 0; I < T.topLevelItemCount(); ++I) {
+            SCOPED_TRACE(I);
+            for (const int Kolom : {TfrmVitTreeView::KolomRubriek, TfrmVitTreeView::KolomAangever}) {
+                const QRect Cel = T.visualRect(T.indexFromItem(T.topLevelItem(I), Kolom));
+                // A device column of the cell with no text in it, and the device row above the grid's.
+                const int X = 2 * (Kolom == TfrmVitTreeView::KolomRubriek ? (Cel.left() + Cel.right() + Tekst) / 2
+                                                                          : Cel.left() + 2);
+                const int Y = 2 * Cel.bottom();
+                EXPECT_NE(Beeld.pixel(X, Y), Beeld.pixel(X, Y - 1)) << Kolom;
+                EXPECT_EQ(Beeld.pixel(X, Y - 1), Beeld.pixel(X, Y - 2)) << Kolom;
+                EXPECT_EQ(Beeld.pixel(X, Y), Beeld.pixel(X, Y + 1)) << Kolom;
+                // The right edge likewise.
+                const int Rand = 2 * Cel.right();
+                const int Midden = Cel.top() + Cel.bottom();  // twice the middle row
+                EXPECT_NE(Beeld.pixel(Rand, Midden), Beeld.pixel(Rand - 1, Midden)) << Kolom;
+                EXPECT_EQ(Beeld.pixel(Rand - 1, Midden), Beeld.pixel(Rand - 2, Midden)) << Kolom;
+            }
         }
     }
 }

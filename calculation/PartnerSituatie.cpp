@@ -145,8 +145,7 @@ AnsiString GeboortedatumMeldingTekst(int Wie, std::string_view Datum) {
 
 AnsiString GeboortedatumGetoond(std::string_view Datum) {
     // Eight digits are written as a date; any other text as it stands (00-00-1950 is no ddmmyyyy to put hyphens in).
-    const bool Cijfers = std::all_of(Datum.begin(), Datum.end(), [](char c) { return rt::isDigit(c); });
-    return ZonderStuurtekens(Datum.size() == 8 && Cijfers ? DatumMetScheiding(Datum, '-') : AnsiString(Datum));
+    return ZonderStuurtekens(Datum.size() == 8 && BestaatUitCijfers(Datum) ? DatumMetScheiding(Datum, '-') : AnsiString(Datum));
 }
 
 AnsiString GeboortedatumGevolgTekst(int Wie) {
@@ -227,8 +226,7 @@ Int32 LeeftijdVolgensJaar(const AnsiString& Datum) {
     const Int32 Leeftijd = LeeftijdOpEenJanuari(Datum.size() == 8 ? "0101" + Datum.substr(4, 4) : Datum, 2020);
     if (Leeftijd != -2) return Leeftijd;
     const AnsiString JaarTekst = Datum.substr(4, 4);
-    const bool VierCijfers = std::all_of(JaarTekst.begin(), JaarTekst.end(), [](char c) { return rt::isDigit(c); });
-    const Int32 Jaar = VierCijfers ? StrNaarIntOfNul(JaarTekst) : 2021;
+    const Int32 Jaar = BestaatUitCijfers(JaarTekst) ? StrNaarIntOfNul(JaarTekst) : 2021;
     return Jaar <= 2020 ? 2020 - Jaar - 1 : Leeftijd;
 }
 

@@ -1,11 +1,13 @@
 #include "foundation/Datums.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 
 #include "foundation/UsrData.h"
 #include "platform/rt/Checked.h"
+#include "platform/rt/Cp1252.h"
 #include "platform/rt/Exceptions.h"
 #include "platform/rt/Rounding.h"
 
@@ -219,6 +221,8 @@ Int32 Dagen360InPeriode(std::string_view Periode) {
     const Int32 r = DagVan360Jaar(eind) - DagVan360Jaar(d.substr(0, 4)) + 1;
     return r < 0 ? 0 : r;
 }
+
+bool BestaatUitCijfers(std::string_view Tekst) { return std::all_of(Tekst.begin(), Tekst.end(), rt::isDigit); }
 
 bool PeriodeCijfers(std::string_view Periode, std::array<char, 8>& Cijfers) {
     size_t n = 0;

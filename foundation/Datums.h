@@ -38,6 +38,8 @@ AnsiString DagnummerNaarDatum(Int32 Dagnummer);
 Int32 DagVan360Jaar(std::string_view Ddmm);
 Int32 Dagen360InPeriode(std::string_view Periode);
 Int32 KalenderdagenInPeriode(std::string_view Periode, std::string_view Jaar);
+// Whether a text (a stored date, a year) is digits alone; the empty text is.
+bool BestaatUitCijfers(std::string_view Tekst);
 // The eight digits of a period (ddmmddmm), whatever stands between them; false when it has another number.
 bool PeriodeCijfers(std::string_view Periode, std::array<char, 8>& Cijfers);
 Int32 DagenInJaar(std::string_view Jaar);

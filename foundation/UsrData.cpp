@@ -510,12 +510,6 @@ std::int32_t ControleerWaarde(std::string_view Tekst, TvalType Soort) {
     return code;
 }
 
-namespace {
-
-bool BestaatUitCijfers(std::string_view Tekst) { return std::all_of(Tekst.begin(), Tekst.end(), rt::isDigit); }
-
-}  // namespace
-
 std::int32_t ControleerOpgeslagenPeriode(std::string_view Periode) {
     if (Periode.empty()) return 0;
     const bool Vorm = Periode.size() == 9 && Periode[4] == '-' && BestaatUitCijfers(Periode.substr(0, 4)) &&
